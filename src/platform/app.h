@@ -1,0 +1,47 @@
+// The application shell: start and end of the program, the quit request, fatal
+// messages. Everything the game knows about SDL goes through src/platform/.
+#pragma once
+
+#include <string>
+
+namespace plat {
+
+enum class Backend {
+    Window,    // a real window, OpenGL-accelerated, real clock, real input and sound
+    Headless,  // no window: software rendering offscreen, virtual clock, scripted input,
+               // a null audio sink that records what was played (tests, benchmarks)
+};
+
+// Brings up drawing, audio, input and the timer. Safe to call again after shutdown().
+void init(Backend backend);
+void shutdown();
+Backend backend();
+bool isHeadless();
+
+// Thrown by endProgram() in headless mode so that a test driver can regain control;
+// in window mode endProgram() shuts the layers down and exits the process.
+struct ProgramEnded {
+    int code;
+};
+[[noreturn]] void endProgram(int code);
+
+// Reports a message that stops the program: standard error, plus a message box when a
+// window backend is running. Then endProgram(1).
+[[noreturn]] void fatal(const std::string& message);
+
+// A line on standard output (the movie screens print "error").
+void printLine(const std::string& line);
+
+// The window title; may be set before any window exists.
+void setAppTitle(const std::string& title);
+void showPointer(bool visible);
+
+// Takes in pending system events (keys, pads, window close). waitTimer() and keyDown()
+// call it; screens never need to.
+void pumpEvents();
+
+// True once for each quit request (closing the window, Ctrl+Q, Super+Q): the first
+// test that sees it takes it.
+bool quitRequested();
+
+}  // namespace plat

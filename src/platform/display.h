@@ -1,0 +1,112 @@
+// The 2D drawing layer: display modes, the virtual canvas, images and strips, image
+// fonts, shapes, and screenshots.
+//
+// Coordinates are virtual-canvas coordinates. The canvas maps onto the window by one
+// uniform scale, window height / canvas height, with the origin at the top left; what
+// falls right of the window is cut off. The canvas can be switched in the middle of a
+// frame (the match draws its arena on one canvas size and its panel on another).
+//
+// One drawing colour and alpha apply to everything drawn, images included (a tint).
+// Handle 0 stands for "no image" / "no font": drawing it does nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// ---- display -------------------------------------------------------------------
+struct DisplayRequest {
+    int width = 800;
+    int height = 600;
+    bool fullscreen = false;   // true: a full-screen mode of width x height
+    bool desktop = false;      // with fullscreen: the desktop's own size (width/height ignored)
+};
+// Opens (or re-opens) the window. Loaded images, fonts and sounds stay valid across a
+// close and reopen; key and mouse state is cleared and the drawing state reset.
+// In headless mode the "window" is an offscreen surface of the same size (a desktop
+// full screen is 1280x720 there).
+bool openDisplay(const DisplayRequest& request);
+void closeDisplay();
+bool displayOpen();
+int windowWidth();
+int windowHeight();
+bool hasFullscreenMode(int width, int height, int depth);
+void desktopSize(int& width, int& height);
+
+void setCanvas(int width, int height);
+int canvasWidth();
+int canvasHeight();
+// Canvas scale in use (window height / canvas height).
+float canvasScale();
+
+// ---- drawing state ---------------------------------------------------------------
+void setColor(int r, int g, int b);   // the drawing colour (tint), 0..255
+void getColor(int& r, int& g, int& b);
+void setAlpha(float alpha);           // 0..1
+float getAlpha();
+void setClearColor(int r, int g, int b);
+void cls();
+// Shows the frame (synchronised to the display in window mode). In headless mode this
+// completes the frame that scripted screenshots capture.
+void flip();
+
+// ---- shapes (in the drawing colour) ---------------------------------------------------
+void drawLine(float x1, float y1, float x2, float y2);   // end point drawn
+void fillRect(float x, float y, float w, float h);
+void fillOval(float x, float y, float w, float h);       // ellipse in the box
+void drawPoint(float x, float y);
+
+// ---- images --------------------------------------------------------------------------
+using Image = int;
+
+// While on (the game turns it on at start-up), every image loaded afterwards has its
+// handle at the centre of the image or cell, so it draws centred on the given point.
+void setAutoMidHandle(bool on);
+
+// PNG, masked (a file without alpha shows pure black as transparent) and filtered.
+// Returns 0 when the file is missing or cannot be decoded.
+Image loadImage(const std::string& path);
+// A strip of equal cells, left to right then top to bottom. Fails (0) when the file
+// holds fewer than first + count cells.
+Image loadStrip(const std::string& path, int cellWidth, int cellHeight, int first, int count);
+// A blank image the caller fills (the movie player's frame buffer).
+Image createImage(int width, int height);
+// Replaces the pixels of a whole image from 24-bit RGB rows.
+void updateImageRGB(Image image, const std::uint8_t* rgb, int width, int height, int pitch);
+void freeImage(Image image);
+bool imageValid(Image image);
+int imageWidth(Image image);    // of one cell
+int imageHeight(Image image);
+int imageCells(Image image);
+// Number of live images (a leak check for tests).
+int liveImageCount();
+
+void drawImage(Image image, float x, float y, int cell = 0);
+// Scaled about the handle (negative x scale mirrors), rotated by degrees.
+void drawImageEx(Image image, float x, float y, int cell, float scaleX, float scaleY,
+                 float rotationDegrees = 0.0f);
+// Draws the image stretched to fill the box (movie frames, backgrounds).
+void drawImageRect(Image image, float x, float y, float w, float h, int cell = 0);
+
+// ---- image fonts ------------------------------------------------------------------
+using Font = int;
+// Makes a block of bytes openable by name, like a file (the embedded fonts).
+void registerEmbeddedFile(const std::string& name, const unsigned char* data, std::size_t size);
+// Loads a TrueType font (a registered name or a path) at a pixel height, anti-aliased.
+// The bold and italic flags are recorded only: a face is as bold as its file.
+Font loadFont(const std::string& name, int pixelHeight, bool bold, bool italic);
+void setFont(Font font);
+Font currentFont();
+// Strings are bytes, shown as Latin-1. Width and height agree with what drawText draws.
+int textWidth(const std::string& text);
+int textHeight(const std::string& text);
+void drawText(float x, float y, const std::string& text);   // top-left corner at x, y
+
+// ---- reading back ---------------------------------------------------------------------
+// The last finished frame (window-sized), as 0xAARRGGBB pixels.
+std::vector<std::uint32_t> readFrame(int& width, int& height);
+bool saveScreenshot(const std::string& pngPath);
+
+}  // namespace plat

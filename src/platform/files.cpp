@@ -1,0 +1,201 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace plat {
+
+namespace {
+std::string g_dataOverride;
+
+std::string withSlash(std::string path) {
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+}  // namespace
+
+FileType fileType(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return FileType::None;
+    if (S_ISDIR(st.st_mode)) return FileType::Folder;
+    return FileType::File;
+}
+
+bool makeFolders(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fileType(path) == FileType::Folder;
+}
+
+bool copyFolder(const std::string& src, const std::string& dst) {
+    std::error_code ec;
+    if (fileType(src) != FileType::Folder) return false;
+    if (!makeFolders(dst)) return false;
+    bool ok = true;
+    for (const auto& entry : fs::recursive_directory_iterator(src, ec)) {
+        const fs::path rel = fs::relative(entry.path(), src, ec);
+        const fs::path target = fs::path(dst) / rel;
+        if (entry.is_directory()) {
+            ok = makeFolders(target.string()) && ok;
+        } else if (fileType(target.string()) == FileType::None) {
+            std::vector<std::uint8_t> bytes;
+            ok = readWholeFile(entry.path().string(), bytes) &&
+                 writeFileAtomic(target.string(), bytes.data(), bytes.size()) && ok;
+        }
+    }
+    return ok && !ec;
+}
+
+std::vector<std::string> listFolder(const std::string& path) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(path, ec)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in || fileType(path) != FileType::File) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+std::string executablePath() {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    return std::string(buf, static_cast<std::size_t>(n));
+}
+
+std::string executableFolder() {
+    const std::string exe = executablePath();
+    const auto cut = exe.rfind('/');
+    return cut == std::string::npos ? std::string("./") : exe.substr(0, cut + 1);
+}
+
+std::string dataFolder() {
+    if (!g_dataOverride.empty()) return g_dataOverride;
+    const std::string exeDir = executableFolder();
+    const std::string beside = exeDir + "data/";
+    if (fileType(beside) == FileType::Folder) return beside;
+    const std::string installed = exeDir + "../share/kestrova/data/";
+    if (fileType(installed) == FileType::Folder) return installed;
+    return beside;
+}
+
+std::string templateFolder() { return dataFolder() + "template/"; }
+
+std::string userFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (xdg && *xdg == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home && *home ? home : ".") + "/.local/share";
+    }
+    return withSlash(base) + "Kestrova/";
+}
+
+void overrideDataFolder(const std::string& folder) { g_dataOverride = folder.empty() ? folder : withSlash(folder); }
+
+// ---- InFile ----------------------------------------------------------------------------
+bool InFile::open(const std::string& path) {
+    close();
+    open_ = readWholeFile(path, data_);
+    if (!open_) data_.clear();
+    return open_;
+}
+
+void InFile::close() {
+    data_.clear();
+    pos_ = 0;
+    open_ = false;
+    past_ = false;
+}
+
+bool InFile::readInt(std::int32_t& value) {
+    if (remaining() < 4) {
+        pos_ = data_.size();
+        past_ = true;
+        return false;
+    }
+    const std::uint32_t u = std::uint32_t(data_[pos_]) | std::uint32_t(data_[pos_ + 1]) << 8 |
+                            std::uint32_t(data_[pos_ + 2]) << 16 | std::uint32_t(data_[pos_ + 3]) << 24;
+    value = static_cast<std::int32_t>(u);
+    pos_ += 4;
+    return true;
+}
+
+bool InFile::readByte(std::uint8_t& value) {
+    if (remaining() < 1) {
+        past_ = true;
+        return false;
+    }
+    value = data_[pos_++];
+    return true;
+}
+
+bool InFile::readBytes(std::size_t count, std::string& out) {
+    if (remaining() < count) {
+        pos_ = data_.size();
+        past_ = true;
+        return false;
+    }
+    out.assign(reinterpret_cast<const char*>(data_.data() + pos_), count);
+    pos_ += count;
+    return true;
+}
+
+// ---- OutFile ---------------------------------------------------------------------------
+void OutFile::open(const std::string& path) {
+    path_ = path;
+    data_.clear();
+}
+
+void OutFile::writeInt(std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) data_.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+}
+
+void OutFile::writeByte(std::uint8_t value) { data_.push_back(value); }
+
+void OutFile::writeBytes(const std::string& bytes) { data_.insert(data_.end(), bytes.begin(), bytes.end()); }
+
+bool OutFile::commit() { return !path_.empty() && writeFileAtomic(path_, data_.data(), data_.size()); }
+
+bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    const bool written = done == size && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plat

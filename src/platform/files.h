@@ -1,0 +1,85 @@
+// Files and folders: the binary reader and writer of the user folder's files (32-bit
+// little-endian integers and bytes), folder tests and copies, and where the game's
+// folders are.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// ---- folders ---------------------------------------------------------------------
+enum class FileType { None = 0, File = 1, Folder = 2 };
+FileType fileType(const std::string& path);
+bool makeFolders(const std::string& path);
+// Copies src into dst recursively. Files that already exist at the destination are
+// left alone, so a copy over a partial earlier copy only fills in what is missing.
+// Returns false when anything could not be copied.
+bool copyFolder(const std::string& src, const std::string& dst);
+std::vector<std::string> listFolder(const std::string& path);   // names, sorted
+bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out);
+bool removeFile(const std::string& path);
+
+// ---- the game's folders (each ends with '/') --------------------------------------
+std::string executablePath();
+std::string executableFolder();
+// The read-only data folder: "data/" beside the executable (the build tree), or
+// ../share/kestrova/data/ from it (an installed tree). Never the working folder.
+std::string dataFolder();
+// The template of the user folder, inside the data folder.
+std::string templateFolder();
+// $XDG_DATA_HOME/Kestrova/, by default ~/.local/share/Kestrova/.
+std::string userFolder();
+// Tests point the game at their own folders.
+void overrideDataFolder(const std::string& folder);
+
+// ---- binary files ----------------------------------------------------------------------
+// Reads a whole file into memory. Reading past the end is defined: the read reports
+// false and leaves its output untouched, and past() turns true.
+class InFile {
+public:
+    InFile() = default;
+    explicit InFile(const std::string& path) { open(path); }
+    bool open(const std::string& path);
+    bool isOpen() const { return open_; }
+    bool readInt(std::int32_t& value);
+    bool readByte(std::uint8_t& value);
+    bool readBytes(std::size_t count, std::string& out);
+    bool eof() const { return pos_ >= data_.size(); }
+    bool past() const { return past_; }
+    std::size_t remaining() const { return data_.size() - pos_; }
+    std::size_t size() const { return data_.size(); }
+    void close();
+
+private:
+    std::vector<std::uint8_t> data_;
+    std::size_t pos_ = 0;
+    bool open_ = false;
+    bool past_ = false;
+};
+
+// Writes into memory; commit() writes a temporary file in the same folder, flushes it
+// to disk and renames it over the target, so a crash never leaves a half-written file.
+// Dropping an OutFile without commit() leaves the old file as it was.
+class OutFile {
+public:
+    OutFile() = default;
+    explicit OutFile(const std::string& path) { open(path); }
+    void open(const std::string& path);
+    void writeInt(std::int32_t value);
+    void writeByte(std::uint8_t value);
+    void writeBytes(const std::string& bytes);
+    bool commit();
+    const std::vector<std::uint8_t>& bytes() const { return data_; }
+
+private:
+    std::string path_;
+    std::vector<std::uint8_t> data_;
+};
+
+// The atomic write that OutFile::commit() uses, for whole buffers.
+bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
+
+}  // namespace plat

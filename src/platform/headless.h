@@ -1,0 +1,43 @@
+// Headless runs: the tests and benchmarks drive the game without a window, from an
+// input script, on a virtual clock, and take screenshots as PNG files.
+//
+// Script format: one command per line; blank lines and lines starting with '#' are
+// ignored. Each command starts with the tick at which it applies (the value of
+// plat::tickCount() after the wait that delivers it), absolute, or "+N" relative to the
+// previous command's tick:
+//
+//   <tick> down <key>        key held from this tick on
+//   <tick> up <key>          key released
+//   <tick> press <key>       down for this tick (one hit), released on the next tick
+//   <tick> mouse <button> down|up
+//   <tick> mousemove <x> <y> (canvas coordinates)
+//   <tick> pad connect|disconnect
+//   <tick> axis x|y <value>  first pad's axis, -1..1
+//   <tick> button <n> down|up
+//   <tick> quit              a quit request (as closing the window)
+//   <tick> shot <name>       after the next flip(), save <shotFolder>/<name>.png
+//   <tick> end               end the program (plat::endProgram(0))
+//
+// <key> is a virtual-key code or a name: Escape, Return, Space, Backspace, Tab, Left,
+// Right, Up, Down, LShift, RShift, LCtrl, RCtrl, LAlt, RAlt, LSuper, F1..F12, A..Z, 0..9.
+// When the script runs out the program ends as with "end", so a test can never hang.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace plat::headless {
+
+struct Options {
+    std::string script;        // the script text (not a path)
+    std::string shotFolder;    // where "shot" commands write
+    std::uint64_t seed = 1;    // what the millisecond clock reads at tick 0
+    std::int64_t maxTicks = 10 * 60 * 60;   // a hard stop, whatever the script says
+};
+
+// Call before plat::init(Backend::Headless).
+void configure(const Options& options);
+// Parses a script; on error returns false and says where in message.
+bool checkScript(const std::string& script, std::string& message);
+
+}  // namespace plat::headless

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "support/test_support.h"
+
+using testing_support::TempFolder;
+
+TEST(BinaryFiles, IntegersRoundTripLittleEndian) {
+    TempFolder dir;
+    const std::string path = dir.path() + "ints.dat";
+    plat::OutFile out(path);
+    for (std::int32_t v : {0, 1, -1, 0x12345678, INT32_MIN, INT32_MAX}) out.writeInt(v);
+    ASSERT_TRUE(out.commit());
+
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(plat::readWholeFile(path, bytes));
+    ASSERT_EQ(bytes.size(), 24u);
+    EXPECT_EQ(bytes[12], 0x78);   // 0x12345678 starts at byte 12, low byte first
+    EXPECT_EQ(bytes[15], 0x12);
+
+    plat::InFile in(path);
+    std::int32_t v = 0;
+    for (std::int32_t want : {0, 1, -1, 0x12345678, INT32_MIN, INT32_MAX}) {
+        ASSERT_TRUE(in.readInt(v));
+        EXPECT_EQ(v, want);
+    }
+    EXPECT_TRUE(in.eof());
+    EXPECT_FALSE(in.past());
+}
+
+TEST(BinaryFiles, ShortFileReadsReportAndKeepTheOldValue) {
+    TempFolder dir;
+    const std::string path = dir.path() + "short.dat";
+    const std::uint8_t bytes[] = {7, 0, 0, 0, 9, 9};   // one whole integer and two stray bytes
+    ASSERT_TRUE(plat::writeFileAtomic(path, bytes, sizeof bytes));
+
+    plat::InFile in(path);
+    std::int32_t v = 0;
+    ASSERT_TRUE(in.readInt(v));
+    EXPECT_EQ(v, 7);
+    v = 42;
+    EXPECT_FALSE(in.readInt(v));
+    EXPECT_EQ(v, 42);
+    EXPECT_TRUE(in.past());
+    EXPECT_TRUE(in.eof());
+}
+
+TEST(BinaryFiles, MissingFileIsNotOpen) {
+    TempFolder dir;
+    plat::InFile in(dir.path() + "nothing.dat");
+    EXPECT_FALSE(in.isOpen());
+    std::int32_t v = 5;
+    EXPECT_FALSE(in.readInt(v));
+    EXPECT_EQ(v, 5);
+}
+
+TEST(BinaryFiles, UncommittedWriteLeavesTheOldFileWhole) {
+    TempFolder dir;
+    const std::string path = dir.path() + "keep.dat";
+    {
+        plat::OutFile first(path);
+        first.writeInt(1);
+        ASSERT_TRUE(first.commit());
+    }
+    {
+        plat::OutFile second(path);   // as if the program died before the write finished
+        second.writeInt(2);
+        second.writeInt(3);
+    }
+    plat::InFile in(path);
+    EXPECT_EQ(in.size(), 4u);
+    EXPECT_EQ(plat::listFolder(dir.path()), std::vector<std::string>{"keep.dat"});
+}
+
+TEST(BinaryFiles, WriteIntoMissingFolderFailsCleanly) {
+    TempFolder dir;
+    plat::OutFile out(dir.path() + "no/such/folder/file.dat");
+    out.writeInt(1);
+    EXPECT_FALSE(out.commit());
+}
+
+TEST(Folders, CopyFillsInOnlyWhatIsMissing) {
+    TempFolder dir;
+    const std::string src = dir.path() + "src/";
+    const std::string dst = dir.path() + "dst/";
+    ASSERT_TRUE(plat::makeFolders(src + "sub"));
+    const std::uint8_t a[] = {1}, b[] = {2}, c[] = {3};
+    ASSERT_TRUE(plat::writeFileAtomic(src + "a.dat", a, 1));
+    ASSERT_TRUE(plat::writeFileAtomic(src + "sub/b.dat", b, 1));
+    ASSERT_TRUE(plat::makeFolders(dst));
+    ASSERT_TRUE(plat::writeFileAtomic(dst + "a.dat", c, 1));   // the user's own file
+
+    ASSERT_TRUE(plat::copyFolder(src, dst));
+    std::vector<std::uint8_t> got;
+    ASSERT_TRUE(plat::readWholeFile(dst + "a.dat", got));
+    EXPECT_EQ(got, std::vector<std::uint8_t>{3});
+    ASSERT_TRUE(plat::readWholeFile(dst + "sub/b.dat", got));
+    EXPECT_EQ(got, std::vector<std::uint8_t>{2});
+    EXPECT_EQ(plat::fileType(dst + "sub"), plat::FileType::Folder);
+    EXPECT_EQ(plat::fileType(dst + "none"), plat::FileType::None);
+}
+
+TEST(Folders, UserFolderFollowsXdgDataHome) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+    EXPECT_EQ(plat::userFolder(), "/tmp/xdg-test/Kestrova/");
+    setenv("XDG_DATA_HOME", "relative/not/allowed", 1);   // the XDG rule: ignore relative paths
+    EXPECT_NE(plat::userFolder().rfind("/.local/share/Kestrova/"), std::string::npos);
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+}

@@ -1,0 +1,27 @@
+// Helpers shared by the tests: temporary folders and paths to the build's outputs.
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+// A fresh folder under the system's temporary folder, removed when the object dies.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return path_; }   // ends with '/'
+
+private:
+    std::string path_;
+};
+
+std::string dataFolder();   // the generated data folder of this build
+std::string binFolder();    // where the build's executables are
+
+// Runs a command line through the shell; returns its exit status.
+int runCommand(const std::string& commandLine);
+
+}  // namespace testing_support
