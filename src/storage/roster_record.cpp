@@ -113,11 +113,12 @@ RecordReadResult ReadRecord(plat::InFile& in, RosterEntry& entry) {
     int k = 0;
     for (; k < kRecordFields; ++k) {
         std::int32_t v = 0;
-        if (!in.readInt(v)) break;
+        if (in.remaining() < 4) break;   // stray bytes short of a whole integer stay unread
+        in.readInt(v);
         entry.fields[k] = v;
     }
     if (k == kRecordFields) return {RecordRead::Whole, k};
-    if (k == kRecordFieldsWithoutResults) return {RecordRead::ShortForm, k};
+    if (k == kRecordFieldsWithoutResults && in.remaining() == 0) return {RecordRead::ShortForm, k};
     return {RecordRead::Truncated, k};
 }
 
