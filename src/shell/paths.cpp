@@ -23,7 +23,10 @@ bool AnyTemplateFileMissing(const std::string& support, const std::string& resou
 }  // namespace
 
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource) {
-    const plat::FileType there = plat::fileType(support);
+    // "name/" does not name a file, so the test looks at the path without its separator.
+    std::string bare = support;
+    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+    const plat::FileType there = plat::fileType(bare);
     if (there == plat::FileType::File) {
         Report(support, "is a file, not a folder; the game runs on its start values and cannot save");
         return UserFolderState::NotAFolder;
