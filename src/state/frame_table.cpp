@@ -123,7 +123,8 @@ FrameTableReport ApplyFrameText(std::string_view text, const std::string& source
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
 
         int values[kValues] = {};
         bool blank = true;

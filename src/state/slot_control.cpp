@@ -33,7 +33,7 @@ void ListControlArrays(std::vector<SlotArray>& out) {
     CONTROL_REALS(KESTROVA_LIST_REAL_SLOTS)
 }
 
-void SetAreaLimits(int slot, Area area) {
+void SetAreaLimits(int slot, ArenaArea area) {
     const AreaLimits& a = kAreaLimits[static_cast<int>(area)];
     lLeft[slot] = a.left;
     lRight[slot] = a.right;

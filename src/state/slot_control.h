@@ -54,7 +54,7 @@ extern int no_atts;                      // attitudes drawn at random: 0..no_att
 // ---- movement limits of the slot's area ----------------------------------------------------
 extern int lLeft[kSlotEntries], lRight[kSlotEntries], lTop[kSlotEntries], lBot[kSlotEntries];
 
-enum class Area { Anywhere, Ring, FloorFront, FloorLeft, FloorRight };
+enum class ArenaArea { Anywhere, Ring, FloorFront, FloorLeft, FloorRight };
 struct AreaLimits {
     int left, right, top, bottom;
 };
@@ -63,7 +63,7 @@ inline constexpr AreaLimits kAreaLimits[] = {
     {-800, 700, 105, 555}, {-200, 200, 170, 310}, {-800, 700, 415, 555},
     {-800, -315, 138, 555}, {315, 700, 138, 555},
 };
-void SetAreaLimits(int slot, Area area);
+void SetAreaLimits(int slot, ArenaArea area);
 
 // The computer's first target at match set-up: another slot drawn from 1..plays - 1.
 // When that range holds no slot but the drawing one, the only other participant is taken

@@ -34,7 +34,8 @@ TEST(BodyPartStrips, FileNamesAndCells) {
 
 TEST(SoundCatalogue, FilesAndLoops) {
     std::map<std::string, bool> files;
-    for (const SoundFile& f : SoundCatalogueFiles()) EXPECT_TRUE(files.emplace(f.file, f.loop).second) << f.file;
+    for (const SoundFile& f : SoundCatalogueFiles())
+        EXPECT_TRUE(files.emplace(f.file, f.loop).second) << f.file;
     EXPECT_EQ(files.size(), 1u + 17u + 7u + 4u + 4u + 4u + 3u + 3u);
     const std::map<std::string, bool> loops = {
         {"music/kestrova.ogg", true}, {"sfx/fire.ogg", true},    {"sfx/crowd1.ogg", true},
@@ -57,7 +58,8 @@ TEST(SoundCatalogue, FilesAndLoops) {
 
 TEST(ImageCatalogue, FilesAndStrips) {
     std::map<std::string, StripShape> files;
-    for (const ImageFile& f : ImageCatalogueFiles()) EXPECT_TRUE(files.emplace(f.file, f.strip).second) << f.file;
+    for (const ImageFile& f : ImageCatalogueFiles())
+        EXPECT_TRUE(files.emplace(f.file, f.strip).second) << f.file;
     struct Case {
         const char* file;
         int width, height, cells;   // cells 0: a single picture
@@ -65,7 +67,8 @@ TEST(ImageCatalogue, FilesAndStrips) {
     const Case cases[] = {
         {"gfx/mainlogo.png", 0, 0, 0},     {"gfx/selectBG.png", 0, 0, 0},      {"gfx/bubble01.png", 0, 0, 0},
         {"gfx/match0.png", 0, 0, 0},       {"gfx/match9.png", 0, 0, 0},        {"arena/ring00.png", 0, 0, 0},
-        {"arena/ropes05.png", 0, 0, 0},    {"arena/crowd01.png", 740, 190, 2}, {"arena/crowd03.png", 200, 200, 2},
+        {"arena/ropes05.png", 0, 0, 0},    {"arena/crowd01.png", 740, 190, 2},
+        {"arena/crowd03.png", 200, 200, 2},
         {"arena/signs.png", 85, 65, 32},   {"gfx/blood01.png", 30, 120, 2},    {"gfx/blood02.png", 85, 120, 3},
         {"items/explosion.png", 170, 120, 3}, {"chars/heads/heads.png", 30, 30, 75},
         {"chars/bodies/bodies.png", 105, 65, 63}, {"chars/legs/legs.png", 130, 70, 50},

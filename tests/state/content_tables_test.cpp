@@ -139,7 +139,8 @@ TEST(ContentTables, TextsAndPromos) {
     };
     const Text texts[] = {
         {textOnOff[0], "Off"},          {textOnOff[1], "On"},            {textOnOff[2], ""},
-        {textMatchChecks[1], "Count"},  {textMatchChecks[2], ""},        {textChamps[4], "Crown New Tag Champs"},
+        {textMatchChecks[1], "Count"},  {textMatchChecks[2], ""},
+        {textChamps[4], "Crown New Tag Champs"},
         {textChamps[5], ""},            {textDifficulty[4], "Very Hard"}, {textMatchType[0], "Confrontation"},
         {textMatchType[5], "Last Fall Wins"}, {textTeams[2], "Tag Teams"},
         {textMatchRules[2], "Strict (Falls count in ring, weapons are illegal)"},

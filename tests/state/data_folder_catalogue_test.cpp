@@ -44,7 +44,8 @@ void expectAllLoad(const std::vector<Load>& loads) {
     std::vector<std::string> failed;
     for (const Load& l : loads)
         if (l.load() == 0) failed.push_back(l.what);
-    if (failed.size() == loads.size()) GTEST_SKIP() << "no file loaded at all: the platform's loaders are not in yet";
+    if (failed.size() == loads.size())
+        GTEST_SKIP() << "no file loaded at all: the platform's loaders are not in yet";
     for (const std::string& f : failed) ADD_FAILURE() << f << " did not load";
 }
 
@@ -76,10 +77,14 @@ TEST_F(DataFolder, EverySoundOfTheCatalogueLoads) {
         plat::Sound* handles;
         int last;
     };
-    for (const Series& s : {Series{"sCrowd", sCrowd, 7}, Series{"sHit", sHit, 4}, Series{"sPainM", sPainM, 4},
-                            Series{"sPainF", sPainF, 4}, Series{"sCount", sCount, 3}, Series{"sTheme", sTheme, 2}})
-        for (int n = s.handles == sTheme ? 0 : 1; n <= s.last; ++n)
-            loads.push_back({std::string(s.name) + "[" + std::to_string(n) + "]", [s, n] { return s.handles[n]; }});
+    const Series series[] = {{"sCrowd", sCrowd, 7}, {"sHit", sHit, 4},     {"sPainM", sPainM, 4},
+                             {"sPainF", sPainF, 4}, {"sCount", sCount, 3}, {"sTheme", sTheme, 2}};
+    for (const Series& s : series) {
+        for (int n = s.handles == sTheme ? 0 : 1; n <= s.last; ++n) {
+            const std::string what = std::string(s.name) + "[" + std::to_string(n) + "]";
+            loads.push_back({what, [s, n] { return s.handles[n]; }});
+        }
+    }
     expectAllLoad(loads);
 
     EXPECT_EQ(sCrowd[0], 0);
@@ -114,20 +119,30 @@ TEST_F(DataFolder, EveryPictureOfTheCatalogueLoads) {
         const ImageFile file = f;
         loads.push_back({file.file, [file] {
                              const std::string path = appData + file.file;
-                             return loadedAndFreed(file.strip.cells == 0
-                                                       ? plat::loadImage(path)
-                                                       : plat::loadStrip(path, file.strip.cellWidth,
-                                                                         file.strip.cellHeight, 0, file.strip.cells));
+                             const StripShape& s = file.strip;
+                             return loadedAndFreed(s.cells == 0 ? plat::loadImage(path)
+                                                                : plat::loadStrip(path, s.cellWidth,
+                                                                                  s.cellHeight, 0, s.cells));
                          }});
     }
     for (plat::Image* g : {&gMainLogo, &gMenuBG, &gGround, &gSigns, &gBlood, &gExplosion, &gHeads, &gSelect,
                            &gSpeech, &gloading, &gfxMatch[9], &gfxRing[5], &gfxRopes[0]})
         loads.push_back({"a catalogue handle", [g] { return *g; }});
-    for (int n = 1; n <= no_heads; ++n) loads.push_back({dirHead(n), [n] { return loadedAndFreed(LoadHeadStrip(n)); }});
-    for (int n = 1; n <= no_bodies; ++n) loads.push_back({dirBody(n), [n] { return loadedAndFreed(LoadBodyStrip(n)); }});
-    for (int n = 1; n <= no_legs; ++n) loads.push_back({dirlegs(n), [n] { return loadedAndFreed(LoadLegsStrip(n)); }});
-    for (int k = 0; k < kItemKinds; ++k) loads.push_back({iGfx[k], [k] { return loadedAndFreed(LoadItemImage(k)); }});
-    for (int k = 1; k < kWeaponKinds; ++k) loads.push_back({weapGfx[k], [k] { return loadedAndFreed(LoadWeaponImage(k)); }});
+    struct Numbered {
+        int first, last;
+        std::string (*file)(int);
+        plat::Image (*load)(int);
+    };
+    const Numbered numbered[] = {
+        {1, no_heads, dirHead, LoadHeadStrip},
+        {1, no_bodies, dirBody, LoadBodyStrip},
+        {1, no_legs, dirlegs, LoadLegsStrip},
+        {0, kItemKinds - 1, [](int k) { return iGfx[k]; }, LoadItemImage},
+        {1, kWeaponKinds - 1, [](int k) { return weapGfx[k]; }, LoadWeaponImage},
+    };
+    for (const Numbered& group : numbered)
+        for (int n = group.first; n <= group.last; ++n)
+            loads.push_back({group.file(n), [group, n] { return loadedAndFreed(group.load(n)); }});
     expectAllLoad(loads);
 
     EXPECT_EQ(gfxMatch[10], 0);

@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string fixture(const char* name) { return std::string(KESTROVA_TEST_SOURCE_DIR) + "/state/fixtures/" + name; }
+std::string fixture(const char* name) {
+    return std::string(KESTROVA_TEST_SOURCE_DIR) + "/state/fixtures/" + name;
+}
 
 struct Row {
     int frame;
@@ -106,8 +108,8 @@ TEST(FrameTableFile, MissingFileLeavesEveryFrameZero) {
 
 TEST(FrameTableFile, TextWithoutFinalNewlineAndWithCarriageReturns) {
     ClearFrameTable();
-    const FrameTableReport report =
-        ApplyFrameText("# dos\r\n1 0 0 -41 1 1 0 0 -37 0 0 0 30 -1\r\n2 0 1 -40 1 1 0 0 -36 0 1 0 30 -1", "inline");
+    const FrameTableReport report = ApplyFrameText(
+        "# dos\r\n1 0 0 -41 1 1 0 0 -37 0 0 0 30 -1\r\n2 0 1 -40 1 1 0 0 -36 0 1 0 30 -1", "inline");
     EXPECT_TRUE(report.problems.empty());
     EXPECT_EQ(report.frames, 2);
     expectRow({2, 0, 1, -40, 1, 1, 0, 0, -36, 0, 1, 0, 30, -1});

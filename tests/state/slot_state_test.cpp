@@ -81,12 +81,14 @@ TEST(SlotArrays, ComputerLevelsAndAreaLimits) {
     }
 
     struct Limits {
-        Area area;
+        ArenaArea area;
         int left, right, top, bottom;
     };
-    const Limits limits[] = {{Area::Anywhere, -800, 700, 105, 555}, {Area::Ring, -200, 200, 170, 310},
-                             {Area::FloorFront, -800, 700, 415, 555}, {Area::FloorLeft, -800, -315, 138, 555},
-                             {Area::FloorRight, 315, 700, 138, 555}};
+    const Limits limits[] = {
+        {ArenaArea::Anywhere, -800, 700, 105, 555},  {ArenaArea::Ring, -200, 200, 170, 310},
+        {ArenaArea::FloorFront, -800, 700, 415, 555}, {ArenaArea::FloorLeft, -800, -315, 138, 555},
+        {ArenaArea::FloorRight, 315, 700, 138, 555},
+    };
     for (const Limits& l : limits) {
         SetAreaLimits(6, l.area);
         EXPECT_EQ(lLeft[6], l.left);
