@@ -1,10 +1,19 @@
 #include "state/slots.h"
 
-std::vector<SlotArray> AllSlotArrays() {
+namespace {
+
+std::vector<SlotArray> listAll() {
     std::vector<SlotArray> all;
     ListFigureArrays(all);
     ListConditionArrays(all);
     ListControlArrays(all);
+    return all;
+}
+
+}  // namespace
+
+const std::vector<SlotArray>& AllSlotArrays() {
+    static const std::vector<SlotArray> all = listAll();
     return all;
 }
 

@@ -23,7 +23,7 @@ struct SlotArray {
 };
 
 // Every array declared in slot_figure.h, slot_condition.h and slot_control.h.
-std::vector<SlotArray> AllSlotArrays();
+const std::vector<SlotArray>& AllSlotArrays();
 
 // Start-up: every per-slot array zero (texts empty) and the match-wide values of these
 // groups at their start values.
