@@ -1,0 +1,65 @@
+// Every picture the menus, the versus screen, the match and the career draw, loaded once
+// at start-up from the data folder, and the naming rule of the per-match body-part
+// strips. Handle 0 is a picture that failed to load; drawing it does nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+// Menu and screen pictures.
+extern plat::Image gMainLogo, gMainBG, gMenuBG, gStatus;
+extern plat::Image gHeader1, gHeader2, gHeader3, gHeader4, gHeader5;
+extern plat::Image gFrame1, gFrame2, gFrame3, gFrame4, gFrame5, gFrame6;
+extern plat::Image gSelection, gProfile, gChamp, gBigBelt1, gWin, gPaper;
+// The versus screen and the tournament browser (loaded last at start-up).
+extern plat::Image gBelt1, gVs, gMystery, gvsBG, gloading, gSpeech, gHost, gLevel1;
+extern plat::Image gfxMatch[11];   // preview of exhibition preset 0..9; entry 10 stays 0
+
+// The arena.
+constexpr int no_rings = 5;   // ring styles 0..5
+extern plat::Image gfxRing[no_rings + 2];
+extern plat::Image gfxRopes[no_rings + 2];
+extern plat::Image gRing, gRopes;   // this match's ring and front ropes, set by the match set-up
+extern plat::Image gGround, gCrowd1, gCrowd2, gCrowd3, gCage, gGas, gSigns;
+
+// Blood drops, floor stains, explosions.
+extern plat::Image gBlood, gGore, gExplosion;
+
+// Thumbnails: head, body or legs image n, or the character whose head is n, is cell n - 1.
+extern plat::Image gHeads, gBodies, gLegs, gPortraits, gSelect;
+constexpr int no_heads = 67;
+constexpr int no_bodies = 63;
+constexpr int no_legs = 50;
+
+// The per-match body-part strips, one file per image number. Every strip of a part has
+// the same cells in the same poses, so one frame table serves every costume.
+struct StripShape {
+    int cellWidth, cellHeight, cells;
+};
+constexpr StripShape kHeadStrip{30, 30, 52};    // 0..25 faces, 26..51 the same faces bloodied
+constexpr StripShape kBodyStrip{105, 65, 98};
+constexpr StripShape kLegsStrip{130, 70, 35};
+
+std::string dirHead(int n);   // "chars/heads/head07.png"; one leading 0 for one digit only
+std::string dirBody(int n);
+std::string dirlegs(int n);
+// The strip of head, body or legs image n from the data folder; 0 when it cannot load.
+plat::Image LoadHeadStrip(int n);
+plat::Image LoadBodyStrip(int n);
+plat::Image LoadLegsStrip(int n);
+
+// The start-up loaders, in the order start-up runs them.
+void LoadMenuImages();           // menu pictures, previews and the arena
+void LoadEffectImages();         // blood, stains, explosion; clears the explosion slots
+void LoadCharacterStrips();      // thumbnails, portraits, selection cells
+void LoadVersusAndCareerImages();
+
+// One file of the catalogue, for the check that the data folder is whole.
+struct ImageFile {
+    std::string file;    // relative to the data folder
+    StripShape strip;    // cells 0 for a single picture
+};
+// Every picture the four loaders read.
+std::vector<ImageFile> ImageCatalogueFiles();

@@ -1,0 +1,62 @@
+// Arena items: the constant properties of the ten item kinds, the per-match item slots,
+// and the arena set-up's item texts. Kinds: 0 announce table, 1 wooden table, 2 glass
+// table, 3 trash can, 4 steel steps, 5 barbed wire, 6 railing, 7 ladder, 8 barrel,
+// 9 shopping cart.
+#pragma once
+
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/display.h"
+#include "state/image_catalogue.h"
+#include "state/slot_count.h"
+
+extern int items_available;   // highest item kind (9); a random kind is one of 1..8
+extern int no_items;          // item slots the next match places (before its own additions)
+extern int no_itemOpts;       // highest item-selection value (10, the standard mix)
+extern int optItems;          // item selection 0..10
+extern int optItemLoc;        // item location 0..4
+
+constexpr int kItemKinds = 10;
+
+// The kind table, indexed by kind.
+extern std::string iGfx[kItemKinds];   // strip of 8 cells, relative to the data folder
+extern plat::Sound iSound[kItemKinds];   // landing on it, a blast jolting it, setting it up
+extern int iRange[kItemKinds];           // half-width in x of the reach box
+extern int iDamage[kItemKinds];          // health lost by landing on it
+extern int iCarry[kItemKinds];           // stand and walk frame of its carrier
+extern int iCarryOff1[kItemKinds];       // carried height above the feet, intact
+extern int iCarryOff2[kItemKinds];       // the same, broken or burning
+extern int iWidth[kItemKinds];           // half-width in x of the blocking box
+extern int iTop[kItemKinds];             // reach of both boxes away from the viewer
+extern int iBottom[kItemKinds];          // reach of the blocking box towards the viewer
+
+// Each item strip: cells 0..3 face 0, 4..7 face 1; +0 intact, +1 broken, +2 burning.
+constexpr StripShape kItemStrip{170, 120, 8};
+// The strip of item kind k from the data folder (a kind outside the table reads kind 0).
+plat::Image LoadItemImage(int kind);
+
+// Item slots. The settings place up to 30 items and the match set-up can add the
+// announce table on top, so the slots run 1..31.
+constexpr int kMaxItems = 31;
+constexpr int kItemEntries = kMaxItems + 1;
+extern plat::Image i[kItemEntries];   // the slot's image strip
+extern int iType[kItemEntries];       // kind 0..9
+extern int iFrame[kItemEntries];      // 0 intact, 1 broken, 2 burning (cell + 4 * iDir)
+extern int iState[kItemEntries];      // 0 intact, 1 broken, 2 burning
+extern float iX[kItemEntries];        // world x of its centre
+extern float iY[kItemEntries];        // depth on the floor; drawn height while carried
+extern int iZ[kItemEntries];          // drawing layer
+extern float iXOff[kItemEntries];     // wobble of a carried item
+extern float iYOff[kItemEntries];
+extern int iDir[kItemEntries];        // facing of the picture
+extern int iCarrier[kItemEntries];    // play slot carrying it, 0 on the floor
+extern plat::Channel chFire[kItemEntries];   // its looping fire sound
+extern int pCarrying[kSlotEntries];             // by play slot: the item slot it carries, 0 none
+
+// Arena set-up texts.
+extern std::string textItemLoc[6];
+extern std::string textItemSet[21];
+
+// Start-up: the kind table, empty slots, the texts. Needs the sound catalogue.
+void FillItemTables();

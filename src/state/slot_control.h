@@ -1,0 +1,78 @@
+// Per-slot state, third group: the twelve command flags filled every tick, the computer's
+// steering timers, the move set and the style numbers copied from the roster, what a
+// computer-driven slot is after, and the limits of the area the slot is in.
+#pragma once
+
+#include "state/slot_count.h"
+
+// ---- command flags: 1 = pressed this tick -------------------------------------------------
+extern int cUp[kSlotEntries], cDown[kSlotEntries], cLeft[kSlotEntries], cRight[kSlotEntries];
+extern int cPunch[kSlotEntries], cKick[kSlotEntries], cBig[kSlotEntries], cGrab[kSlotEntries];
+extern int cPin[kSlotEntries], cPick[kSlotEntries], cBurn[kSlotEntries], cTaunt[kSlotEntries];
+// A computer's press of one direction cancels the opposite one for 10 ticks.
+extern int cUpTim[kSlotEntries], cDownTim[kSlotEntries], cLeftTim[kSlotEntries], cRightTim[kSlotEntries];
+
+// ---- move set: move ids, 0 = no move --------------------------------------------------------
+extern int movSpec[kSlotEntries];
+extern int movA[kSlotEntries], movAUp[kSlotEntries], movADown[kSlotEntries], movALeft[kSlotEntries],
+    movARight[kSlotEntries];
+extern int movB[kSlotEntries], movBUp[kSlotEntries], movBDown[kSlotEntries], movBLeft[kSlotEntries],
+    movBRight[kSlotEntries];
+extern int movC[kSlotEntries], movCUp[kSlotEntries], movCDown[kSlotEntries], movCLeft[kSlotEntries],
+    movCRight[kSlotEntries];
+extern int subAHead[kSlotEntries], subBHead[kSlotEntries], subCHead[kSlotEntries];
+extern int subALegs[kSlotEntries], subBLegs[kSlotEntries], subCLegs[kSlotEntries];
+
+// ---- style numbers (indexes of the style tables) ---------------------------------------------
+extern int pStandStyle[kSlotEntries], pRunStyle[kSlotEntries], pSpecialStand[kSlotEntries],
+    pSpecialRun[kSlotEntries];
+extern int pBeltStyle[kSlotEntries];
+extern int pPunchStyle[kSlotEntries], pKickStyle[kSlotEntries], pBigStyle[kSlotEntries],
+    pFlyStyle[kSlotEntries], pStompStyle[kSlotEntries], pCrushStyle[kSlotEntries],
+    pSplashStyle[kSlotEntries];
+extern int pTaunt1[kSlotEntries], pTaunt2[kSlotEntries], pTaunt3[kSlotEntries], pTaunt4[kSlotEntries],
+    pTaunt5[kSlotEntries], pTauntX[kSlotEntries];
+extern int pSellFrameA[kSlotEntries], pSellFrameB[kSlotEntries];   // frame numbers
+extern int pPinStyle[kSlotEntries];                                 // own pin frame
+
+// ---- computer control ------------------------------------------------------------------------
+extern int pWalkAtt[kSlotEntries];       // walking attitude 0..13, deciding the target box
+extern int pFoc[kSlotEntries];           // the slot it goes for
+extern int pItemFoc[kSlotEntries];       // item slot it walks to (attitude 8)
+extern int pWeapFoc[kSlotEntries];       // weapon slot it walks to (attitude 9)
+extern float wTX1[kSlotEntries], wTX2[kSlotEntries];   // target box, world x
+extern float pTY1[kSlotEntries], pTY2[kSlotEntries];   // target box, depth
+extern int pSatisfied[kSlotEntries];     // ticks to stay put after reaching the box
+extern int pNowhere[kSlotEntries];       // stuck counter
+extern int pTauntAtt[kSlotEntries];      // which taunt plays, 1..5
+extern int pTaunter[kSlotEntries];       // the computer's taunt roll
+
+extern int cpuIntensity;                 // aggression divisor, lower attacks more
+extern int cpuAware;                     // reach in x within which it turns and attacks
+extern int no_atts;                      // attitudes drawn at random: 0..no_atts - 1
+
+// ---- movement limits of the slot's area ----------------------------------------------------
+extern int lLeft[kSlotEntries], lRight[kSlotEntries], lTop[kSlotEntries], lBot[kSlotEntries];
+
+enum class ArenaArea { Anywhere, Ring, FloorFront, FloorLeft, FloorRight };
+struct AreaLimits {
+    int left, right, top, bottom;
+};
+// Anywhere is what the match set-up gives every slot.
+inline constexpr AreaLimits kAreaLimits[] = {
+    {-800, 700, 105, 555}, {-200, 200, 170, 310}, {-800, 700, 415, 555},
+    {-800, -315, 138, 555}, {315, 700, 138, 555},
+};
+void SetAreaLimits(int slot, ArenaArea area);
+
+// The computer's first target at match set-up: another slot drawn from 1..plays - 1.
+// When that range holds no slot but the drawing one, the only other participant is taken
+// (0 when there is none), so the draw always ends.
+int DrawFirstFocus(int slot, int plays);
+
+// The move set of the slot's character (pChar) as move ids. A roster value outside its
+// slot table gives move id 0, no move.
+void CopyMoveSet(int slot);
+
+// cpuIntensity and cpuAware for a computer level 0..4 (a level outside is held in range).
+void SetCpuLevel(int difficulty);

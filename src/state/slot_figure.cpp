@@ -1,0 +1,34 @@
+#include "state/slot_figure.h"
+
+#include "state/slots.h"
+
+#define FIGURE_INTS(X)                                                                                \
+    X(pChar) X(pJob) X(pControl) X(pHeel) X(pFriend) X(pEnemy) X(pManager) X(pManaging) X(pZ) X(pDir) \
+    X(pFallDir) X(pInside) X(pInitZ) X(pInitDir) X(pGround) X(pFriction) X(pTBFriction) X(gfxHead)    \
+    X(gfxBody) X(gfxLegs) X(pHeadF) X(pHeadZ) X(pBodyF) X(pBodyZ)          \
+    X(pLegsF) X(pLegsZ) X(pTalkHead) X(pAnim) X(pAnimTim) X(pLoopTim) X(pFrame) X(pReady)            \
+    X(pOldFrame) X(pStatue) X(pBreathe) X(pTBreathe) X(pStandFrame) X(pRunFrame) X(pCrouchFrame)      \
+    X(pDeadFrame) X(pTauntFrame) X(pTauntSpeed) X(pPinFrame) X(pPinnedFrame) X(pKickoutFrame)
+
+#define FIGURE_REALS(X)                                                                           \
+    X(wX) X(pX) X(pY) X(pOldX) X(pOldY) X(pInitX) X(pInitY) X(pSpeed) X(pDefSpeed) X(pHeadX) \
+    X(pHeadY) X(pBodyX) X(pBodyY) X(pLegsX) X(pLegsY)
+
+#define FIGURE_TEXTS(X) X(pName)
+
+#define FIGURE_HANDLES(X) X(pHead) X(pBody) X(pLegs)
+#define FIGURE_DRAWN_TEXTS(X) X(pTag)
+
+FIGURE_INTS(KESTROVA_DEFINE_INT_SLOTS)
+FIGURE_REALS(KESTROVA_DEFINE_REAL_SLOTS)
+FIGURE_TEXTS(KESTROVA_DEFINE_TEXT_SLOTS)
+FIGURE_HANDLES(KESTROVA_DEFINE_INT_SLOTS)
+FIGURE_DRAWN_TEXTS(KESTROVA_DEFINE_TEXT_SLOTS)
+
+void ListFigureArrays(std::vector<SlotArray>& out) {
+    FIGURE_INTS(KESTROVA_LIST_INT_SLOTS)
+    FIGURE_REALS(KESTROVA_LIST_REAL_SLOTS)
+    FIGURE_TEXTS(KESTROVA_LIST_TEXT_SLOTS)
+    FIGURE_HANDLES(KESTROVA_LIST_UNCHECKED_INT_SLOTS)
+    FIGURE_DRAWN_TEXTS(KESTROVA_LIST_UNCHECKED_TEXT_SLOTS)
+}

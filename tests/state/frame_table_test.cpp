@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "state/frame_table.h"
+
+namespace {
+
+std::string fixture(const char* name) {
+    return std::string(KESTROVA_TEST_SOURCE_DIR) + "/state/fixtures/" + name;
+}
+
+struct Row {
+    int frame;
+    int headF = 0, headX = 0, headY = 0, headZ = 0, talk = 0, bodyF = 0, bodyX = 0, bodyY = 0, bodyZ = 0,
+        legsF = 0, legsX = 0, legsY = 0, legsZ = 0;
+};
+
+void expectRow(const Row& r) {
+    const int n = r.frame;
+    SCOPED_TRACE("frame " + std::to_string(n));
+    EXPECT_EQ(fHeadF[n], r.headF);
+    EXPECT_EQ(fHeadX[n], float(r.headX));
+    EXPECT_EQ(fHeadY[n], float(r.headY));
+    EXPECT_EQ(fHeadZ[n], r.headZ);
+    EXPECT_EQ(fTalk[n], r.talk);
+    EXPECT_EQ(fBodyF[n], r.bodyF);
+    EXPECT_EQ(fBodyX[n], float(r.bodyX));
+    EXPECT_EQ(fBodyY[n], float(r.bodyY));
+    EXPECT_EQ(fBodyZ[n], r.bodyZ);
+    EXPECT_EQ(fLegsF[n], r.legsF);
+    EXPECT_EQ(fLegsX[n], float(r.legsX));
+    EXPECT_EQ(fLegsY[n], float(r.legsY));
+    EXPECT_EQ(fLegsZ[n], r.legsZ);
+}
+
+const Row kZero[] = {{0}, {3}, {6}, {14}, {1002}, {1099}};
+
+}  // namespace
+
+TEST(FrameTableFile, GoodFileFillsListedFramesAndLeavesTheRestZero) {
+    const FrameTableReport report = ReadFrameTable(fixture("frames_good.txt"));
+    EXPECT_TRUE(report.opened);
+    EXPECT_TRUE(report.problems.empty()) << report.problems.front();
+    EXPECT_EQ(report.frames, 12);   // 900 is listed twice
+
+    const Row listed[] = {
+        {1, 0, 0, -41, 1, 1, 0, 0, -37, 0, 0, 0, 30, -1},
+        {2, 0, 1, -40, 1, 1, 0, 0, -36, 0, 1, 0, 30, -1},
+        {5, 22, -2, -40, 1, 0, 0, 0, -36, 0, 0, 0, 30, -1},
+        {370, 18, -34, 41, 1, 0, 36, 3, 40, 0, 26, -2, 40, -1},
+        {470, 0, 3, 26, 1, 1, 39, 1, 41, 0, kNoLegs, 0, 0, 0},
+        {889, 15, 15, 61, -1, 0, 30, -5, 51, 0, 31, 0, 30, 0},
+        {900, 2, 0, -40, 1, 0, 20, 0, -30, 0, 34, 0, 22, 0},   // the second line for 900
+        {1100, 25, 200, -200, 10, 0, 97, -200, 200, -10, 34, 0, 0, 0},
+    };
+    for (const Row& r : listed) expectRow(r);
+    for (const Row& r : kZero) expectRow(r);
+}
+
+TEST(FrameTableFile, DamagedLinesAreSkippedOneByOne) {
+    const FrameTableReport report = ReadFrameTable(fixture("frames_bad.txt"));
+    EXPECT_EQ(report.frames, 2);   // the first and last lines
+    EXPECT_EQ(report.problems.size(), 17u);
+    expectRow({1, 0, 0, -41, 1, 1, 0, 0, -37, 0, 0, 0, 30, -1});
+    expectRow({2, 0, 1, -40, 1, 1, 0, 0, -36, 0, 1, 0, 30, -1});
+    for (int n = 3; n <= 18; ++n) expectRow({n});
+    expectRow({1100});
+
+    // Each message names the file and line, and what is wrong.
+    struct Expect {
+        int index;
+        const char* text;
+    };
+    const Expect messages[] = {
+        {0, "frames_bad.txt:3: has 13 values, not 14"},
+        {1, "frames_bad.txt:4: more than 14 values"},
+        {2, "head y \"-41.5\" is not a whole number"},
+        {3, "body cell \"x\" is not a whole number"},
+        {4, "frame 1101 is outside 0..1100"},
+        {6, "head cell 26 is outside 0..25"},
+        {9, "body cell 98 is outside 0..97"},
+        {10, "legs cell 35 is outside 0..34 or 44"},
+        {16, "legs layer \"99999999999\" is not a whole number"},
+    };
+    for (const Expect& e : messages) {
+        ASSERT_LT(std::size_t(e.index), report.problems.size());
+        EXPECT_NE(report.problems[e.index].find(e.text), std::string::npos) << report.problems[e.index];
+    }
+}
+
+TEST(FrameTableFile, ReadingAgainStartsFromAnEmptyTable) {
+    ReadFrameTable(fixture("frames_good.txt"));
+    ReadFrameTable(fixture("frames_bad.txt"));
+    expectRow({370});
+    expectRow({900});
+}
+
+TEST(FrameTableFile, MissingFileLeavesEveryFrameZero) {
+    ReadFrameTable(fixture("frames_good.txt"));
+    const FrameTableReport report = ReadFrameTable(fixture("no_such_frames.txt"));
+    EXPECT_FALSE(report.opened);
+    EXPECT_EQ(report.frames, 0);
+    EXPECT_EQ(report.problems.size(), 1u);
+    expectRow({1});
+    expectRow({470});
+}
+
+TEST(FrameTableFile, TextWithoutFinalNewlineAndWithCarriageReturns) {
+    ClearFrameTable();
+    const FrameTableReport report = ApplyFrameText(
+        "# dos\r\n1 0 0 -41 1 1 0 0 -37 0 0 0 30 -1\r\n2 0 1 -40 1 1 0 0 -36 0 1 0 30 -1", "inline");
+    EXPECT_TRUE(report.problems.empty());
+    EXPECT_EQ(report.frames, 2);
+    expectRow({2, 0, 1, -40, 1, 1, 0, 0, -36, 0, 1, 0, 30, -1});
+}
