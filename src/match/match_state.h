@@ -22,7 +22,6 @@ extern int paused;
 extern int optFocus;      // 1 = the backdrop set stands (computed at set-up)
 extern float cam;         // screen x of the ring centre
 extern int camfoc;        // slot the camera follows
-extern int exSlot;        // the explosion slot used last
 
 // The crowd: the loop's volume and rate, and the targets they move towards.
 extern float vCrowd, vTCrowd, vCrowdMin, vCrowdMax;

@@ -15,6 +15,20 @@
 #include "shell/screens.h"
 #include "storage/settings_files.h"
 #include "storage/wrestler_file.h"
+#include "state/attack_viability.h"
+#include "state/frame_table.h"
+#include "state/image_catalogue.h"
+#include "state/items.h"
+#include "state/match_state.h"
+#include "state/move_catalogue.h"
+#include "state/promos.h"
+#include "state/selection_grid.h"
+#include "state/slots.h"
+#include "state/sound_catalogue.h"
+#include "state/styles.h"
+#include "state/teams.h"
+#include "state/texts.h"
+#include "state/weapons.h"
 
 extern const unsigned char kestrova_font1[];
 extern const std::size_t kestrova_font1_size;
@@ -26,26 +40,26 @@ namespace {
 // so they need no step of their own. Entries without code yet are filled in as their
 // tables land.
 const StartupTable kTables[] = {
-    {"sounds and music", nullptr},
-    {"menu and arena images", nullptr},
-    {"option and match texts", nullptr},
-    {"match-state arrays", nullptr},
-    {"team texts", nullptr},
-    {"team arrays", nullptr},
-    {"promo table", nullptr},
-    {"blood, stain and explosion images; explosion slots", nullptr},
-    {"item kinds, instances and texts", nullptr},
-    {"weapon kinds, instances and texts", nullptr},
-    {"per-slot match arrays", nullptr},
-    {"style tables", nullptr},
+    {"sounds and music", LoadSoundCatalogue},
+    {"menu and arena images", LoadMenuImages},
+    {"option and match texts", FillOptionTexts},
+    {"match-state arrays", CreateMatchStateArrays},
+    {"team texts", FillTeamTexts},
+    {"team arrays", CreateTeamArrays},
+    {"promo table", FillPromoTable},
+    {"blood, stain and explosion images; explosion slots", LoadEffectImages},
+    {"item kinds, instances and texts", FillItemTables},
+    {"weapon kinds, instances and texts", FillWeaponTables},
+    {"per-slot match arrays", CreateSlotArrays},
+    {"style tables", FillStyleTables},
     {"roster arrays", nullptr},
-    {"character strips", nullptr},
-    {"move catalogue", nullptr},
+    {"character strips", LoadCharacterStrips},
+    {"move catalogue", FillMoveCatalogue},
     {"key names", nullptr},
-    {"selection grid", nullptr},
-    {"frame-composition table", nullptr},
-    {"attack-viability table", nullptr},
-    {"speech bubble, tier plate, host, versus and loading images", nullptr},
+    {"selection grid", FillSelectionGrid},
+    {"frame-composition table", LoadFrameTable},
+    {"attack-viability table", FillAttackViability},
+    {"speech bubble, tier plate, host, versus and loading images", LoadVersusAndCareerImages},
     {"menu row arrays", nullptr},
 };
 
@@ -61,10 +75,6 @@ void LoadFonts() {
     font4 = loadfont("font1.ttf", 10, 1, 0);
 }
 
-void StartTitleMusic() {
-    sSong = plat::loadSound(appData + "music/kestrova.ogg", true);
-    chSong = plat::playSound(sSong);
-}
 }  // namespace
 
 std::span<const StartupTable> StartupTables() { return kTables; }
@@ -86,7 +96,7 @@ void RunStartup() {
     resetgraphics();
     plat::setCanvas(960, 640);
     Intro();
-    StartTitleMusic();
+    StartMenuMusic();
     for (const StartupTable& table : kTables)
         if (table.fill) table.fill();
     joyon = plat::joyCount();

@@ -2,16 +2,21 @@
 
 #include <cassert>
 
+#include "state/image_catalogue.h"
+#include "state/move_catalogue.h"
 #include "state/roster.h"
+#include "state/sound_catalogue.h"
+#include "state/styles.h"
 #include "storage/length_string.h"
 
 namespace {
 // Highest indices of the content tables that record fields select from.
-constexpr int kHeads = 67, kBodies = 63, kLegs = 50, kThemes = 2;
-constexpr int kStances = 16, kBeltStances = 4, kWeaponKinds = 11;
-constexpr int kPunches = 19, kKicks = 21, kBigs = 16, kStomps = 14, kCrushes = 53, kTaunts = 25;
+constexpr int kHeads = no_heads, kBodies = no_bodies, kLegs = no_legs, kThemes = no_themes;
+constexpr int kStances = no_stances, kBeltStances = 4, kWeaponKinds = 11;
+constexpr int kPunches = no_punches, kKicks = no_kicks, kBigs = no_bigs, kStomps = no_stomps,
+              kCrushes = no_crushes, kTaunts = no_taunts;
 constexpr int kSellFirst = 300, kSellLast = 318, kPinFirst = 479, kPinLast = 486;
-constexpr int kSpecials = 58, kGrapples = 57, kHeadHolds = 20, kLegHolds = 14;
+constexpr int kSpecials = no_specials, kGrapples = no_moves, kHeadHolds = no_subshead, kLegHolds = no_subslegs;
 
 constexpr OutOfRange kClamp = OutOfRange::Clamp, kStart = OutOfRange::Start, kUnset = OutOfRange::ClampOrUnset,
                      kKeep = OutOfRange::Keep;
