@@ -147,6 +147,9 @@ void SelectionPage::tick(const MenuKeys& keys) {
     }
     if (full()) focus = focus < 0 ? no_slots : focus > no_slots ? 0 : focus;
     else focus = WrapValue(focus, 1, no_slots);
+    // The cycle comes round to not picked before the count, so a character just let go
+    // is not counted (and shown) as picked for one more frame.
+    if (onCell() && charSelected[slotChar[focus]] > 2) charSelected[slotChar[focus]] = kNotPicked;
     picks = 0;
     for (int c = 1; c <= no_chars; ++c) {
         if (charSelected[c] >= 0) {
@@ -154,7 +157,6 @@ void SelectionPage::tick(const MenuKeys& keys) {
             if (career) player[playslot] = c;
         }
     }
-    if (onCell() && charSelected[slotChar[focus]] > 2) charSelected[slotChar[focus]] = kNotPicked;
     for (int s = first; s <= last; ++s) {
         if (PickOf(pChar[s]) == kNotPicked) pChar[s] = 0;
         pControl[s] = pChar[s] == 0 ? 0 : charSelected[pChar[s]];
