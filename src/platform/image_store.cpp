@@ -83,7 +83,10 @@ ImageRec* findImage(Image image) {
     return g_images[std::size_t(image) - 1].get();
 }
 
-void freeAllImages() { g_images.clear(); }
+void freeAllImages() {
+    g_images.clear();
+    g_autoMidHandle = false;
+}
 
 }  // namespace plat::detail
 

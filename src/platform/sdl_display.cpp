@@ -92,7 +92,11 @@ void displayInit(Backend backend) {
     g.backend = backend;
 }
 
-void displayShutdown() { closeDisplay(); }
+void displayShutdown() {
+    closeDisplay();
+    freeAllFonts();
+    freeAllImages();
+}
 }  // namespace detail
 
 bool openDisplay(const DisplayRequest& request) {

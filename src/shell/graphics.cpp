@@ -21,6 +21,7 @@ struct DisplayMode {
     bool fullscreen, desktop;
 };
 // By optFullscreen: 800x600 window, 800x600 full screen, 960x600 window, desktop full screen.
+// A full screen smaller than the desktop is shown scaled up, centred between bars.
 constexpr DisplayMode kModes[] = {
     {800, 600, false, false},
     {800, 600, true, false},
@@ -28,9 +29,21 @@ constexpr DisplayMode kModes[] = {
     {0, 0, true, true},
 };
 
+// The wide layouts are made for 960 by 600, a 16:10 shape. The desktop full screen
+// uses the largest 16:10 area of the desktop, centred between black bars, so the menus
+// and the ring stay centred on a 16:9 or 4:3 desktop too (on a 16:10 one it is all of it).
+plat::DisplayRequest desktopRequest() {
+    int w = 0, h = 0;
+    plat::desktopSize(w, h);
+    if (w * 10 >= h * 16) w = h * 16 / 10;
+    else h = w * 10 / 16;
+    return plat::DisplayRequest{w, h, true, false};
+}
+
 bool openMode(int mode) {
     const DisplayMode& m = kModes[mode];
-    return plat::openDisplay(plat::DisplayRequest{m.width, m.height, m.fullscreen, m.desktop});
+    if (m.desktop) return plat::openDisplay(desktopRequest());
+    return plat::openDisplay(plat::DisplayRequest{m.width, m.height, m.fullscreen, false});
 }
 
 }  // namespace
