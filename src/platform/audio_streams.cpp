@@ -90,24 +90,30 @@ void queueStream(Stream stream, const std::int16_t* samples, int frames) {
     if (state != AL_PLAYING) alSourcePlay(s.source);
 }
 
-double streamPlayedSeconds(Stream stream) {
+namespace {
+// A live stream with a device, brought up to date, and the frames of its current
+// buffer already played; null for anything else.
+StreamRec* liveStream(Stream stream, ALint& offset) {
     const auto it = g_streams.find(stream);
-    if (it == g_streams.end() || !it->second.source) return 0.0;
+    if (it == g_streams.end() || !it->second.source) return nullptr;
     StreamRec& s = it->second;
     reclaim(s);
-    ALint offset = 0;
+    offset = 0;
     if (!s.queued.empty()) alGetSourcei(s.source, AL_SAMPLE_OFFSET, &offset);
-    return double(s.playedFrames + offset) / double(s.rate);
+    return &s;
+}
+}  // namespace
+
+double streamPlayedSeconds(Stream stream) {
+    ALint offset = 0;
+    const StreamRec* s = liveStream(stream, offset);
+    return s ? double(s->playedFrames + offset) / double(s->rate) : 0.0;
 }
 
 int streamQueuedFrames(Stream stream) {
-    const auto it = g_streams.find(stream);
-    if (it == g_streams.end() || !it->second.source) return 0;
-    StreamRec& s = it->second;
-    reclaim(s);
     ALint offset = 0;
-    if (!s.queued.empty()) alGetSourcei(s.source, AL_SAMPLE_OFFSET, &offset);
-    return int(s.queuedFrames - offset);
+    const StreamRec* s = liveStream(stream, offset);
+    return s ? int(s->queuedFrames - offset) : 0;
 }
 
 void closeStream(Stream stream) {

@@ -105,6 +105,16 @@ bool parseScript(const std::string& script, std::vector<Command>& out, std::stri
         if (w.size() < 2) return fail("no command");
         const std::string& cmd = w[1];
         std::size_t want = 2;
+        // "<n> down|up" for mouse and pad buttons numbered lo..hi.
+        auto numberedSwitch = [&](int lo, int hi, const std::string& what) -> std::string {
+            if (w.size() < 4) return {};
+            if (!parseInt(w[2], n) || n < lo || n > hi)
+                return what + " must be " + std::to_string(lo) + ".." + std::to_string(hi);
+            c.a = int(n);
+            if (w[3] != "down" && w[3] != "up") return "expected down or up";
+            c.down = w[3] == "down";
+            return {};
+        };
         if (cmd == "down" || cmd == "up" || cmd == "press") {
             c.kind = cmd == "down" ? Kind::Down : cmd == "up" ? Kind::Up : Kind::Press;
             want = 3;
@@ -112,12 +122,7 @@ bool parseScript(const std::string& script, std::vector<Command>& out, std::stri
         } else if (cmd == "mouse") {
             c.kind = Kind::Mouse;
             want = 4;
-            if (w.size() >= 4) {
-                if (!parseInt(w[2], n) || n < 1 || n > 3) return fail("mouse button must be 1, 2 or 3");
-                c.a = int(n);
-                if (w[3] != "down" && w[3] != "up") return fail("expected down or up");
-                c.down = w[3] == "down";
-            }
+            if (const std::string why = numberedSwitch(1, 3, "mouse button"); !why.empty()) return fail(why);
         } else if (cmd == "mousemove") {
             c.kind = Kind::MouseMove;
             want = 4;
@@ -138,12 +143,7 @@ bool parseScript(const std::string& script, std::vector<Command>& out, std::stri
         } else if (cmd == "button") {
             c.kind = Kind::Button;
             want = 4;
-            if (w.size() >= 4) {
-                if (!parseInt(w[2], n) || n < 1 || n > 13) return fail("button must be 1..13");
-                c.a = int(n);
-                if (w[3] != "down" && w[3] != "up") return fail("expected down or up");
-                c.down = w[3] == "down";
-            }
+            if (const std::string why = numberedSwitch(1, 13, "button"); !why.empty()) return fail(why);
         } else if (cmd == "quit") {
             c.kind = Kind::Quit;
         } else if (cmd == "shot") {
