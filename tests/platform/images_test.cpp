@@ -102,12 +102,14 @@ TEST(ImageLoading, BlackIsMaskedOnlyInFilesWithoutAlpha) {
     EXPECT_TRUE(near(f.at(36, 12), Rgb{200, 100, 50}, 2));
 }
 
-TEST(ImageLoading, ImagesOutliveAReopenedDisplay) {
+TEST(ImageLoading, ImagesAndFontsOutliveAReopenedDisplay) {
     TempFolder dir;
     ASSERT_TRUE(writeFixturePng(dir.path() + "dot.png", 4, 4, [](int, int) { return rgba(255, 0, 255); }, false));
+    registerGameFonts();
     HeadlessSession session(800, 600);
     const int before = plat::liveImageCount();
     const plat::Image dot = plat::loadImage(dir.path() + "dot.png");
+    plat::setFont(plat::loadFont("font1.ttf", 20, true, false));
     plat::setCanvas(800, 600);
     plat::cls();
     plat::drawImage(dot, 10, 10);
@@ -124,7 +126,13 @@ TEST(ImageLoading, ImagesOutliveAReopenedDisplay) {
     plat::setCanvas(960, 600);
     plat::cls();
     plat::drawImage(dot, 10, 10);
-    EXPECT_TRUE(near(finishedFrame().at(11, 11), Rgb{255, 0, 255}, 0)) << "drawn again on the new display";
+    plat::drawText(100, 100, "WWW");
+    const Frame again = finishedFrame();
+    EXPECT_TRUE(near(again.at(11, 11), Rgb{255, 0, 255}, 0)) << "drawn again on the new display";
+    int lit = 0;
+    for (int y = 100; y < 100 + plat::textHeight("WWW"); ++y)
+        for (int x = 100; x < 100 + plat::textWidth("WWW"); ++x) lit += again.at(x, y).r > 128;
+    EXPECT_GT(lit, 40) << "the font's glyphs are made again for the new display";
 
     EXPECT_EQ(plat::liveImageCount(), before + 1);
     plat::freeImage(dot);
