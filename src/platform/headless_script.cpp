@@ -26,6 +26,19 @@ struct Command {
     std::string name;   // screenshot name
 };
 
+// Each command and the number of words after it.
+struct CommandWords {
+    const char* name;
+    Kind kind;
+    int arguments;
+};
+constexpr CommandWords kCommands[] = {
+    {"down", Kind::Down, 1},   {"up", Kind::Up, 1},         {"press", Kind::Press, 1},
+    {"mouse", Kind::Mouse, 2}, {"mousemove", Kind::MouseMove, 2}, {"pad", Kind::Pad, 1},
+    {"axis", Kind::Axis, 2},   {"button", Kind::Button, 2}, {"quit", Kind::Quit, 0},
+    {"shot", Kind::Shot, 1},   {"end", Kind::End, 0},
+};
+
 struct KeyName {
     const char* name;
     int vk;
@@ -104,10 +117,8 @@ bool parseScript(const std::string& script, std::vector<Command>& out, std::stri
         previous = c.tick;
         if (w.size() < 2) return fail("no command");
         const std::string& cmd = w[1];
-        std::size_t want = 2;
         // "<n> down|up" for mouse and pad buttons numbered lo..hi.
         auto numberedSwitch = [&](int lo, int hi, const std::string& what) -> std::string {
-            if (w.size() < 4) return {};
             if (!parseInt(w[2], n) || n < lo || n > hi)
                 return what + " must be " + std::to_string(lo) + ".." + std::to_string(hi);
             c.a = int(n);
@@ -115,48 +126,41 @@ bool parseScript(const std::string& script, std::vector<Command>& out, std::stri
             c.down = w[3] == "down";
             return {};
         };
-        if (cmd == "down" || cmd == "up" || cmd == "press") {
-            c.kind = cmd == "down" ? Kind::Down : cmd == "up" ? Kind::Up : Kind::Press;
-            want = 3;
-            if (w.size() >= 3 && (c.a = parseKey(w[2])) == 0) return fail("unknown key '" + w[2] + "'");
-        } else if (cmd == "mouse") {
-            c.kind = Kind::Mouse;
-            want = 4;
-            if (const std::string why = numberedSwitch(1, 3, "mouse button"); !why.empty()) return fail(why);
-        } else if (cmd == "mousemove") {
-            c.kind = Kind::MouseMove;
-            want = 4;
-            if (w.size() >= 4 && (!parseFloat(w[2], c.x) || !parseFloat(w[3], c.y))) return fail("bad position");
-        } else if (cmd == "pad") {
-            c.kind = Kind::Pad;
-            want = 3;
-            if (w.size() >= 3 && w[2] != "connect" && w[2] != "disconnect") return fail("expected connect or disconnect");
-            c.a = w.size() >= 3 && w[2] == "connect";
-        } else if (cmd == "axis") {
-            c.kind = Kind::Axis;
-            want = 4;
-            if (w.size() >= 4) {
-                if (w[2] != "x" && w[2] != "y") return fail("axis must be x or y");
-                c.a = w[2] == "y";
-                if (!parseFloat(w[3], c.x) || c.x < -1 || c.x > 1) return fail("axis value must be -1..1");
-            }
-        } else if (cmd == "button") {
-            c.kind = Kind::Button;
-            want = 4;
-            if (const std::string why = numberedSwitch(1, 13, "button"); !why.empty()) return fail(why);
-        } else if (cmd == "quit") {
-            c.kind = Kind::Quit;
-        } else if (cmd == "shot") {
-            c.kind = Kind::Shot;
-            want = 3;
-            if (w.size() >= 3 && !safeShotName(w[2])) return fail("screenshot names are letters, digits, '_', '-', '.'");
-            if (w.size() >= 3) c.name = w[2];
-        } else if (cmd == "end") {
-            c.kind = Kind::End;
-        } else {
-            return fail("unknown command '" + cmd + "'");
-        }
+        const auto* entry = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                        [&](const CommandWords& k) { return cmd == k.name; });
+        if (entry == std::end(kCommands)) return fail("unknown command '" + cmd + "'");
+        c.kind = entry->kind;
+        const std::size_t want = 2 + std::size_t(entry->arguments);
         if (w.size() < want) return fail("'" + cmd + "' needs more");
+        std::string why;
+        switch (c.kind) {
+            case Kind::Down:
+            case Kind::Up:
+            case Kind::Press:
+                if ((c.a = parseKey(w[2])) == 0) why = "unknown key '" + w[2] + "'";
+                break;
+            case Kind::Mouse: why = numberedSwitch(1, 3, "mouse button"); break;
+            case Kind::Button: why = numberedSwitch(1, 13, "button"); break;
+            case Kind::MouseMove:
+                if (!parseFloat(w[2], c.x) || !parseFloat(w[3], c.y)) why = "bad position";
+                break;
+            case Kind::Pad:
+                if (w[2] != "connect" && w[2] != "disconnect") why = "expected connect or disconnect";
+                c.a = w[2] == "connect";
+                break;
+            case Kind::Axis:
+                if (w[2] != "x" && w[2] != "y") why = "axis must be x or y";
+                else if (!parseFloat(w[3], c.x) || c.x < -1 || c.x > 1) why = "axis value must be -1..1";
+                c.a = w[2] == "y";
+                break;
+            case Kind::Shot:
+                if (!safeShotName(w[2])) why = "screenshot names are letters, digits, '_', '-', '.'";
+                c.name = w[2];
+                break;
+            case Kind::Quit:
+            case Kind::End: break;
+        }
+        if (!why.empty()) return fail(why);
         if (w.size() > want) return fail("too much after '" + cmd + "'");
         out.push_back(c);
     }
