@@ -96,8 +96,8 @@ void outlinedFill(cairo_t* cr, Rgb c, const Look& look) {
 
 }  // namespace
 
-void drawFigure(cairo_t* cr, double footX, double footY, double height, int facing, const Pose& pose,
-                const Look& look, double* headX, double* headY) {
+Joints drawFigure(cairo_t* cr, double footX, double footY, double height, int facing, const Pose& pose,
+                  const Look& look) {
     const double H = height;
     const double thigh = 0.25 * H, shin = 0.25 * H, torsoLen = 0.29 * H, upperArm = 0.16 * H, foreArm = 0.16 * H;
     const double headR = 0.068 * H;
@@ -171,8 +171,8 @@ void drawFigure(cairo_t* cr, double footX, double footY, double height, int faci
     setColor(cr, look.skin);
     cairo_fill(cr);
     cairo_restore(cr);
-    if (headX) *headX = footX + head.x;
-    if (headY) *headY = footY - lowest + head.y;
+    const double oy = footY - lowest;
+    return Joints{footX + head.x, oy + head.y, footX + shoulder.x, oy + shoulder.y, footX + fHand.x, oy + fHand.y};
 }
 
 void drawSpectator(cairo_t* cr, double x, double shoulderY, double scale, const Spectator& s) {

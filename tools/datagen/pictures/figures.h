@@ -40,10 +40,15 @@ Pose grappleHold();
 Pose holdingMic();
 }  // namespace poses
 
+// Where a drawn figure's head, neck and front hand ended up.
+struct Joints {
+    double headX = 0, headY = 0, neckX = 0, neckY = 0, handX = 0, handY = 0;
+};
+
 // Draws a figure of the given height whose lowest foot touches (footX, footY); facing
-// +1 looks right, -1 left. Returns the head centre through headX/headY when given.
-void drawFigure(cairo_t* cr, double footX, double footY, double height, int facing, const Pose& pose,
-                const Look& look, double* headX = nullptr, double* headY = nullptr);
+// +1 looks right, -1 left.
+Joints drawFigure(cairo_t* cr, double footX, double footY, double height, int facing, const Pose& pose,
+                  const Look& look);
 
 // One spectator seen from the front: head and shoulders over a seat row. scale 1 is a
 // head of radius 10. armsUp raises both hands.
