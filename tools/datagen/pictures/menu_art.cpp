@@ -112,8 +112,10 @@ void drawHeader(cairo_t* cr, const char* title) {
     t.fill = Rgb{1, 1, 1};
     t.shadowDx = 2, t.shadowDy = 2, t.shadowAlpha = 0.7;
     drawText(cr, title, w / 2, h / 2, t);
+    double tw, th;
+    measureText(cr, title, t, tw, th);
     for (int side = -1; side <= 1; side += 2) {
-        star(cr, w / 2 + side * 150, h / 2, 7, 3);
+        star(cr, w / 2 + side * (tw / 2 + 26), h / 2, 7, 3);
         setColor(cr, palette::goldLight);
         cairo_fill(cr);
     }

@@ -17,34 +17,46 @@ using namespace props;
 constexpr double kFlat = 0.42;
 
 void chair(cairo_t* cr, int, ArtRandom&, bool) {
-    floorShadow(cr, 86, 112, 46, 8);
-    const Rgb metal = rgb(150, 156, 168);
+    // a folded steel chair lying flat: the back with its hand slot, the seat folded
+    // against the frame, the two legs running on past it
+    floorShadow(cr, 86, 112, 48, 8);
+    const Rgb metal = rgb(158, 164, 176);
     cairo_save(cr);
     cairo_translate(cr, kMidX, 108);
-    cairo_scale(cr, 1.0, kFlat);
+    cairo_scale(cr, 1.0, 0.6);
     cairo_translate(cr, -kMidX, -108);
-    // the back panel, the folded seat over the frame, the legs
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, 44, 108 + side * 16);
-        cairo_line_to(cr, 128, 108 + side * 13);
-        setColor(cr, shade(metal, 0.4));
-        cairo_set_line_width(cr, 6);
+    for (int side = -1; side <= 1; side += 2) {   // the frame's tubes
+        cairo_move_to(cr, 48, 108 + side * 15);
+        cairo_line_to(cr, 132, 108 + side * 12);
+        setColor(cr, shade(metal, 0.35));
+        cairo_set_line_width(cr, 6.5);
         cairo_stroke_preserve(cr);
-        setColor(cr, metal);
+        setColor(cr, shade(metal, 0.9));
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     }
-    roundedRect(cr, 40, 86, 38, 44, 12);
-    shaded(cr, 86, 130, metal, 1.5);
-    roundedRect(cr, 46, 94, 26, 10, 4);
-    solid(cr, shade(metal, 0.6), 0);
-    roundedRect(cr, 84, 90, 34, 36, 5);
-    shaded(cr, 90, 126, shade(metal, 1.1), 1.5);
+    // the back: rounded at its top end (towards -x)
+    cairo_move_to(cr, 84, 88);
+    cairo_line_to(cr, 56, 88);
+    cairo_curve_to(cr, 34, 88, 34, 128, 56, 128);
+    cairo_line_to(cr, 84, 128);
+    cairo_close_path(cr);
+    shaded(cr, 88, 128, metal, 1.6);
+    roundedRect(cr, 46, 100, 8, 16, 4);   // the hand slot
+    solid(cr, rgb(30, 32, 38), 0);
+    // the seat, folded flat over the frame
+    roundedRect(cr, 88, 92, 32, 32, 6);
+    shaded(cr, 92, 124, shade(metal, 1.12), 1.6);
+    roundedRect(cr, 92, 96, 24, 24, 4);
+    setColor(cr, Rgb{1, 1, 1}, 0.25);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
     cairo_restore(cr);
-    for (double x : {124.0, 130.0}) {   // rubber feet
-        cairo_rectangle(cr, x, 101, 4, 4);
+    for (double y : {99.0, 115.0}) {   // rubber feet
+        cairo_rectangle(cr, 131, y, 5, 5);
         solid(cr, rgb(30, 30, 30), 0);
     }
+    glow(cr, 60, 100, 14, 4, Rgb{1, 1, 1}, 0.3);
 }
 
 void streetSign(cairo_t* cr, int, ArtRandom&, bool mirrored) {
