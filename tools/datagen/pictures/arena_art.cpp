@@ -244,9 +244,9 @@ void drawGas(cairo_t* cr) {
             const double dx = (x - W / 2.0) / (W / 2.0), dy = (y - H * 0.55) / (H * 0.5);
             const double falloff = std::clamp(1.0 - (dx * dx + dy * dy), 0.0, 1.0);
             const double n = datagen::fractalNoise(x / 55.0, y / 40.0, 77, 4);
-            const double a = std::clamp((n - 0.32) * 1.6, 0.0, 1.0) * std::sqrt(falloff) * 0.55;
+            const double a = std::clamp((n - 0.22) * 1.7, 0.0, 1.0) * std::sqrt(falloff) * 0.8;
             const double tint = datagen::valueNoise(x / 90.0, y / 90.0, 78);
-            const double r = 0.55 + 0.2 * tint, g = 0.78, b = 0.25 + 0.1 * tint;
+            const double r = 0.42 + 0.25 * tint, g = 0.86, b = 0.18 + 0.1 * tint;
             const auto A = std::uint32_t(a * 255);
             row[x] = (A << 24) | (std::uint32_t(r * a * 255) << 16) | (std::uint32_t(g * a * 255) << 8) |
                      std::uint32_t(b * a * 255);

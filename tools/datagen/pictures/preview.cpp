@@ -111,7 +111,8 @@ struct Prop {
     bool item;
 };
 
-void matchScene(Library& lib, cairo_t* cr, int ringStyle, bool cage, bool cheering, bool props, double cam) {
+void matchScene(Library& lib, cairo_t* cr, int ringStyle, bool cage, bool cheering, bool props, double cam,
+                bool hazards = false) {
     setColor(cr, Rgb{0, 0, 0});
     cairo_paint(cr);
     const int cell = cheering ? 1 : 0;
@@ -156,6 +157,9 @@ void matchScene(Library& lib, cairo_t* cr, int ringStyle, bool cage, bool cheeri
         if (layer == 168) lib.draw(cr, "gfx/blood02.png", cam - 40, 258, 0, 85, 0.9);
         if (layer == 400) lib.draw(cr, "arena/ropes" + n + ".png", cam, 232.5);
         if (layer == 405 && cage) lib.draw(cr, "arena/cage.png", cam - 2, 170);
+        if (hazards && layer == 301) lib.draw(cr, "gfx/blood01.png", cam + 118, 296, 1, 30);
+        if (hazards && layer == 190) lib.draw(cr, "items/explosion.png", cam + 60, 200, 2, 170);
+        if (hazards && layer == 580) lib.draw(cr, "arena/gas.png", cam - 3, 240);
     }
     gameText(cr, "3 : 07", cam, 8, 15, Rgb{1, 1, 1});
 }
@@ -187,16 +191,18 @@ bool writePreviews(const std::string& outFolder) {
         int ring;
         bool cage, cheering, props;
         double cam;
+        bool hazards = false;
     };
     const MatchShot shots[] = {{"match_ring0.png", 0, false, false, true, 271},
                                {"match_ring1_cheer.png", 1, false, true, false, 271},
                                {"match_ring2_cage.png", 2, true, true, true, 271},
                                {"match_ring3_wide.png", 3, false, false, true, 325},
                                {"match_ring4.png", 4, false, true, true, 266},
-                               {"match_ring5.png", 5, false, false, false, 271}};
+                               {"match_ring5.png", 5, false, false, false, 271},
+                               {"match_hazards.png", 1, false, true, true, 271, true}};
     for (const MatchShot& shot : shots) {
         cairo_surface_t* s = canvas(650, 410, cr);
-        matchScene(lib, cr, shot.ring, shot.cage, shot.cheering, shot.props, shot.cam);
+        matchScene(lib, cr, shot.ring, shot.cage, shot.cheering, shot.props, shot.cam, shot.hazards);
         cairo_destroy(cr);
         ok = save(s, out + shot.name) && ok;
     }

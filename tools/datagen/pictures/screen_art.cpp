@@ -329,10 +329,10 @@ void drawPaper(cairo_t* cr) {
     Look grey;
     grey.skin = rgb(170, 164, 154), grey.top = grey.skin, grey.trunks = rgb(40, 38, 36), grey.legs = grey.skin;
     grey.boots = rgb(30, 28, 26), grey.hair = rgb(50, 46, 42), grey.outline = rgb(20, 18, 16);
-    drawFigure(cr, phx + 150, phy + 165, 118, 1, poses::armsRaised(), grey);
+    drawFigure(cr, phx + 95, phy + 165, 118, 1, poses::armsRaised(), grey);
     Pose down = poses::lyingBack();
     cairo_save(cr);
-    cairo_translate(cr, phx + 230, phy + 168);
+    cairo_translate(cr, phx + 290, phy + 166);
     cairo_rotate(cr, -M_PI / 2);
     drawFigure(cr, 0, 0, 100, 1, down, grey);
     cairo_restore(cr);
