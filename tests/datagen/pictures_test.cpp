@@ -203,6 +203,18 @@ TEST(ArenaGeometry, CrowdsCheerInTheirSecondCell) {
     }
 }
 
+// Team 2's partners wait behind the back ropes at x 146 and 191, depth 155: on the same
+// layer as the right-hand crowd block (drawn at (cam + 220, 130)), which comes after them.
+TEST(ArenaGeometry, RightCrowdLeavesTheBackApronPartnersInSight) {
+    const DecodedPng crowd = load("arena/crowd02.png");
+    ASSERT_TRUE(crowd.ok);
+    for (int cell = 0; cell < 2; ++cell)
+        for (int row = 102; row <= 215; row += 3)        // from just under the head's top to the feet
+            for (int x = 146 - 12; x <= 191 + 12; x += 3) {   // picture x = world x - 120
+                ASSERT_EQ(crowd.alpha(cell * 200 + x - 120, row - 30), 0) << cell << ": " << x << "," << row;
+            }
+}
+
 // ---- text drawn by the screens over the pictures ---------------------------------------------
 
 struct TextGround {

@@ -187,7 +187,7 @@ std::vector<Fan> sideCrowd(unsigned seed) {
     std::vector<Fan> fans;
     const double starts[3] = {0, 86, 134};
     for (int r = 0; r < 3; ++r) {
-        const double shoulder = 34 + 36 * r, scale = 1.1 + 0.06 * r;
+        const double shoulder = 42 + 36 * r, scale = 1.1 + 0.06 * r;
         const double step = 23 * scale;
         for (double x = starts[r] + 12 + (r % 2) * 6; x < 200 + 4; x += step * rnd.real(0.9, 1.1)) {
             Fan f{x, shoulder + rnd.real(-2, 2), scale, randomLook(rnd, 0.5 + 0.07 * r), rnd.chance(0.65), -1};
@@ -203,7 +203,7 @@ void drawSideCrowd(cairo_t* cr, int cell, bool innerEdgeLeft, unsigned seed) {
     if (!innerEdgeLeft) mirrorAbout(cr, 100);
     const double starts[3] = {0, 86, 134};
     for (int r = 0; r < 3; ++r) {   // the tiers: a block per row, with a rail at its foot
-        const double top = 10 + 36 * r, foot = 10 + 36 * (r + 1) + 14;
+        const double top = 18 + 36 * r, foot = 18 + 36 * (r + 1) + 14;
         const double left = starts[r];
         fillVertical(cr, left, top, 200 - left, foot - top, rgb(20, 22, 32), rgb(34, 36, 50));
         cairo_rectangle(cr, left, foot - 4, 200 - left, 4);
@@ -219,11 +219,11 @@ void drawSideCrowd(cairo_t* cr, int cell, bool innerEdgeLeft, unsigned seed) {
     for (int r = 0; r < 3; ++r) {
         std::vector<Fan> row;
         for (const Fan& f : fans)
-            if (std::abs(f.shoulderY - (34 + 36 * r)) < 5) row.push_back(f);
+            if (std::abs(f.shoulderY - (42 + 36 * r)) < 5) row.push_back(f);
         cairo_save(cr);
         const double left = innerEdgeLeft ? (r == 0 ? 0 : (r == 1 ? 86 : 134)) : 0;
         const double right = innerEdgeLeft ? 200 : 200 - (r == 0 ? 0 : (r == 1 ? 86 : 134));
-        cairo_rectangle(cr, left, 0, right - left, 10 + 36 * (r + 1) + 10);
+        cairo_rectangle(cr, left, 0, right - left, 18 + 36 * (r + 1) + 10);
         cairo_clip(cr);
         drawFans(cr, row, cell == 1, flashes, r == 0 ? 2 : 1, 200, 200);
         cairo_restore(cr);
