@@ -1,7 +1,6 @@
 // The exit screen (screen 18): a farewell picture in a 960 by 600 window until the
 // player presses Esc or Ctrl+Q or closes the window, which ends the program. It is the
 // way every screen's quit request leaves, and it never returns.
-#include "frontend/pending_shell_helpers.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/display.h"

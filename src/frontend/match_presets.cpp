@@ -31,10 +31,17 @@ const MatchPreset kMatchPresets[kPresets] = {
 // is the eight-man elimination (9), the match the tournament announces as the Battle
 // Royal, and has no picture of its own.
 const MatchRow kMatchList[kMatchRows] = {
-    {"One on One", 195, 0, 0},     {"Free for All", 214, 1, 1}, {"Four Corners", 233, 2, 2},
-    {"Two on Two", 252, 3, 3},     {"Submission", 271, 4, 4},   {"Best of Three", 290, 5, 5},
-    {"Iron Man", 309, 6, 6},       {"Deathmatch", 328, 7, 7},   {"First Blood", 347, 8, 8},
-    {"Street Fight", 366, 10, 9},  {"Battle Royal", 385, 9, 10},
+    {"One on One", 195, 0, 0, "ONE ON ONE", "Pinfall, submission or knockout"},
+    {"Free for All", 214, 1, 1, "FREE FOR ALL", "Three wrestlers, the first fall wins"},
+    {"Four Corners", 233, 2, 2, "FOUR CORNERS", "Four wrestlers, the first fall wins"},
+    {"Two on Two", 252, 3, 3, "TWO ON TWO", "Two teams: the last team standing"},
+    {"Submission", 271, 4, 4, "SUBMISSION", "Only a tap-out decides it"},
+    {"Best of Three", 290, 5, 5, "BEST OF THREE", "Two falls to win"},
+    {"Iron Man", 309, 6, 6, "IRON MAN", "The most falls in fifteen minutes"},
+    {"Deathmatch", 328, 7, 7, "DEATHMATCH", "Tables, ladders, chairs: anything goes"},
+    {"First Blood", 347, 8, 8, "FIRST BLOOD", "The first one to bleed loses"},
+    {"Street Fight", 366, 10, 9, "STREET FIGHT", "No rules, no count-outs"},
+    {"Battle Royal", 385, 9, 10, "BATTLE ROYAL", "Eight wrestlers: the last one left wins"},
 };
 
 bool ApplyMatchPreset(int number) {

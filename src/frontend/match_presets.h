@@ -20,6 +20,9 @@ struct MatchRow {
     int y;         // centre of its text
     int preset;    // the `match` number it selects
     int picture;   // its entry of gfxMatch (entry 10 holds no picture)
+    // Shown on a card in place of a missing picture.
+    const char* caption;
+    const char* line;
 };
 constexpr int kMatchRows = 11;   // rows 0..10
 extern const MatchRow kMatchList[kMatchRows];

@@ -11,6 +11,22 @@
 namespace {
 constexpr int kRandomPause = 6;   // ticks after a random pick
 constexpr int kLastRow = kMatchRows - 1;
+// A match type without a picture of its own shows its name and what decides it on a
+// card of the pictures' size.
+void DrawTitleCard(const MatchRow& row) {
+    constexpr int kWidth = 400, kHeight = 320;
+    const int left = wide(562) - kWidth / 2, top = 292 - kHeight / 2;
+    color(16, 20, 36);
+    Rect(left, top, kWidth, kHeight, 1);
+    color(200, 160, 60);
+    Rect(left, top, kWidth, kHeight, 0);
+    Rect(left + 3, top + 3, kWidth - 6, kHeight - 6, 0);
+    setfont(font2);
+    DrawShadowed({left + kWidth / 2, top + 130, row.caption, {255, 200, 60}});
+    setfont(font1);
+    DrawShadowed({left + kWidth / 2, top + 170, row.line, {215, 220, 230}});
+}
+
 }  // namespace
 
 int GetMatch() {
@@ -66,7 +82,9 @@ void MatchSetupMenu::draw() const {
     DrawPicture(gFrame3, wide(200), 292);
     DrawPicture(gHeader4, wide(400), 24);
     DrawStatusStrip();
-    DrawPicture(gfxMatch[kMatchList[focus].picture], wide(562), 292);
+    const plat::Image preview = gfxMatch[kMatchList[focus].picture];
+    if (preview != 0) DrawPicture(preview, wide(562), 292);
+    else DrawTitleCard(kMatchList[focus]);
     setfont(font1);
     ShadowedText rows[kMatchRows];
     for (int r = 0; r < kMatchRows; ++r)

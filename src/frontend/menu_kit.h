@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 
-#include "frontend/pending_shell_helpers.h"
 #include "platform/display.h"
 #include "shell/game.h"
 #include "shell/graphics.h"

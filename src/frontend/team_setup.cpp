@@ -4,6 +4,7 @@
 
 #include "match/match_settings.h"
 #include "platform/audio.h"
+#include "platform/display.h"
 #include "shell/screens.h"
 #include "state/image_catalogue.h"
 #include "state/match_settings.h"
@@ -15,7 +16,10 @@
 
 namespace {
 constexpr int kRowGap = 20;
-constexpr int kSideX[3] = {0, 250, 550};   // column of each side (800-wide layout)
+constexpr int kSideX[3] = {0, 230, 570};   // centre of each side's column (800-wide layout)
+constexpr int kPanelHalfWidth = 140;
+constexpr Shade kEmptyRow{70, 70, 80};
+constexpr Shade kSideShade[3] = {{0, 0, 0}, {200, 30, 30}, {40, 80, 210}};
 
 bool TagLimitsMet() { return guysleft1 <= kMaxTagSide && guysleft2 <= kMaxTagSide; }
 }  // namespace
@@ -91,36 +95,54 @@ void TeamSetupMenu::draw() const {
     DrawMenuBackdrop();
     DrawPicture(gHeader1, wide(400), 24);
     DrawStatusStrip();
+    // One row per wrestler slot; a wrestler's name stands in its side's column, so a
+    // move across keeps the row and the focus where they are.
     const int top = 300 - kRowGap * (no_wrestlers / 2);
-    setfont(font3);
+    const int bottom = top + kRowGap * (no_wrestlers - 1);
     const int sizes[3] = {0, guysleft1, guysleft2};
     for (int side = 1; side <= 2; ++side) {
-        const std::string title = "Team " + std::to_string(side) + " (" + std::to_string(sizes[side]) + ")";
-        DrawShadowed({wide(float(kSideX[side])), top - 40, title, {255, 180, 0}});
+        const int left = wide(float(kSideX[side] - kPanelHalfWidth));
+        const int width = wide(2 * kPanelHalfWidth);
+        const int panelTop = top - 72, height = bottom - top + 100;
+        plat::setAlpha(0.6f);
+        color(0, 0, 0);
+        Rect(left, panelTop, width, height, 1);
+        plat::setAlpha(1.0f);
+        const Shade edge = kSideShade[side];
+        color(edge.r, edge.g, edge.b);
+        Rect(left, panelTop, width, height, 0);
+        Rect(left, panelTop, width, 34, 1);
+        setfont(font3);
+        DrawShadowed({wide(float(kSideX[side])), panelTop + 17, "TEAM " + std::to_string(side), kWhite});
+        setfont(font4);
+        DrawShadowed({wide(float(kSideX[side])), panelTop + 50,
+                      std::to_string(sizes[side]) + (sizes[side] == 1 ? " wrestler" : " wrestlers"), kHelpGrey});
     }
-    setfont(font1);
+    setfont(font2);
+    DrawShadowed({wide(400), (top + bottom) / 2, "VS", {255, 200, 60}});
     const Shade flicker = FlickerShade();
+    setfont(font1);
     for (int s = 1; s <= no_wrestlers; ++s) {
         const int side = pTeam[s] == 2 ? 2 : 1;
         const bool focused = s == focus;
         const int y = top + kRowGap * (s - 1);
         const int x = wide(float(kSideX[side]));
-        const int c = pChar[s];
-        DrawPicture(gSelect, x - 110, y, charHead1[c] >= 1 ? charHead1[c] - 1 : -1);
-        DrawShadowed({x, y, charName[c], focused ? kWhite : kRowGrey});
-        if (focused) {
-            // Arrows point the way the wrestler can still move.
-            if (side == 2 && guysleft2 > 1) DrawShadowed({x - 150, y, "<<<", flicker});
-            if (side == 1 && guysleft1 > 1) DrawShadowed({x + 150, y, ">>>", flicker});
-        }
+        DrawShadowed({x, y, charName[pChar[s]], focused ? kWhite : kRowGrey});
+        // The other column keeps the row's place, so a row reads across both sides.
+        DrawShadowed({wide(float(kSideX[3 - side])), y, "-", kEmptyRow});
+        if (!focused) continue;
+        // The arrow shows the way the wrestler can still go.
+        if (side == 2 && guysleft2 > 1) DrawShadowed({x - wide(120), y, "<", flicker});
+        if (side == 1 && guysleft1 > 1) DrawShadowed({x + wide(120), y, ">", flicker});
     }
     if (teams == 2) {
-        const std::string control =
-            optTagControl == 0 ? "Tag Control: Controller follows the tag" : "Tag Control: Each keeps his controller";
-        DrawShadowed({wide(400), 510, control, kRowGrey});
-        if (!TagLimitsMet()) DrawShadowed({wide(400), 530, "No more than 5 on a side in a tag match", {255, 0, 0}});
+        const std::string control = optTagControl == 0 ? "Tag Control: the controller goes with the tag"
+                                                       : "Tag Control: every wrestler keeps his controller";
+        DrawShadowed({wide(400), bottom + 50, control, kRowGrey});
+        if (!TagLimitsMet())
+            DrawShadowed({wide(400), bottom + 70, "A tag team fields five wrestlers at most", {255, 0, 0}});
     }
-    DrawHelpLine(teams == 2 ? "UP/DOWN=Select wrestler, LEFT/RIGHT=Change team, SPACE=Tag control, "
+    DrawHelpLine(teams == 2 ? "UP/DOWN=Select wrestler, LEFT/RIGHT=Change team, SPACE/BUTTON2=Tag control, "
                               "RETURN/BUTTON1=Proceed, ESC=Exit"
                             : "UP/DOWN=Select wrestler, LEFT/RIGHT=Change team, RETURN/BUTTON1=Proceed, ESC=Exit");
 }

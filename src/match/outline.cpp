@@ -1,6 +1,5 @@
 #include "match/outline.h"
 
-#include "frontend/pending_shell_helpers.h"
 #include "shell/graphics.h"
 
 int Outline(const std::string& t, int x, int y, int r1, int g1, int b1, int r2, int g2, int b2) {
