@@ -235,7 +235,7 @@ void SelectionPage::draw() const {
     if (!career) DrawLegend();
     for (int i = 1; i <= no_slots; ++i) {
         const int c = slotChar[i];
-        const Shade box = kPickShades[PickOf(c) + 1];
+        const Shade box = kPickShades[StopValue(PickOf(c), kNotPicked, 2) + 1];
         color(box.r, box.g, box.b);
         Rect(wide(float(slotX[i])), slotY[i], wide(kGridBoxWidth), kGridBoxHeight, 1);
         const Shade edge = i == focus ? flicker : Shade{100, 100, 100};
