@@ -1,12 +1,15 @@
 // The data generator: writes the whole data folder and the template user folder.
 //   kestrova_datagen OUTPUT_FOLDER
+//   kestrova_datagen --sheets DATA_FOLDER SHEET_FOLDER   (the dolls' contact sheets)
 // Its output is deterministic: the same program writes the same bytes.
 #include <cstdio>
 #include <string>
 
+#include "dolls/dolls.h"
 #include "platform/files.h"
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--sheets") return dolls::writeSheets(argv[2], argv[3]);
     if (argc != 2) {
         std::fprintf(stderr, "usage: kestrova_datagen OUTPUT_FOLDER\n");
         return 2;
@@ -20,5 +23,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!dolls::writeDolls(out)) return 1;
     return 0;
 }
