@@ -63,7 +63,7 @@ void stances(FrameBuilder& b) {
 // Items carried in front (trash can, barrel) and the poses that share their group: the
 // corner climb, the side-rope crossing and a throw's follow-through.
 void carry(FrameBuilder& b) {
-    b.group(20, P("ropegrip", "stand").ground().talk(), "climb", "squat");
+    b.group(20, P("ropegrip", "stand").ground().talk(), "climb", "walkB");
     b.put(40, P("ropegrip", "stand").ground().face(F::Effort));            // at the apron, about to climb
     b.put(41, P("reachup", "climb").ground().face(F::Effort, 10));         // onto the apron edge
     b.put(42, P("ropegrip", "straddle").ground().face(F::Effort));
@@ -402,7 +402,7 @@ const std::array<Upper, 8> kUpended = {{
 
 void gridUpended(FrameBuilder& b) {
     const int hy = 8;
-    for (int j = 0; j < 8; ++j) gridFrame(b, 892 + j, kUpended[j], "legsup", 0, hy + (j == 2 ? 2 : 0));
+    for (int j = 0; j < 8; ++j) gridFrame(b, 892 + j, kUpended[j], "legsup", 0, hy);
     for (int j = 0; j < 8; ++j) gridFrame(b, 900 + j, kUpended[j], "legsdiag", 0, hy);
 }
 

@@ -246,9 +246,17 @@ void mouth(cairo_t* cr, const HeadPose& pose, const HeadLook& look) {
         ink::strokeLine(cr, {{7.0, 3.8}, {9.1, 3.8}}, kTeeth, 0.7);
         break;
     case Face::Effort:
-        ink::polygonPath(cr, {{6.6, 4.1}, {9.0, 4.0}, {9.0, 5.6}, {6.6, 5.5}});
-        ink::fillPlain(cr, kTeeth);
-        ink::strokeLine(cr, {{6.6, 4.8}, {9.0, 4.8}}, {120, 110, 104}, 0.5);
+        if (pose.heel) {
+            // The heel snarls: lip curled up over bared teeth.
+            ink::polygonPath(cr, {{6.4, 4.6}, {8.0, 3.7}, {9.0, 4.0}, {9.0, 5.8}, {6.6, 5.6}});
+            ink::fillPlain(cr, kMouth);
+            ink::polygonPath(cr, {{7.2, 4.4}, {8.9, 4.1}, {8.9, 4.9}, {7.2, 5.0}});
+            ink::fillPlain(cr, kTeeth);
+        } else {
+            ink::polygonPath(cr, {{6.6, 4.1}, {9.0, 4.0}, {9.0, 5.6}, {6.6, 5.5}});
+            ink::fillPlain(cr, kTeeth);
+            ink::strokeLine(cr, {{6.6, 4.8}, {9.0, 4.8}}, {120, 110, 104}, 0.5);
+        }
         break;
     case Face::Pain:
         ink::ellipsePath(cr, {7.9, 5.3}, 1.4, 1.6);
@@ -353,10 +361,15 @@ void paintHead(cairo_t* cr, const HeadPose& pose, const HeadLook& look, bool blo
         hairCap(cr, look);
         facialHair(cr, look);
     }
+    // Features stay inside the head's outline, so the talking pair keeps one silhouette.
+    cairo_save(cr);
+    headShapePath(cr, woman);
+    cairo_clip(cr);
     faceMark(cr, look);
     eye(cr, pose, look);
     mouth(cr, pose, look);
     if (bloody) blood(cr);
+    cairo_restore(cr);
     cairo_restore(cr);
 }
 
