@@ -186,6 +186,12 @@ void drawTorso(cairo_t* cr, const BodyPose& p, Rgb skin, const Cover& c, Build b
     cairo_save(cr);
     ink::polygonPath(cr, body);
     cairo_clip(cr);
+    // The back turns away from the light.
+    std::vector<Vec> shadow;
+    for (double u = -3; u <= 35; u += 2) shadow.push_back({-backAt(u, b) + 2.6, -u});
+    for (double u = 35; u >= -3; u -= 2) shadow.push_back({-backAt(u, b) - 2, -u});
+    ink::polygonPath(cr, shadow);
+    ink::fillPlain(cr, shade(skin, 0.86));
     // Muscle and belly lines on bare skin.
     const Rgb crease = shade(skin, 0.8);
     if (!c.torso || c.bottom > 10) {
@@ -202,6 +208,13 @@ void drawTorso(cairo_t* cr, const BodyPose& p, Rgb skin, const Cover& c, Build b
         for (Vec& v : cloth) v.x *= 1.08;   // cloth sits a hair outside the skin line
         ink::polygonPath(cr, cloth);
         ink::fillPlain(cr, c.cloth);
+        ink::polygonPath(cr, shadow);
+        cairo_save(cr);
+        ink::polygonPath(cr, cloth);
+        cairo_clip(cr);
+        ink::polygonPath(cr, shadow);
+        ink::fillPlain(cr, shade(c.cloth, 0.84));
+        cairo_restore(cr);
         if (c.openFront) {
             ink::polygonPath(cr, {{frontAt(10, b) - 3.2, -4}, {frontAt(34, b) + 2, -36}, {12, -36}, {12, -4}});
             ink::fillPlain(cr, skin);

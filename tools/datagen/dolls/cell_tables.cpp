@@ -84,7 +84,7 @@ const std::vector<BodyCell> kBodies = {
     flipped("liefront", 90, arm(170, 20, O), arm(150, 30, O)),
     flipped("liecrawl", 86, arm(120, 30, O), arm(170, 16, O)),
     body("kickout", -66, arm(160, 20, O), arm(206, 10, O)),
-    body("pin", 96, arm(126, 70, O), arm(146, 46, O)),
+    body("pin", 62, arm(100, 30, O), arm(120, 20, O)),
     body("kneel", 8, arm(160, 64), arm(176, 30)),
     body("crouch", 38, arm(156, 20, O), arm(168, 16, O)),
     body("perch", 22, arm(118, 30, O), arm(146, 44, O)),
@@ -93,7 +93,7 @@ const std::vector<BodyCell> kBodies = {
     body("refcount", 34, arm(120, 8, O), arm(186, 30)),             // hand slapping the mat
     body("reflook", 48, arm(156, 50, O), arm(168, 48, O)),
     body("reachdown", 58, arm(128, 10, O), arm(136, 12, O)),
-    body("hold", 52, arm(112, 40, G), arm(124, 34, G)),              // holding a downed man
+    body("hold", 76, arm(106, 16, G), arm(112, 12, G)),              // holding a downed man
     body("reachup", 6, arm(30, 34, G), arm(44, 36, G)),              // hands on the post
     // Grappling upper bodies.
     body("grip", 8, arm(98, 70, G), arm(104, 60, G)),
@@ -115,7 +115,7 @@ const std::vector<BodyCell> kBodies = {
     body("arched", -116, arm(30, 20, O), arm(10, 20, O)),           // bridge, arms back to the mat
     // Props in hand: held, raised and swung.
     body("chairhold", 4, arm(160, 40, G), arm(150, 64, G), Prop::Chair, 150),
-    body("chairup", -8, arm(40, 76, G), arm(32, 72, G), Prop::ChairOverhead, 64),
+    body("chairup", -10, arm(36, 96, G), arm(28, 92, G), Prop::ChairOverhead, 96),
     body("chairswing", 30, arm(100, 10, G), arm(110, 14, G), Prop::Chair, 140),
     body("plankhold", 4, arm(160, 60, G), arm(182, 18), Prop::Plank, 40),
     body("plankup", -8, arm(30, 80, G), arm(40, 86, G), Prop::Plank, 280),
@@ -169,7 +169,7 @@ const std::vector<LegsCell> kLegs = {
     legs("airtuck", 0, lg(118, 110, 30), lg(126, 104, 30)),
     legs("airstraight", 0, lg(166, 14, 20), lg(182, 18, 20)),
     legs("flyback", 90, lg(178, 6, 40), lg(184, 10, 40)),          // straight out behind a horizontal body
-    legs("airkick", 0, lg(96, 4, 30), lg(104, 8, 30)),               // both feet out front
+    legs("flybent", 90, lg(166, 48, 30), lg(176, 62, 30)),          // behind a horizontal body, knees bent
     legs("airfall", 0, lg(140, 50), lg(164, 60)),
     // lying, crouching, climbing
     legs("lieflat", -90, lg(176, 6, 40), lg(182, 8, 40)),            // on the back, head towards -x

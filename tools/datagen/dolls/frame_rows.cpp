@@ -110,19 +110,19 @@ void bigAttacks(FrameBuilder& b) {
         {144, P("elbow", "split").ground()},       {145, P("leap", "airtuck").at(0, -4)},
         {146, P("victory", "chamber").ground()},   {147, P("soar", "split").at(0, -6)},
         {148, P("spread", "split").ground()},      {149, P("hook", "split").ground()},
-        {150, P("leap", "airkick").at(0, -6)},     {151, P("soar", "airstraight").at(0, -8)},
+        {150, P("leap", "sit").at(0, -6)},     {151, P("soar", "airstraight").at(0, -8)},
         {152, P("doubled", "airtuck").at(0, -4)},  {153, P("shoulder", "wideA").ground(2)},
-        {154, P("soar", "airkick").at(0, -6)},
+        {154, P("soar", "sit").at(0, -6)},
     };
     for (auto [f, p] : charges) b.put(f, p.face(F::Effort));
     b.put(155, P("clutchface", "stand").ground().face(F::Pain));           // blading
     // Crushes in the air.
     const std::vector<std::pair<int, P>> air = {
         {156, P("elbowdrop", "airtuck")},  {157, P("elbowdrop", "flyback")}, {158, P("splash", "flyback")},
-        {159, P("legdrop", "airkick")},    {160, P("legdrop", "sit")},       {162, P("victory", "knees")},
+        {159, P("legdrop", "sit")},    {160, P("legdrop", "sit")},       {162, P("victory", "knees")},
         {163, P("headdive", "flyback")},   {164, P("splash", "airtuck")},    {165, P("soar", "flyback")},
         {166, P("diveback", "legsup")},    {167, P("doubled", "airtuck")},   {168, P("leap", "airstraight")},
-        {169, P("kneedrop", "knees")},     {170, P("legdrop", "airkick")},   {171, P("elbowdrop", "airstraight")},
+        {169, P("kneedrop", "knees")},     {170, P("legdrop", "sit")},   {171, P("elbowdrop", "airstraight")},
         {172, P("headdive", "airtuck")},
     };
     for (auto [f, p] : air) b.put(f, p.at(0, -10).face(F::Effort));
@@ -139,14 +139,14 @@ void bigAttacks(FrameBuilder& b) {
         {240, P("clothesline", "wide").ground()},       {241, P("clothesline", "split").ground(4)},
         {242, P("clothesline", "wide").ground(2)},      {243, P("elbow", "wide").ground()},
         {244, P("shoulder", "wide").ground(2)},         {245, P("jab", "wideA").ground(3)},
-        {246, P("dropkick", "airkick").at(0, -10)},     {248, P("soar", "airkick").at(0, -10)},
+        {246, P("dropkick", "sit").at(0, -10)},     {248, P("soar", "sit").at(0, -10)},
         {250, P("lunge", "split").ground(4)},           {251, P("splash", "flyback").at(0, -6)},
         {252, P("elbow", "split").ground(3)},           {253, P("elbow", "split").ground(2)},
         {254, P("clothesline", "split").ground(3)},     {255, P("shoulder", "split").ground(6)},
         {256, P("hook", "wide").ground(2)},             {257, P("elbowdrop", "airtuck").at(0, -8)},
-        {258, P("dropkick", "airkick").at(0, -10)},     {259, P("soar", "flyback").at(0, -8)},
+        {258, P("dropkick", "sit").at(0, -10)},     {259, P("soar", "flyback").at(0, -8)},
         {260, P("elbow", "stand").ground(2)},           {261, P("falling", "airstraight").at(0, -6)},
-        {262, P("dropkick", "airkick").at(0, -6)},      {267, P("soar", "airsplit").at(0, -10)},
+        {262, P("dropkick", "sit").at(0, -6)},      {267, P("soar", "airsplit").at(0, -10)},
         {270, P("clothesline", "wideB").ground(3)},     {271, P("headdive", "flyback").at(0, -8)},
     };
     for (auto [f, p] : blows) {
@@ -236,13 +236,14 @@ void pins(FrameBuilder& b) {
     b.put(464, P("kickout", "lieknee").ground(-4).face(F::Pain));
     b.put(465, P("kickout", "liecurl").ground(-4).face(F::Pain));
     b.put(466, P("liewrithe", "lieknee").ground(-4).face(F::Effort));
-    for (int f : {470, 471, 473, 474, 476, 478}) b.put(f, P("pin", nullptr).ground(-14, 12).face(F::Effort).talk());
-    b.put(472, P("pin", "liefront").ground(-12, 12).face(F::Effort));
-    b.put(475, P("pin", "flyback").ground(-12, 12).face(F::Effort));
-    b.put(477, P("pin", "knees").ground(-12, 8).face(F::Effort));
+    // Lying across the pinned man: the waist behind his chest, the shoulders over it.
+    for (int f : {470, 471, 473, 474, 476, 478}) b.put(f, P("pin", nullptr).at(-16, 44).face(F::Effort).talk().layers(1, -3, 0));
+    b.put(472, P("pin", "liefront").at(-16, 44).face(F::Effort).layers(1, -3, -3));
+    b.put(475, P("pin", "flyback").at(-16, 40).face(F::Effort));
+    b.put(477, P("pin", "knees").ground(-14, 8).face(F::Effort));
     // The wrestlers' own pins.
     b.put(479, P("pin", "knees").ground(-14, 8).face(F::Effort));
-    b.put(480, P("pin", "liecurl").ground(-12, 12).face(F::Effort));
+    b.put(480, P("pin", "liecurl").at(-16, 44).face(F::Effort).layers(1, -3, -3));
     b.put(481, P("crossarms", "sit").ground(-12, 12).face(F::Grin));
     b.put(482, P("proud", "stepup").ground(-2).face(F::Grin));
     b.put(483, P("legdrop", "sit").ground(-14, 10).face(F::Effort));
@@ -389,8 +390,8 @@ const std::array<Upper, 11> kFaceDown = {{
 
 void gridFaceDown(FrameBuilder& b) {
     const int hy = 40;
-    for (int j = 0; j < 11; ++j) gridFrame(b, 861 + j, kFaceDown[j], "flyback", 0, hy);
-    for (int j = 0; j < 9; ++j) gridFrame(b, 872 + j, kFaceDown[j], "airstraight", 0, hy);
+    for (int j = 0; j < 11; ++j) gridFrame(b, 861 + j, kFaceDown[j], "flybent", 0, hy);
+    for (int j = 0; j < 9; ++j) gridFrame(b, 872 + j, kFaceDown[j], "flyback", 0, hy);
     for (int j = 0; j < 11; ++j) gridFrame(b, 881 + j, kFaceDown[j], "legsdiag", 0, hy);
 }
 

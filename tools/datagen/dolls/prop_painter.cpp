@@ -12,6 +12,9 @@ constexpr double kDeg = M_PI / 180.0;
 constexpr Rgb kSteel{168, 172, 178}, kSteelDark{110, 114, 122}, kLeather{40, 30, 26}, kGold{228, 184, 52},
     kWood{176, 128, 74}, kBlack{26, 26, 28}, kRed{196, 34, 30}, kWhite{240, 240, 236}, kNail{200, 200, 206};
 
+// A chair is drawn larger than its plain outline: it is the biggest thing a wrestler swings.
+constexpr double kChairScale = 1.35;
+
 // Local frame of a prop: x runs from the grip along the prop, y across it.
 struct LocalBox {
     double x0, y0, x1, y1;
@@ -21,8 +24,8 @@ bool twoHanded(Prop p) { return p == Prop::ChairOverhead || p == Prop::BeltOverh
 
 LocalBox localBox(Prop p) {
     switch (p) {
-    case Prop::Chair: return {-2, -5, 27, 5};
-    case Prop::ChairOverhead: return {-14, -5, 15, 5};
+    case Prop::Chair: return {-2 * kChairScale, -5 * kChairScale, 27 * kChairScale, 5 * kChairScale};
+    case Prop::ChairOverhead: return {-14 * kChairScale, -5 * kChairScale, 15 * kChairScale, 5 * kChairScale};
     case Prop::Mic: return {-1, -2.5, 11, 2.5};
     case Prop::Belt: return {-1, -5.5, 25, 5.5};
     case Prop::BeltOverhead: return {-17, -5.5, 17, 5.5};
@@ -43,6 +46,8 @@ void rect(cairo_t* cr, double x0, double y0, double x1, double y1) {
 
 void paintChair(cairo_t* cr, double x0) {
     // A folded steel chair seen edge-on: two rails, the back plate and the folded seat.
+    cairo_save(cr);
+    cairo_scale(cr, kChairScale, kChairScale);
     rect(cr, x0 + 9, -3.2, x0 + 21, 3.2);
     ink::fillOutlined(cr, kSteel, 0.7);
     rect(cr, x0, -4.2, x0 + 8.5, 4.2);
@@ -53,6 +58,7 @@ void paintChair(cairo_t* cr, double x0) {
     }
     rect(cr, x0 + 24.5, -4, x0 + 25.8, 4);
     ink::fillPlain(cr, shade(kSteelDark, 0.8));
+    cairo_restore(cr);
 }
 
 void paintBelt(cairo_t* cr, double x0, double x1) {

@@ -113,8 +113,8 @@ cairo_surface_t* drawPortraits() {
     cairo_t* cr = cairo_create(s);
     for (int n = 1; n <= kHeadCount; ++n) {
         inCell(cr, 100, 100, n - 1, {0, 0}, [&] {
-            const double k = 3.3;
-            cairo_translate(cr, -3, 12);   // the neck joint; the head rises above it
+            const double k = 3.0;
+            cairo_translate(cr, -4.5, 28);   // the neck joint; the head rises above it
             paintBust(cr, k);
             cairo_scale(cr, k, k);
             paintHead(cr, headCells()[0].pose, headLook(n), false);
