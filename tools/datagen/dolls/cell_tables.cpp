@@ -35,9 +35,9 @@ const std::vector<BodyCell> kBodies = {
     // The sixteen stances (standing, walking, breathing) and the taunts built on them.
     body("stand", 2, arm(176, 22), arm(188, 16)),
     body("proud", -4, arm(212, 105, O), arm(206, 100, O)),          // hands on hips
-    body("armsup", -3, arm(22, 36), arm(2, 30)),                    // both fists raised high
+    body("armsup", -3, arm(34, 14), arm(16, 12)),                    // both fists raised high
     body("guard", 9, arm(128, 108), arm(142, 118)),                  // boxer's guard
-    body("overhead", -2, arm(30, 62, O), arm(24, 58, O)),            // carrying overhead
+    body("overhead", -2, arm(42, 56, O), arm(34, 52, O)),            // carrying overhead
     body("ready", 16, arm(128, 36, O), arm(138, 30, O)),             // grappler's crouch
     body("crossarms", -3, arm(160, 118), arm(152, 108)),
     body("weary", 24, arm(170, 8, O), arm(176, 6, O)),               // weak, hunched
@@ -46,11 +46,11 @@ const std::vector<BodyCell> kBodies = {
     body("mma", 14, arm(112, 118), arm(126, 124)),
     body("spread", 6, arm(118, 30, O), arm(250, -30, O)),            // arms spread wide
     body("dazed", -10, arm(160, 24, O), arm(214, 12, O)),
-    body("victory", -6, arm(30, 26), arm(-22, 22)),
-    body("pointup", -2, arm(40, 30, O), arm(182, 18)),
+    body("victory", -6, arm(40, 12), arm(-34, 10)),
+    body("pointup", -2, arm(42, 14, O), arm(182, 18)),
     body("flex", 0, arm(84, 118), arm(272, -112)),
     body("beckon", 6, arm(92, 78, O), arm(178, 14)),
-    body("armhigh", -2, arm(24, 40, O), arm(180, 12, O)),              // one arm straight up
+    body("armhigh", -2, arm(38, 16, O), arm(180, 12, O)),              // one arm straight up
     // Strikes.
     body("cocked", 10, arm(226, 112), arm(112, 96)),                 // punch drawn back
     body("lunge", 26, arm(86, 8, O), arm(94, 12, O)),                // both arms reaching
@@ -146,9 +146,9 @@ const std::vector<LegsCell> kLegs = {
     legs("stand", 0, lg(176, 8), lg(186, 6)),
     legs("walkA", 0, lg(158, 20), lg(202, 12, 10)),
     legs("walkB", 0, lg(200, 14, 8), lg(160, 24)),
-    legs("wide", 0, lg(162, 26), lg(204, 20)),
-    legs("wideA", 0, lg(150, 34), lg(212, 16, 10)),
-    legs("wideB", 0, lg(210, 18, 8), lg(150, 36)),
+    legs("wide", 0, lg(156, 36), lg(196, 20, 10)),
+    legs("wideA", 0, lg(146, 40), lg(204, 16, 12)),
+    legs("wideB", 0, lg(192, 30, 8), lg(150, 38)),
     legs("weary", 6, lg(170, 22), lg(190, 18)),
     legs("wearyA", 6, lg(160, 30), lg(200, 16, 8)),
     legs("wearyB", 6, lg(198, 16, 8), lg(160, 32)),
