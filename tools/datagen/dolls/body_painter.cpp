@@ -75,7 +75,7 @@ double profile(const double (&us)[N], const double (&vs)[N], double u) {
 // Torso outline, front (chest) and back, at a height u above the waist.
 double frontAt(double u, Build b) {
     static const double us[] = {-3, 4, 10, 16, 21, 26, 30, 33, 35};
-    static const double vs[] = {7.6, 7.8, 8.3, 8.9, 9.9, 9.7, 8.0, 5.2, 3.0};
+    static const double vs[] = {8.4, 8.8, 9.4, 10.1, 11.1, 10.9, 9.0, 5.8, 3.2};
     double v = profile(us, vs, u);
     if (b.heavy) v += 3.2 * std::exp(-((u - 9) * (u - 9)) / 60.0) + 0.8;
     if (b.woman) v += 2.2 * std::exp(-((u - 22) * (u - 22)) / 8.0) - 1.0 * std::exp(-((u - 8) * (u - 8)) / 30.0);
@@ -84,7 +84,7 @@ double frontAt(double u, Build b) {
 
 double backAt(double u, Build b) {
     static const double us[] = {-3, 4, 10, 16, 22, 27, 31, 34, 35};
-    static const double vs[] = {8.0, 7.9, 7.4, 7.9, 8.8, 8.9, 7.6, 4.8, 3.0};
+    static const double vs[] = {8.8, 8.6, 8.1, 8.7, 9.7, 9.8, 8.4, 5.2, 3.2};
     double v = profile(us, vs, u);
     if (b.heavy) v += 1.2;
     if (b.woman) v -= 0.8 * std::exp(-((u - 8) * (u - 8)) / 30.0);
@@ -127,46 +127,46 @@ void drawArm(cairo_t* cr, const ArmGeom& g, const ArmPose& pose, Rgb skin, const
     const Rgb sleeveC = shade(c.sleeve, dim);
     const bool fullUpper = c.sleeveUpper >= 0.99;
     std::vector<ink::Segment> segs;
-    segs.push_back({g.shoulder, g.elbow, 5.0 + k, 3.9 + k, fullUpper ? sleeveC : skinC});
-    segs.push_back({g.elbow, g.wrist, 3.9 + k, 2.9 + k * 0.5, c.sleeveFore >= 0.99 ? sleeveC : skinC});
+    segs.push_back({g.shoulder, g.elbow, 5.6 + k, 4.3 + k, fullUpper ? sleeveC : skinC});
+    segs.push_back({g.elbow, g.wrist, 4.3 + k, 3.1 + k * 0.5, c.sleeveFore >= 0.99 ? sleeveC : skinC});
     ink::drawChain(cr, segs, 0.9);
     if (c.sleeveUpper > 0 && !fullUpper) {
         // A short sleeve ends in a straight hem part way down the upper arm.
         cairo_save(cr);
         ink::clipBefore(cr, lerp(g.shoulder, g.elbow, c.sleeveUpper), g.elbow - g.shoulder);
-        ink::limbPath(cr, g.shoulder, g.elbow, 5.8 + k, 4.6 + k);
+        ink::limbPath(cr, g.shoulder, g.elbow, 6.4 + k, 5.0 + k);
         ink::fillOutlined(cr, sleeveC, 0.8);
         cairo_restore(cr);
     }
     if (c.sleeveFore > 0 && c.sleeveFore < 0.99) {
         cairo_save(cr);
         ink::clipBefore(cr, lerp(g.elbow, g.wrist, c.sleeveFore), g.wrist - g.elbow);
-        ink::drawChain(cr, {{g.shoulder, g.elbow, 5.4 + k, 4.5 + k, sleeveC},
-                            {g.elbow, g.wrist, 4.5 + k, 3.6 + k, sleeveC}}, 0.8);
+        ink::drawChain(cr, {{g.shoulder, g.elbow, 6.0 + k, 4.9 + k, sleeveC},
+                            {g.elbow, g.wrist, 4.9 + k, 3.8 + k, sleeveC}}, 0.8);
         cairo_restore(cr);
     }
     if (c.armband) {
         cairo_save(cr);
         ink::clipBefore(cr, lerp(g.shoulder, g.elbow, 0.62), g.elbow - g.shoulder);
         ink::clipBefore(cr, lerp(g.shoulder, g.elbow, 0.45), g.shoulder - g.elbow);
-        ink::limbPath(cr, g.shoulder, g.elbow, 5.3 + k, 4.3 + k);
+        ink::limbPath(cr, g.shoulder, g.elbow, 5.9 + k, 4.7 + k);
         ink::fillOutlined(cr, shade(c.trim, dim), 0.6);
         cairo_restore(cr);
     }
     if (c.elbowPads) {
-        ink::ellipsePath(cr, g.elbow, 4.6 + k, 4.6 + k);
+        ink::ellipsePath(cr, g.elbow, 5.0 + k, 5.0 + k);
         ink::fillOutlined(cr, shade({34, 34, 38}, dim), 0.6);
     }
     if (c.wristTape) {
         cairo_save(cr);
         ink::clipBefore(cr, lerp(g.elbow, g.wrist, 0.7), g.elbow - g.wrist);
-        ink::limbPath(cr, g.elbow, g.wrist, 3.6 + k, 3.0 + k * 0.5);
+        ink::limbPath(cr, g.elbow, g.wrist, 4.0 + k, 3.2 + k * 0.5);
         ink::fillPlain(cr, shade({236, 236, 230}, dim));
         cairo_restore(cr);
     }
     // The hand: a fist, an open palm or a gripping hand.
     const Rgb handC = c.gloves ? shade(c.cloth, dim) : skinC;
-    const double hr = (pose.hand == Hand::Open ? 2.9 : 3.3) + k * 0.4;
+    const double hr = (pose.hand == Hand::Open ? 3.1 : 3.5) + k * 0.4;
     if (pose.hand == Hand::Open) {
         const double ang = std::atan2(g.hand.y - g.wrist.y, g.hand.x - g.wrist.x) / kDeg;
         ink::ellipsePath(cr, g.hand, hr + 1.0, hr * 0.85, ang);

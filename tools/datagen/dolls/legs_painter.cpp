@@ -53,8 +53,8 @@ void drawLeg(cairo_t* cr, const LegJoints& j, Rgb skin, const LegCover& c, bool 
     const Rgb skinC = shade(skin, dim), clothC = shade(c.cloth, dim), bootC = shade(c.boots, dim);
     const double w = c.widen;
     const bool fullThigh = c.thigh >= 0.99, fullShin = c.shin >= 0.99;
-    ink::drawChain(cr, {{j.hip, j.knee, 6.8 + w, 5.0 + w, fullThigh ? clothC : skinC},
-                        {j.knee, j.ankle, 5.0 + w, 3.3 + w * 0.8, fullShin ? clothC : skinC}},
+    ink::drawChain(cr, {{j.hip, j.knee, 7.4 + w, 5.4 + w, fullThigh ? clothC : skinC},
+                        {j.knee, j.ankle, 5.4 + w, 3.6 + w * 0.8, fullShin ? clothC : skinC}},
                    0.9);
     if (!fullThigh && c.thigh > 0) {
         // Trunks or shorts: the thigh's cloth ends in a straight hem.
@@ -62,13 +62,13 @@ void drawLeg(cairo_t* cr, const LegJoints& j, Rgb skin, const LegCover& c, bool 
         const Vec along = j.knee - j.hip;
         cairo_save(cr);
         ink::clipBefore(cr, hem, along);
-        ink::limbPath(cr, j.hip, j.knee, 7.2 + w, 5.6 + w);
+        ink::limbPath(cr, j.hip, j.knee, 7.8 + w, 6.0 + w);
         ink::fillOutlined(cr, clothC, 0.8);
         if (c.hem) {
             cairo_save(cr);
             ink::clipBefore(cr, hem, along);
             ink::clipBefore(cr, hem - along * 0.12, along * -1.0);
-            ink::limbPath(cr, j.hip, j.knee, 7.2 + w, 5.6 + w);
+            ink::limbPath(cr, j.hip, j.knee, 7.8 + w, 6.0 + w);
             ink::fillPlain(cr, shade(c.trim, dim));
             cairo_restore(cr);
         }

@@ -129,8 +129,8 @@ cairo_surface_t* drawSelectCells() {
     cairo_t* cr = cairo_create(s);
     for (int n = 1; n <= kHeadCount; ++n) {
         inCell(cr, 60, 30, n - 1, {0, 0}, [&] {
-            const double k = 1.2;
-            cairo_translate(cr, -2, 14);
+            const double k = 1.0;
+            cairo_translate(cr, -1.5, 12.5);
             cairo_scale(cr, k, k);
             paintHead(cr, headCells()[0].pose, headLook(n), false);
         });
