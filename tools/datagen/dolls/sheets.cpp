@@ -167,8 +167,8 @@ bool save(cairo_surface_t* s, const std::string& path) {
     return ok;
 }
 
-// Every defined frame, a hundred to a sheet, facing +x, with one costume.
-bool frameSheets(const Table& table, const Costume& c, const std::string& out) {
+// Every defined frame, a hundred to a sheet, with one costume.
+bool frameSheets(const Table& table, const Costume& c, int facing, const std::string& prefix, const std::string& out) {
     const std::vector<int>& frames = definedFrames();
     const int cols = 10, rows = 10, pw = 150, ph = 190;
     bool ok = true;
@@ -182,11 +182,11 @@ bool frameSheets(const Table& table, const Costume& c, const std::string& out) {
             const double x = (k % cols) * pw, y = (k / cols) * ph;
             const double px = x + pw / 2.0, py = y + 105;
             panelBackground(cr, x, y, pw, ph, px, py);
-            compose(cr, table, {{&c, frames[i], px, py, 0, 300, 1}});
+            compose(cr, table, {{&c, frames[i], px, py, facing, 300, 1}});
             label(cr, x + 4, y + 13, std::to_string(frames[i]));
         }
         char name[64];
-        std::snprintf(name, sizeof name, "frames_%04d.png", frames[first]);
+        std::snprintf(name, sizeof name, "%s_%04d.png", prefix.c_str(), frames[first]);
         ok = save(s, out + name) && ok;
         cairo_destroy(cr);
         cairo_surface_destroy(s);
@@ -328,10 +328,16 @@ int writeSheets(const std::string& dataFolder, const std::string& outFolder) {
     Costume one = loadCostume(data, 1, 1, 1);
     Costume attacker = loadCostume(data, 11, 11, 11);
     Costume victim = loadCostume(data, 29, 24, 24);
-    bool ok = frameSheets(table, one, out);
+    // Facing +x in plain faces, and facing -x as a bleeding heel: the mirrored cells, the
+    // heel's faces (+3) and the bloody faces (+26).
+    Costume heel = loadCostume(data, 45, 30, 30);
+    heel.heel = heel.bloody = true;
+    bool ok = frameSheets(table, one, 0, "frames", out);
+    ok = frameSheets(table, heel, 1, "mirrored", out) && ok;
     ok = pairSheets(table, attacker, victim, out) && ok;
     ok = costumeSheet(data, table, out) && ok;
     freeCostume(one);
+    freeCostume(heel);
     freeCostume(attacker);
     freeCostume(victim);
     return ok ? 0 : 1;
