@@ -113,6 +113,7 @@ const std::vector<BodyCell> kBodies = {
     body("invert", 180, arm(176, 10, O), arm(164, 14, O)),
     body("diveback", -130, arm(150, 10, O), arm(120, 12, O)),
     body("arched", -116, arm(30, 20, O), arm(10, 20, O)),           // bridge, arms back to the mat
+    body("slantback", -106, arm(60, 30, O), arm(20, 24, O)),        // on the shoulders, hips raised
     // Props in hand: held, raised and swung.
     body("chairhold", 4, arm(160, 40, G), arm(150, 64, G), Prop::Chair, 150),
     body("chairup", -10, arm(36, 96, G), arm(28, 92, G), Prop::ChairOverhead, 96),

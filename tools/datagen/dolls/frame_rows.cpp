@@ -367,7 +367,7 @@ void gridUpright(FrameBuilder& b) {
 // body the scripts place 16 lower lies on the floor.
 const std::array<Upper, 8> kOnBack = {{
     {"lieback", F::Pain, 0},  {"kickout", F::Pain, 0},  {"halfdown", F::Pain, 0}, {"falling", F::Pain, -20},
-    {"dropkick", F::Pain, 0}, {"arched", F::Pain, 0},    {"diveback", F::Pain, 0}, {"liewrithe", F::Out, 0},
+    {"dropkick", F::Pain, 0}, {"arched", F::Pain, 0},    {"slantback", F::Pain, 0}, {"liewrithe", F::Out, 0},
 }};
 
 void gridOnBack(FrameBuilder& b) {
