@@ -3,7 +3,6 @@
 #include "shell/placeholder_screen.h"
 #include "shell/screens.h"
 
-void Intro() {}
 void Titles() { PlaceholderScreen("Title menu", kScreenEnding, kScreenMatchSetup); }
 void CreateMenu() { PlaceholderScreen("Editor", kScreenTitles, kScreenTitles); }
 void CreateProfile() { PlaceholderScreen("Profile", kScreenEditorGrid, kScreenEditorGrid); }
@@ -20,4 +19,3 @@ void WrestlerSetup(int referees) {
 }
 void TeamSetup() { PlaceholderScreen("Team set-up", kScreenReferees, kScreenMatch); }
 void CreateCopy() { PlaceholderScreen("Copy", kScreenEditorGrid, kScreenEditorGrid); }
-void Credits() { PlaceholderScreen("Credits", kScreenTitles, kScreenTitles); }
