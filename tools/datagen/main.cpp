@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "template/template_folder.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!WriteTemplateFolder(out + "template/")) return 1;
     return 0;
 }
