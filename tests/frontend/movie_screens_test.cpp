@@ -193,22 +193,26 @@ TEST_F(MovieScreens, TutorialSkipsAndUsesUpTheQuitRequest) {
         const char* what;
         std::string script;
         int minTicks, maxTicks;
+        bool waitFirst;   // the options screen takes one tick before it starts the tutorial
     };
     const Case cases[] = {
-        {"plays through", "", kMovieTicks - 2, kMovieTicks + 3},
-        {"Esc skips", "30 press Escape\n", 30, 32},
-        {"a click skips", "30 mouse 1 down\n", 30, 32},
-        {"closing the window skips", "30 quit\n", 30, 32},
-        {"Super+Q skips", "30 down RSuper\n30 down Q\n", 30, 32},
-        {"Return does not", "30 press Return\n", kMovieTicks - 2, kMovieTicks + 3},
-        {"an Esc from before counts", "0 press Escape\n", 0, 2},
+        {"plays through", "", kMovieTicks - 2, kMovieTicks + 3, false},
+        {"Esc skips", "30 press Escape\n", 30, 32, false},
+        {"a click skips", "30 mouse 1 down\n", 30, 32, false},
+        {"closing the window skips", "30 quit\n", 30, 32, false},
+        {"Super+Q skips", "30 down RSuper\n30 down Q\n", 30, 32, false},
+        {"Return does not", "30 press Return\n", kMovieTicks - 2, kMovieTicks + 3, false},
+        {"an Esc from before counts", "1 press Escape\n", 2, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         movie("tutorial.mov");
         start(c.script);
         int result = -1;
-        const ScreenRun r = run([&] { result = Reset_WDL(); });
+        const ScreenRun r = run([&] {
+            if (c.waitFirst) plat::waitTimer();
+            result = Reset_WDL();
+        });
         EXPECT_FALSE(r.ended);
         EXPECT_EQ(result, 0);
         EXPECT_GE(r.ticks, c.minTicks);
