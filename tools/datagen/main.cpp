@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "sounds/sound_files.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!sounds::writeGameSounds(out)) return 1;
     return 0;
 }
