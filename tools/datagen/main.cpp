@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "movies/movie_files.h"
 #include "sounds/sound_files.h"
 
 int main(int argc, char** argv) {
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
         }
     }
     if (!sounds::writeGameSounds(out)) return 1;
+    if (!movies::writeGameMovies(out)) return 1;
     return 0;
 }
