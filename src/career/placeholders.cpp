@@ -1,9 +1,20 @@
-// Career screens not built yet. Each line goes when its screen lands.
+// Career screens not built yet. Each goes when its screen lands.
 #include "platform/app.h"
+#include "platform/input.h"
 #include "shell/game.h"
 #include "shell/placeholder_screen.h"
 #include "shell/screens.h"
+#include "storage/progress_file.h"
 
-void CareerMenu() { PlaceholderScreen("Career", kScreenTitles, kScreenTournament); }
-void Career() { PlaceholderScreen("Tournament", kScreenCareerMenu, kScreenCareerMenu); }
+void CareerMenu() {
+    PlaceholderScreen("Career", {{plat::vk::Return, kScreenTournament, "play a slot"},
+                                 {'N', kScreenWrestlers, "start an empty slot"},
+                                 {plat::vk::Escape, kScreenTitles, "back"}});
+}
+
+void Career() {
+    SaveProgress();
+    PlaceholderScreen("Tournament", kScreenCareerMenu, kScreenMatch);
+}
+
 void Ending() { plat::endProgram(0); }

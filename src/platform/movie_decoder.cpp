@@ -206,7 +206,7 @@ struct MovieDecoder::Impl {
         const int w = current->width, h = current->height;
         if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
         scaler = sws_getCachedContext(scaler, w, h, AVPixelFormat(current->format), w, h, AV_PIX_FMT_RGB24,
-                                      SWS_BICUBIC | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+                                      SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return false;
         const bool fullRange = current->color_range == AVCOL_RANGE_JPEG ||
                                current->format == AV_PIX_FMT_YUVJ420P || current->format == AV_PIX_FMT_YUVJ422P ||
@@ -390,9 +390,9 @@ bool MovieDecoder::seek(double seconds) {
     const bool shortStepForward = m.haveCurrent && !m.picture.ended && seconds >= m.currentTime - kTimeSlack &&
                                   seconds - m.currentTime < kShortStep;
     if (!shortStepForward) {
-        if (!m.picture.seek(seconds + m.origin)) return false;
         av_frame_unref(m.ahead);
         m.haveAhead = false;
+        if (!m.picture.seek(seconds + m.origin)) return false;
         m.haveCurrent = false;
         m.lastTime = seconds - m.frameDuration;
         if (!m.step()) return false;

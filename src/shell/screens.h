@@ -50,3 +50,6 @@ void Main();
 void CareerMenu();
 void Career();
 [[noreturn]] void Ending();
+
+// movie/
+int InitMovieModule();

@@ -8,9 +8,10 @@
 
 constexpr int kRosterSize = 101;      // character numbers 0..100
 constexpr int kRecordSize = 100;      // charWin/charLose/charDraw hold 0..99 only
+constexpr int kCharLimit = 63;        // the grid's last cell: the roster never grows past it
 
 extern int no_chars;    // highest character number on the roster
-extern int charlimit;   // highest number the editor lets the user create (63)
+extern int charlimit;   // highest number the editor lets the user create (kCharLimit)
 extern int saver;       // the entry Save() writes
 extern int loader;      // Load()'s loop variable; no_chars + 1 after a full Load
 
@@ -40,3 +41,8 @@ extern int charMovC[kRosterSize], charMovCUp[kRosterSize], charMovCDown[kRosterS
 extern int charSubAHead[kRosterSize], charSubBHead[kRosterSize], charSubCHead[kRosterSize];
 extern int charSubALegs[kRosterSize], charSubBLegs[kRosterSize], charSubCLegs[kRosterSize];
 extern int charWin[kRecordSize], charLose[kRecordSize], charDraw[kRecordSize];
+
+// A character number brought into the roster for the match set-up: a number above
+// no_chars wraps round as number mod no_chars; with no wrestlers at all (no_chars 0)
+// it becomes 0, the one entry that always exists, instead of dividing by zero.
+int WrapCharacter(int character);

@@ -3,7 +3,7 @@
 #include "state/roster.h"
 
 int no_chars = 0;
-int charlimit = 63;
+int charlimit = kCharLimit;
 int saver = 0;
 int loader = 0;
 
@@ -42,3 +42,8 @@ int optDifficulty = 2, optLength = 0, optMeters = 1, optBig = 0, optManagers = 1
 int keyPunch = 30, keyKick = 44, keyGrab = 31, keyPin = 45, keyTaunt = 32, keyPick = 46;
 int buttonPunch = 4, buttonKick = 1, buttonGrab = 5, buttonPin = 2, buttonTaunt = 6, buttonPick = 3;
 int optFullscreen = 0;
+
+int WrapCharacter(int character) {
+    if (character <= no_chars) return character;
+    return no_chars > 0 ? character % no_chars : 0;
+}

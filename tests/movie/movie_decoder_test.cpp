@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "movie_fixture.h"
+#include "support/movie_fixture.h"
 #include "platform/files.h"
 #include "platform/movie_decoder.h"
 #include "support/test_support.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "movie_fixture.h"
+#include "support/movie_fixture.h"
 #include "platform/files.h"
 #include "platform/movie_writer.h"
 #include "support/test_support.h"

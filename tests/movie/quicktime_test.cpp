@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "movie/quicktime.h"
-#include "movie_fixture.h"
+#include "support/movie_fixture.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/files.h"

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "movies/movie_files.h"
 #include "sounds/sound_files.h"
+#include "template/template_folder.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!WriteTemplateFolder(out + "template/")) return 1;
     if (!sounds::writeGameSounds(out)) return 1;
     if (!movies::writeGameMovies(out)) return 1;
     return 0;

@@ -1,4 +1,4 @@
-#include "movie_fixture.h"
+#include "support/movie_fixture.h"
 
 #include <cstdlib>
 

@@ -1,0 +1,6 @@
+#include "career/career_state.h"
+
+int game = 0;
+int playslot = 1;
+int destiny = 0;
+int expert = 0;

@@ -1,0 +1,3 @@
+#include "moves/hold_state.h"
+
+int wrencher = 0;

@@ -1,0 +1,34 @@
+#include "shell/dispatcher.h"
+
+#include "shell/game.h"
+#include "shell/keys.h"
+#include "shell/screens.h"
+
+namespace {
+void ChooseWrestlers() { WrestlerSetup(0); }
+void ChooseReferees() { WrestlerSetup(1); }
+
+constexpr int kScanLeftAlt = 56, kScanX = 45;
+}  // namespace
+
+const ScreenTable& GameScreens() {
+    static const ScreenTable screens = {
+        nullptr,        Titles,      CreateMenu,     CreateProfile, CreateStyle, Main,
+        MatchSetup,     ArenaSetup,  Options,        ChooseWrestlers, RedefineKeys, RedefinePad,
+        ChooseReferees, TeamSetup,   CreateCopy,     CareerMenu,    Career,      Credits,
+        Ending,
+    };
+    return screens;
+}
+
+bool EndKeysHeld() { return VKeyDown(kScanLeftAlt) && VKeyDown(kScanX); }
+
+void DispatcherPass(const ScreenTable& screens, bool (*endKeys)()) {
+    for (int n = 1; n < static_cast<int>(screens.size()); ++n)
+        if (screen == n) screens[n]();
+    if (endKeys()) screen = 0;
+}
+
+void RunDispatcher(const ScreenTable& screens, bool (*endKeys)()) {
+    while (screen != 0) DispatcherPass(screens, endKeys);
+}

@@ -1,0 +1,44 @@
+#include "shell/paths.h"
+
+#include <cstdio>
+
+#include "platform/files.h"
+#include "shell/game.h"
+
+void FormFolderPaths() {
+    appName = plat::executableFolder();
+    appData = plat::dataFolder();
+    appSupport = plat::userFolder();
+    appResource = plat::templateFolder();
+}
+
+namespace {
+void Report(const std::string& path, const char* what) { std::fprintf(stderr, "Kestrova: %s: %s\n", path.c_str(), what); }
+
+bool AnyTemplateFileMissing(const std::string& support, const std::string& resource) {
+    for (const std::string& name : plat::listFolder(resource))
+        if (plat::fileType(support + name) == plat::FileType::None) return true;
+    return false;
+}
+}  // namespace
+
+UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource) {
+    // "name/" does not name a file, so the test looks at the path without its separator.
+    std::string bare = support;
+    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+    const plat::FileType there = plat::fileType(bare);
+    if (there == plat::FileType::File) {
+        Report(support, "is a file, not a folder; the game runs on its start values and cannot save");
+        return UserFolderState::NotAFolder;
+    }
+    if (plat::fileType(resource) != plat::FileType::Folder) {
+        Report(resource, "the template user folder is missing; nothing was copied");
+        return UserFolderState::CopyFailed;
+    }
+    if (there == plat::FileType::Folder && !AnyTemplateFileMissing(support, resource)) return UserFolderState::Complete;
+    if (!plat::copyFolder(resource, support)) {
+        Report(support, "could not be filled from the template");
+        return UserFolderState::CopyFailed;
+    }
+    return there == plat::FileType::None ? UserFolderState::Copied : UserFolderState::Repaired;
+}

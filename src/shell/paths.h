@@ -1,0 +1,22 @@
+// Where the game's folders are, and the user folder's first-run copy.
+#pragma once
+
+#include <string>
+
+// Sets appName, appData, appSupport and appResource from the platform's folders: the
+// data folder and its template beside the executable, the user folder under
+// $XDG_DATA_HOME (never the working folder).
+void FormFolderPaths();
+
+enum class UserFolderState {
+    Copied,       // there was nothing at the path: the template was copied whole
+    Repaired,     // the folder existed and lacked some template files: those were copied in
+    Complete,     // the folder existed and held every template file
+    NotAFolder,   // a file stands at the path: nothing can be copied or saved there
+    CopyFailed,   // the copy could not be finished (no template, disk full, no rights)
+};
+
+// Makes sure the user folder holds every file of the template: copies the template when
+// nothing exists at `support`, and copies in any template file missing from an existing
+// folder. Never overwrites a file. Problems are reported on standard error.
+UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource);

@@ -1,0 +1,15 @@
+// The program's start-up, from the embedded fonts to the settings files, in a fixed order.
+#pragma once
+
+#include <span>
+
+struct StartupTable {
+    const char* what;
+    void (*fill)();   // nullptr while the table's code has not been written
+};
+
+// The content tables, in the order start-up fills them: later ones read what earlier
+// ones set (the item and weapon kinds take sound handles).
+std::span<const StartupTable> StartupTables();
+
+void RunStartup();

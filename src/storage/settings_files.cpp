@@ -1,0 +1,66 @@
+#include "storage/settings_files.h"
+
+#include "shell/game.h"
+#include "state/options.h"
+#include "storage/progress_file.h"
+
+namespace {
+// Old scan codes index the key table, which has entries 0..237; 0 is no key at all.
+constexpr int kLastScanCode = 237;
+constexpr int kLastButton = 8;   // 0 = the command has no button
+
+const IntField kConfig[] = {
+    {&optDifficulty, 2, 0, 4, OutOfRange::Clamp},
+    {&optLength, 0, 0, 1, OutOfRange::Clamp},
+    {&optMeters, 1, 0, 2, OutOfRange::Clamp},
+    {&optBig, 0, 0, 1, OutOfRange::Clamp},
+    {&optManagers, 1, 0, 0, OutOfRange::Keep},
+    {&optInters, 2, 0, 0, OutOfRange::Keep},
+    {&optTagControl, 1, 0, 1, OutOfRange::Clamp},
+};
+
+// File order: kick, pin, pick up, punch, grapple, taunt; keys first, then buttons.
+const IntField kControls[] = {
+    {&keyKick, 44, 1, kLastScanCode, OutOfRange::Start},
+    {&keyPin, 45, 1, kLastScanCode, OutOfRange::Start},
+    {&keyPick, 46, 1, kLastScanCode, OutOfRange::Start},
+    {&keyPunch, 30, 1, kLastScanCode, OutOfRange::Start},
+    {&keyGrab, 31, 1, kLastScanCode, OutOfRange::Start},
+    {&keyTaunt, 32, 1, kLastScanCode, OutOfRange::Start},
+    {&buttonKick, 1, 0, kLastButton, OutOfRange::Start},
+    {&buttonPin, 2, 0, kLastButton, OutOfRange::Start},
+    {&buttonPick, 3, 0, kLastButton, OutOfRange::Start},
+    {&buttonPunch, 4, 0, kLastButton, OutOfRange::Start},
+    {&buttonGrab, 5, 0, kLastButton, OutOfRange::Start},
+    {&buttonTaunt, 6, 0, kLastButton, OutOfRange::Start},
+};
+
+const IntField kGraphics[] = {
+    {&optFullscreen, 0, 0, 3, OutOfRange::Start},
+};
+
+std::string UserFile(const char* name) { return appSupport + name; }
+
+void ResetToStart(std::span<const IntField> fields) {
+    for (const IntField& f : fields) *f.value = f.start;
+}
+}  // namespace
+
+std::span<const IntField> ConfigFields() { return kConfig; }
+std::span<const IntField> ControlsFields() { return kControls; }
+std::span<const IntField> GraphicsFields() { return kGraphics; }
+
+void LoadConfig() {
+    ReadFieldFile(UserFile("controls.dat"), kControls);
+    LoadProgress();
+    ReadFieldFile(UserFile("config.dat"), kConfig);
+    optBlood = 1;
+}
+
+bool SaveConfig() { return WriteFieldFile(UserFile("config.dat"), kConfig); }
+bool SaveControls() { return WriteFieldFile(UserFile("controls.dat"), kControls); }
+bool SaveGraphics() { return WriteFieldFile(UserFile("graphics.dat"), kGraphics); }
+void LoadGraphics() { ReadFieldFile(UserFile("graphics.dat"), kGraphics); }
+
+void DefaultKeys() { ResetToStart(std::span(kControls).first(6)); }
+void DefaultButtons() { ResetToStart(std::span(kControls).last(6)); }

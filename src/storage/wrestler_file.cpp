@@ -1,0 +1,82 @@
+#include "storage/wrestler_file.h"
+
+#include "platform/app.h"
+#include "shell/game.h"
+#include "state/roster.h"
+#include "storage/progress_file.h"
+
+namespace {
+void StopForMissingHead(int n, int which) {
+    plat::fatal("Error: Wrestler #" + std::to_string(n) + " is missing head value " + std::to_string(which) + ".");
+}
+
+// A replacement for an entry whose own file cannot be used.
+RosterEntry StandInEntry(int n) {
+    RosterEntry entry = NewWrestlerEntry();
+    ReadTemplateEntry(n, entry);
+    return entry;
+}
+
+void LoadEntry(int n) {
+    const std::string path = appSupport + WrestlerFileName(n);
+    plat::InFile in(path);
+    if (!in.isOpen()) {
+        ReportFileProblem(path, "cannot be read; this wrestler takes the template's entry until it is saved");
+        StoreEntry(n, StandInEntry(n));
+        return;
+    }
+    RosterEntry entry = NewWrestlerEntry();
+    const RecordReadResult read = ReadRecord(in, entry);
+    if (read.outcome == RecordRead::Corrupt) {
+        ReportFileProblem(path, "has no readable name; this wrestler takes the template's entry until it is saved");
+        StoreEntry(n, StandInEntry(n));
+        return;
+    }
+    if (read.fieldsRead >= 1 && entry.fields[0] == 0) StopForMissingHead(n, 1);
+    if (read.fieldsRead >= 4 && entry.fields[3] == 0) StopForMissingHead(n, 2);
+    if (read.outcome == RecordRead::Truncated)
+        ReportFileProblem(path, "is cut short; its missing values take a new wrestler's values");
+    HoldRecordInRange(entry);
+    StoreEntry(n, entry);
+}
+}  // namespace
+
+std::string WrestlerFileName(int n) { return "wrestler" + std::to_string(n) + ".dat"; }
+
+bool ReadTemplateEntry(int n, RosterEntry& entry) {
+    plat::InFile in(appResource + WrestlerFileName(n));
+    if (!in.isOpen()) return false;
+    RosterEntry candidate = NewWrestlerEntry();
+    const RecordReadResult read = ReadRecord(in, candidate);
+    if (read.outcome == RecordRead::Corrupt || read.fieldsRead < 4 || candidate.fields[0] == 0 ||
+        candidate.fields[3] == 0)
+        return false;
+    HoldRecordInRange(candidate);
+    entry = candidate;
+    return true;
+}
+
+void Load() {
+    LoadRosterCount();
+    const int last = no_chars;
+    for (loader = 0; loader <= last; ++loader) LoadEntry(loader);
+}
+
+bool Save() {
+    if (saver < 0 || saver > charlimit) {
+        ReportFileProblem(appSupport + WrestlerFileName(saver), "is not a roster entry; nothing was saved");
+        return false;
+    }
+    const std::string path = appSupport + WrestlerFileName(saver);
+    plat::OutFile out(path);
+    WriteRecord(out, FetchEntry(saver));
+    if (!out.commit()) {
+        ReportFileProblem(path, "could not be written; the old file is left as it was");
+        return false;
+    }
+    if (saver == no_chars + 1) {
+        ++no_chars;
+        SaveProgress();
+    }
+    return true;
+}

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "platform/files.h"
+#include "state/options.h"
+#include "state/progress.h"
+#include "state/roster.h"
+#include "storage/length_string.h"
+#include "storage/progress_file.h"
+#include "storage/settings_files.h"
+#include "storage/user_folder_fixture.h"
+
+namespace {
+struct FieldFile {
+    const char* name;
+    std::span<const IntField> (*fields)();
+    bool (*save)();
+    Bytes startBytes;   // the file that start values make, written out by hand
+};
+
+const FieldFile kFiles[] = {
+    {"data.dat", ProgressFields, SaveProgress, Ints({0, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+    {"config.dat", ConfigFields, SaveConfig, Ints({2, 0, 1, 0, 1, 2, 1})},
+    {"controls.dat", ControlsFields, SaveControls, Ints({44, 45, 46, 30, 31, 32, 1, 2, 3, 4, 5, 6})},
+    {"graphics.dat", GraphicsFields, SaveGraphics, Ints({0})},
+};
+
+void ReadAll() {
+    LoadConfig();
+    LoadGraphics();
+}
+
+// A value for every field that differs from its start value and lies in its range.
+std::vector<int> OtherValues(std::span<const IntField> fields) {
+    std::vector<int> values;
+    for (const IntField& f : fields) {
+        const long long span = static_cast<long long>(f.hi) - f.lo + 1;
+        const long long v = f.outside == OutOfRange::Keep ? f.start + 7 : f.lo + (f.start - f.lo + 1) % span;
+        values.push_back(static_cast<int>(v));
+    }
+    return values;
+}
+}  // namespace
+
+TEST_F(UserFolderTest, EachSettingsFileIsWrittenByteForByte) {
+    for (const FieldFile& file : kFiles) {
+        SCOPED_TRACE(file.name);
+        ASSERT_TRUE(file.save());
+        EXPECT_EQ(Get(user_ + file.name), file.startBytes);
+    }
+    // Some values moved, in file order.
+    keyKick = 57, buttonTaunt = 0, optDifficulty = 4, optTagControl = 0, optFullscreen = 3;
+    player[2] = 17, stage[3] = 48, completed = 1, champTag2 = 9;
+    ASSERT_TRUE(SaveControls() && SaveConfig() && SaveGraphics() && SaveProgress());
+    EXPECT_EQ(Get(user_ + "controls.dat"), Ints({57, 45, 46, 30, 31, 32, 1, 2, 3, 4, 5, 0}));
+    EXPECT_EQ(Get(user_ + "config.dat"), Ints({4, 0, 1, 0, 1, 2, 0}));
+    EXPECT_EQ(Get(user_ + "graphics.dat"), Ints({3}));
+    EXPECT_EQ(Get(user_ + "data.dat"), Ints({0, 2, 3, 4, 9, 0, 0, 48, 0, 0, 0, 0, 17, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(UserFolderTest, SettingsReadBackAsWritten) {
+    for (const FieldFile& file : kFiles) {
+        SCOPED_TRACE(file.name);
+        const auto fields = file.fields();
+        const std::vector<int> values = OtherValues(fields);
+        for (std::size_t i = 0; i < fields.size(); ++i) *fields[i].value = values[i];
+        ASSERT_TRUE(file.save());
+        for (const IntField& f : fields) *f.value = f.start;
+        optBlood = 0;
+        ReadAll();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const int want = fields[i].dropOnRead ? fields[i].start : values[i];
+            EXPECT_EQ(*fields[i].value, want) << "field " << i + 1;
+        }
+        EXPECT_EQ(optBlood, 1);
+    }
+}
+
+TEST_F(UserFolderTest, TheTagChampionsAreReadPastButWrittenFromMemory) {
+    Put(user_, "data.dat", Ints({6, 1, 2, 40, 41, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    champTag1 = 11, champTag2 = 12;
+    LoadProgress();
+    EXPECT_EQ(champTag1, 11);
+    EXPECT_EQ(champTag2, 12);
+    EXPECT_EQ(no_chars, 6);
+    EXPECT_EQ(champWorld, 1);
+    ASSERT_TRUE(SaveProgress());
+    EXPECT_EQ(Get(user_ + "data.dat"), Ints({6, 1, 2, 11, 12, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// Cut each file at every field boundary: the fields it still holds are read, the rest
+// keep their start values, and the file stays as it was.
+TEST_F(UserFolderTest, ASettingsFileCutShortKeepsStartValuesForTheRest) {
+    for (const FieldFile& file : kFiles) {
+        const auto fields = file.fields();
+        const std::vector<int> values = OtherValues(fields);
+        Bytes whole;
+        for (const int v : values) whole = whole + Ints({v});
+        for (std::size_t cut = 0; cut <= fields.size(); ++cut) {
+            for (const int stray : {0, 2}) {
+                SCOPED_TRACE(std::string(file.name) + " cut after " + std::to_string(cut) + " fields and " +
+                             std::to_string(stray) + " bytes");
+                if (cut == fields.size() && stray) continue;
+                const Bytes shortFile(whole.begin(), whole.begin() + 4 * cut + stray);
+                Put(user_, file.name, shortFile);
+                for (std::size_t i = 0; i < fields.size(); ++i) *fields[i].value = values[i] + 1;
+                testing::internal::CaptureStderr();
+                ReadAll();
+                testing::internal::GetCapturedStderr();
+                for (std::size_t i = 0; i < fields.size(); ++i) {
+                    if (fields[i].dropOnRead) continue;
+                    EXPECT_EQ(*fields[i].value, i < cut ? values[i] : fields[i].start) << "field " << i + 1;
+                }
+                EXPECT_EQ(Get(user_ + file.name), shortFile);
+            }
+        }
+    }
+}
+
+TEST_F(UserFolderTest, MissingSettingsFilesLeaveStartValuesAndSayWhich) {
+    keyPunch = 99, optDifficulty = 4, optFullscreen = 2, no_chars = 30, stage[1] = 7;
+    testing::internal::CaptureStderr();
+    ReadAll();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(keyPunch, 30);
+    EXPECT_EQ(optDifficulty, 2);
+    EXPECT_EQ(optFullscreen, 0);
+    EXPECT_EQ(no_chars, 0);
+    EXPECT_EQ(stage[1], 0);
+    for (const char* name : {"controls.dat", "data.dat", "config.dat", "graphics.dat"})
+        EXPECT_NE(said.find(user_ + name), std::string::npos) << name;
+    EXPECT_TRUE(plat::listFolder(user_).empty()) << "reading creates nothing";
+}
+
+TEST_F(UserFolderTest, SettingsOutOfRangeAreHeldToWhatTheGameCanUse) {
+    struct Case {
+        const char* file;
+        int field;   // 1-based
+        std::int32_t stored;
+        int* global;
+        int loaded;
+    } cases[] = {
+        {"config.dat", 1, 9, &optDifficulty, 4},     {"config.dat", 1, -1, &optDifficulty, 0},
+        {"config.dat", 2, 5, &optLength, 1},         {"config.dat", 3, 7, &optMeters, 2},
+        {"config.dat", 4, -2, &optBig, 0},           {"config.dat", 5, 40, &optManagers, 40},
+        {"config.dat", 6, -8, &optInters, -8},       {"config.dat", 7, 3, &optTagControl, 1},
+        {"controls.dat", 1, 0, &keyKick, 44},        {"controls.dat", 4, 238, &keyPunch, 30},
+        {"controls.dat", 6, -1, &keyTaunt, 32},      {"controls.dat", 2, 237, &keyPin, 237},
+        {"controls.dat", 7, 9, &buttonKick, 1},      {"controls.dat", 12, -1, &buttonTaunt, 6},
+        {"controls.dat", 10, 0, &buttonPunch, 0},    {"graphics.dat", 1, 4, &optFullscreen, 0},
+        {"graphics.dat", 1, -1, &optFullscreen, 0},  {"data.dat", 1, 64, &no_chars, kCharLimit},
+        {"data.dat", 1, -1, &no_chars, 0},           {"data.dat", 2, 64, &champWorld, 2},
+        {"data.dat", 3, -1, &champInter, 3},         {"data.dat", 7, 49, &stage[2], 48},
+        {"data.dat", 8, -3, &stage[3], 0},           {"data.dat", 9, 2, &route[1], 1},
+        {"data.dat", 12, 64, &player[1], 0},         {"data.dat", 14, -1, &player[3], 0},
+        {"data.dat", 13, 63, &player[2], 63},        {"data.dat", 15, -4, &score[1], 0},
+        {"data.dat", 18, 2, &completed, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " field " + std::to_string(c.field) + " = " + std::to_string(c.stored));
+        for (const FieldFile& file : kFiles) Put(user_, file.name, file.startBytes);
+        Bytes bytes = Get(user_ + c.file);
+        const Bytes value = Ints({c.stored});
+        std::copy(value.begin(), value.end(), bytes.begin() + 4 * (c.field - 1));
+        Put(user_, c.file, bytes);
+        ReadAll();
+        EXPECT_EQ(*c.global, c.loaded);
+    }
+}
+
+TEST_F(UserFolderTest, DefaultKeysAndButtonsAreTheStartValues) {
+    keyKick = keyPin = keyPick = keyPunch = keyGrab = keyTaunt = 2;
+    buttonKick = buttonPin = buttonPick = buttonPunch = buttonGrab = buttonTaunt = 8;
+    DefaultKeys();
+    EXPECT_EQ(std::vector<int>({keyKick, keyPin, keyPick, keyPunch, keyGrab, keyTaunt}),
+              std::vector<int>({44, 45, 46, 30, 31, 32}));
+    EXPECT_EQ(buttonKick, 8) << "the buttons are their own default";
+    DefaultButtons();
+    EXPECT_EQ(std::vector<int>({buttonKick, buttonPin, buttonPick, buttonPunch, buttonGrab, buttonTaunt}),
+              std::vector<int>({1, 2, 3, 4, 5, 6}));
+}
+
+TEST(LengthString, WritesAtMostTheCapSoEveryNameReadsBack) {
+    testing_support::TempFolder dir;
+    const std::string path = dir.path() + "name.dat";
+    plat::OutFile out(path);
+    WriteString(out, std::string(300, 'y'));
+    WriteString(out, "");
+    ASSERT_TRUE(out.commit());
+    plat::InFile in(path);
+    std::string name;
+    ASSERT_TRUE(ReadString(in, name));
+    EXPECT_EQ(name, std::string(kNameCap, 'y'));
+    ASSERT_TRUE(ReadString(in, name));
+    EXPECT_EQ(name, "");
+    EXPECT_TRUE(in.eof());
+}

@@ -1,0 +1,90 @@
+#include "storage/user_folder_fixture.h"
+
+#include "platform/app.h"
+#include "platform/files.h"
+#include "shell/game.h"
+#include "state/roster.h"
+#include "storage/progress_file.h"
+#include "storage/settings_files.h"
+#include "storage/wrestler_file.h"
+
+Bytes Ints(std::initializer_list<std::int32_t> values) {
+    Bytes out;
+    for (const std::int32_t v : values) {
+        const auto u = static_cast<std::uint32_t>(v);
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+    }
+    return out;
+}
+
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+Bytes WrestlerBytes(const std::string& name, const std::vector<std::int32_t>& fields) {
+    Bytes out = Ints({static_cast<std::int32_t>(name.size())}) + Text(name);
+    for (const std::int32_t v : fields) out = out + Ints({v});
+    return out;
+}
+
+RosterEntry SampleEntry(int seed) {
+    RosterEntry e;
+    e.name = "Sample " + std::to_string(seed);
+    const auto fields = RecordFields();
+    for (int k = 0; k < kRecordFields; ++k) {
+        const RecordField& f = fields[k];
+        if (f.outside == OutOfRange::Keep) {
+            e.fields[k] = 1000 * seed + k + 1;
+            continue;
+        }
+        const int span = f.hi - f.lo + 1;
+        int v = f.lo + (k + seed) % span;
+        if (v == f.newValue) v = v == f.hi ? f.lo : v + 1;
+        e.fields[k] = v;
+    }
+    return e;
+}
+
+void UserFolderTest::SetUpTestSuite() { plat::init(plat::Backend::Headless); }
+void UserFolderTest::TearDownTestSuite() { plat::shutdown(); }
+
+void UserFolderTest::SetUp() {
+    user_ = dir_.path() + "user/";
+    template_ = dir_.path() + "template/";
+    plat::makeFolders(user_);
+    plat::makeFolders(template_);
+    appSupport = user_;
+    appResource = template_;
+    for (int n = 0; n < kRosterSize; ++n) StoreEntry(n, RosterEntry{});
+    for (auto fields : {ProgressFields(), ConfigFields(), ControlsFields(), GraphicsFields()})
+        for (const IntField& f : fields) *f.value = f.start;
+    saver = loader = 0;
+}
+
+void UserFolderTest::Put(const std::string& folder, const std::string& name, const Bytes& bytes) {
+    ASSERT_TRUE(plat::writeFileAtomic(folder + name, bytes.data(), bytes.size()));
+}
+
+Bytes UserFolderTest::Get(const std::string& path) {
+    Bytes bytes;
+    plat::readWholeFile(path, bytes);
+    return bytes;
+}
+
+void UserFolderTest::PutRoster(int count) {
+    for (int n = 0; n <= count; ++n) {
+        const RosterEntry mine = SampleEntry(n + 1);
+        const RosterEntry theirs = SampleEntry(n + 50);
+        Put(user_, WrestlerFileName(n),
+            WrestlerBytes(mine.name, std::vector<std::int32_t>(mine.fields.begin(), mine.fields.end())));
+        Put(template_, WrestlerFileName(n),
+            WrestlerBytes(theirs.name, std::vector<std::int32_t>(theirs.fields.begin(), theirs.fields.end())));
+    }
+    Bytes progress = Ints({count, 2, 3, 4, 5});
+    for (int i = 0; i < 13; ++i) progress = progress + Ints({0});
+    Put(user_, "data.dat", progress);
+    Put(template_, "data.dat", progress);
+}
