@@ -155,11 +155,11 @@ void drawCredits(Painter& p, double t) {
 
 }  // namespace
 
-MovieSpec creditsMovie() {
-    MovieSpec spec;
-    spec.seconds = kSeconds;
-    spec.draw = drawCredits;
-    return spec;
+MovieScript creditsMovie() {
+    MovieScript script;
+    script.seconds = kSeconds;
+    script.draw = drawCredits;
+    return script;
 }
 
 }  // namespace movies

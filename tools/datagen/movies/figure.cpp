@@ -56,11 +56,11 @@ Vec along(Vec from, double degrees, double length) {
     return {from.x + std::sin(a) * length, from.y + std::cos(a) * length};
 }
 
-enum Part { Skin, Leg, Trunks, Boots, Shirt };
+enum Surface { Skin, Leg, Trunks, Boots, Shirt };
 struct Stroke {
     Vec a, b;
     double width;
-    Part part;
+    Surface part;
     double shade;   // the far limbs are darker
 };
 
@@ -84,7 +84,7 @@ void limbStrokes(std::vector<Stroke>& out, const Pose& p, bool front, Vec hip, V
     out.push_back({hand, hand, 18, Skin, shade});
 }
 
-void setPart(cairo_t* cr, const Look& look, Part part, double shade) {
+void setPart(cairo_t* cr, const Look& look, Surface part, double shade) {
     Rgb c = look.body;
     if (part == Trunks || (part == Leg && look.trousers)) c = look.trunks;
     if (part == Boots) c = look.boots;

@@ -241,12 +241,12 @@ sounds::Stereo introSoundtrack() {
 
 }  // namespace
 
-MovieSpec introMovie() {
-    MovieSpec spec;
-    spec.seconds = kSeconds;
-    spec.draw = drawIntro;
-    spec.soundtrack = introSoundtrack();
-    return spec;
+MovieScript introMovie() {
+    MovieScript script;
+    script.seconds = kSeconds;
+    script.draw = drawIntro;
+    script.soundtrack = introSoundtrack();
+    return script;
 }
 
 }  // namespace movies

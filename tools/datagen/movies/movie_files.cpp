@@ -10,7 +10,7 @@ namespace movies {
 bool writeGameMovies(const std::string& dataFolder) {
     struct Job {
         const char* file;
-        std::function<MovieSpec()> make;
+        std::function<MovieScript()> make;
     };
     const Job jobs[] = {{"intro.mov", introMovie}, {"tutorial.mov", tutorialMovie}, {"end.mov", creditsMovie}};
     // Each movie's encoder runs on one thread; running the three side by side keeps

@@ -8,9 +8,9 @@
 
 namespace movies {
 
-MovieSpec introMovie();
-MovieSpec tutorialMovie();
-MovieSpec creditsMovie();
+MovieScript introMovie();
+MovieScript tutorialMovie();
+MovieScript creditsMovie();
 
 // Writes intro.mov, tutorial.mov and end.mov into dataFolder (which ends with '/').
 bool writeGameMovies(const std::string& dataFolder);

@@ -63,8 +63,8 @@ std::vector<std::int16_t> soundFor(const sounds::Stereo& track, long from, long 
 
 }  // namespace
 
-bool writeMovie(const std::string& path, const MovieSpec& spec) {
-    const bool withSound = spec.soundtrack.size() > 0;
+bool writeMovie(const std::string& path, const MovieScript& script) {
+    const bool withSound = script.soundtrack.size() > 0;
     plat::MovieSettings settings;
     settings.width = kWidth;
     settings.height = kHeight;
@@ -74,7 +74,7 @@ bool writeMovie(const std::string& path, const MovieSpec& spec) {
     plat::MovieWriter writer;
     if (!writer.open(path, settings)) return false;
 
-    const int frames = static_cast<int>(std::lround(spec.seconds * kFramesPerSecond));
+    const int frames = static_cast<int>(std::lround(script.seconds * kFramesPerSecond));
     const int workers = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     FrameRing ring(frames, 3 * workers);
     std::vector<std::thread> pool;
@@ -83,7 +83,7 @@ bool writeMovie(const std::string& path, const MovieSpec& spec) {
             Painter painter;
             std::vector<std::uint8_t> rgb;
             for (int f = ring.claim(); f >= 0; f = ring.claim()) {
-                spec.draw(painter, static_cast<double>(f) / kFramesPerSecond);
+                script.draw(painter, static_cast<double>(f) / kFramesPerSecond);
                 painter.copyRgb(rgb);
                 ring.put(f, std::move(rgb));
             }
@@ -95,8 +95,8 @@ bool writeMovie(const std::string& path, const MovieSpec& spec) {
         if (withSound) {
             // The sound that plays while this frame shows.
             const long from = static_cast<long>(f) * sounds::kRate / kFramesPerSecond;
-            const long to = f + 1 == frames ? spec.soundtrack.size() : static_cast<long>(f + 1) * sounds::kRate / kFramesPerSecond;
-            const std::vector<std::int16_t> pcm = soundFor(spec.soundtrack, from, to);
+            const long to = f + 1 == frames ? script.soundtrack.size() : static_cast<long>(f + 1) * sounds::kRate / kFramesPerSecond;
+            const std::vector<std::int16_t> pcm = soundFor(script.soundtrack, from, to);
             if (!pcm.empty()) ok = writer.addSound(pcm.data(), static_cast<int>(pcm.size() / 2)) && ok;
         }
         ok = writer.addFrame(rgb.data(), kWidth * 3) && ok;

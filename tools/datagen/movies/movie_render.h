@@ -10,7 +10,7 @@
 
 namespace movies {
 
-struct MovieSpec {
+struct MovieScript {
     double seconds = 0;
     // Draws the whole frame at a time in seconds. It must depend on nothing but the
     // time, since frames are drawn out of order on several threads.
@@ -19,6 +19,6 @@ struct MovieSpec {
     sounds::Stereo soundtrack;
 };
 
-bool writeMovie(const std::string& path, const MovieSpec& spec);
+bool writeMovie(const std::string& path, const MovieScript& script);
 
 }  // namespace movies

@@ -538,11 +538,11 @@ void drawTutorial(Painter& p, double t) {
 
 }  // namespace
 
-MovieSpec tutorialMovie() {
-    MovieSpec spec;
-    spec.seconds = totalSeconds();
-    spec.draw = drawTutorial;
-    return spec;
+MovieScript tutorialMovie() {
+    MovieScript script;
+    script.seconds = totalSeconds();
+    script.draw = drawTutorial;
+    return script;
 }
 
 }  // namespace movies

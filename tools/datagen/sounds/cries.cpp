@@ -30,7 +30,7 @@ constexpr float kFemaleFormants = 1.17f;
 Samples painCry(int n, bool female, SynthRandom& rng) {
     const CryRow& row = kCries[std::clamp(n, 1, 4) - 1];
     const float p = female ? kFemalePitch : 1.0f;
-    VoiceSpec v;
+    Utterance v;
     v.seconds = row.seconds;
     v.vowels = row.vowels;
     v.pitchStart = row.pitchStart * p;
@@ -46,7 +46,7 @@ Samples painCry(int n, bool female, SynthRandom& rng) {
     Samples s = voice(v, rng);
     s.resize(s.size() + static_cast<size_t>(samplesFor(0.25)), 0.0f);
     if (row.exhale > 0) {
-        VoiceSpec out = v;
+        Utterance out = v;
         out.seconds = 0.25;
         out.vowels = "@";
         out.breath = 0.95f;
@@ -93,7 +93,7 @@ Samples refereeCount(int n, SynthRandom& rng) {
         mixInto(s, burst(row.consonantSeconds + 0.03, row.consonantHz, 1.2f, 0.003f, row.consonantSeconds * 0.5f, rng),
                 voiceAt, 0.35f);
     }
-    VoiceSpec v;
+    Utterance v;
     v.seconds = row.seconds;
     v.vowels = row.vowels;
     v.pitchStart = row.pitchStart;

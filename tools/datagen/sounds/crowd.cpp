@@ -78,7 +78,7 @@ void addVoices(Samples& dst, const VoiceGroup& g, bool wrap, SynthRandom& rng) {
     for (int k = 0; k < g.count; ++k) {
         const bool woman = rng.chance(g.womenShare);
         const float base = rng.range(g.pitchFrom, g.pitchTo) * (woman ? 1.8f : 1.0f);
-        VoiceSpec v;
+        Utterance v;
         v.seconds = rng.range(g.lengthFrom, g.lengthTo);
         v.vowels = g.words[rng.below(6)];
         if (!v.vowels) v.vowels = "a";

@@ -103,7 +103,7 @@ Samples explodeSound(SynthRandom& rng) {
     softClip(s, 2.0f);
     fadeOut(s, 0.6);
     // A roar of noise is what a lossy encoder codes most loosely; leave it headroom.
-    scaleToPeak(s, 0.68f);
+    scaleToPeak(s, 0.6f);
     return s;
 }
 

@@ -60,17 +60,17 @@ float smooth(float x) { return x * x * (3.0f - 2.0f * x); }
 
 }  // namespace
 
-Samples voice(const VoiceSpec& spec, SynthRandom& rng) {
-    const long n = samplesFor(spec.seconds);
+Samples voice(const Utterance& line, SynthRandom& rng) {
+    const long n = samplesFor(line.seconds);
     Samples out(static_cast<size_t>(std::max(0L, n)), 0.0f);
-    const int targets = std::max<int>(1, static_cast<int>(std::strlen(spec.vowels)));
+    const int targets = std::max<int>(1, static_cast<int>(std::strlen(line.vowels)));
     Oscillator buzz(rng.uniform()), under(rng.uniform());
     Resonator formant[4];
     float tilt = 0, jitter = 0, hiss = 0;
     const float vibratoRate = rng.range(4.8f, 6.2f);
-    const float lnStart = std::log(spec.pitchStart), lnPeak = std::log(spec.pitchPeak), lnEnd = std::log(spec.pitchEnd);
+    const float lnStart = std::log(line.pitchStart), lnPeak = std::log(line.pitchPeak), lnEnd = std::log(line.pitchEnd);
     float level = 1;
-    float f0 = spec.pitchStart;
+    float f0 = line.pitchStart;
 
     for (long i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / kRate;
@@ -79,11 +79,11 @@ Samples voice(const VoiceSpec& spec, SynthRandom& rng) {
             const float pos = frac * static_cast<float>(targets - 1);
             const int a = std::min(static_cast<int>(pos), targets - 1), b = std::min(a + 1, targets - 1);
             const float mixB = smooth(pos - static_cast<float>(a));
-            const Target& ta = target(spec.vowels[a]);
-            const Target& tb = target(spec.vowels[b]);
+            const Target& ta = target(line.vowels[a]);
+            const Target& tb = target(line.vowels[b]);
             for (int k = 0; k < 4; ++k) {
-                const float hz = (ta.hz[k] + (tb.hz[k] - ta.hz[k]) * mixB) * spec.formantScale;
-                const float bw = kBandwidth[k] * (spec.formantScale > 1.05f ? 1.2f : 1.0f);
+                const float hz = (ta.hz[k] + (tb.hz[k] - ta.hz[k]) * mixB) * line.formantScale;
+                const float bw = kBandwidth[k] * (line.formantScale > 1.05f ? 1.2f : 1.0f);
                 const float weight = ta.gain[k] + (tb.gain[k] - ta.gain[k]) * mixB;
                 // A weak formant in the table is a broad one here.
                 formant[k].tune(hz, bw / std::max(0.25f, weight));
@@ -94,30 +94,30 @@ Samples voice(const VoiceSpec& spec, SynthRandom& rng) {
         // out every few samples, which is far finer than the ear can follow.
         if (i % 16 == 0) {
             float ln;
-            if (frac < spec.peakAt)
-                ln = lnStart + (lnPeak - lnStart) * smooth(frac / std::max(spec.peakAt, 1e-3f));
+            if (frac < line.peakAt)
+                ln = lnStart + (lnPeak - lnStart) * smooth(frac / std::max(line.peakAt, 1e-3f));
             else
-                ln = lnPeak + (lnEnd - lnPeak) * smooth((frac - spec.peakAt) / std::max(1.0f - spec.peakAt, 1e-3f));
-            const float semis = spec.vibrato * std::sin(2 * kPi * vibratoRate * t) * std::min(1.0f, t * 4) +
-                                jitter * spec.strain * 3.0f;
+                ln = lnPeak + (lnEnd - lnPeak) * smooth((frac - line.peakAt) / std::max(1.0f - line.peakAt, 1e-3f));
+            const float semis = line.vibrato * std::sin(2 * kPi * vibratoRate * t) * std::min(1.0f, t * 4) +
+                                jitter * line.strain * 3.0f;
             f0 = std::exp(ln + semis * (0.693147f / 12.0f));
         }
         jitter += (rng.bipolar() * 0.2f - jitter) * 0.01f;
 
         // The buzz, darkened like a glottal pulse, with a rough half-pitch undertone under strain.
         float src = buzz.saw(f0);
-        src *= 1.0f + spec.strain * 0.6f * under.square(f0 * 0.5f);
+        src *= 1.0f + line.strain * 0.6f * under.square(f0 * 0.5f);
         tilt += (src - tilt) * 0.35f;
         hiss += (rng.bipolar() - hiss) * 0.5f;
-        const float excitation = tilt * (1.0f - spec.breath) + hiss * spec.breath * 1.6f;
+        const float excitation = tilt * (1.0f - line.breath) + hiss * line.breath * 1.6f;
 
         float y = excitation;
         for (Resonator& f : formant) y = f.process(y);
 
         float env = 1.0f;
-        if (t < spec.attack) env = std::sin(0.5f * kPi * t / spec.attack);
+        if (t < line.attack) env = std::sin(0.5f * kPi * t / line.attack);
         const float left = static_cast<float>(n - i) / kRate;
-        if (left < spec.release) env *= left / spec.release;
+        if (left < line.release) env *= left / line.release;
         out[static_cast<size_t>(i)] = y * env * level;
     }
     return out;

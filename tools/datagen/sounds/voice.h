@@ -7,7 +7,7 @@
 
 namespace sounds {
 
-struct VoiceSpec {
+struct Utterance {
     double seconds = 0.5;
     // Vowel targets spread evenly over the duration and glided between:
     // a (father) o (law) u (boot) U (book) A (cup) E (cat) e (bed) i (see) I (bit)
@@ -22,6 +22,6 @@ struct VoiceSpec {
     float vibrato = 0.0f;         // depth in semitones
 };
 
-Samples voice(const VoiceSpec& spec, SynthRandom& rng);
+Samples voice(const Utterance& line, SynthRandom& rng);
 
 }  // namespace sounds
