@@ -1,5 +1,6 @@
 #include "frontend/movie_screen.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "movie/quicktime.h"
@@ -13,6 +14,21 @@ namespace {
 
 constexpr int kCanvasWidth = 960;
 constexpr int kCanvasHeight = 640;
+// The canvas maps onto the window by its height, so a 960-wide movie on the menus' canvas
+// would lose its right edge in the 800-wide window. While a movie plays the canvas is
+// made tall enough for the whole width to show, and the movie sits in its middle.
+struct MovieView {
+    int canvasHeight;
+    int x, y;
+};
+
+MovieView FitMovie() {
+    const int ww = plat::windowWidth(), wh = plat::windowHeight();
+    const int height = ww > 0 ? std::max(kCanvasHeight, kCanvasWidth * wh / ww) : kCanvasHeight;
+    const int visibleWidth = wh > 0 ? ww * height / wh : kCanvasWidth;
+    return {height, std::max(0, (visibleWidth - kCanvasWidth) / 2), (height - kCanvasHeight) / 2};
+}
+
 // How long past its stated length a movie may run before the screen gives up on it.
 constexpr double kOverrunSeconds = 2.0;
 constexpr int kKeyQ = 'Q';
@@ -27,10 +43,14 @@ MovieScreenEnd PlayMovieScreen(TQuickTime& movie, const std::string& file,
         end = MovieScreenEnd::NotLoaded;
     } else {
         movie.StartMovie();
+        const MovieView view = FitMovie();
+        plat::setCanvas(kCanvasWidth, view.canvasHeight);
         const std::uint32_t started = plat::millisecs();
         for (;;) {
             movie.UpdateMovie(0);
-            movie.DrawMovieImage(image, 0, 0);
+            plat::setClearColor(0, 0, 0);
+            plat::cls();
+            movie.DrawMovieImage(image, view.x, view.y);
             plat::flip();
             // The frame timer paces the loop where the display does not, takes in the
             // system's events, and moves the clock of a headless run.
@@ -47,6 +67,7 @@ MovieScreenEnd PlayMovieScreen(TQuickTime& movie, const std::string& file,
     }
     movie.CloseMovie();
     plat::freeImage(image);
+    plat::setCanvas(kCanvasWidth, kCanvasHeight);
     return end;
 }
 
