@@ -21,13 +21,13 @@
 #include "support/test_support.h"
 
 using movie_fixture::Rgb;
-using movie_fixture::Spec;
+using movie_fixture::Shape;
 using testing_support::TempFolder;
 
 namespace {
 
 // Two seconds, 20 pictures, with sound: long enough that a skip shows.
-const Spec kMovie{96, 64, 10, 20, 8000, 2};
+const Shape kMovie{96, 64, 10, 20, 8000, 2};
 constexpr int kMovieTicks = 120;
 
 struct ScreenRun {
