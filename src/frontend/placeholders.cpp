@@ -6,8 +6,6 @@
 #include "shell/screens.h"
 #include "storage/wrestler_file.h"
 
-void Intro() {}
-
 void CreateMenu() {
     Load();
     PlaceholderScreen("Editor", {{plat::vk::Return, kScreenProfile, "edit a wrestler"},
@@ -30,4 +28,3 @@ void RedefinePad() { PlaceholderScreen("Redefine gamepad", kScreenOptions, kScre
 
 
 void CreateCopy() { PlaceholderScreen("Copy", kScreenEditorGrid, kScreenEditorGrid); }
-void Credits() { PlaceholderScreen("Credits", kScreenTitles, kScreenTitles); }
