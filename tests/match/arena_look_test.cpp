@@ -9,6 +9,8 @@
 #include "match/arena_drawing.h"
 #include "match/match_settings.h"
 #include "match/match_state.h"
+#include "match/quit_prompt.h"
+#include "match/rules_panel.h"
 #include "panel_texts.h"
 #include "platform/app.h"
 #include "platform/display.h"
@@ -96,6 +98,7 @@ void setUpMatch(bool cage) {
     optChamps = 1;
     optCage = cage ? 1 : 0;
     optBlood = 1;
+    gassed = 0;
     gRing = gfxRing[0];
     gRopes = gfxRopes[0];
 
@@ -139,23 +142,29 @@ TEST(ArenaLook, MatchInEveryDisplayMode) {
         for (plat::Image img : {gfxRing[0], gfxRopes[0], gGround, gCrowd1, gCrowd2, gCrowd3, gCage, gGas, gExplosion})
             ASSERT_NE(img, 0) << "the data folder lacks an arena picture";
 
-        for (bool cage : {false, true}) {
+        // The match, then the same with the cage, the gas, a blast and the special view,
+        // then the rules panel and the quit prompt over it.
+        enum Look { kPlain, kCageSpecial, kRules, kQuit };
+        const char* const names[] = {"", "cage-special-", "rules-", "quit-"};
+        for (Look look : {kPlain, kCageSpecial, kRules, kQuit}) {
             NormalView();
-            setUpMatch(cage);
-            if (cage) {
-                pSpecial[1] = 1;   // the special view closes in
+            setUpMatch(look == kCageSpecial);
+            if (look == kCageSpecial) {
+                pSpecial[1] = 1;
                 gassed = 1;
                 exState[1] = 1, exFrame[1] = 1, exX[1] = 150, exY[1] = 330, exZ[1] = 330;
             }
+            pins = subs = 1;
+            timelim = 10;
+            champLine = 1;
             plat::setClearColor(0, 0, 0);
             plat::cls();
             DrawArena();
-            const Frame f = finishedFrame();
-            const std::string name = std::string("arena-") + (cage ? "cage-special-" : "") + "mode" +
-                                     std::to_string(mode) + ".png";
-            plat::saveScreenshot(shots + name);
+            if (look == kRules) ShowRules();
+            if (look == kQuit) ShowQuit();
+            finishedFrame();
+            plat::saveScreenshot(shots + "arena-" + names[look] + "mode" + std::to_string(mode) + ".png");
         }
-
         plat::shutdown();
     }
     optFullscreen = 0;
