@@ -17,7 +17,6 @@
 #include "platform/files.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
-#include "shell/startup.h"
 #include "state/explosions.h"
 #include "state/frame_table.h"
 #include "state/image_catalogue.h"
@@ -28,6 +27,7 @@
 #include "state/slots.h"
 #include "state/sprite_composition.h"
 #include "state/styles.h"
+#include "support/headless_session.h"
 #include "state/teams.h"
 #include "state/weapons.h"
 #include "support/test_support.h"
@@ -105,7 +105,7 @@ void setUpMatch(bool cage) {
     placeFigure(1, {7, 7, 7, -70, 250, 0, Stance[1], 0, "Rex Hammond"});
     placeFigure(2, {13, 13, 13, 60, 235, 1, Stance[2] + 1, 0, "Sable Kade"});
     placeFigure(3, {67, 63, 50, 10, 185, 1, Stance[1], 1, "Referee"});
-    placeFigure(4, {22, 22, 22, -120, 395, 0, Stance[3], 0, "Dusty Vale"});
+    placeFigure(4, {22, 22, 22, -120, 420, 0, Stance[3], 0, "Dusty Vale"});
     pHeel[2] = 1;
     pInjured[2] = 1;
     pHealth[2] = 90;
@@ -128,26 +128,32 @@ TEST(ArenaLook, MatchInEveryDisplayMode) {
     const std::string shots = binFolder() + "../test-shots/";
     plat::makeFolders(shots);
 
+    // Pictures and fonts outlive a change of display mode: load them once.
+    plat::headless::configure({});
+    plat::init(plat::Backend::Headless);
+    plat::setAutoMidHandle(true);
+    loadGameFonts();
+    // What the match draws (sounds left out: the items' sound handles stay empty).
+    for (auto fill : {LoadMenuImages, LoadEffectImages, FillItemTables, FillWeaponTables, FillStyleTables,
+                      LoadFrameTable})
+        fill();
+    for (plat::Image img : {gfxRing[0], gfxRopes[0], gGround, gCrowd1, gCrowd2, gCrowd3, gCage, gGas, gExplosion})
+        ASSERT_NE(img, 0) << "the data folder lacks an arena picture";
+
     for (int mode : {0, 2, 3}) {
         SCOPED_TRACE("mode " + std::to_string(mode));
         const std::uint8_t stored[] = {std::uint8_t(mode), 0, 0, 0};
         ASSERT_TRUE(plat::writeFileAtomic(user.path() + "graphics.dat", stored, 4));
-        plat::headless::configure({});
-        plat::init(plat::Backend::Headless);
         resetgraphics();
-        plat::setAutoMidHandle(true);
-        loadGameFonts();
-        for (const StartupTable& table : StartupTables())
-            if (table.fill) table.fill();
-        for (plat::Image img : {gfxRing[0], gfxRopes[0], gGround, gCrowd1, gCrowd2, gCrowd3, gCage, gGas, gExplosion})
-            ASSERT_NE(img, 0) << "the data folder lacks an arena picture";
 
         // The match, then the same with the cage, the gas, a blast and the special view,
         // then the rules panel and the quit prompt over it.
         enum Look { kPlain, kCageSpecial, kRules, kQuit };
         const char* const names[] = {"", "cage-special-", "rules-", "quit-"};
         for (Look look : {kPlain, kCageSpecial, kRules, kQuit}) {
-            NormalView();
+            // The special view as it stands from the frame after it began.
+            if (look == kCageSpecial) SpecialView();
+            else NormalView();
             setUpMatch(look == kCageSpecial);
             if (look == kCageSpecial) {
                 pSpecial[1] = 1;
@@ -165,9 +171,54 @@ TEST(ArenaLook, MatchInEveryDisplayMode) {
             finishedFrame();
             plat::saveScreenshot(shots + "arena-" + names[look] + "mode" + std::to_string(mode) + ".png");
         }
-        plat::shutdown();
     }
+    plat::shutdown();
     optFullscreen = 0;
     appData = savedData;
     appSupport = savedSupport;
+}
+
+TEST(ArenaLook, FiguresStandAndWalkOnTheirFeet) {
+    // Standing and walking, facing either way: the soles touch the ground 60 below the
+    // depth, wherever the figure is.
+    const std::string savedData = appData;
+    appData = dataFolder();
+    HeadlessSession session(650, 410);
+    plat::setAutoMidHandle(true);
+    LoadFrameTable();
+    FillStyleTables();
+    CreateSlotArrays();
+    NormalView();
+    gGround = gCrowd1 = gCrowd2 = gCrowd3 = gRing = gRopes = gCage = 0;
+    no_items = no_weaps = 0;
+    optMeters = 0;
+    pHead[1] = LoadHeadStrip(9);
+    pBody[1] = LoadBodyStrip(9);
+    pLegs[1] = LoadLegsStrip(9);
+    ASSERT_NE(pLegs[1], 0);
+    no_plays = 1;
+    struct Case {
+        int frame, dir;
+        float x, y;
+    };
+    for (const Case& c : {Case{Stance[1], 0, 0, 250}, Case{Stance[1], 1, -100, 180}, Case{Stance[2] + 1, 0, 80, 300},
+                          Case{Stance[2] + 2, 1, 20, 210}, Case{Stance[5], 0, -150, 340}}) {
+        SCOPED_TRACE("frame " + std::to_string(c.frame) + " at depth " + std::to_string(c.y));
+        pFrame[1] = c.frame;
+        pDir[1] = c.dir;
+        wX[1] = c.x;
+        pY[1] = c.y;
+        pZ[1] = int(c.y);
+        ComposeSprite(1, cam);
+        plat::setClearColor(0, 0, 0);
+        plat::cls();
+        DrawArena();
+        const Frame f = finishedFrame();
+        int lowest = -1;
+        for (int y = 0; y < f.height; ++y)
+            for (int x = 0; x < f.width; ++x)
+                if (f.at(x, y).r + f.at(x, y).g + f.at(x, y).b > 0) lowest = y;
+        EXPECT_NEAR(lowest, c.y + 60, 3);
+    }
+    appData = savedData;
 }
