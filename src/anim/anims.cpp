@@ -1,6 +1,8 @@
 #include "anim/anims.h"
 
+#include "anim/entrance_pose.h"
 #include "anim/resting_states.h"
+#include "anim/rope_crossing.h"
 #include "moves/ground_moves.h"
 #include "moves/special_moves.h"
 #include "moves/standing_moves.h"
@@ -8,13 +10,21 @@
 
 namespace {
 
-// The blocks in the order the step tests them. Strikes, falls, pins, items, taunts,
-// ropes, turnbuckles, dives and the apron states take their places after the resting
-// states, in that order; grapple states and moves have no row here, only the move
-// routines act on them.
+// The blocks in the order the step tests them: the resting states; strikes; ground
+// strikes; selling, falls and rising; pins and referees; items; taunts and the entrance;
+// the ropes; the turnbuckles; the perch; dives and landings; the apron states. Rows are
+// added in their places as those animations are written. Grapple states and moves have
+// no row here: only the move routines act on them.
 constexpr AnimBlock kChain[] = {
     {kAnimStanding, Standing},
     {kAnimWalking, Walking},
+    {kAnimEntrance, EntrancePose},
+    {kAnimFrontIn, RopeCrossing},
+    {kAnimFrontOut, RopeCrossing},
+    {kAnimRightIn, RopeCrossing},
+    {kAnimRightOut, RopeCrossing},
+    {kAnimLeftIn, RopeCrossing},
+    {kAnimLeftOut, RopeCrossing},
 };
 
 }  // namespace
