@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "match/blood.h"
 #include "match/crowd_animation.h"
 #include "match/match_settings.h"
 #include "match/match_state.h"
@@ -17,11 +18,6 @@
 #include "state/options.h"
 #include "state/slots.h"
 #include "state/weapons.h"
-
-int gasJitterX = 0;
-int gasY = 240;
-void (*DrawBloodDrops)(int layer) = nullptr;
-void (*DrawFloorStains)(int layer) = nullptr;
 
 namespace {
 
@@ -116,8 +112,8 @@ void DrawArena() {
         if (layer == kGasLayer && gassed == 1) plat::drawImage(gGas, cam - gasJitterX, gasY);
         drawExplosions(layer);
         if (optBlood > 0) {
-            if (DrawBloodDrops) DrawBloodDrops(layer);
-            if (DrawFloorStains) DrawFloorStains(layer);
+            typ_blood::draw(layer);
+            typ_gore::draw(layer);
         }
     }
 }

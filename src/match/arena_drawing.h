@@ -5,7 +5,7 @@
 // the weapons on the floor (layer 168), the gas cloud (580), the explosions and the blood.
 #pragma once
 
-// The match's canvas and the ring centre's screen x on it.
+// The match's canvas, and the smaller one of the special view (drawn larger).
 constexpr int kArenaCanvasWidth = 650, kArenaCanvasHeight = 410;
 constexpr int kSpecialCanvasWidth = 620, kSpecialCanvasHeight = 380;
 
@@ -19,11 +19,6 @@ void NormalView();
 // The closer view of the special mode: canvas 620 by 380, cam = wide(266), camfoc = 1.
 void SpecialView();
 
-// Where the gas cloud hangs; the tick head jitters them (0 and 240 at set-up).
-extern int gasJitterX;
-extern int gasY;
-
-// The blood drops and floor stains of one layer, drawn by the blood's owner; nothing is
-// drawn while a hook is empty.
-extern void (*DrawBloodDrops)(int layer);
-extern void (*DrawFloorStains)(int layer);
+// Where the gas cloud hangs: kept by the match loop, whose tick head jitters them (0 and
+// 240 at set-up).
+extern int gasJitterX, gasY;
