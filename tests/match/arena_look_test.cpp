@@ -147,10 +147,10 @@ TEST(ArenaLook, MatchInEveryDisplayMode) {
         resetgraphics();
 
         // The match, then the same with the cage, the gas, a blast and the special view,
-        // then the rules panel and the quit prompt over it.
-        enum Look { kPlain, kCageSpecial, kRules, kQuit };
-        const char* const names[] = {"", "cage-special-", "rules-", "quit-"};
-        for (Look look : {kPlain, kCageSpecial, kRules, kQuit}) {
+        // then the rules panel and the quit prompt over it, and with big heads.
+        enum Look { kPlain, kCageSpecial, kRules, kQuit, kBigHeads };
+        const char* const names[] = {"", "cage-special-", "rules-", "quit-", "big-heads-"};
+        for (Look look : {kPlain, kCageSpecial, kRules, kQuit, kBigHeads}) {
             // The special view as it stands from the frame after it began.
             if (look == kCageSpecial) SpecialView();
             else NormalView();
@@ -160,6 +160,7 @@ TEST(ArenaLook, MatchInEveryDisplayMode) {
                 gassed = 1;
                 exState[1] = 1, exFrame[1] = 1, exX[1] = 150, exY[1] = 330, exZ[1] = 330;
             }
+            optBig = look == kBigHeads ? 1 : 0;
             pins = subs = 1;
             timelim = 10;
             champLine = 1;
