@@ -8,7 +8,9 @@
 
 #include "dolls/dolls.h"
 #include "pictures/pictures.h"
+#include "movies/movie_files.h"
 #include "platform/files.h"
+#include "sounds/sound_files.h"
 #include "template/template_folder.h"
 
 namespace {
@@ -23,6 +25,8 @@ struct Step {
 const Step kSteps[] = {
     {"pictures", [](const std::string& out) { return pictures::makePictures(out); }},
     {"paper dolls", [](const std::string& out) { return dolls::writeDolls(out); }},
+    {"sounds and music", [](const std::string& out) { return sounds::writeGameSounds(out); }},
+    {"movies", [](const std::string& out) { return movies::writeGameMovies(out); }},
     {"template user folder", [](const std::string& out) { return WriteTemplateFolder(out + "template/"); }},
 };
 
