@@ -17,7 +17,7 @@
 
 namespace {
 
-int trunc(float v) { return int(std::trunc(v)); }
+int whole(float v) { return int(std::trunc(v)); }
 
 struct Rgb {
     int r, g, b;
@@ -45,9 +45,10 @@ void teamMarker(int i) {
 }
 
 void healthBars(int i) {
-    // Half the health scale is half the width, so a full bar is 50 wide at either scale.
+    // High damage halves the health and doubles the pixels per point: a full bar is 50
+    // wide either way.
     const int d = optLength == 0 ? 4 : 2;
-    const int x0 = trunc(pX[i] - 25), x1 = trunc(pX[i] - 24);
+    const int x0 = whole(pX[i] - 25), x1 = whole(pX[i] - 24);
     const int top = pZ[i] - 60;
     bar(x0, top, maxHealth / d, 5, {130, 0, 0});
     bar(x1, top + 1, maxHealth / d - 1, 3, {200, 0, 0});
@@ -60,14 +61,14 @@ void healthBars(int i) {
 }
 
 void heatLine(int i) {
-    const int x0 = trunc(pX[i] - 25), y = pZ[i] - 55;
+    const int x0 = whole(pX[i] - 25), y = pZ[i] - 55;
     color(200, 100, 0);
-    line(x0, y, trunc(pX[i] - 25 + 49), y);
+    line(x0, y, whole(pX[i] - 25 + 49), y);
     if (pSpecial[i] == 1) color(255, int(std::trunc(plat::drawRnd(150, 230))), 0);
     else color(250, 230, 0);
-    line(x0, y, trunc(pX[i] - 25 + pHeat[i] / 2), y);
+    line(x0, y, whole(pX[i] - 25 + pHeat[i] / 2), y);
     color(250, 150, 0);
-    line(x0, y, trunc(pX[i] - 25 + 2), y);
+    line(x0, y, whole(pX[i] - 25 + 2), y);
 }
 
 void tag(int i) {
@@ -75,7 +76,7 @@ void tag(int i) {
     const SlotTag t = ChooseTag(i);
     pTag[i] = t.text;
     if (t.specialView) SpecialView();
-    if (!t.text.empty()) Outline(t.text, trunc(pX[i]), pZ[i] - 68, 0, 0, 0, t.r, t.g, t.b);
+    if (!t.text.empty()) Outline(t.text, whole(pX[i]), pZ[i] - 68, 0, 0, 0, t.r, t.g, t.b);
 }
 
 void fallsCounter(int i) {
@@ -85,7 +86,7 @@ void fallsCounter(int i) {
     const std::string count = std::to_string(pFallsFor[i]) + (matchtype == 2 ? "/2" : "");
     const Rgb c = matchtype == 3 && leader == i ? Rgb{0, 230, 0} : Rgb{255, 255, 255};
     setfont(font1);
-    Outline(count, trunc(pX[i]), pZ[i] + 60, 0, 0, 0, c.r, c.g, c.b);
+    Outline(count, whole(pX[i]), pZ[i] + 60, 0, 0, 0, c.r, c.g, c.b);
 }
 
 }  // namespace
