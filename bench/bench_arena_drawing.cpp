@@ -59,6 +59,9 @@ void setUp(int participants) {
         pTeam[s] = s;
         ComposeSprite(s, cam);
     }
+    // The first frame puts every picture in place for drawing; measure the ones after.
+    DrawArena();
+    plat::flip();
 }
 
 void BM_DrawArenaFrame(benchmark::State& state) {
