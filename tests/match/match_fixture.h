@@ -1,0 +1,31 @@
+// What a match test starts from: the game's folders pointed at the build's data folder
+// and a fresh user folder copied from its template, every content table filled as
+// start-up fills it, the template roster read, and a plain exhibition chosen: two
+// keyboard-free wrestlers and a referee, no entrances, no items, no weapons.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "support/test_support.h"
+
+class MatchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    // Wrestlers 1..w with characters 1..w, then referees with the characters after them.
+    static void Card(int wrestlers, int referees);
+
+    // The real headless platform draws and loads pictures; the stand-in loads nothing,
+    // so whole matches (which stop on a missing head strip) only run on the real one.
+    static bool RealPlatform();
+
+    static std::unique_ptr<testing_support::TempFolder> home_;
+};
+
+// The match's per-slot, team and explosion state all back to zero.
+void ClearMatchState();
