@@ -114,5 +114,6 @@ void MatchTest::Card(int wrestlers, int referees) {
     for (int s = 1; s <= no_plays; ++s) {
         pChar[s] = s;
         pControl[s] = 0;
+        pTeam[s] = s;
     }
 }

@@ -1,7 +1,8 @@
 // What a match test starts from: the game's folders pointed at the build's data folder
 // and a fresh user folder copied from its template, every content table filled as
 // start-up fills it, the template roster read, and a plain exhibition chosen: two
-// keyboard-free wrestlers and a referee, no entrances, no items, no weapons.
+// computer-driven wrestlers and a referee, each its own team, no entrances, no items,
+// no weapons.
 #pragma once
 
 #include <gtest/gtest.h>
