@@ -20,18 +20,23 @@ namespace plat {
 struct DisplayRequest {
     int width = 800;
     int height = 600;
-    bool fullscreen = false;   // true: a full-screen mode of width x height
+    // true: a full screen of width x height. The monitor's mode is never switched: the
+    // width x height picture fills as much of the desktop as its shape allows, centred
+    // between black bars.
+    bool fullscreen = false;
     bool desktop = false;      // with fullscreen: the desktop's own size (width/height ignored)
 };
 // Opens (or re-opens) the window. Loaded images, fonts and sounds stay valid across a
-// close and reopen; key and mouse state is cleared and the drawing state reset.
-// In headless mode the "window" is an offscreen surface of the same size (a desktop
-// full screen is 1280x720 there).
+// close and reopen; key and mouse state is cleared and the drawing state reset: colour
+// white, alpha 1, clear colour black, the canvas the window's size (the current font
+// stays). In headless mode the "window" is an offscreen surface of the same size, and
+// the desktop is the size headless::Options gives (1280x720 unless a test says otherwise).
 bool openDisplay(const DisplayRequest& request);
 void closeDisplay();
 bool displayOpen();
 int windowWidth();
 int windowHeight();
+// True for any size up to the desktop's at depth 0, 16, 24 or 32 (see DisplayRequest).
 bool hasFullscreenMode(int width, int height, int depth);
 void desktopSize(int& width, int& height);
 
@@ -53,6 +58,8 @@ void cls();
 void flip();
 
 // ---- shapes (in the drawing colour) ---------------------------------------------------
+// Canvas pixel n covers [n, n+1). Lines are one window pixel wide and run through the
+// window pixels under the middles of their end pixels.
 void drawLine(float x1, float y1, float x2, float y2);   // end point drawn
 void fillRect(float x, float y, float w, float h);
 void fillOval(float x, float y, float w, float h);       // ellipse in the box
@@ -63,6 +70,8 @@ using Image = int;
 
 // While on (the game turns it on at start-up), every image loaded afterwards has its
 // handle at the centre of the image or cell, so it draws centred on the given point.
+// For an odd size the centre is rounded down to a whole pixel (a 105-wide cell has its
+// handle at 52), so a cell drawn at a whole position on a 1:1 canvas stays sharp.
 void setAutoMidHandle(bool on);
 
 // PNG, masked (a file without alpha shows pure black as transparent) and filtered.
@@ -99,13 +108,18 @@ void registerEmbeddedFile(const std::string& name, const unsigned char* data, st
 Font loadFont(const std::string& name, int pixelHeight, bool bold, bool italic);
 void setFont(Font font);
 Font currentFont();
-// Strings are bytes, shown as Latin-1. Width and height agree with what drawText draws.
+// Strings are bytes, shown as Latin-1 (the control codes show nothing). Width and
+// height agree with what drawText draws: the ink lies inside the textWidth by
+// textHeight box whose top-left corner is at x, y. textHeight is the font's line
+// height (ascent + descent, whatever the text); the baseline is ascent below y. Font 0
+// (none set) measures 0 and draws nothing.
 int textWidth(const std::string& text);
 int textHeight(const std::string& text);
 void drawText(float x, float y, const std::string& text);   // top-left corner at x, y
 
 // ---- reading back ---------------------------------------------------------------------
-// The last finished frame (window-sized), as 0xAARRGGBB pixels.
+// The last finished frame (window-sized), as 0xAARRGGBB pixels. With a real window
+// the shown frame is gone, so this reads the frame being drawn.
 std::vector<std::uint32_t> readFrame(int& width, int& height);
 bool saveScreenshot(const std::string& pngPath);
 

@@ -19,8 +19,14 @@
 //   <tick> end               end the program (plat::endProgram(0))
 //
 // <key> is a virtual-key code or a name: Escape, Return, Space, Backspace, Tab, Left,
-// Right, Up, Down, LShift, RShift, LCtrl, RCtrl, LAlt, RAlt, LSuper, F1..F12, A..Z, 0..9.
-// When the script runs out the program ends as with "end", so a test can never hang.
+// Right, Up, Down, LShift, RShift, LCtrl, RCtrl, LAlt, RAlt, LSuper, RSuper, Insert,
+// Delete, Home, End, PageUp, PageDown, F1..F12, A..Z, 0..9 (names in any case). A single
+// character is always the letter or digit key, so a code must have two or more digits.
+// Pad buttons are 1..13 (A, B, X, Y, LB, RB, Back, Start, L3, R3, Guide, LT, RT).
+// Shot names are letters, digits, '_', '-' and '.'.
+// When the script runs out (the tick after its last command, once any screenshot asked
+// for has been taken) the program ends as with "end", so a test can never hang. Going
+// past maxTicks ends it with kTickLimitExit.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +39,14 @@ struct Options {
     std::string shotFolder;    // where "shot" commands write
     std::uint64_t seed = 1;    // what the millisecond clock reads at tick 0
     std::int64_t maxTicks = 10 * 60 * 60;   // a hard stop, whatever the script says
+    // The desktop that a desktop full screen fills; full-screen modes up to this size
+    // are on offer.
+    int desktopWidth = 1280;
+    int desktopHeight = 720;
 };
+
+// The exit code of a run stopped by maxTicks.
+constexpr int kTickLimitExit = 124;
 
 // Call before plat::init(Backend::Headless).
 void configure(const Options& options);

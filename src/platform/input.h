@@ -16,6 +16,7 @@ constexpr int LShift = 160, RShift = 161, LCtrl = 162, RCtrl = 163, LAlt = 164, 
 constexpr int Backslash = 226;
 }  // namespace vk
 
+// Queries take in pending events themselves (at most once a millisecond).
 bool keyDown(int vkCode);
 // Presses since this key was last asked about; asking clears the count.
 int keyHit(int vkCode);

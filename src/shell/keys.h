@@ -1,9 +1,30 @@
-// Keyboard through old scan codes and the gamepad's stick. Stand-in until the input
-// helpers land: only what start-up, the dispatcher and the match call.
+// The keyboard as the screens see it: old PC scan codes (1 Escape, 28 Return, 200 Up,
+// ...), turned into the input layer's key codes by VKEY; the names the key-redefinition
+// screen shows; the gamepad's two directions; and one-edit-per-call text entry.
 #pragma once
 
-void BuildKeyTable();
+#include <array>
+#include <string>
+
+constexpr int kOldScanCodes = 238;   // VKEY covers old scan codes 0..237
+constexpr int kKeyNames = 256;       // Key covers 0..255
+
+// Old scan code -> key code; 0 for a code with no key. Fixed data.
+extern const std::array<int, kOldScanCodes> VKEY;
+// Old scan code -> display name, "?" for keys without one.
+extern const std::array<std::string, kKeyNames> Key;
+
+// 1 while the key for the old scan code is held, else 0. Any code outside the table
+// (negative, or 238 and above, as the redefinition scan asks) is never down.
 int VKeyDown(int code);
-// The first gamepad's stick, only at full deflection: -1 left (up), 1 right (down), else 0.
+// Key[code] for any code: "?" outside 0..255 (a corrupt controls file).
+const std::string& KeyName(int code);
+
+// The first gamepad's axes as -1, 0 or 1: only full deflection counts. 0 while joyon
+// is 0, even if a pad is plugged in later.
 int joyxdir();
 int joyydir();
+
+// t after at most one edit: Backspace, Space, or the first letter A..Z that was hit
+// (upper case while a Shift key is held).
+std::string Wordprocess(const std::string& t);

@@ -55,12 +55,12 @@ const StartupTable kTables[] = {
     {"roster arrays", nullptr},
     {"character strips", LoadCharacterStrips},
     {"move catalogue", FillMoveCatalogue},
-    {"key names", nullptr},
+    {"key names", nullptr},   // fixed data in shell/keys.cpp
     {"selection grid", FillSelectionGrid},
     {"frame-composition table", LoadFrameTable},
     {"attack-viability table", FillAttackViability},
     {"speech bubble, tier plate, host, versus and loading images", LoadVersusAndCareerImages},
-    {"menu row arrays", nullptr},
+    {"menu row arrays", [] { clearmenus(); }},
 };
 
 void RegisterFonts() {
@@ -84,7 +84,6 @@ void RunStartup() {
     // The platform layers are up already (main and the headless driver start them);
     // the match engine's two particle lists are global lists, empty from the start.
     InitMovieModule();
-    BuildKeyTable();
     plat::setAppTitle("Kestrova");
     plat::createTimer(frate);
     FormFolderPaths();

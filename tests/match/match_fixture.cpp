@@ -10,7 +10,6 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "shell/game.h"
-#include "shell/keys.h"
 #include "shell/startup.h"
 #include "state/explosions.h"
 #include "state/items.h"
@@ -53,7 +52,6 @@ void MatchTest::SetUpTestSuite() {
     font2 = plat::loadFont("font2.ttf", 25, true, false);
     font3 = plat::loadFont("font1.ttf", 20, true, false);
     plat::setAutoMidHandle(true);
-    BuildKeyTable();
     home_ = std::make_unique<testing_support::TempFolder>();
     appData = testing_support::dataFolder();
     appResource = appData + "template/";

@@ -72,6 +72,20 @@ TEST(BinaryFiles, UncommittedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(plat::listFolder(dir.path()), std::vector<std::string>{"keep.dat"});
 }
 
+TEST(BinaryFiles, CommitReplacesTheWholeFileAndLeavesNoTemporary) {
+    TempFolder dir;
+    const std::string path = dir.path() + "data.dat";
+    const std::uint8_t longer[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    ASSERT_TRUE(plat::writeFileAtomic(path, longer, sizeof longer));
+    plat::OutFile out(path);
+    out.writeInt(77);
+    ASSERT_TRUE(out.commit());
+    std::vector<std::uint8_t> got;
+    ASSERT_TRUE(plat::readWholeFile(path, got));
+    EXPECT_EQ(got, (std::vector<std::uint8_t>{77, 0, 0, 0})) << "no tail of the old file survives";
+    EXPECT_EQ(plat::listFolder(dir.path()), std::vector<std::string>{"data.dat"});
+}
+
 TEST(BinaryFiles, WriteIntoMissingFolderFailsCleanly) {
     TempFolder dir;
     plat::OutFile out(dir.path() + "no/such/folder/file.dat");

@@ -1,13 +1,16 @@
 // The data generator: writes the whole data folder and the template user folder.
 //   kestrova_datagen OUTPUT_FOLDER
+//   kestrova_datagen --preview FOLDER   (mock screens composed from the pictures)
 // Its output is deterministic: the same program writes the same bytes.
 #include <cstdio>
 #include <string>
 
+#include "pictures/pictures.h"
 #include "platform/files.h"
 #include "template/template_folder.h"
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--preview") return pictures::writePreviews(argv[2]) ? 0 : 1;
     if (argc != 2) {
         std::fprintf(stderr, "usage: kestrova_datagen OUTPUT_FOLDER\n");
         return 2;
@@ -21,6 +24,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!pictures::makePictures(out)) return 1;
     if (!WriteTemplateFolder(out + "template/")) return 1;
     return 0;
 }

@@ -1,0 +1,103 @@
+// Bringing the layers up and down, the end of the program, and the quit request.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/app.h"
+#include "platform/display.h"
+#include "platform/layers.h"
+
+namespace plat {
+namespace {
+Backend g_backend = Backend::Headless;
+bool g_running = false;
+bool g_sdlStarted = false;
+bool g_quit = false;
+bool g_pointer = true;
+std::string g_title = "Kestrova";
+}  // namespace
+
+namespace detail {
+const std::string& appTitle() { return g_title; }
+bool pointerVisible() { return g_pointer; }
+void requestQuit() { g_quit = true; }
+}  // namespace detail
+
+void init(Backend backend) {
+    if (g_running) shutdown();
+    g_backend = backend;
+    g_quit = false;
+    if (backend == Backend::Window) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+            std::fprintf(stderr, "Kestrova cannot start the display: %s\n", SDL_GetError());
+            std::exit(1);
+        }
+        g_sdlStarted = true;
+    }
+    g_running = true;
+    detail::displayInit(backend);
+    detail::audioInit(backend == Backend::Window);
+    detail::inputInit(backend);
+    detail::timerInit(backend);
+    if (backend == Backend::Headless) detail::headlessStart();
+}
+
+void shutdown() {
+    if (!g_running) return;
+    if (g_backend == Backend::Headless) detail::headlessStop();
+    detail::inputShutdown();
+    detail::audioShutdown();
+    detail::displayShutdown();
+    if (g_sdlStarted) SDL_Quit();
+    g_sdlStarted = false;
+    g_running = false;
+}
+
+Backend backend() { return g_backend; }
+bool isHeadless() { return g_backend == Backend::Headless; }
+
+void endProgram(int code) {
+    if (g_backend == Backend::Headless) throw ProgramEnded{code};
+    shutdown();
+    std::fflush(stdout);
+    std::exit(code);
+}
+
+void fatal(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (g_backend == Backend::Window && g_sdlStarted)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, g_title.c_str(), message.c_str(), nullptr);
+    endProgram(1);
+}
+
+void printLine(const std::string& line) {
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void setAppTitle(const std::string& title) {
+    g_title = title;
+    if (g_sdlStarted) {
+        if (SDL_Window* w = detail::window()) SDL_SetWindowTitle(w, title.c_str());
+    }
+}
+
+void showPointer(bool visible) {
+    g_pointer = visible;
+    if (g_sdlStarted && displayOpen()) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void pumpEvents() {
+    if (g_backend == Backend::Window && g_sdlStarted) detail::pumpSdlEvents();
+}
+
+bool quitRequested() {
+    pumpEvents();
+    const bool q = g_quit;
+    g_quit = false;
+    return q;
+}
+
+}  // namespace plat

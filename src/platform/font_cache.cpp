@@ -1,0 +1,221 @@
+// Image fonts: TrueType faces rendered by FreeType into glyph atlases.
+//
+// Text is laid out in canvas units with the glyphs of the font's own pixel height, so
+// textWidth and textHeight do not depend on the display. When the canvas is drawn
+// scaled, the glyphs are rendered again at the scaled size (and cached per size) and
+// placed one to one on window pixels, so text stays sharp at every canvas scale.
+//
+// textHeight is the font's line height: ascent plus descent. drawText puts the top of
+// that line box at y and the baseline at y + ascent.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/layers.h"
+#include "platform/texture_page.h"
+
+namespace plat {
+namespace {
+
+struct Glyph {
+    int advance = 0;
+    int left = 0, top = 0;   // ink offset from the pen and above the baseline
+    int w = 0, h = 0;
+    int atlasX = 0, atlasY = 0;
+};
+
+struct GlyphSet {
+    int ascent = 0, descent = 0;
+    Glyph glyphs[256];
+    std::unique_ptr<detail::TexturePage> page;
+};
+
+struct FontRec {
+    std::vector<std::uint8_t> ownBytes;   // a font read from a file
+    FT_Face face = nullptr;
+    int pixelHeight = 0;
+    bool bold = false, italic = false;
+    std::unique_ptr<GlyphSet> layout;                 // at pixelHeight
+    std::map<int, std::unique_ptr<GlyphSet>> sized;   // for drawing at other scales
+    ~FontRec() {
+        if (face) FT_Done_Face(face);
+    }
+};
+
+FT_Library g_library = nullptr;
+std::vector<std::unique_ptr<FontRec>> g_fonts;   // handle = index + 1
+Font g_current = 0;
+
+// Bytes are Latin-1: its code points are the first 256 of Unicode. The control codes
+// have no glyph.
+bool printable(int c) { return c >= 32 && !(c >= 127 && c < 160); }
+
+std::unique_ptr<GlyphSet> renderGlyphs(FT_Face face, int pixelSize) {
+    auto set = std::make_unique<GlyphSet>();
+    if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)) != 0) return set;
+    set->ascent = int((face->size->metrics.ascender + 63) >> 6);
+    set->descent = int((-face->size->metrics.descender + 63) >> 6);
+
+    struct Bitmap {
+        int w = 0, h = 0;
+        std::vector<std::uint8_t> coverage;
+    };
+    std::vector<Bitmap> bitmaps(256);
+    int cellW = 1, cellH = 1;
+    for (int c = 0; c < 256; ++c) {
+        if (!printable(c) || FT_Load_Char(face, FT_ULong(c), FT_LOAD_RENDER) != 0) continue;
+        const FT_GlyphSlot slot = face->glyph;
+        Glyph& g = set->glyphs[c];
+        g.advance = int((slot->advance.x + 32) >> 6);
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        g.w = int(slot->bitmap.width);
+        g.h = int(slot->bitmap.rows);
+        Bitmap& b = bitmaps[std::size_t(c)];
+        b.w = g.w;
+        b.h = g.h;
+        b.coverage.resize(std::size_t(g.w) * std::size_t(g.h));
+        for (int y = 0; y < g.h; ++y)
+            for (int x = 0; x < g.w; ++x)
+                b.coverage[std::size_t(y) * std::size_t(g.w) + std::size_t(x)] =
+                    slot->bitmap.buffer[y * slot->bitmap.pitch + x];
+        cellW = std::max(cellW, g.w);
+        cellH = std::max(cellH, g.h);
+    }
+    // 16 by 16 cells, each with a clear pixel round it.
+    const int strideX = cellW + 2, strideY = cellH + 2;
+    set->page = std::make_unique<detail::TexturePage>(16 * strideX, 16 * strideY, false);
+    std::uint8_t* px = set->page->pixels();
+    const int pageW = set->page->width();
+    for (int i = 0; i < 16 * strideX * 16 * strideY; ++i) {
+        px[i * 4 + 0] = px[i * 4 + 1] = px[i * 4 + 2] = 255;
+        px[i * 4 + 3] = 0;
+    }
+    for (int c = 0; c < 256; ++c) {
+        Glyph& g = set->glyphs[c];
+        g.atlasX = (c % 16) * strideX + 1;
+        g.atlasY = (c / 16) * strideY + 1;
+        const Bitmap& b = bitmaps[std::size_t(c)];
+        for (int y = 0; y < b.h; ++y)
+            for (int x = 0; x < b.w; ++x)
+                px[(std::size_t(g.atlasY + y) * std::size_t(pageW) + std::size_t(g.atlasX + x)) * 4 + 3] =
+                    b.coverage[std::size_t(y) * std::size_t(b.w) + std::size_t(x)];
+    }
+    return set;
+}
+
+FontRec* findFont(Font font) {
+    if (font <= 0 || std::size_t(font) > g_fonts.size()) return nullptr;
+    return g_fonts[std::size_t(font) - 1].get();
+}
+
+// Pen positions of a line of text, with the shift that keeps ink left of the first
+// pen position (an italic overhang) inside the measured box.
+struct Layout {
+    int shift = 0;
+    int width = 0;
+};
+
+Layout layOut(const GlyphSet& set, const std::string& text) {
+    int pen = 0, minLeft = 0, maxRight = 0;
+    for (unsigned char c : text) {
+        const Glyph& g = set.glyphs[c];
+        if (g.w > 0) {
+            minLeft = std::min(minLeft, pen + g.left);
+            maxRight = std::max(maxRight, pen + g.left + g.w);
+        }
+        pen += g.advance;
+    }
+    return Layout{-minLeft, std::max(pen, maxRight) - minLeft};
+}
+
+GlyphSet* drawingSet(FontRec& font, float scale) {
+    const int size = std::max(1, int(std::lround(float(font.pixelHeight) * scale)));
+    if (size == font.pixelHeight) return font.layout.get();
+    auto& slot = font.sized[size];
+    if (!slot) slot = renderGlyphs(font.face, size);
+    return slot.get();
+}
+
+}  // namespace
+
+namespace detail {
+void freeAllFonts() {
+    g_fonts.clear();
+    g_current = 0;
+    if (g_library) FT_Done_FreeType(g_library);
+    g_library = nullptr;
+}
+}  // namespace detail
+
+Font loadFont(const std::string& name, int pixelHeight, bool bold, bool italic) {
+    if (pixelHeight <= 0 || pixelHeight > 1000) return 0;
+    if (!g_library && FT_Init_FreeType(&g_library) != 0) return 0;
+    auto font = std::make_unique<FontRec>();
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+    if (!detail::embeddedFile(name, data, size)) {
+        if (!readWholeFile(name, font->ownBytes) || font->ownBytes.empty()) return 0;
+        data = font->ownBytes.data();
+        size = font->ownBytes.size();
+    }
+    if (FT_New_Memory_Face(g_library, data, FT_Long(size), 0, &font->face) != 0) {
+        font->face = nullptr;
+        return 0;
+    }
+    font->pixelHeight = pixelHeight;
+    font->bold = bold;
+    font->italic = italic;
+    font->layout = renderGlyphs(font->face, pixelHeight);
+    g_fonts.push_back(std::move(font));
+    return Font(g_fonts.size());
+}
+
+void setFont(Font font) { g_current = findFont(font) ? font : 0; }
+Font currentFont() { return g_current; }
+
+int textWidth(const std::string& text) {
+    const FontRec* font = findFont(g_current);
+    return font ? layOut(*font->layout, text).width : 0;
+}
+
+int textHeight(const std::string&) {
+    const FontRec* font = findFont(g_current);
+    return font ? font->layout->ascent + font->layout->descent : 0;
+}
+
+void drawText(float x, float y, const std::string& text) {
+    FontRec* font = findFont(g_current);
+    SDL_Renderer* renderer = detail::renderer();
+    if (!font || !renderer || text.empty()) return;
+    const float s = detail::scale();
+    GlyphSet* set = drawingSet(*font, s);
+    SDL_Texture* tex = set->page->texture();
+    if (!tex) return;
+    int r, g, b;
+    getColor(r, g, b);
+    SDL_SetTextureColorMod(tex, Uint8(r), Uint8(g), Uint8(b));
+    SDL_SetTextureAlphaMod(tex, Uint8(std::lround(getAlpha() * 255.0f)));
+    const Layout layout = layOut(*font->layout, text);
+    const int baseline = int(std::lround((y + float(font->layout->ascent)) * s));
+    float pen = x + float(layout.shift);
+    for (unsigned char c : text) {
+        const Glyph& shape = set->glyphs[c];
+        if (shape.w > 0) {
+            const SDL_Rect src{shape.atlasX, shape.atlasY, shape.w, shape.h};
+            const SDL_Rect dst{int(std::lround(pen * s)) + shape.left, baseline - shape.top, shape.w, shape.h};
+            SDL_RenderCopy(renderer, tex, &src, &dst);
+        }
+        pen += float(font->layout->glyphs[c].advance);
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,80 @@
+// What the platform's own files tell each other: how app.cpp brings the layers up and
+// down, and the hooks through which events, the headless script and the display meet.
+// Nothing outside src/platform/ (and its tests) includes this.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/app.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace plat::detail {
+
+// ---- bring-up, in the order app.cpp calls them ------------------------------------------
+void displayInit(Backend backend);
+void displayShutdown();
+// Headless or without a device: the null sink. useDevice opens OpenAL Soft.
+void audioInit(bool useDevice);
+void audioShutdown();
+bool audioHasDevice();
+void closeAllStreams();
+void inputInit(Backend backend);
+void inputShutdown();
+void timerInit(Backend backend);
+void headlessStart();   // applies the script's tick-0 commands
+void headlessStop();
+
+// ---- the application shell ----------------------------------------------------------------
+const std::string& appTitle();
+bool pointerVisible();
+
+// ---- the display as the other layers see it ------------------------------------------------
+SDL_Renderer* renderer();   // null while no display is open
+SDL_Window* window();       // null headless
+// The renderer generation: bumped each time a renderer is made, so textures made for an
+// older one are recreated.
+int rendererGeneration();
+// Window pixels per canvas unit.
+float scale();
+
+// ---- input state, fed by SDL events or by the headless script -----------------------------
+void keyEvent(int vkCode, bool down);
+void releaseAllKeys();          // lost focus, reopened display
+void mouseButtonEvent(int button, bool down);
+void mouseMoveWindow(float x, float y);   // window pixels
+void mouseMoveCanvas(float x, float y);   // canvas units
+// Pads by slot in connection order; the headless script only uses the first.
+int padConnect();               // returns the new pad's index
+void padDisconnect(int index);
+void padAxis(int index, int axis, float value);    // axis 0 x, 1 y; value -1..1
+void padDpad(int index, int dx, int dy);
+void padButton(int index, int button, bool down);  // button numbered from 1
+void padReset();
+void requestQuit();
+
+// ---- the headless side --------------------------------------------------------------------
+// Runs the script for a newly delivered tick (may end the program).
+void headlessTick(std::int64_t tick);
+// Called by flip() once the frame is finished: takes the scripted screenshots.
+void headlessFrameDone();
+int headlessDesktopWidth();
+int headlessDesktopHeight();
+std::uint64_t headlessClockSeed();
+
+// ---- embedded files, images and fonts ------------------------------------------------------
+bool embeddedFile(const std::string& name, const unsigned char*& data, std::size_t& size);
+void freeAllImages();
+void freeAllFonts();
+
+// ---- events -------------------------------------------------------------------------------
+void pumpSdlEvents();
+void openSdlPads();
+void closeSdlPads();
+// Translates an SDL scancode to a virtual-key code (0: no key).
+int vkFromScancode(int scancode);
+
+}  // namespace plat::detail

@@ -1,0 +1,246 @@
+// Samples on channels through OpenAL Soft. Without a device (and always headless) the
+// channels are kept by the clock alone: a channel plays for its sound's length, or until
+// stopped when it loops, so the game's "is it still playing" tests behave as with sound.
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/layers.h"
+#include "platform/ogg_decoder.h"
+#include "platform/timer.h"
+
+namespace plat {
+namespace {
+
+constexpr int kMaxSources = 48;
+
+struct SoundRec {
+    std::string path;
+    bool loop = false;
+    ALuint buffer = 0;
+    double seconds = 0;
+};
+
+struct ChannelRec {
+    Sound sound = 0;
+    ALuint source = 0;          // 0: kept by the clock only
+    std::uint32_t startMs = 0;  // clock channels
+    std::uint32_t pausedMs = 0;
+    bool paused = false;
+    bool loop = false;
+    double seconds = 0;
+};
+
+ALCdevice* g_device = nullptr;
+ALCcontext* g_context = nullptr;
+std::vector<std::unique_ptr<SoundRec>> g_sounds;   // handle = index + 1
+std::map<Channel, ChannelRec> g_channels;
+Channel g_nextChannel = 1;
+std::vector<ALuint> g_freeSources;
+int g_sourceCount = 0;
+std::vector<PlayRecord> g_log;
+
+SoundRec* findSound(Sound sound) {
+    if (sound <= 0 || std::size_t(sound) > g_sounds.size()) return nullptr;
+    return g_sounds[std::size_t(sound) - 1].get();
+}
+
+bool clockChannelPlaying(const ChannelRec& ch) {
+    if (ch.loop) return true;
+    const std::uint32_t now = ch.paused ? ch.pausedMs : millisecs();
+    return double(now - ch.startMs) < ch.seconds * 1000.0;
+}
+
+bool channelAlive(const ChannelRec& ch) {
+    if (!ch.source) return clockChannelPlaying(ch);
+    ALint state = AL_STOPPED;
+    alGetSourcei(ch.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+void releaseChannel(std::map<Channel, ChannelRec>::iterator it) {
+    if (it->second.source) {
+        alSourceStop(it->second.source);
+        alSourcei(it->second.source, AL_BUFFER, 0);
+        g_freeSources.push_back(it->second.source);
+    }
+    g_channels.erase(it);
+}
+
+// Forgets finished channels, which hands their sources back.
+void sweepChannels() {
+    for (auto it = g_channels.begin(); it != g_channels.end();) {
+        auto next = std::next(it);
+        if (!channelAlive(it->second)) releaseChannel(it);
+        it = next;
+    }
+}
+
+ALuint takeSource() {
+    if (g_freeSources.empty() && g_sourceCount < kMaxSources) {
+        ALuint source = 0;
+        alGetError();
+        alGenSources(1, &source);
+        if (alGetError() == AL_NO_ERROR) {
+            ++g_sourceCount;
+            return source;
+        }
+    }
+    if (g_freeSources.empty()) {
+        // Every source is busy: the oldest one-shot sound gives way (looping music last).
+        auto victim = std::find_if(g_channels.begin(), g_channels.end(),
+                                   [](const auto& c) { return c.second.source && !c.second.loop; });
+        if (victim == g_channels.end())
+            victim = std::find_if(g_channels.begin(), g_channels.end(), [](const auto& c) { return c.second.source; });
+        if (victim == g_channels.end()) return 0;
+        releaseChannel(victim);
+    }
+    const ALuint source = g_freeSources.back();
+    g_freeSources.pop_back();
+    return source;
+}
+
+}  // namespace
+
+namespace detail {
+bool audioHasDevice() { return g_context != nullptr; }
+
+void audioInit(bool useDevice) {
+    audioShutdown();
+    g_log.clear();
+    g_nextChannel = 1;
+    if (!useDevice) return;
+    g_device = alcOpenDevice(nullptr);
+    if (!g_device) return;   // no sound card: the game plays silent
+    g_context = alcCreateContext(g_device, nullptr);
+    if (!g_context || !alcMakeContextCurrent(g_context)) {
+        if (g_context) alcDestroyContext(g_context);
+        alcCloseDevice(g_device);
+        g_context = nullptr;
+        g_device = nullptr;
+    }
+}
+
+void audioShutdown() {
+    closeAllStreams();
+    while (!g_channels.empty()) releaseChannel(g_channels.begin());
+    if (g_context) {
+        for (ALuint source : g_freeSources) alDeleteSources(1, &source);
+        for (auto& s : g_sounds)
+            if (s && s->buffer) alDeleteBuffers(1, &s->buffer);
+    }
+    g_freeSources.clear();
+    g_sourceCount = 0;
+    g_sounds.clear();
+    if (g_context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(g_context);
+    }
+    if (g_device) alcCloseDevice(g_device);
+    g_context = nullptr;
+    g_device = nullptr;
+}
+}  // namespace detail
+
+Sound loadSound(const std::string& path, bool loop) {
+    std::vector<std::uint8_t> file;
+    if (!readWholeFile(path, file)) return 0;
+    detail::DecodedSound decoded;
+    const bool device = detail::audioHasDevice();
+    if (!detail::decodeOgg(file, device, decoded)) return 0;
+    auto rec = std::make_unique<SoundRec>();
+    rec->path = path;
+    rec->loop = loop;
+    rec->seconds = decoded.seconds;
+    if (device) {
+        alGetError();
+        alGenBuffers(1, &rec->buffer);
+        alBufferData(rec->buffer, decoded.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                     decoded.samples.data(), ALsizei(decoded.samples.size() * sizeof(std::int16_t)),
+                     ALsizei(decoded.sampleRate));
+        if (alGetError() != AL_NO_ERROR) {
+            alDeleteBuffers(1, &rec->buffer);
+            return 0;
+        }
+    }
+    g_sounds.push_back(std::move(rec));
+    return Sound(g_sounds.size());
+}
+
+void freeSound(Sound sound) {
+    SoundRec* rec = findSound(sound);
+    if (!rec) return;
+    for (auto it = g_channels.begin(); it != g_channels.end();) {
+        auto next = std::next(it);
+        if (it->second.sound == sound) releaseChannel(it);
+        it = next;
+    }
+    if (rec->buffer) alDeleteBuffers(1, &rec->buffer);
+    g_sounds[std::size_t(sound) - 1].reset();
+}
+
+Channel playSound(Sound sound) {
+    SoundRec* rec = findSound(sound);
+    if (!rec) return 0;
+    sweepChannels();
+    const Channel id = g_nextChannel++;
+    ChannelRec ch;
+    ch.sound = sound;
+    ch.loop = rec->loop;
+    ch.seconds = rec->seconds;
+    ch.startMs = millisecs();
+    if (rec->buffer) {
+        ch.source = takeSource();
+        if (ch.source) {
+            alSourcei(ch.source, AL_BUFFER, ALint(rec->buffer));
+            alSourcei(ch.source, AL_LOOPING, rec->loop ? AL_TRUE : AL_FALSE);
+            alSourcef(ch.source, AL_GAIN, 1.0f);
+            alSourcePlay(ch.source);
+        }
+    }
+    g_channels[id] = ch;
+    if (isHeadless()) g_log.push_back(PlayRecord{tickCount(), rec->path, id});
+    return id;
+}
+
+void stopChannel(Channel channel) {
+    const auto it = g_channels.find(channel);
+    if (it != g_channels.end()) releaseChannel(it);
+}
+
+void setChannelVolume(Channel channel, float volume) {
+    const auto it = g_channels.find(channel);
+    if (it != g_channels.end() && it->second.source)
+        alSourcef(it->second.source, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+}
+
+void pauseChannel(Channel channel, bool paused) {
+    const auto it = g_channels.find(channel);
+    if (it == g_channels.end()) return;
+    ChannelRec& ch = it->second;
+    if (ch.source) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(ch.source, AL_SOURCE_STATE, &state);
+        if (paused && state == AL_PLAYING) alSourcePause(ch.source);
+        if (!paused && state == AL_PAUSED) alSourcePlay(ch.source);
+    } else if (paused != ch.paused) {
+        if (paused) ch.pausedMs = millisecs();
+        else ch.startMs += millisecs() - ch.pausedMs;
+    }
+    ch.paused = paused;
+}
+
+bool channelPlaying(Channel channel) {
+    const auto it = g_channels.find(channel);
+    return it != g_channels.end() && channelAlive(it->second);
+}
+
+const std::vector<PlayRecord>& playLog() { return g_log; }
+void clearPlayLog() { g_log.clear(); }
+
+}  // namespace plat

@@ -1,0 +1,20 @@
+// A PNG of the generated data folder, decoded to 8-bit RGBA for the tests to inspect.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DecodedPng {
+    bool ok = false;
+    bool fileHasAlpha = false;   // the file itself carries an alpha channel
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    static DecodedPng read(const std::string& path);
+    int alpha(int x, int y) const { return rgba[(std::size_t(y) * width + x) * 4 + 3]; }
+    // 0..255 brightness of a pixel's colour (alpha ignored)
+    double luminance(int x, int y) const;
+    // Mean brightness of the opaque-weighted pixels of a rectangle (x, y inclusive-exclusive).
+    double meanLuminance(int x0, int y0, int x1, int y1) const;
+};

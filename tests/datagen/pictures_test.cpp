@@ -1,0 +1,263 @@
+// The pictures of the generated data folder: every file the game loads is there,
+// decodes, and has the size and cells the game cuts it into; the arena pictures line
+// up with the match's screen geometry; text drawn on pictures lands on a ground it
+// can be read on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "decoded_png.h"
+#include "support/test_support.h"
+
+namespace {
+
+DecodedPng load(const std::string& file) { return DecodedPng::read(testing_support::dataFolder() + file); }
+
+struct Expected {
+    std::string file;
+    int cellW, cellH, cells;   // cells 1: a single picture of exactly cellW x cellH
+};
+
+std::vector<Expected> expectedPictures() {
+    std::vector<Expected> rows = {
+        // menus and screens (single pictures, sized to what the screens draw)
+        {"gfx/mainlogo.png", 600, 180, 1},   {"gfx/mainBG.png", 1200, 700, 1},   {"gfx/menuBG.png", 1200, 700, 1},
+        {"gfx/status.png", 1200, 24, 1},     {"gfx/frame1.png", 380, 380, 1},    {"gfx/frame2.png", 340, 240, 1},
+        {"gfx/frame3.png", 300, 250, 1},     {"gfx/frame4.png", 360, 200, 1},    {"gfx/frame5.png", 370, 400, 1},
+        {"gfx/frame6.png", 300, 200, 1},     {"gfx/selectBG.png", 1000, 300, 1}, {"gfx/profile.png", 300, 150, 1},
+        {"gfx/champ.png", 40, 40, 1},        {"gfx/bigbelt01.png", 48, 26, 1},   {"gfx/belt01.png", 420, 130, 1},
+        {"gfx/vs.png", 220, 140, 1},         {"gfx/mystery.png", 100, 100, 1},   {"gfx/vsBG.png", 1200, 700, 1},
+        {"gfx/loading.png", 420, 60, 1},     {"gfx/winner.png", 500, 280, 1},    {"gfx/paper.png", 1120, 600, 1},
+        {"gfx/bubble01.png", 440, 74, 1},    {"gfx/host.png", 300, 230, 1},      {"gfx/level01.png", 150, 104, 1},
+        // strips whose cells the game fixes
+        {"gfx/blood01.png", 30, 120, 2},     {"gfx/blood02.png", 85, 120, 3},    {"items/explosion.png", 170, 120, 3},
+        {"arena/crowd01.png", 740, 190, 2},  {"arena/crowd02.png", 200, 200, 2}, {"arena/crowd03.png", 200, 200, 2},
+        {"arena/signs.png", 85, 65, 32},     {"arena/ground.png", 1400, 620, 1}, {"arena/cage.png", 600, 452, 1},
+        {"arena/gas.png", 660, 300, 1},
+    };
+    for (int i = 1; i <= 5; ++i) rows.push_back({"gfx/header" + std::to_string(i) + ".png", 1200, 48, 1});
+    for (int i = 0; i <= 9; ++i) rows.push_back({"gfx/match" + std::to_string(i) + ".png", 400, 320, 1});
+    for (int i = 0; i <= 5; ++i) {
+        rows.push_back({"arena/ring0" + std::to_string(i) + ".png", 640, 355, 1});
+        rows.push_back({"arena/ropes0" + std::to_string(i) + ".png", 640, 355, 1});
+    }
+    for (const char* item : {"announce", "table", "glass", "trash", "steps", "wire", "railing", "ladder", "barrel",
+                             "cart"})
+        rows.push_back({std::string("items/") + item + ".png", 170, 120, 8});
+    for (const char* weapon : {"chair", "sign", "mic", "belt01", "belt02", "belt03", "tnt", "tacks", "pan", "2x4",
+                               "bat"})
+        rows.push_back({std::string("items/") + weapon + ".png", 170, 120, 2});
+    return rows;
+}
+
+TEST(Pictures, EveryPictureDecodesWithItsSizeAndCells) {
+    for (const Expected& e : expectedPictures()) {
+        SCOPED_TRACE(e.file);
+        const DecodedPng png = load(e.file);
+        ASSERT_TRUE(png.ok) << "missing or not a PNG";
+        // Without an alpha channel the game would turn every black pixel transparent.
+        EXPECT_TRUE(png.fileHasAlpha);
+        if (e.cells == 1) {
+            EXPECT_EQ(png.width, e.cellW);
+            EXPECT_EQ(png.height, e.cellH);
+        } else {
+            EXPECT_EQ(png.width % e.cellW, 0) << "a partial cell";
+            EXPECT_EQ(png.height % e.cellH, 0) << "a partial cell";
+            EXPECT_GE((png.width / e.cellW) * (png.height / e.cellH), e.cells) << "too few cells: the load fails";
+        }
+    }
+}
+
+TEST(Pictures, NoCellThatTheGameShowsIsEmpty) {
+    for (const Expected& e : expectedPictures()) {
+        SCOPED_TRACE(e.file);
+        const DecodedPng png = load(e.file);
+        ASSERT_TRUE(png.ok);
+        const int across = png.width / e.cellW;
+        for (int cell = 0; cell < e.cells; ++cell) {
+            if (e.cells == 8 && cell % 4 == 3) continue;   // item cells 3 and 7 are never shown
+            const int x0 = (cell % across) * e.cellW, y0 = (cell / across) * e.cellH;
+            int opaque = 0;
+            for (int y = y0; y < y0 + e.cellH; ++y)
+                for (int x = x0; x < x0 + e.cellW; ++x) opaque += png.alpha(x, y) > 0;
+            EXPECT_GT(opaque, 10) << "cell " << cell << " is blank";
+        }
+    }
+}
+
+// ---- the match's screen geometry --------------------------------------------------------
+
+// The ring is drawn centred at (cam, 232.5): picture x = world x + 320, y = row - 55.
+TEST(ArenaGeometry, RingMatCoversWhereFeetLand) {
+    for (int style = 0; style <= 5; ++style) {
+        SCOPED_TRACE(style);
+        const DecodedPng ring = load("arena/ring0" + std::to_string(style) + ".png");
+        ASSERT_TRUE(ring.ok);
+        ASSERT_EQ(ring.height, 355);   // with the centre at 232.5 the top lands on row 55
+        for (int row = 230; row <= 370; row += 5)
+            for (int x = -200; x <= 200; x += 10) ASSERT_EQ(ring.alpha(x + 320, row - 55), 255) << x << "," << row;
+    }
+}
+
+TEST(ArenaGeometry, FrontRopesLeaveTheRingOpen) {
+    for (int style = 0; style <= 5; ++style) {
+        SCOPED_TRACE(style);
+        const DecodedPng ropes = load("arena/ropes0" + std::to_string(style) + ".png");
+        ASSERT_TRUE(ropes.ok);
+        long covered = 0;
+        for (int y = 0; y < ropes.height; ++y)
+            for (int x = 0; x < ropes.width; ++x) covered += ropes.alpha(x, y) > 0;
+        EXPECT_LT(double(covered) / (ropes.width * ropes.height), 0.15) << "the ropes picture is mostly transparent";
+        // nothing over the wrestlers in the back two thirds of the ring
+        for (int row = 235; row <= 300; row += 5)
+            for (int x = -190; x <= 190; x += 10) ASSERT_EQ(ropes.alpha(x + 320, row - 55), 0) << x << "," << row;
+        // but the top rope runs across the front of the ring
+        int onRope = 0;
+        for (int row = 300; row <= 320; ++row) onRope += ropes.alpha(320, row - 55) > 200;
+        EXPECT_GT(onRope, 0);
+    }
+}
+
+TEST(ArenaGeometry, GroundCoversTheMatchCanvasForEveryCamera) {
+    const DecodedPng ground = load("arena/ground.png");
+    ASSERT_TRUE(ground.ok);
+    // cam is wide(271) or wide(266) in the special view, 1.2 times that in the wide modes
+    for (double cam : {266.0, 271.0, 319.2, 325.2}) {
+        for (int y = 0; y < 410; y += 4)
+            for (int x = 0; x < 650; x += 4) {
+                const int gx = int(std::floor(x - cam + ground.width / 2.0));
+                const int gy = int(std::floor(y - 300 + ground.height / 2.0));
+                ASSERT_TRUE(gx >= 0 && gx < ground.width && gy >= 0 && gy < ground.height) << cam << ": " << x << "," << y;
+                ASSERT_EQ(ground.alpha(gx, gy), 255) << cam << ": " << x << "," << y;
+            }
+    }
+}
+
+TEST(ArenaGeometry, CageIsSeeThroughOverTheRing) {
+    const DecodedPng cage = load("arena/cage.png");
+    ASSERT_TRUE(cage.ok);
+    // drawn centred at (cam - 2, 170): picture x = world x + 302, y = row + 56
+    double sum = 0;
+    int n = 0;
+    for (int row = 130; row <= 360; row += 3)
+        for (int x = -180; x <= 180; x += 3) {
+            sum += cage.alpha(x + 302, row + 56);
+            ++n;
+        }
+    EXPECT_LT(sum / n, 110) << "the mesh hides the wrestlers";
+    EXPECT_GT(sum / n, 20) << "no mesh over the ring";
+}
+
+// Items and weapons are drawn centred on their depth point: whatever stands on the
+// floor touches the bottom rows of its cell.
+TEST(ArenaGeometry, PropsStandOnTheCellsFloorLine) {
+    struct Prop {
+        std::string file;
+        int cells;
+    };
+    std::vector<Prop> props;
+    for (const char* item : {"announce", "table", "glass", "trash", "steps", "wire", "railing", "ladder", "barrel",
+                             "cart"})
+        props.push_back({std::string("items/") + item + ".png", 8});
+    for (const char* weapon : {"chair", "sign", "mic", "belt01", "belt02", "belt03", "tnt", "tacks", "pan", "2x4",
+                               "bat"})
+        props.push_back({std::string("items/") + weapon + ".png", 2});
+    for (const Prop& p : props) {
+        SCOPED_TRACE(p.file);
+        const DecodedPng png = load(p.file);
+        ASSERT_TRUE(png.ok);
+        for (int cell = 0; cell < p.cells; ++cell) {
+            if (p.cells == 8 && cell % 4 == 3) continue;
+            int lowest = -1, opaque = 0;
+            for (int y = 0; y < 120; ++y)
+                for (int x = cell * 170; x < cell * 170 + 170; ++x)
+                    if (png.alpha(x, y) > 160) {
+                        lowest = y;
+                        ++opaque;
+                    }
+            EXPECT_GE(lowest, 110) << "cell " << cell << " floats above the floor";
+            if (p.cells == 8 && cell >= 4) {   // the other facing shows the same prop
+                int mirrorOpaque = 0;
+                for (int y = 0; y < 120; ++y)
+                    for (int x = (cell - 4) * 170; x < (cell - 3) * 170; ++x) mirrorOpaque += png.alpha(x, y) > 160;
+                EXPECT_NEAR(opaque, mirrorOpaque, mirrorOpaque * 0.05 + 5) << "cell " << cell;
+            }
+        }
+    }
+}
+
+TEST(ArenaGeometry, CrowdsCheerInTheirSecondCell) {
+    for (const char* file : {"arena/crowd01.png", "arena/crowd02.png", "arena/crowd03.png"}) {
+        SCOPED_TRACE(file);
+        const DecodedPng png = load(file);
+        ASSERT_TRUE(png.ok);
+        const int cellW = png.width / 2;
+        long differ = 0;
+        for (int y = 0; y < png.height; ++y)
+            for (int x = 0; x < cellW; ++x)
+                differ += std::abs(png.luminance(x, y) - png.luminance(x + cellW, y)) > 24 ||
+                          png.alpha(x, y) != png.alpha(x + cellW, y);
+        EXPECT_GT(double(differ) / (cellW * png.height), 0.02) << "the cheering cell looks the same as the still one";
+    }
+}
+
+// Team 2's partners wait behind the back ropes at x 146 and 191, depth 155: on the same
+// layer as the right-hand crowd block (drawn at (cam + 220, 130)), which comes after them.
+TEST(ArenaGeometry, RightCrowdLeavesTheBackApronPartnersInSight) {
+    const DecodedPng crowd = load("arena/crowd02.png");
+    ASSERT_TRUE(crowd.ok);
+    for (int cell = 0; cell < 2; ++cell)
+        for (int row = 102; row <= 215; row += 3)        // from just under the head's top to the feet
+            for (int x = 146 - 12; x <= 191 + 12; x += 3) {   // picture x = world x - 120
+                ASSERT_EQ(crowd.alpha(cell * 200 + x - 120, row - 30), 0) << cell << ": " << x << "," << row;
+            }
+}
+
+// ---- text drawn by the screens over the pictures ---------------------------------------------
+
+struct TextGround {
+    const char* file;
+    int x0, y0, x1, y1;   // the picture's pixels under the text
+    double minLum, maxLum;
+    const char* why;
+};
+
+TEST(Pictures, TextLandsOnAReadableGround) {
+    const TextGround rows[] = {
+        // entries in dark grey (55) and white with black shadows, rows 330..470 at x wide(400)
+        {"gfx/mainBG.png", 500, 372, 700, 532, 90, 200, "title entries need a mid-tone plate"},
+        // near-black labels at canvas x 111..190, rows 103..183 on the card at (238, 145)
+        {"gfx/profile.png", 24, 33, 100, 113, 150, 255, "profile labels are near-black"},
+        // orange values at canvas x 202
+        {"gfx/profile.png", 114, 33, 150, 113, 0, 80, "profile values are orange"},
+        // the white record line at canvas row 198
+        {"gfx/profile.png", 20, 127, 280, 141, 0, 90, "the record line is white without a shadow"},
+        // the winner's quote in black at canvas row 320 (panel drawn at row 205)
+        {"gfx/winner.png", 20, 248, 480, 262, 170, 255, "the victory quote is black"},
+        // the host's line in black at canvas row 100 (bubble drawn at row 105)
+        {"gfx/bubble01.png", 40, 26, 400, 40, 200, 255, "the host's line is black"},
+        // white and grey menu rows on the panels
+        {"gfx/frame1.png", 60, 40, 320, 360, 0, 80, "menu rows are white and grey"},
+        {"gfx/frame3.png", 40, 40, 260, 230, 0, 80, "menu rows are white and grey"},
+    };
+    for (const TextGround& t : rows) {
+        SCOPED_TRACE(std::string(t.file) + ": " + t.why);
+        const DecodedPng png = load(t.file);
+        ASSERT_TRUE(png.ok);
+        const double lum = png.meanLuminance(t.x0, t.y0, t.x1, t.y1);
+        EXPECT_GE(lum, t.minLum);
+        EXPECT_LE(lum, t.maxLum);
+    }
+}
+
+TEST(Pictures, ExitPageIsOpaque) {
+    // the exit screen draws it without alpha blending
+    const DecodedPng paper = load("gfx/paper.png");
+    ASSERT_TRUE(paper.ok);
+    for (int y = 0; y < paper.height; y += 7)
+        for (int x = 0; x < paper.width; x += 7) ASSERT_EQ(paper.alpha(x, y), 255) << x << "," << y;
+}
+
+}  // namespace

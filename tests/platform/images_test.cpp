@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/png_codec.h"
+#include "support/headless_session.h"
+#include "support/test_support.h"
+
+using namespace testing_support;
+
+namespace {
+// A 3 by 2 grid of 10 by 8 cells; cell i is filled with grey level 20 * (i + 1).
+std::uint32_t gridPixel(int x, int y) {
+    const int cell = (y / 8) * 3 + x / 10;
+    const int v = 20 * (cell + 1);
+    return rgba(v, v, v);
+}
+}  // namespace
+
+TEST(ImageLoading, StripsNeedEveryCellAskedFor) {
+    TempFolder dir;
+    const std::string grid = dir.path() + "grid.png";
+    ASSERT_TRUE(writeFixturePng(grid, 30, 16, gridPixel, false));
+    const std::uint8_t junk[] = {'n', 'o', 't', ' ', 'p', 'n', 'g'};
+    ASSERT_TRUE(plat::writeFileAtomic(dir.path() + "junk.png", junk, sizeof junk));
+    HeadlessSession session;
+    struct Case {
+        const char* name;
+        std::string path;
+        int cw, ch, first, count;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"every cell", grid, 10, 8, 0, 6, true},
+        {"the last cells", grid, 10, 8, 4, 2, true},
+        {"one cell too many", grid, 10, 8, 0, 7, false},
+        {"first pushes past the end", grid, 10, 8, 5, 2, false},
+        {"cells wider than the file", grid, 31, 8, 0, 1, false},
+        {"partial cells do not count", grid, 12, 8, 0, 5, false},
+        {"whole cells of a partial grid", grid, 12, 8, 0, 4, true},
+        {"zero-sized cells", grid, 0, 8, 0, 1, false},
+        {"no cells asked for", grid, 10, 8, 0, 0, false},
+        {"negative first", grid, 10, 8, -1, 2, false},
+        {"missing file", dir.path() + "none.png", 10, 8, 0, 1, false},
+        {"not a PNG", dir.path() + "junk.png", 10, 8, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        const plat::Image image = plat::loadStrip(c.path, c.cw, c.ch, c.first, c.count);
+        EXPECT_EQ(image != 0, c.loads) << c.name;
+        if (image) {
+            EXPECT_EQ(plat::imageCells(image), c.count) << c.name;
+            EXPECT_EQ(plat::imageWidth(image), c.cw) << c.name;
+        }
+    }
+    EXPECT_EQ(plat::loadImage(dir.path() + "none.png"), 0);
+    EXPECT_EQ(plat::loadImage(dir.path() + "junk.png"), 0);
+}
+
+TEST(ImageLoading, CellsRunAcrossThenDownAndDrawCentred) {
+    TempFolder dir;
+    ASSERT_TRUE(writeFixturePng(dir.path() + "grid.png", 30, 16, gridPixel, false));
+    HeadlessSession session;
+    plat::setCanvas(800, 600);
+    plat::setAutoMidHandle(true);
+    const plat::Image strip = plat::loadStrip(dir.path() + "grid.png", 10, 8, 1, 5);   // cells 1..5
+    ASSERT_NE(strip, 0);
+    plat::cls();
+    for (int i = 0; i < 5; ++i) plat::drawImage(strip, 100.0f + 50.0f * float(i), 100, i);
+    plat::drawImage(strip, 400, 100, 5);   // out of range: nothing
+    plat::drawImage(0, 450, 100, 0);       // handle 0: nothing
+    const Frame f = finishedFrame();
+    for (int i = 0; i < 5; ++i) {
+        const int v = 20 * (i + 2);
+        const int x = 100 + 50 * i;
+        // Centred with the whole-pixel centre: x-5 .. x+4, y 96 .. 103.
+        EXPECT_TRUE(near(f.at(x - 5, 96), Rgb{v, v, v}, 2)) << "cell " << i + 1;
+        EXPECT_TRUE(near(f.at(x + 4, 103), Rgb{v, v, v}, 2)) << "cell " << i + 1;
+        EXPECT_TRUE(near(f.at(x - 6, 100), Rgb{0, 0, 0}, 0)) << "cell " << i + 1;
+        EXPECT_TRUE(near(f.at(x + 5, 100), Rgb{0, 0, 0}, 0)) << "cell " << i + 1;
+    }
+    EXPECT_TRUE(near(f.at(400, 100), Rgb{0, 0, 0}, 0));
+    EXPECT_TRUE(near(f.at(450, 100), Rgb{0, 0, 0}, 0));
+}
+
+TEST(ImageLoading, BlackIsMaskedOnlyInFilesWithoutAlpha) {
+    TempFolder dir;
+    auto halfBlack = [](int x, int) { return x < 4 ? rgba(0, 0, 0, 255) : rgba(200, 100, 50, 255); };
+    ASSERT_TRUE(writeFixturePng(dir.path() + "rgb.png", 8, 8, halfBlack, false));
+    ASSERT_TRUE(writeFixturePng(dir.path() + "rgba.png", 8, 8, halfBlack, true));
+    HeadlessSession session;
+    plat::setCanvas(800, 600);
+    const plat::Image rgb = plat::loadImage(dir.path() + "rgb.png");
+    const plat::Image withAlpha = plat::loadImage(dir.path() + "rgba.png");
+    plat::setClearColor(0, 255, 0);
+    plat::cls();
+    plat::drawImage(rgb, 10, 10);
+    plat::drawImage(withAlpha, 30, 10);
+    const Frame f = finishedFrame();
+    EXPECT_TRUE(near(f.at(11, 12), Rgb{0, 255, 0}, 0)) << "black shows through";
+    EXPECT_TRUE(near(f.at(16, 12), Rgb{200, 100, 50}, 2));
+    EXPECT_TRUE(near(f.at(31, 12), Rgb{0, 0, 0}, 0)) << "a file with alpha keeps its black";
+    EXPECT_TRUE(near(f.at(36, 12), Rgb{200, 100, 50}, 2));
+}
+
+TEST(ImageLoading, ImagesAndFontsOutliveAReopenedDisplay) {
+    TempFolder dir;
+    ASSERT_TRUE(writeFixturePng(dir.path() + "dot.png", 4, 4, [](int, int) { return rgba(255, 0, 255); }, false));
+    registerGameFonts();
+    HeadlessSession session(800, 600);
+    const int before = plat::liveImageCount();
+    const plat::Image dot = plat::loadImage(dir.path() + "dot.png");
+    plat::setFont(plat::loadFont("font1.ttf", 20, true, false));
+    plat::setCanvas(800, 600);
+    plat::cls();
+    plat::drawImage(dot, 10, 10);
+    EXPECT_TRUE(near(finishedFrame().at(11, 11), Rgb{255, 0, 255}, 0));
+
+    plat::setColor(0, 0, 0);
+    plat::setAlpha(0.5f);
+    ASSERT_TRUE(plat::openDisplay(plat::DisplayRequest{960, 600, false, false}));
+    int r, g, b;
+    plat::getColor(r, g, b);
+    EXPECT_EQ(r, 255) << "reopening resets the drawing colour";
+    EXPECT_EQ(plat::getAlpha(), 1.0f);
+    EXPECT_TRUE(plat::imageValid(dot));
+    plat::setCanvas(960, 600);
+    plat::cls();
+    plat::drawImage(dot, 10, 10);
+    plat::drawText(100, 100, "WWW");
+    const Frame again = finishedFrame();
+    EXPECT_TRUE(near(again.at(11, 11), Rgb{255, 0, 255}, 0)) << "drawn again on the new display";
+    int lit = 0;
+    for (int y = 100; y < 100 + plat::textHeight("WWW"); ++y)
+        for (int x = 100; x < 100 + plat::textWidth("WWW"); ++x) lit += again.at(x, y).r > 128;
+    EXPECT_GT(lit, 40) << "the font's glyphs are made again for the new display";
+
+    EXPECT_EQ(plat::liveImageCount(), before + 1);
+    plat::freeImage(dot);
+    plat::freeImage(dot);
+    EXPECT_EQ(plat::liveImageCount(), before);
+    EXPECT_FALSE(plat::imageValid(dot));
+    plat::drawImage(dot, 10, 10);   // a freed handle draws nothing
+}
+
+TEST(ImageLoading, CreatedImageTakesRgbFrames) {
+    HeadlessSession session;
+    plat::setCanvas(800, 600);
+    const plat::Image frame = plat::createImage(4, 2);
+    ASSERT_NE(frame, 0);
+    const std::uint8_t rgb[] = {10, 20, 30, 10, 20, 30, 0, 0, 0, 0, 0, 0, 0xde, 0xad, 0,   // row 0 (pitch 15)
+                                0, 0, 0, 0, 0, 0, 90, 80, 70, 90, 80, 70, 0xbe, 0xef, 0};
+    plat::updateImageRGB(frame, rgb, 4, 2, 15);
+    plat::setClearColor(0, 0, 255);
+    plat::cls();
+    plat::drawImageRect(frame, 100, 100, 40, 20);   // each pixel becomes 10 by 10
+    const Frame f = finishedFrame();
+    EXPECT_TRUE(near(f.at(103, 103), Rgb{10, 20, 30}, 2));
+    EXPECT_TRUE(near(f.at(125, 103), Rgb{0, 0, 0}, 2)) << "black is not masked in a frame";
+    EXPECT_TRUE(near(f.at(135, 115), Rgb{90, 80, 70}, 2));
+    EXPECT_TRUE(near(f.at(145, 115), Rgb{0, 0, 255}, 0));
+}
+
+TEST(PngFiles, RoundTripAndAlphaFlag) {
+    TempFolder dir;
+    plat::RgbaPixels pixels;
+    pixels.width = 3;
+    pixels.height = 2;
+    pixels.bytes = {1, 2, 3, 255, 4, 5, 6, 128, 7, 8, 9, 0, 10, 11, 12, 255, 13, 14, 15, 255, 16, 17, 18, 255};
+    ASSERT_TRUE(plat::writePng(dir.path() + "p.png", pixels));
+    std::vector<std::uint8_t> file;
+    ASSERT_TRUE(plat::readWholeFile(dir.path() + "p.png", file));
+    plat::RgbaPixels back;
+    bool alpha = false;
+    ASSERT_TRUE(plat::decodePng(file.data(), file.size(), back, alpha));
+    EXPECT_TRUE(alpha);
+    EXPECT_EQ(back.width, 3);
+    EXPECT_EQ(back.bytes, pixels.bytes);
+    ASSERT_TRUE(writeFixturePng(dir.path() + "rgb.png", 2, 2, [](int, int) { return rgba(1, 2, 3); }, false));
+    ASSERT_TRUE(plat::readWholeFile(dir.path() + "rgb.png", file));
+    ASSERT_TRUE(plat::decodePng(file.data(), file.size(), back, alpha));
+    EXPECT_FALSE(alpha);
+    EXPECT_FALSE(plat::decodePng(file.data(), file.size() / 2, back, alpha)) << "a cut-off file";
+}

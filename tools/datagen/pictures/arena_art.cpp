@@ -1,0 +1,270 @@
+// The arena around the ring: the floor and empty stands, the crowds (each still and
+// cheering), the gas cloud and the fan signs.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/art_random.h"
+#include "pictures/catalogue.h"
+#include "pictures/fan_signs.h"
+#include "pictures/figures.h"
+#include "pictures/lettering.h"
+#include "pictures/palette.h"
+
+namespace pictures {
+
+namespace {
+
+using datagen::ArtRandom;
+
+const Rgb kShirts[] = {rgb(180, 40, 40), rgb(40, 70, 160), rgb(230, 230, 225), rgb(30, 30, 34),  rgb(60, 130, 70),
+                       rgb(220, 180, 50), rgb(120, 50, 140), rgb(200, 100, 40), rgb(90, 90, 100), rgb(40, 150, 170),
+                       rgb(200, 60, 120), rgb(150, 120, 90)};
+const Rgb kHair[] = {rgb(30, 22, 18), rgb(70, 45, 25), rgb(140, 95, 50), rgb(200, 170, 100), rgb(15, 15, 15),
+                     rgb(120, 120, 120), rgb(160, 60, 30)};
+
+// A padded barricade with sponsor boards, along the floor's back edge.
+void barricade(cairo_t* cr, double x, double y, double w, double h, unsigned seed) {
+    fillVertical(cr, x, y, w, h, rgb(40, 42, 50), rgb(14, 15, 20));
+    cairo_rectangle(cr, x, y, w, 4);
+    setColor(cr, rgb(90, 95, 110));
+    cairo_fill(cr);
+    TextStyle board;
+    board.face = Face::SansItalic;
+    board.size = h * 0.5;
+    board.tracking = 2;
+    const char* words[] = {"KESTROVA", "LIVE", "KESTROVA", "WRESTLING"};
+    ArtRandom rnd(seed);
+    const double step = 185;
+    for (int i = 0; x + i * step < x + w; ++i) {
+        const double bx = x + i * step + 8;
+        roundedRect(cr, bx, y + 6, step - 16, h - 10, 2);
+        setColor(cr, i % 2 ? palette::crimsonDark : rgb(20, 30, 62));
+        cairo_fill(cr);
+        board.fill = i % 2 ? palette::goldLight : rgb(235, 235, 240);
+        drawText(cr, words[(i + rnd.integer(0, 3)) % 4], bx + (step - 16) / 2, y + 6 + (h - 10) / 2, board);
+    }
+}
+
+// Dark tiers of seats: rows of seat backs.
+void emptySeats(cairo_t* cr, double x, double y, double w, double h, double rowH, double light) {
+    fillVertical(cr, x, y, w, h, shade(rgb(14, 16, 24), light), shade(rgb(30, 33, 46), light));
+    for (double ry = y + rowH * 0.4; ry < y + h; ry += rowH) {
+        const double depth = (ry - y) / h;
+        const Rgb seat = shade(rgb(60, 26, 34), light * (0.45 + 0.55 * depth));
+        for (double sx = x + std::fmod(ry * 7, rowH); sx < x + w; sx += rowH * 0.95) {
+            roundedRect(cr, sx, ry, rowH * 0.78, rowH * 0.55, rowH * 0.15);
+            setColor(cr, seat);
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, x, ry + rowH * 0.55, w, rowH * 0.12);
+        setColor(cr, Rgb{0, 0, 0}, 0.5);
+        cairo_fill(cr);
+    }
+}
+
+// ---- the floor: 1400 x 620 at (cam, 300); picture y = canvas row + 10 -----------
+
+void drawGround(cairo_t* cr) {
+    const double W = 1400, H = 620, cx = 700;
+    fillVertical(cr, 0, 0, W, H, rgb(6, 7, 12), rgb(10, 12, 18));
+    // the stands behind the floor, with aisles
+    emptySeats(cr, 0, 22, W, 156, 15, 0.8);
+    for (double ax = cx - 640; ax < W; ax += 320) {
+        cairo_rectangle(cr, ax, 22, 16, 156);
+        setColor(cr, rgb(20, 22, 30));
+        cairo_fill(cr);
+    }
+    // the lighting rig under the roof
+    cairo_rectangle(cr, 0, 0, W, 16);
+    setColor(cr, rgb(18, 20, 26));
+    cairo_fill(cr);
+    for (double lx = 30; lx < W; lx += 70) {
+        cairo_move_to(cr, lx, 2);
+        cairo_line_to(cr, lx + 35, 14);
+        cairo_line_to(cr, lx + 70, 2);
+    }
+    setColor(cr, rgb(60, 64, 74));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    for (double lx = cx - 630; lx < W; lx += 140) glow(cr, lx, 12, 16, 7, palette::stageLight, 0.55);
+    // floor
+    const double floorTop = 176 + 10;
+    fillVertical(cr, 0, floorTop, W, H - floorTop, rgb(30, 34, 46), rgb(22, 25, 34));
+    for (double fy = floorTop + 30; fy < H; fy += 44) {
+        cairo_rectangle(cr, 0, fy, W, 1);
+        setColor(cr, Rgb{0, 0, 0}, 0.25);
+        cairo_fill(cr);
+    }
+    for (double fx = cx - 700; fx < W; fx += 120) {
+        cairo_rectangle(cr, fx, floorTop, 1, H - floorTop);
+        setColor(cr, Rgb{0, 0, 0}, 0.18);
+        cairo_fill(cr);
+    }
+    mottleHere(cr, 0, floorTop, W, H - floorTop, 40, 0.12, 31);
+    grainHere(cr, 0, floorTop, W, H - floorTop, 4, 32);
+    // light pooling around the ring
+    glow(cr, cx, 310, 520, 230, palette::stageLight, 0.14);
+    glow(cr, cx, 310, 300, 150, palette::stageLight, 0.08);
+    // barricade between the floor and the stands
+    barricade(cr, 0, 178, W, 20, 33);
+}
+
+// ---- crowds ------------------------------------------------------------------------
+
+struct Fan {
+    double x, shoulderY, scale;
+    Spectator look;
+    bool cheers;   // raises the arms in the cheering cell
+    int sign;      // -1 none, else the sign it holds
+};
+
+Spectator randomLook(ArtRandom& rnd, double light) {
+    Spectator s;
+    s.skin = palette::skins[rnd.integer(0, 4)];
+    s.shirt = mix(kShirts[rnd.integer(0, 11)], rgb(80, 82, 92), 0.3);
+    s.hair = kHair[rnd.integer(0, 6)];
+    s.hairStyle = rnd.integer(0, 9) < 5 ? 0 : rnd.integer(1, 4);
+    s.armSpread = rnd.real(0.3, 1.4);
+    s.light = light * rnd.real(0.85, 1.1);
+    return s;
+}
+
+void drawFans(cairo_t* cr, const std::vector<Fan>& fans, bool cheering, ArtRandom& flashes, double flashCount,
+              double w, double h) {
+    for (const Fan& f : fans) {
+        Spectator look = f.look;
+        look.armsUp = cheering && f.cheers && f.sign < 0;
+        drawSpectator(cr, f.x, f.shoulderY, f.scale, look);
+        if (f.sign >= 0) {
+            const double lift = cheering ? -30 * f.scale : -2 * f.scale;
+            drawFanSign(cr, f.sign, f.x, f.shoulderY + lift, 40 * f.scale, 30 * f.scale);
+        }
+    }
+    if (cheering) {
+        for (int i = 0; i < int(flashCount); ++i) {
+            const double x = flashes.real(10, w - 10), y = flashes.real(h * 0.3, h * 0.8);
+            glow(cr, x, y, 9, 9, Rgb{1, 1, 1}, 0.8);
+            cairo_arc(cr, x, y, 1.5, 0, 2 * M_PI);
+            setColor(cr, Rgb{1, 1, 1});
+            cairo_fill(cr);
+        }
+    }
+}
+
+// The back crowd: 740 x 190 at (cam, 94).
+std::vector<Fan> backCrowd() {
+    ArtRandom rnd(4101);
+    std::vector<Fan> fans;
+    const double rows[4] = {62, 90, 120, 150};
+    const double scales[4] = {0.72, 0.82, 0.92, 1.02};
+    const double lights[4] = {0.4, 0.5, 0.6, 0.7};
+    int signs = 0;
+    for (int r = 0; r < 4; ++r) {
+        const double step = 21 * scales[r];
+        for (double x = (r % 2) * step * 0.5 + 6; x < 740; x += step * rnd.real(0.9, 1.15)) {
+            Fan f{x, rows[r] + rnd.real(-2, 2), scales[r] * rnd.real(0.92, 1.08), randomLook(rnd, lights[r]),
+                  rnd.chance(0.6), -1};
+            if (r >= 1 && rnd.chance(0.035)) f.sign = (signs++ * 7 + r) % kFanSignCount;
+            fans.push_back(f);
+        }
+    }
+    return fans;
+}
+
+void drawBackCrowd(cairo_t* cr, int cell) {
+    emptySeats(cr, 0, 40, 740, 130, 14, 0.7);
+    glow(cr, 370, 40, 380, 30, rgb(120, 140, 200), 0.12);
+    ArtRandom flashes(4102);
+    drawFans(cr, backCrowd(), cell == 1, flashes, 9, 740, 170);
+    barricade(cr, 0, 166, 740, 24, 4103);
+}
+
+// A side stand of 200 x 200: rows climbing away from the ring, so the lower inner
+// corner stays open (a wrestler waiting behind the back ropes is not hidden).
+std::vector<Fan> sideCrowd(unsigned seed) {
+    ArtRandom rnd(seed);
+    std::vector<Fan> fans;
+    const double starts[3] = {0, 86, 134};
+    for (int r = 0; r < 3; ++r) {
+        const double shoulder = 42 + 36 * r, scale = 1.1 + 0.06 * r;
+        const double step = 23 * scale;
+        for (double x = starts[r] + 12 + (r % 2) * 6; x < 200 + 4; x += step * rnd.real(0.9, 1.1)) {
+            Fan f{x, shoulder + rnd.real(-2, 2), scale, randomLook(rnd, 0.5 + 0.07 * r), rnd.chance(0.65), -1};
+            if (rnd.chance(0.07)) f.sign = rnd.integer(0, kFanSignCount - 1);
+            fans.push_back(f);
+        }
+    }
+    return fans;
+}
+
+void drawSideCrowd(cairo_t* cr, int cell, bool innerEdgeLeft, unsigned seed) {
+    cairo_save(cr);
+    if (!innerEdgeLeft) mirrorAbout(cr, 100);
+    const double starts[3] = {0, 86, 134};
+    for (int r = 0; r < 3; ++r) {   // the tiers: a block per row, with a rail at its foot
+        const double top = 18 + 36 * r, foot = 18 + 36 * (r + 1) + 14;
+        const double left = starts[r];
+        fillVertical(cr, left, top, 200 - left, foot - top, rgb(20, 22, 32), rgb(34, 36, 50));
+        cairo_rectangle(cr, left, foot - 4, 200 - left, 4);
+        setColor(cr, rgb(70, 74, 88));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    ArtRandom flashes(seed + 1);
+    std::vector<Fan> fans = sideCrowd(seed);
+    if (!innerEdgeLeft)
+        for (Fan& f : fans) f.x = 200 - f.x;
+    // each row is clipped to its own tier so nobody floats over the open corner
+    for (int r = 0; r < 3; ++r) {
+        std::vector<Fan> row;
+        for (const Fan& f : fans)
+            if (std::abs(f.shoulderY - (42 + 36 * r)) < 5) row.push_back(f);
+        cairo_save(cr);
+        const double left = innerEdgeLeft ? (r == 0 ? 0 : (r == 1 ? 86 : 134)) : 0;
+        const double right = innerEdgeLeft ? 200 : 200 - (r == 0 ? 0 : (r == 1 ? 86 : 134));
+        cairo_rectangle(cr, left, 0, right - left, 18 + 36 * (r + 1) + 10);
+        cairo_clip(cr);
+        drawFans(cr, row, cell == 1, flashes, r == 0 ? 2 : 1, 200, 200);
+        cairo_restore(cr);
+    }
+}
+
+// ---- gas: 660 x 300 at (cam, about 240) ------------------------------------------------
+
+void drawGas(cairo_t* cr) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    cairo_surface_flush(target);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const int W = 660, H = 300;
+    for (int y = 0; y < H; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < W; ++x) {
+            const double dx = (x - W / 2.0) / (W / 2.0), dy = (y - H * 0.55) / (H * 0.5);
+            const double falloff = std::clamp(1.0 - (dx * dx + dy * dy), 0.0, 1.0);
+            const double n = datagen::fractalNoise(x / 55.0, y / 40.0, 77, 4);
+            const double a = std::clamp((n - 0.22) * 1.7, 0.0, 1.0) * std::sqrt(falloff) * 0.8;
+            const double tint = datagen::valueNoise(x / 90.0, y / 90.0, 78);
+            const double r = 0.42 + 0.25 * tint, g = 0.86, b = 0.18 + 0.1 * tint;
+            const auto A = std::uint32_t(a * 255);
+            row[x] = (A << 24) | (std::uint32_t(r * a * 255) << 16) | (std::uint32_t(g * a * 255) << 8) |
+                     std::uint32_t(b * a * 255);
+        }
+    }
+    cairo_surface_mark_dirty(target);
+}
+
+}  // namespace
+
+void addArenaPictures(std::vector<Picture>& out) {
+    out.push_back({"arena/ground.png", 1400, 620, 1, [](cairo_t* cr, int) { drawGround(cr); }});
+    out.push_back({"arena/crowd01.png", 740, 190, 2, drawBackCrowd});
+    out.push_back({"arena/crowd02.png", 200, 200, 2, [](cairo_t* cr, int cell) { drawSideCrowd(cr, cell, true, 4201); }});
+    out.push_back({"arena/crowd03.png", 200, 200, 2, [](cairo_t* cr, int cell) { drawSideCrowd(cr, cell, false, 4301); }});
+    out.push_back({"arena/gas.png", 660, 300, 1, [](cairo_t* cr, int) { drawGas(cr); }});
+    out.push_back({"arena/signs.png", 85, 65, kFanSignCount,
+                   [](cairo_t* cr, int cell) { drawFanSign(cr, cell, 42.5, 32.5, 85, 65); }});
+}
+
+}  // namespace pictures

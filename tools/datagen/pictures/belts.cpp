@@ -1,0 +1,134 @@
+#include "pictures/belts.h"
+
+#include <cmath>
+
+#include "pictures/lettering.h"
+#include "pictures/palette.h"
+
+namespace pictures {
+
+namespace {
+
+struct BeltLook {
+    Rgb strap, metal;
+    const char* title;
+};
+
+BeltLook lookOf(Belt belt) {
+    switch (belt) {
+        case Belt::World: return {rgb(26, 22, 22), palette::gold, "WORLD"};
+        case Belt::Hardcore: return {rgb(110, 20, 24), rgb(200, 206, 214), "HARDCORE"};
+        case Belt::Tag: return {rgb(24, 44, 110), palette::gold, "TAG TEAM"};
+    }
+    return {};
+}
+
+void metalFill(cairo_t* cr, double y0, double y1, Rgb metal) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    addStop(p, 0, shade(metal, 1.6));
+    addStop(p, 0.35, metal);
+    addStop(p, 0.5, shade(metal, 0.65));
+    addStop(p, 0.75, shade(metal, 1.2));
+    addStop(p, 1, shade(metal, 0.6));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColor(cr, shade(metal, 0.35));
+    cairo_set_line_width(cr, std::max(0.6, (y1 - y0) / 40));
+    cairo_stroke(cr);
+}
+
+void plate(cairo_t* cr, double cx, double cy, double w, double h, const BeltLook& look, bool lettering, bool jewel,
+           Rgb jewelColour = rgb(30, 60, 150)) {
+    // an eight-sided plate with a raised ring and a star
+    const double pts[16] = {cx - w * 0.3, cy - h / 2, cx + w * 0.3, cy - h / 2, cx + w / 2, cy - h * 0.22,
+                            cx + w / 2,   cy + h * 0.22, cx + w * 0.3, cy + h / 2, cx - w * 0.3, cy + h / 2,
+                            cx - w / 2,   cy + h * 0.22, cx - w / 2, cy - h * 0.22};
+    polygon(cr, pts, 8);
+    metalFill(cr, cy - h / 2, cy + h / 2, look.metal);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, w * 0.36, h * 0.38);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setColor(cr, shade(look.metal, 0.5));
+    cairo_set_line_width(cr, std::max(0.8, h / 22));
+    cairo_stroke(cr);
+    if (jewel) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, w * 0.3, h * 0.31);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        setColor(cr, jewelColour, 0.9);
+        cairo_fill(cr);
+        glow(cr, cx - w * 0.08, cy - h * 0.1, w * 0.18, h * 0.14, Rgb{1, 1, 1}, 0.35);
+    }
+    star(cr, cx, cy - h * 0.02, h * 0.16, h * 0.07);
+    metalFill(cr, cy - h * 0.2, cy + h * 0.2, shade(look.metal, 1.1));
+    if (lettering) {
+        TextStyle t;
+        t.face = Face::Serif;
+        t.size = h * 0.15;
+        t.fill = shade(look.metal, 0.3);
+        drawText(cr, "KESTROVA", cx, cy - h * 0.3, t);
+        t.size = h * 0.14;
+        drawText(cr, look.title, cx, cy + h * 0.27, t);
+    }
+}
+
+}  // namespace
+
+void drawBelt(cairo_t* cr, double cx, double cy, double w, double h, Belt belt, bool lettering) {
+    const BeltLook look = lookOf(belt);
+    const double sh = h * 0.42;
+    // strap
+    roundedRect(cr, cx - w / 2, cy - sh / 2, w, sh, sh * 0.45);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - sh / 2, 0, cy + sh / 2);
+    addStop(p, 0, shade(look.strap, 1.5));
+    addStop(p, 0.5, look.strap);
+    addStop(p, 1, shade(look.strap, 0.6));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColor(cr, Rgb{0, 0, 0}, 0.7);
+    cairo_set_line_width(cr, std::max(0.6, h / 50));
+    cairo_stroke(cr);
+    // stitching
+    const double dash[2] = {std::max(1.0, h / 25), std::max(1.0, h / 25)};
+    cairo_set_dash(cr, dash, 2, 0);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, cx - w / 2 + sh * 0.4, cy + side * sh * 0.32);
+        cairo_line_to(cr, cx + w / 2 - sh * 0.4, cy + side * sh * 0.32);
+    }
+    setColor(cr, shade(look.metal, 1.2), 0.7);
+    cairo_set_line_width(cr, std::max(0.5, h / 70));
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    // side plates
+    const double sideW = w * 0.085, sideH = h * 0.5;
+    for (int side = -1; side <= 1; side += 2)
+        for (int k = 0; k < 2; ++k) {
+            const double px = cx + side * (w * (0.27 + k * 0.12));
+            roundedRect(cr, px - sideW / 2, cy - sideH / 2, sideW, sideH, sideW * 0.2);
+            metalFill(cr, cy - sideH / 2, cy + sideH / 2, look.metal);
+            star(cr, px, cy, sideH * 0.22, sideH * 0.1);
+            setColor(cr, shade(look.metal, 0.5));
+            cairo_fill(cr);
+        }
+    if (belt == Belt::Tag) {
+        for (int side = -1; side <= 1; side += 2)
+            plate(cr, cx + side * w * 0.11, cy, w * 0.2, h * 0.92, look, false, false);
+        if (lettering) {
+            TextStyle t;
+            t.face = Face::Serif;
+            t.size = h * 0.13;
+            t.fill = shade(look.metal, 0.3);
+            drawText(cr, "TAG TEAM", cx, cy + h * 0.38, t);
+        }
+    } else {
+        plate(cr, cx, cy, w * 0.34, h, look, lettering, belt == Belt::Hardcore, palette::crimson);
+    }
+}
+
+}  // namespace pictures

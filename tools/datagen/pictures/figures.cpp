@@ -1,0 +1,266 @@
+#include "pictures/figures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pictures {
+
+namespace poses {
+Pose stand() { return Pose{}; }
+Pose fightStance() {
+    Pose p;
+    p.torso = 8;
+    p.backArm = 35, p.backElbow = 120, p.frontArm = 45, p.frontElbow = 125;
+    p.backLeg = -16, p.backKnee = 8, p.frontLeg = 16, p.frontKnee = -6;
+    return p;
+}
+Pose punch() {
+    Pose p = fightStance();
+    p.torso = 12;
+    p.frontArm = 88, p.frontElbow = 92;
+    p.backArm = 20, p.backElbow = 120;
+    return p;
+}
+Pose kick() {
+    Pose p;
+    p.torso = -14;
+    p.frontLeg = 95, p.frontKnee = 95;
+    p.backLeg = -4, p.backKnee = 0;
+    p.frontArm = 40, p.frontElbow = 80, p.backArm = -40, p.backElbow = 30;
+    return p;
+}
+Pose armsRaised() {
+    Pose p;
+    p.backArm = -150, p.backElbow = -170, p.frontArm = 150, p.frontElbow = 170;
+    p.backLeg = -12, p.frontLeg = 12;
+    return p;
+}
+Pose lyingBack() {
+    Pose p;
+    p.backArm = -30, p.backElbow = -20, p.frontArm = 40, p.frontElbow = 60;
+    p.backLeg = -5, p.frontLeg = 10, p.frontKnee = -30;
+    return p;
+}
+Pose grappleHold() {
+    Pose p;
+    p.torso = 22;
+    p.frontArm = 80, p.frontElbow = 60, p.backArm = 70, p.backElbow = 70;
+    p.backLeg = -20, p.backKnee = 10, p.frontLeg = 20, p.frontKnee = -10;
+    return p;
+}
+Pose holdingMic() {
+    Pose p;
+    p.frontArm = 40, p.frontElbow = 150;
+    p.backArm = -8, p.backElbow = 15;
+    p.backLeg = -5, p.frontLeg = 5;
+    return p;
+}
+}  // namespace poses
+
+namespace {
+
+struct Pt {
+    double x, y;
+};
+
+// The direction of a limb angle (0 = down, positive towards the facing).
+Pt limbDir(double degrees, int facing) {
+    const double a = degrees * M_PI / 180;
+    return Pt{std::sin(a) * facing, std::cos(a)};
+}
+
+void limb(cairo_t* cr, Pt a, Pt b, double width, Rgb c, const Look& look) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    if (look.outlineWidth > 0) {
+        setColor(cr, look.outline);
+        cairo_set_line_width(cr, width + look.outlineWidth * 2);
+        cairo_stroke_preserve(cr);
+    }
+    setColor(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void outlinedFill(cairo_t* cr, Rgb c, const Look& look) {
+    if (look.outlineWidth > 0) {
+        setColor(cr, look.outline);
+        cairo_set_line_width(cr, look.outlineWidth * 2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    setColor(cr, c);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+Joints drawFigure(cairo_t* cr, double footX, double footY, double height, int facing, const Pose& pose,
+                  const Look& look) {
+    const double H = height;
+    const double thigh = 0.25 * H, shin = 0.25 * H, torsoLen = 0.29 * H, upperArm = 0.16 * H, foreArm = 0.16 * H;
+    const double headR = 0.068 * H;
+    // Skeleton with the hip at the origin.
+    const Pt hip{0, 0};
+    const double t = pose.torso * M_PI / 180;
+    const Pt up{std::sin(t) * facing, -std::cos(t)};
+    const Pt shoulder{hip.x + up.x * torsoLen, hip.y + up.y * torsoLen};
+    const double h = (pose.torso + pose.head) * M_PI / 180;
+    const Pt head{shoulder.x + std::sin(h) * facing * (headR + 0.03 * H), shoulder.y - std::cos(h) * (headR + 0.03 * H)};
+    auto chain = [&](Pt from, double a1, double l1, double a2, double l2, Pt& mid, Pt& end) {
+        const Pt d1 = limbDir(a1, facing);
+        mid = Pt{from.x + d1.x * l1, from.y + d1.y * l1};
+        const Pt d2 = limbDir(a2, facing);
+        end = Pt{mid.x + d2.x * l2, mid.y + d2.y * l2};
+    };
+    Pt bKnee, bFoot, fKnee, fFoot, bElbow, bHand, fElbow, fHand;
+    chain(hip, pose.backLeg, thigh, pose.backLeg + pose.backKnee, shin, bKnee, bFoot);
+    chain(hip, pose.frontLeg, thigh, pose.frontLeg + pose.frontKnee, shin, fKnee, fFoot);
+    const Pt bShoulder{shoulder.x - facing * 0.03 * H, shoulder.y + 0.01 * H};
+    const Pt fShoulder{shoulder.x + facing * 0.03 * H, shoulder.y + 0.01 * H};
+    chain(bShoulder, pose.backArm, upperArm, pose.backArm + pose.backElbow, foreArm, bElbow, bHand);
+    chain(fShoulder, pose.frontArm, upperArm, pose.frontArm + pose.frontElbow, foreArm, fElbow, fHand);
+    const double lowest = std::max(bFoot.y, fFoot.y) + 0.02 * H;
+
+    cairo_save(cr);
+    cairo_translate(cr, footX, footY - lowest);
+    const double legW = 0.085 * H, armW = 0.06 * H;
+    const Rgb backShade{0.78, 0.78, 0.78};
+    auto dim = [&](Rgb c) { return Rgb{c.r * backShade.r, c.g * backShade.g, c.b * backShade.b}; };
+    auto armColour = [&](bool upper) { return (look.sleeves || upper) ? look.top : look.skin; };
+    // back arm and leg
+    limb(cr, bShoulder, bElbow, armW, dim(armColour(true)), look);
+    limb(cr, bElbow, bHand, armW * 0.9, dim(armColour(false)), look);
+    limb(cr, hip, bKnee, legW, dim(look.legs), look);
+    limb(cr, bKnee, bFoot, legW * 0.9, dim(look.legs), look);
+    const Pt bBoot{bKnee.x + (bFoot.x - bKnee.x) * 0.55, bKnee.y + (bFoot.y - bKnee.y) * 0.55};
+    limb(cr, bBoot, bFoot, legW, dim(look.boots), look);
+    // torso: a tapered block from the hips to the shoulders
+    const Pt side{-up.y, up.x};
+    const double hw = 0.075 * H, sw = 0.1 * H;
+    const double torsoPts[8] = {hip.x - side.x * hw, hip.y - side.y * hw,  hip.x + side.x * hw,
+                                hip.y + side.y * hw, shoulder.x + side.x * sw, shoulder.y + side.y * sw,
+                                shoulder.x - side.x * sw, shoulder.y - side.y * sw};
+    polygon(cr, torsoPts, 4);
+    outlinedFill(cr, look.top, look);
+    // trunks over the hips
+    const Pt trunkTop{hip.x + up.x * 0.07 * H, hip.y + up.y * 0.07 * H};
+    const double trunkPts[8] = {hip.x - side.x * hw * 1.05 - up.x * 0.03 * H, hip.y - side.y * hw * 1.05 - up.y * 0.03 * H,
+                                hip.x + side.x * hw * 1.05 - up.x * 0.03 * H, hip.y + side.y * hw * 1.05 - up.y * 0.03 * H,
+                                trunkTop.x + side.x * hw * 1.1, trunkTop.y + side.y * hw * 1.1,
+                                trunkTop.x - side.x * hw * 1.1, trunkTop.y - side.y * hw * 1.1};
+    polygon(cr, trunkPts, 4);
+    outlinedFill(cr, look.trunks, look);
+    // front leg
+    limb(cr, hip, fKnee, legW, look.legs, look);
+    limb(cr, fKnee, fFoot, legW * 0.9, look.legs, look);
+    const Pt fBoot{fKnee.x + (fFoot.x - fKnee.x) * 0.55, fKnee.y + (fFoot.y - fKnee.y) * 0.55};
+    limb(cr, fBoot, fFoot, legW, look.boots, look);
+    // head
+    cairo_arc(cr, head.x, head.y, headR, 0, 2 * M_PI);
+    outlinedFill(cr, look.skin, look);
+    cairo_arc(cr, head.x - facing * headR * 0.15, head.y - headR * 0.15, headR * 0.95, M_PI * 1.05, M_PI * 1.95);
+    cairo_close_path(cr);
+    setColor(cr, look.hair);
+    cairo_fill(cr);
+    // front arm over everything
+    limb(cr, fShoulder, fElbow, armW, armColour(true), look);
+    limb(cr, fElbow, fHand, armW * 0.9, armColour(false), look);
+    cairo_arc(cr, fHand.x, fHand.y, armW * 0.55, 0, 2 * M_PI);
+    setColor(cr, look.skin);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    const double oy = footY - lowest;
+    return Joints{footX + head.x, oy + head.y, footX + shoulder.x, oy + shoulder.y, footX + fHand.x, oy + fHand.y};
+}
+
+void drawSpectator(cairo_t* cr, double x, double shoulderY, double scale, const Spectator& s) {
+    const double r = 10 * scale;
+    const Rgb skin = shade(s.skin, s.light), shirt = shade(s.shirt, s.light), hair = shade(s.hair, s.light);
+    const Rgb line = shade(shirt, 0.45);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (s.armsUp) {
+        for (int side = -1; side <= 1; side += 2) {
+            const double sx = x + side * r * 1.25, sy = shoulderY + r * 0.5;
+            const double hx = x + side * r * (1.6 + 0.5 * s.armSpread), hy = shoulderY - r * 2.6;
+            cairo_move_to(cr, sx, sy);
+            cairo_line_to(cr, hx, hy);
+            setColor(cr, line);
+            cairo_set_line_width(cr, r * 0.75);
+            cairo_stroke_preserve(cr);
+            setColor(cr, shirt);
+            cairo_set_line_width(cr, r * 0.55);
+            cairo_stroke(cr);
+            cairo_arc(cr, hx, hy - r * 0.2, r * 0.32, 0, 2 * M_PI);
+            setColor(cr, skin);
+            cairo_fill(cr);
+        }
+    }
+    // shoulders and chest
+    cairo_save(cr);
+    cairo_translate(cr, x, shoulderY + r * 1.6);
+    cairo_scale(cr, r * 1.75, r * 1.5);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 1, 1.2);
+    cairo_line_to(cr, -1, 1.2);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    setColor(cr, shirt);
+    cairo_fill_preserve(cr);
+    setColor(cr, line, 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // neck and head
+    cairo_rectangle(cr, x - r * 0.35, shoulderY - r * 0.2, r * 0.7, r * 0.6);
+    setColor(cr, shade(skin, 0.85));
+    cairo_fill(cr);
+    if (s.hairStyle == 2) {   // long hair falls behind the head
+        roundedRect(cr, x - r * 1.05, shoulderY - r * 1.9, r * 2.1, r * 2.4, r * 0.9);
+        setColor(cr, hair);
+        cairo_fill(cr);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, x, shoulderY - r * 0.9);
+    cairo_scale(cr, r * 0.85, r);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setColor(cr, skin);
+    cairo_fill(cr);
+    switch (s.hairStyle) {
+        case 1: break;
+        case 3:   // cap with a peak
+            cairo_save(cr);
+            cairo_translate(cr, x, shoulderY - r * 1.25);
+            cairo_scale(cr, r * 0.92, r * 0.72);
+            cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+            cairo_restore(cr);
+            setColor(cr, shade(shirt, 1.25));
+            cairo_fill(cr);
+            cairo_rectangle(cr, x - r * 0.95, shoulderY - r * 1.3, r * 1.9, r * 0.25);
+            cairo_fill(cr);
+            break;
+        case 4:
+            cairo_arc(cr, x, shoulderY - r * 2.0, r * 0.45, 0, 2 * M_PI);
+            setColor(cr, hair);
+            cairo_fill(cr);
+            [[fallthrough]];
+        default:
+            cairo_save(cr);
+            cairo_translate(cr, x, shoulderY - r * 1.05);
+            cairo_scale(cr, r * 0.9, r * 0.85);
+            cairo_arc(cr, 0, 0, 1, M_PI * 1.0, M_PI * 2.0);
+            cairo_restore(cr);
+            setColor(cr, hair);
+            cairo_fill(cr);
+            break;
+    }
+    // a hint of a face: two eyes
+    setColor(cr, Rgb{0.1, 0.07, 0.06}, 0.6);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_arc(cr, x + side * r * 0.32, shoulderY - r * 0.85, r * 0.1, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace pictures

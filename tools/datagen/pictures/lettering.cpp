@@ -1,0 +1,134 @@
+#include "pictures/lettering.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace pictures {
+
+namespace {
+
+const char* faceFile(Face face) {
+    switch (face) {
+        case Face::Sans: return "LiberationSans-Bold.ttf";
+        case Face::SansItalic: return "LiberationSans-BoldItalic.ttf";
+        case Face::Serif: return "LiberationSerif-Bold.ttf";
+        case Face::SerifItalic: return "LiberationSerif-BoldItalic.ttf";
+        case Face::Mono: return "LiberationMono-Bold.ttf";
+    }
+    return "LiberationSans-Bold.ttf";
+}
+
+// The faces are opened once and live as long as the generator.
+cairo_font_face_t* fontFace(Face face) {
+    static FT_Library library = nullptr;
+    static cairo_font_face_t* faces[5] = {};
+    const int index = int(face);
+    if (faces[index]) return faces[index];
+    if (!library && FT_Init_FreeType(&library) != 0) {
+        std::fprintf(stderr, "FreeType does not start\n");
+        std::exit(1);
+    }
+    const std::string path = std::string(KESTROVA_FONT_DIR) + "/" + faceFile(face);
+    FT_Face ft = nullptr;
+    if (FT_New_Face(library, path.c_str(), 0, &ft) != 0) {
+        std::fprintf(stderr, "cannot open the font %s\n", path.c_str());
+        std::exit(1);
+    }
+    faces[index] = cairo_ft_font_face_create_for_ft_face(ft, 0);
+    return faces[index];
+}
+
+// Builds the text's path at the origin, letter by letter when tracked.
+void buildPath(cairo_t* cr, const std::string& text, const TextStyle& style) {
+    cairo_set_font_face(cr, fontFace(style.face));
+    cairo_set_font_size(cr, style.size);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    cairo_save(cr);
+    cairo_scale(cr, style.scaleX, 1.0);
+    if (style.tracking == 0) {
+        cairo_move_to(cr, 0, 0);
+        cairo_text_path(cr, text.c_str());
+    } else {
+        double x = 0;
+        for (char c : text) {
+            const char letter[2] = {c, 0};
+            cairo_move_to(cr, x, 0);
+            cairo_text_path(cr, letter);
+            cairo_text_extents_t e;
+            cairo_text_extents(cr, letter, &e);
+            x += e.x_advance + style.tracking / style.scaleX;
+        }
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void measureText(cairo_t* cr, const std::string& text, const TextStyle& style, double& width, double& height) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    buildPath(cr, text, style);
+    double x1, y1, x2, y2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    width = x2 - x1;
+    height = y2 - y1;
+}
+
+double fitSize(cairo_t* cr, const std::string& text, TextStyle style, double maxWidth) {
+    double w, h;
+    measureText(cr, text, style, w, h);
+    if (w > maxWidth && w > 0) style.size *= maxWidth / w;
+    return style.size;
+}
+
+void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    buildPath(cr, text, style);
+    double x1, y1, x2, y2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    const double dx = cx - (x1 + x2) / 2, dy = cy - (y1 + y2) / 2;
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    if (style.shadowDx != 0 || style.shadowDy != 0) {
+        cairo_save(cr);
+        cairo_translate(cr, dx + style.shadowDx, dy + style.shadowDy);
+        cairo_append_path(cr, path);
+        cairo_set_source_rgba(cr, 0, 0, 0, style.shadowAlpha);
+        if (style.outlineWidth > 0) {
+            cairo_set_line_width(cr, style.outlineWidth * 2);
+            cairo_stroke_preserve(cr);
+        }
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_translate(cr, dx, dy);
+    cairo_append_path(cr, path);
+    if (style.outlineWidth > 0) {
+        setColor(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth * 2);
+        cairo_stroke_preserve(cr);
+    }
+    if (style.fillPattern) {
+        cairo_translate(cr, -dx, -dy);   // patterns are given in the caller's space
+        cairo_set_source(cr, style.fillPattern);
+    } else {
+        setColor(cr, style.fill, style.fillAlpha);
+    }
+    cairo_fill(cr);
+    cairo_path_destroy(path);
+    cairo_restore(cr);
+}
+
+}  // namespace pictures

@@ -1,0 +1,55 @@
+// Drawing helpers shared by all of the generated pictures: colours, shapes, glows,
+// fire, metal and panels, on top of cairo.
+#pragma once
+
+#include <cairo.h>
+
+#include "common/art_random.h"
+
+namespace pictures {
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;   // 0..1
+};
+
+constexpr Rgb rgb(int r, int g, int b) { return Rgb{r / 255.0, g / 255.0, b / 255.0}; }
+Rgb mix(Rgb a, Rgb b, double t);
+Rgb shade(Rgb c, double factor);   // < 1 darker, > 1 lighter (towards white)
+
+void setColor(cairo_t* cr, Rgb c, double alpha = 1.0);
+void addStop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1.0);
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// A closed path through n points given as x0, y0, x1, y1, ...
+void polygon(cairo_t* cr, const double* xy, int n);
+
+// Fills the rectangle with a top-to-bottom gradient.
+void fillVertical(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom, double alpha = 1.0);
+// A soft elliptic light: full alpha at the centre falling to 0 at the radii.
+void glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha);
+// A stage light's beam from a narrow top to a wide foot, fading downwards.
+void lightBeam(cairo_t* cr, double topX, double topY, double footX, double footY, double topW, double footW, Rgb c,
+               double alpha);
+
+// Flames standing on a base line: layered tongues from dark red to yellow-white.
+void flames(cairo_t* cr, datagen::ArtRandom& rnd, double cx, double baseY, double width, double height);
+// Soft smoke puffs around a point.
+void smoke(cairo_t* cr, datagen::ArtRandom& rnd, double cx, double cy, double rx, double ry, int puffs, Rgb c,
+           double alpha);
+
+// A bevelled metal plate with a brushed vertical gradient.
+void metalPlate(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb base);
+// The menus' panel: dark glass, a gold rim, a crimson cap line.
+void menuPanel(cairo_t* cr, double x, double y, double w, double h);
+
+// A five-pointed star.
+void star(cairo_t* cr, double cx, double cy, double outer, double inner, double rotationDegrees = -90);
+
+// Draws into a cell of a strip: translates to the cell and clips to it; restore after.
+void enterCell(cairo_t* cr, int cell, int cellW, int cellH);
+
+// Mirrors the drawing about the vertical line x = axis (for the second facing of a
+// strip); text drawn later should be drawn unmirrored with unmirror().
+void mirrorAbout(cairo_t* cr, double axis);
+
+}  // namespace pictures

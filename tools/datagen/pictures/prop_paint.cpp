@@ -1,0 +1,107 @@
+#include "pictures/prop_paint.h"
+
+#include <cmath>
+
+namespace pictures::props {
+
+void floorShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    glow(cr, cx, cy, rx, ry, Rgb{0, 0, 0}, alpha);
+}
+
+void solid(cairo_t* cr, Rgb c, double outline, bool preserve) {
+    setColor(cr, c);
+    cairo_fill_preserve(cr);
+    if (outline > 0) {
+        setColor(cr, shade(c, 0.35));
+        cairo_set_line_width(cr, outline);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        preserve ? cairo_stroke_preserve(cr) : cairo_stroke(cr);
+    } else if (!preserve) {
+        cairo_new_path(cr);
+    }
+}
+
+void shaded(cairo_t* cr, double y0, double y1, Rgb c, double outline) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    addStop(p, 0, shade(c, 1.3));
+    addStop(p, 1, shade(c, 0.7));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    if (outline > 0) {
+        setColor(cr, shade(c, 0.35));
+        cairo_set_line_width(cr, outline);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    } else {
+        cairo_new_path(cr);
+    }
+}
+
+void cylinder(cairo_t* cr, double x0, double x1, Rgb c, double outline) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
+    addStop(p, 0, shade(c, 0.55));
+    addStop(p, 0.3, shade(c, 1.35));
+    addStop(p, 0.55, c);
+    addStop(p, 1, shade(c, 0.5));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    if (outline > 0) {
+        setColor(cr, shade(c, 0.3));
+        cairo_set_line_width(cr, outline);
+        cairo_stroke(cr);
+    } else {
+        cairo_new_path(cr);
+    }
+}
+
+void char_(cairo_t* cr, double alpha) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr, 0.08, 0.05, 0.03, alpha);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void woodGrain(cairo_t* cr, datagen::ArtRandom& rnd, double x, double y, double w, double h, Rgb c) {
+    cairo_set_line_width(cr, 0.8);
+    for (double gy = y + 1.5; gy < y + h; gy += rnd.real(2.0, 3.5)) {
+        cairo_move_to(cr, x, gy);
+        for (double gx = x; gx <= x + w; gx += 10) cairo_line_to(cr, gx, gy + rnd.real(-0.6, 0.6));
+        setColor(cr, shade(c, rnd.real(0.6, 0.8)), 0.5);
+        cairo_stroke(cr);
+    }
+}
+
+void uprightText(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style, bool mirrored) {
+    cairo_save(cr);
+    if (mirrored) mirrorAbout(cr, cx);
+    drawText(cr, text, cx, cy, style);
+    cairo_restore(cr);
+}
+
+void itemCell(cairo_t* cr, int cell, PropArt art, unsigned seed, double flameWidth, double flameBase) {
+    const int facing = cell / 4, state = cell % 4;
+    if (state == 3) return;   // never shown
+    cairo_save(cr);
+    if (facing == 1) mirrorAbout(cr, kMidX);
+    datagen::ArtRandom rnd(seed + (state == 0 ? 0 : 1));
+    art(cr, state == 0 ? 0 : 1, rnd, facing == 1);
+    if (state == 2) {
+        char_(cr, 0.45);
+        datagen::ArtRandom fire(seed + 7);
+        flames(cr, fire, kMidX, flameBase, flameWidth, 62);
+    }
+    cairo_restore(cr);
+}
+
+void weaponCell(cairo_t* cr, int cell, PropArt art, unsigned seed) {
+    cairo_save(cr);
+    if (cell == 1) mirrorAbout(cr, kMidX);
+    datagen::ArtRandom rnd(seed);
+    art(cr, 0, rnd, cell == 1);
+    cairo_restore(cr);
+}
+
+}  // namespace pictures::props

@@ -1,0 +1,476 @@
+// The title screen's logo and background, the match-over panel, the exit page, and
+// the tournament browser's host, speech bubble and tier plate.
+#include <cmath>
+#include <string>
+
+#include "common/art_random.h"
+#include "pictures/catalogue.h"
+#include "pictures/figures.h"
+#include "pictures/lettering.h"
+#include "pictures/palette.h"
+
+namespace pictures {
+
+namespace {
+
+using datagen::ArtRandom;
+
+// ---- the logo: 600 x 180 at (wide(400), 220) ------------------------------------------------
+
+void drawLogo(cairo_t* cr) {
+    const double w = 600, h = 180, cx = 300;
+    glow(cr, cx, 86, 290, 70, palette::crimson, 0.35);
+    // a ring rope swoosh behind the letters
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, 40, 122 + i * 9);
+        cairo_curve_to(cr, 200, 100 + i * 9, 400, 100 + i * 9, 560, 122 + i * 9);
+        setColor(cr, i == 1 ? palette::silver : palette::crimson);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+    }
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 40, 0, 125);
+    addStop(p, 0, Rgb{1, 1, 1});
+    addStop(p, 0.42, palette::goldLight);
+    addStop(p, 0.5, palette::gold);
+    addStop(p, 0.58, palette::goldDark);
+    addStop(p, 1, palette::gold);
+    TextStyle t;
+    t.face = Face::SansItalic;
+    t.size = 104;
+    t.scaleX = 0.92;
+    t.tracking = -2;
+    t.fillPattern = p;
+    t.outlineWidth = 4;
+    t.outline = rgb(60, 8, 16);
+    t.shadowDx = 6, t.shadowDy = 6, t.shadowAlpha = 0.65;
+    drawText(cr, "KESTROVA", cx, 80, t);
+    cairo_pattern_destroy(p);
+    // subtitle plate
+    roundedRect(cr, cx - 150, 140, 300, 30, 4);
+    setColor(cr, palette::crimson);
+    cairo_fill_preserve(cr);
+    setColor(cr, palette::goldLight);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    TextStyle sub;
+    sub.size = 19;
+    sub.tracking = 9;
+    sub.fill = Rgb{1, 1, 1};
+    sub.shadowDx = 1, sub.shadowDy = 1;
+    drawText(cr, "WRESTLING", cx, 155, sub);
+    for (int side = -1; side <= 1; side += 2) {
+        star(cr, cx + side * 125, 155, 7, 3);
+        setColor(cr, palette::goldLight);
+        cairo_fill(cr);
+    }
+    (void)w, (void)h;
+}
+
+// ---- the title background: 1200 x 700, picture (600, 350) = canvas (wide(400), 300).
+// The entries are drawn in dark grey and white on canvas rows 330..470, so a mid-tone
+// steel plate sits behind them (picture rows 362..542). -------------------------------
+
+void crowdSilhouettes(cairo_t* cr, double w, double baseY, unsigned seed) {
+    ArtRandom rnd(seed);
+    for (int row = 0; row < 2; ++row) {
+        const double y = baseY + row * 28, r = 13 + row * 3;
+        for (double x = rnd.real(0, 20); x < w; x += r * rnd.real(1.8, 2.4)) {
+            const bool up = rnd.chance(0.35);
+            if (up) {
+                for (int side = -1; side <= 1; side += 2) {
+                    cairo_move_to(cr, x + side * r, y + r);
+                    cairo_line_to(cr, x + side * r * rnd.real(1.5, 2.2), y - r * 2.2);
+                }
+                setColor(cr, rgb(4, 5, 8));
+                cairo_set_line_width(cr, r * 0.6);
+                cairo_stroke(cr);
+            }
+            cairo_arc(cr, x, y - r * 0.2, r * 0.8, 0, 2 * M_PI);
+            cairo_fill(cr);
+            roundedRect(cr, x - r * 1.7, y + r * 0.6, r * 3.4, r * 4, r);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void drawTitleBackground(cairo_t* cr) {
+    const double w = 1200, h = 700, cx = 600;
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, 250, 0, cx, 330, 700);
+    addStop(p, 0, rgb(44, 54, 86));
+    addStop(p, 0.5, palette::night);
+    addStop(p, 1, palette::ink);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // stage lights sweeping down from the rig
+    const double beams[6][2] = {{250, 420}, {420, 560}, {540, 660}, {660, 540}, {780, 640}, {950, 780}};
+    for (int i = 0; i < 6; ++i) {
+        lightBeam(cr, beams[i][0], -10, beams[i][1], 700, 24, 240, i % 2 ? palette::coolLight : palette::stageLight,
+                  0.08);
+    }
+    cairo_rectangle(cr, 0, 0, w, 22);
+    setColor(cr, rgb(14, 16, 22));
+    cairo_fill(cr);
+    for (double x = 250; x < 1000; x += 70) glow(cr, x, 16, 22, 10, palette::stageLight, 0.7);
+    // the ring far off, under the lights
+    const double ring[8] = {cx - 330, 520, cx + 330, 520, cx + 400, 610, cx - 400, 610};
+    polygon(cr, ring, 4);
+    setColor(cr, rgb(60, 66, 84));
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - 400, 610, 800, 90);
+    setColor(cr, rgb(12, 12, 16));
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, cx - 330, 500 - i * 20);
+        cairo_line_to(cr, cx + 330, 500 - i * 20);
+        cairo_move_to(cr, cx - 400, 590 - i * 20);
+        cairo_line_to(cr, cx + 400, 590 - i * 20);
+        setColor(cr, i == 1 ? palette::silver : palette::crimson, 0.7);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    glow(cr, cx, 560, 420, 80, palette::stageLight, 0.25);
+    crowdSilhouettes(cr, w, 640, 9101);
+    grainHere(cr, 0, 0, w, h, 3, 9102);
+    // the steel plate behind the menu entries
+    roundedRect(cr, cx - 150 + 4, 362 + 6, 300, 180, 14);
+    setColor(cr, Rgb{0, 0, 0}, 0.55);
+    cairo_fill(cr);
+    metalPlate(cr, cx - 150, 362, 300, 180, 14, rgb(150, 156, 168));
+    for (double y : {372.0, 532.0})
+        for (double x : {cx - 138, cx + 138}) {
+            cairo_arc(cr, x, y, 3, 0, 2 * M_PI);
+            setColor(cr, rgb(90, 94, 104));
+            cairo_fill(cr);
+        }
+    roundedRect(cr, cx - 150, 362, 300, 180, 14);
+    setColor(cr, palette::gold);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_pattern_t* v = cairo_pattern_create_radial(w / 2, h / 2, h * 0.4, w / 2, h / 2, w * 0.62);
+    addStop(v, 0, Rgb{0, 0, 0}, 0);
+    addStop(v, 1, Rgb{0, 0, 0}, 0.85);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, v);
+    cairo_fill(cr);
+    cairo_pattern_destroy(v);
+}
+
+// ---- the match-over panel: 500 x 280 at (wide(271), 205) on the match canvas, so
+// picture y = canvas y - 65: portrait 100 x 100 at canvas (271, 170) (picture 200..300,
+// 55..155); the winner's quote in black at canvas row 320 (picture row 255). -----------
+
+void drawWinnerPanel(cairo_t* cr) {
+    const double cx = 250;
+    roundedRect(cr, 20, 30, 460, 196, 14);
+    setColor(cr, Rgb{0, 0, 0}, 0.45);
+    cairo_fill(cr);
+    menuPanel(cr, 16, 24, 468, 196);
+    glow(cr, cx, 105, 160, 90, palette::gold, 0.25);
+    // rays behind the portrait
+    for (int i = 0; i < 24; ++i) {
+        const double a0 = i * M_PI / 12, a1 = a0 + M_PI / 30;
+        cairo_move_to(cr, cx, 105);
+        cairo_line_to(cr, cx + std::cos(a0) * 200, 105 + std::sin(a0) * 200);
+        cairo_line_to(cr, cx + std::cos(a1) * 200, 105 + std::sin(a1) * 200);
+        cairo_close_path(cr);
+    }
+    cairo_save(cr);
+    roundedRect(cr, 18, 26, 464, 192, 12);
+    cairo_clip(cr);
+    setColor(cr, palette::goldLight, 0.08);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // portrait frame
+    roundedRect(cr, cx - 57, 48, 114, 114, 6);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 48, 0, 162);
+    addStop(p, 0, palette::goldLight);
+    addStop(p, 1, palette::goldDark);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_rectangle(cr, cx - 50, 55, 100, 100);
+    setColor(cr, palette::ink);
+    cairo_fill(cr);
+    // laurels
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 6; ++i) {
+            const double a = (200 + i * 22) * M_PI / 180;
+            const double x = cx + side * std::cos(a) * -78, y = 108 + std::sin(a) * -62;
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, side * (a + M_PI / 2));
+            cairo_scale(cr, 4, 9);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            setColor(cr, palette::gold);
+            cairo_fill(cr);
+        }
+    // ribbon
+    const double ribbon[12] = {cx - 120, 168, cx + 120, 168, cx + 108, 181, cx + 120, 194, cx - 120, 194, cx - 108, 181};
+    polygon(cr, ribbon, 6);
+    setColor(cr, palette::crimson);
+    cairo_fill(cr);
+    TextStyle t;
+    t.face = Face::SansItalic;
+    t.size = 17;
+    t.tracking = 6;
+    t.fill = palette::goldLight;
+    t.shadowDx = 1, t.shadowDy = 1;
+    drawText(cr, "WINNER", cx, 181, t);
+    // the quote plate, light for the black words
+    roundedRect(cr, 6, 238, 488, 34, 8);
+    setColor(cr, Rgb{0, 0, 0}, 0.4);
+    cairo_fill(cr);
+    roundedRect(cr, 4, 235, 488, 34, 8);
+    p = cairo_pattern_create_linear(0, 235, 0, 269);
+    addStop(p, 0, rgb(255, 253, 244));
+    addStop(p, 1, rgb(226, 222, 206));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColor(cr, palette::gold);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // the tail of the quote pointing up at the portrait
+    const double tail[6] = {cx - 12, 236, cx + 12, 236, cx, 222};
+    polygon(cr, tail, 3);
+    setColor(cr, rgb(255, 253, 244));
+    cairo_fill(cr);
+}
+
+// ---- the exit page: 1120 x 600, opaque, drawn at (wide(400), 300) in a 960 x 600
+// window, so picture columns 160..1040 are always seen; the page sits at 600. --------
+
+void paperColumns(cairo_t* cr, ArtRandom& rnd, double x, double y, double w, double h) {
+    for (double ly = y; ly < y + h; ly += 9) {
+        const double len = (rnd.chance(0.12) ? rnd.real(0.3, 0.8) : 1.0) * w;
+        cairo_rectangle(cr, x, ly, len, 3.2);
+        setColor(cr, rgb(70, 66, 60), 0.55);
+        cairo_fill(cr);
+    }
+}
+
+void drawPaper(cairo_t* cr) {
+    const double w = 1120, h = 600, cx = 600;
+    // the desk
+    fillVertical(cr, 0, 0, w, h, rgb(50, 30, 20), rgb(26, 15, 10));
+    ArtRandom rnd(9301);
+    cairo_set_line_width(cr, 1);
+    for (double y = 0; y < h; y += rnd.real(5, 11)) {
+        cairo_move_to(cr, 0, y);
+        cairo_curve_to(cr, w * 0.3, y + rnd.real(-4, 4), w * 0.6, y + rnd.real(-4, 4), w, y + rnd.real(-3, 3));
+        setColor(cr, rgb(20, 10, 5), 0.35);
+        cairo_stroke(cr);
+    }
+    // the page, slightly turned
+    cairo_save(cr);
+    cairo_translate(cr, cx, 300);
+    cairo_rotate(cr, -0.015);
+    const double pw = 700, ph = 560;
+    cairo_rectangle(cr, -pw / 2 + 8, -ph / 2 + 10, pw, ph);
+    setColor(cr, Rgb{0, 0, 0}, 0.5);
+    cairo_fill(cr);
+    cairo_rectangle(cr, -pw / 2, -ph / 2, pw, ph);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, -40, 50, 0, 0, 520);
+    addStop(p, 0, rgb(246, 240, 222));
+    addStop(p, 1, rgb(214, 204, 178));
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    const double left = -pw / 2 + 26, right = pw / 2 - 26, top = -ph / 2;
+    TextStyle mast;
+    mast.face = Face::Serif;
+    mast.size = 50;
+    mast.fill = rgb(20, 18, 16);
+    drawText(cr, "The Kestrova Times", 0, top + 48, mast);
+    cairo_rectangle(cr, left, top + 82, right - left, 2.5);
+    setColor(cr, rgb(20, 18, 16));
+    cairo_fill(cr);
+    cairo_rectangle(cr, left, top + 104, right - left, 1);
+    cairo_fill(cr);
+    TextStyle small;
+    small.face = Face::Serif;
+    small.size = 12;
+    small.fill = rgb(40, 36, 32);
+    drawText(cr, "FINAL EDITION", left + 60, top + 94, small);
+    drawText(cr, "SPORTS  *  ENTERTAINMENT  *  MAYHEM", 0, top + 94, small);
+    drawText(cr, "ONE COIN", right - 40, top + 94, small);
+    TextStyle head;
+    head.face = Face::Serif;
+    head.size = 62;
+    head.fill = rgb(16, 14, 12);
+    head.size = fitSize(cr, "THANKS FOR PLAYING!", head, right - left);
+    drawText(cr, "THANKS FOR PLAYING!", 0, top + 148, head);
+    TextStyle deck;
+    deck.face = Face::SerifItalic;
+    deck.size = 19;
+    deck.fill = rgb(50, 44, 38);
+    drawText(cr, "Tables broken, titles won: the crowd goes home hoarse", 0, top + 196, deck);
+    cairo_rectangle(cr, left, top + 214, right - left, 1);
+    setColor(cr, rgb(20, 18, 16));
+    cairo_fill(cr);
+    // a photo of the ring
+    const double phx = left, phy = top + 226, phw = 330, phh = 200;
+    cairo_rectangle(cr, phx, phy, phw, phh);
+    fillVertical(cr, phx, phy, phw, phh, rgb(60, 58, 54), rgb(30, 28, 26));
+    const double mat[8] = {phx + 40, phy + 120, phx + phw - 40, phy + 120, phx + phw - 16, phy + 180, phx + 16, phy + 180};
+    polygon(cr, mat, 4);
+    setColor(cr, rgb(190, 186, 176));
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, phx + 40, phy + 100 - i * 14);
+        cairo_line_to(cr, phx + phw - 40, phy + 100 - i * 14);
+        setColor(cr, rgb(230, 226, 216));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    Look grey;
+    grey.skin = rgb(170, 164, 154), grey.top = grey.skin, grey.trunks = rgb(40, 38, 36), grey.legs = grey.skin;
+    grey.boots = rgb(30, 28, 26), grey.hair = rgb(50, 46, 42), grey.outline = rgb(20, 18, 16);
+    drawFigure(cr, phx + 95, phy + 165, 118, 1, poses::armsRaised(), grey);
+    Pose down = poses::lyingBack();
+    cairo_save(cr);
+    cairo_translate(cr, phx + 290, phy + 166);
+    cairo_rotate(cr, -M_PI / 2);
+    drawFigure(cr, 0, 0, 100, 1, down, grey);
+    cairo_restore(cr);
+    glow(cr, phx + phw / 2, phy + 60, 150, 80, Rgb{1, 1, 1}, 0.15);
+    cairo_rectangle(cr, phx, phy, phw, phh);
+    setColor(cr, rgb(20, 18, 16));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    small.face = Face::SerifItalic;
+    drawText(cr, "The last one standing soaks up the cheers.", phx + phw / 2, phy + phh + 12, small);
+    // columns of type
+    paperColumns(cr, rnd, phx + phw + 16, phy, right - (phx + phw + 16), phh + 20);
+    const double colW = (right - left - 30) / 3;
+    for (int c = 0; c < 3; ++c) paperColumns(cr, rnd, left + c * (colW + 15), phy + phh + 30, colW, 70);
+    TextStyle foot;
+    foot.size = 14;
+    foot.fill = palette::crimsonDark;
+    drawText(cr, "Press ESC to leave the arena", 0, ph / 2 - 18, foot);
+    cairo_restore(cr);
+    cairo_pattern_t* v = cairo_pattern_create_radial(cx, 300, 250, cx, 300, 760);
+    addStop(v, 0, Rgb{0, 0, 0}, 0);
+    addStop(v, 1, Rgb{0, 0, 0}, 0.6);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, v);
+    cairo_fill(cr);
+    cairo_pattern_destroy(v);
+}
+
+// ---- the tournament browser ------------------------------------------------------------------
+
+// The speech bubble, 440 x 74 at (wide(540), 105); the host's line is written in black
+// at canvas row 100 (picture row 32). Its tail points down-left at the host.
+void drawBubble(cairo_t* cr) {
+    // one outline: a rounded box whose bottom edge dips into the tail
+    auto shape = [&](double dx, double dy) {
+        const double x0 = 4 + dx, y0 = 2 + dy, x1 = 436 + dx, y1 = 58 + dy, r = 24;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x1 - r, y0 + r, r, -M_PI / 2, 0);
+        cairo_arc(cr, x1 - r, y1 - r, r, 0, M_PI / 2);
+        cairo_line_to(cr, 92 + dx, y1);
+        cairo_line_to(cr, 14 + dx, 72 + dy);
+        cairo_line_to(cr, 58 + dx, y1);
+        cairo_arc(cr, x0 + r, y1 - r, r, M_PI / 2, M_PI);
+        cairo_arc(cr, x0 + r, y0 + r, r, M_PI, 3 * M_PI / 2);
+        cairo_close_path(cr);
+    };
+    shape(3, 3);
+    setColor(cr, Rgb{0, 0, 0}, 0.4);
+    cairo_fill(cr);
+    shape(0, 0);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, 60);
+    addStop(p, 0, Rgb{1, 1, 1});
+    addStop(p, 1, rgb(228, 230, 236));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColor(cr, palette::ink);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+// The host, 300 x 230 at (wide(340), 170). The round's title is written centred at
+// (wide(400), 170) just before the host is drawn, so the figure keeps to the left
+// 80 pixels and the rest of the picture is clear.
+void drawHost(cairo_t* cr) {
+    Look host;
+    host.skin = palette::skins[2];
+    host.top = rgb(26, 26, 34);
+    host.trunks = rgb(26, 26, 34);
+    host.legs = rgb(26, 26, 34);
+    host.boots = rgb(10, 10, 10);
+    host.hair = rgb(200, 200, 205);
+    host.sleeves = true;
+    host.outline = rgb(4, 4, 6);
+    const Joints j = drawFigure(cr, 40, 226, 214, 1, poses::holdingMic(), host);
+    // shirt front, bow tie and a pocket square
+    const double nx = j.neckX, ny = j.neckY;
+    const double shirt[6] = {nx - 7, ny + 2, nx + 9, ny + 2, nx + 1, ny + 34};
+    polygon(cr, shirt, 3);
+    setColor(cr, rgb(240, 240, 240));
+    cairo_fill(cr);
+    const double tie[12] = {nx + 1, ny + 6, nx - 7, ny + 1, nx - 7, ny + 11, nx + 1, ny + 6, nx + 9, ny + 1, nx + 9, ny + 11};
+    polygon(cr, tie, 3);
+    polygon(cr, tie + 6, 3);
+    setColor(cr, palette::crimson);
+    cairo_fill(cr);
+    cairo_rectangle(cr, nx + 6, ny + 22, 6, 4);
+    setColor(cr, palette::gold);
+    cairo_fill(cr);
+    // the microphone in the front hand, held up to the mouth
+    cairo_save(cr);
+    cairo_translate(cr, j.handX, j.handY);
+    cairo_rotate(cr, -0.9);
+    roundedRect(cr, -2.5, -4, 5, 18, 2);
+    setColor(cr, rgb(20, 20, 24));
+    cairo_fill(cr);
+    cairo_arc(cr, 0, -6, 4.5, 0, 2 * M_PI);
+    setColor(cr, rgb(190, 194, 200));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // a spotlight on him
+    glow(cr, 40, 226, 50, 6, Rgb{0, 0, 0}, 0.4);
+}
+
+// The tier plate, 150 x 104 at (tier x, 353), framing the 100 x 100 portrait.
+void drawTierPlate(cairo_t* cr) {
+    roundedRect(cr, 3, 4, 146, 98, 8);
+    setColor(cr, Rgb{0, 0, 0}, 0.5);
+    cairo_fill(cr);
+    metalPlate(cr, 1, 1, 146, 100, 8, rgb(120, 126, 138));
+    cairo_rectangle(cr, 23, 0, 104, 104);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 104);
+    addStop(p, 0, palette::goldLight);
+    addStop(p, 1, palette::goldDark);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_rectangle(cr, 25, 2, 100, 100);
+    setColor(cr, palette::ink);
+    cairo_fill(cr);
+    glow(cr, 75, 52, 50, 50, palette::navy, 0.9);
+    for (int side = -1; side <= 1; side += 2) {
+        star(cr, 75 + side * 62, 52, 7, 3);
+        setColor(cr, palette::goldLight);
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
+void addScreenPictures(std::vector<Picture>& out) {
+    out.push_back({"gfx/mainlogo.png", 600, 180, 1, [](cairo_t* cr, int) { drawLogo(cr); }});
+    out.push_back({"gfx/mainBG.png", 1200, 700, 1, [](cairo_t* cr, int) { drawTitleBackground(cr); }});
+    out.push_back({"gfx/winner.png", 500, 280, 1, [](cairo_t* cr, int) { drawWinnerPanel(cr); }});
+    out.push_back({"gfx/paper.png", 1120, 600, 1, [](cairo_t* cr, int) { drawPaper(cr); }});
+    out.push_back({"gfx/bubble01.png", 440, 74, 1, [](cairo_t* cr, int) { drawBubble(cr); }});
+    out.push_back({"gfx/host.png", 300, 230, 1, [](cairo_t* cr, int) { drawHost(cr); }});
+    out.push_back({"gfx/level01.png", 150, 104, 1, [](cairo_t* cr, int) { drawTierPlate(cr); }});
+}
+
+}  // namespace pictures
