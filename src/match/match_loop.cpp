@@ -42,6 +42,7 @@ int entranceTurn = 0;
 std::uint32_t clockMark = 0;
 int gasJitterX = 0, gasY = 240;
 int won = 0;
+void (*matchTickObserver)() = nullptr;
 
 namespace {
 
@@ -120,7 +121,10 @@ void DrawMatchFrame() {
 
 void MatchFrame(bool draw) {
     const int ticks = gamespeed();
-    for (int t = 0; t < ticks; ++t) MatchTick();
+    for (int t = 0; t < ticks; ++t) {
+        MatchTick();
+        if (matchTickObserver) matchTickObserver();
+    }
     if (plat::quitRequested()) Ending();
     // The prompt's box is drawn in the frame in which it closes too.
     const bool promptWasOpen = quitPrompt == 1;

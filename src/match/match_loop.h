@@ -27,6 +27,9 @@ void DrawMatchFrame();
 // The keys of the quit prompt, once per frame: Escape opens it, Escape or N closes it,
 // Y leaves the match (go = -1).
 void QuitPromptKeys();
+// Called after every tick of the match when set (replays record the state checksum).
+extern void (*matchTickObserver)();
+
 // One pass of the loop: the ticks that passed, the quit request, the frame. With draw
 // false nothing is drawn or shown (benchmarks, replays that only compare state).
 void MatchFrame(bool draw = true);

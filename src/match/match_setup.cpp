@@ -3,6 +3,7 @@
 #include <string>
 
 #include "career/career_state.h"
+#include "match/match_checksum.h"
 #include "match/match_loop.h"
 #include "match/match_media.h"
 #include "match/match_settings.h"
@@ -142,6 +143,7 @@ void ChooseLevelMusic() {
 }
 
 void SetUpMatch() {
+    AddMatchChecksumPart();
     ResetLeftoverMatchState();
     openArena();
     setJobs();
