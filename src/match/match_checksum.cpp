@@ -20,7 +20,6 @@ void hashMatch(StateHasher& h) {
     for (float v : {cam, vCrowd, vTCrowd, vCrowdMin, vCrowdMax, pCrowd, pTCrowd}) h.add(v);
     for (int v : {keyWait, quitPrompt, entranceTurn, gasJitterX, gasY, won, blastMinute})
         h.add(static_cast<std::int32_t>(v));
-    h.add(static_cast<std::int32_t>(clockMark));
     for (int v : {no_wrestlers, no_refs, no_plays, no_managers, guy1, guy2, guysleft1, guysleft2, timelim, blasttim,
                   gastim, optRing, optApron, optEntrances, optRailings, optCrowd, optCage, optBrawl, optDifficulty,
                   optLength, optManagers, optTagControl})

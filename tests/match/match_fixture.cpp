@@ -39,11 +39,17 @@ void ClearMatchState() {
     CreateMatchStateArrays();
     CreateTeamArrays();
     CreateExplosionSlots();
+    FillItemTables();
+    FillWeaponTables();
     for (int s = 0; s < kSlotEntries; ++s) pInterfereTim[s] = pInterfereSec[s] = 0;
 }
 
 void MatchTest::SetUpTestSuite() {
-    plat::headless::configure({});
+    // The script must outlast every test's ticks: a run out of script ends the program.
+    plat::headless::Options options;
+    options.script = "100000000 end";
+    options.maxTicks = 100000000;
+    plat::headless::configure(options);
     plat::init(plat::Backend::Headless);
     plat::openDisplay({});
     plat::registerEmbeddedFile("font1.ttf", kestrova_font1, kestrova_font1_size);

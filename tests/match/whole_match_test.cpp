@@ -34,8 +34,13 @@ protected:
         plat::freeImage(head);
     }
 
-    // A match from the given seed, run for `frames` frames; the checksum after every tick.
+    // A match of four wrestlers, two referees, six items and six weapons as in a program just started, from the
+    // given seed, run for `frames` frames; the checksum after every tick.
     std::vector<std::uint64_t> Play(std::uint64_t seed, int frames, bool draw) {
+        ClearMatchState();
+        Card(4, 2);
+        no_items = 6;
+        no_weaps = 6;
         plat::seedRandom(seed);
         std::vector<std::uint64_t> sums;
         SetUpMatch();
@@ -70,15 +75,9 @@ TEST_F(WholeMatch, TheEntrantsWalkInOneAfterAnotherAndTheBellRings) {
 
 TEST_F(WholeMatch, TheSameSeedGivesTheSameMatchTickForTickDrawnOrNot) {
     optEntrances = 1;
-    no_items = 6;
-    no_weaps = 6;
-    Card(4, 2);
     const auto drawn = Play(99, 400, true);
-    Card(4, 2);
     const auto again = Play(99, 400, true);
-    Card(4, 2);
     const auto undrawn = Play(99, 400, false);
-    Card(4, 2);
     const auto otherSeed = Play(100, 400, false);
     ASSERT_EQ(drawn.size(), 400u);
     EXPECT_EQ(again, drawn);
