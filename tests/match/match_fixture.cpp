@@ -12,6 +12,7 @@
 #include "shell/game.h"
 #include "shell/startup.h"
 #include "state/explosions.h"
+#include "state/frame_table.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -41,6 +42,7 @@ void ClearMatchState() {
     CreateExplosionSlots();
     FillItemTables();
     FillWeaponTables();
+    LoadFrameTable();   // talking faces are written into it
     for (int s = 0; s < kSlotEntries; ++s) pInterfereTim[s] = pInterfereSec[s] = 0;
 }
 

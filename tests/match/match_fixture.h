@@ -28,6 +28,6 @@ protected:
     static std::unique_ptr<testing_support::TempFolder> home_;
 };
 
-// The match's per-slot, team, item, weapon and explosion state all back to zero, as in
-// a program just started.
+// The match's per-slot, team, item, weapon and explosion state all back to zero and the
+// frame table as read, as in a program just started.
 void ClearMatchState();
