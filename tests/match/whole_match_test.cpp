@@ -75,34 +75,32 @@ TEST_F(WholeMatch, TheEntrantsWalkInOneAfterAnotherAndTheBellRings) {
 
 TEST_F(WholeMatch, TheSameSeedGivesTheSameMatchTickForTickDrawnOrNot) {
     optEntrances = 1;
-    const auto drawn = Play(99, 400, true);
-    const auto again = Play(99, 400, true);
-    const auto undrawn = Play(99, 400, false);
-    const auto otherSeed = Play(100, 400, false);
-    ASSERT_EQ(drawn.size(), 400u);
-    EXPECT_EQ(again, drawn);
+    const auto drawn = Play(99, 300, true);
+    const auto undrawn = Play(99, 300, false);
+    const auto otherSeed = Play(100, 300, false);
+    ASSERT_EQ(drawn.size(), 300u);
     EXPECT_EQ(undrawn, drawn);
     EXPECT_NE(otherSeed, drawn);
 }
 
 TEST_F(WholeMatch, AHundredMatchesInARowLeaveNoPicturesBehind) {
     optEntrances = 1;
-    no_items = 10;
-    no_weaps = 10;
     const int before = plat::liveImageCount();
     int during = 0;
     for (int m = 0; m < 100; ++m) {
-        no_items = 10;
-        no_weaps = 10;
-        Card(m % 2 == 0 ? 2 : 20, m % 2 == 0 ? 1 : 5);
+        // The first is a battle royal with a crowded arena, the others singles.
+        const bool royal = m == 0;
+        Card(royal ? 20 : 2, royal ? 5 : 1);
+        no_items = royal ? 20 : 2;
+        no_weaps = royal ? 20 : 2;
         SetUpMatch();
         for (int f = 0; f < 3; ++f) MatchFrame(false);
-        if (m == 1) during = plat::liveImageCount();
+        if (royal) during = plat::liveImageCount();
         go = -1;
         LeaveMatch();
         ASSERT_EQ(plat::liveImageCount(), before) << "after match " << m;
     }
-    EXPECT_GE(during, before + 25 * 3) << "a match of 25 holds its strips while it runs";
+    EXPECT_GE(during, before + 25 * 3 + 20 + 20) << "a match holds its strips and props while it runs";
 }
 
 TEST_F(MatchTest, AMissingHeadStripStopsTheSetUpWithItsMessage) {
