@@ -13,6 +13,8 @@
 #include "shell/startup.h"
 #include "state/explosions.h"
 #include "state/frame_table.h"
+#include "state/image_catalogue.h"
+#include "state/roster.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -46,10 +48,10 @@ void ClearMatchState() {
     for (int s = 0; s < kSlotEntries; ++s) pInterfereTim[s] = pInterfereSec[s] = 0;
 }
 
-void MatchTest::SetUpTestSuite() {
+void MatchTest::SetUpTestSuiteWith(const std::string& script) {
     // The script must outlast every test's ticks: a run out of script ends the program.
     plat::headless::Options options;
-    options.script = "100000000 end";
+    options.script = script + "\n100000000 end\n";
     options.maxTicks = 100000000;
     plat::headless::configure(options);
     plat::init(plat::Backend::Headless);
@@ -82,6 +84,13 @@ void MatchTest::TearDownTestSuite() {
 }
 
 bool MatchTest::RealPlatform() { return g_real; }
+
+bool MatchTest::WholeMatchesRun() {
+    if (!g_real) return false;
+    const plat::Image head = LoadHeadStrip(charHead1[1]);
+    if (head != 0) plat::freeImage(head);
+    return head != 0;
+}
 
 void MatchTest::SetUp() {
     ClearMatchState();

@@ -14,7 +14,10 @@
 
 class MatchTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite();
+    static void SetUpTestSuite() { SetUpTestSuiteWith(""); }
+    // A suite whose keys come from a headless input script (ticks are the platform's
+    // tick count: the set-up's own wait is tick 1, each frame after it one more).
+    static void SetUpTestSuiteWith(const std::string& script);
     static void TearDownTestSuite();
     void SetUp() override;
 
@@ -24,6 +27,8 @@ protected:
     // The real headless platform draws and loads pictures; the stand-in loads nothing,
     // so whole matches (which stop on a missing head strip) only run on the real one.
     static bool RealPlatform();
+    // Whole matches need the real platform and the data folder's body-part strips.
+    static bool WholeMatchesRun();
 
     static std::unique_ptr<testing_support::TempFolder> home_;
 };

@@ -28,10 +28,7 @@ class WholeMatch : public MatchTest {
 protected:
     void SetUp() override {
         MatchTest::SetUp();
-        if (!RealPlatform()) GTEST_SKIP() << "the stand-in platform loads no pictures";
-        const plat::Image head = LoadHeadStrip(charHead1[1]);
-        if (head == 0) GTEST_SKIP() << "the data folder has no body-part strips yet";
-        plat::freeImage(head);
+        if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     }
 
     // A match of four wrestlers, two referees, six items and six weapons as in a program just started, from the
