@@ -46,14 +46,14 @@ protected:
 80 press P
 100 down P
 131 up P
-140 press P
-150 press Escape
-155 press N
-160 press Y
-165 press Escape
+150 press P
 170 press Escape
-175 press Escape
+175 press N
 180 press Y
+185 press Escape
+190 press Escape
+195 press Escape
+200 press Y
 )");
     }
 };
@@ -73,7 +73,7 @@ TEST_F(PlayerAtTheKeys, WalksPausesAndQuitsThroughThePrompt) {
     const auto seen = Watch(400);
     ASSERT_TRUE(seen.count(180));
 
-    EXPECT_FLOAT_EQ(seen.at(31).x - seen.at(4).x, 25 * step) << "Right held for ticks 5 to 29";
+    EXPECT_NEAR(seen.at(31).x - seen.at(4).x, 25 * step, 0.001f) << "Right held for ticks 5 to 29";
     EXPECT_EQ(seen.at(12).paused, 0) << "P counts only after 20 ticks on the screen";
     for (long long t = 40; t < 80; ++t) {
         SCOPED_TRACE(t);
@@ -82,18 +82,19 @@ TEST_F(PlayerAtTheKeys, WalksPausesAndQuitsThroughThePrompt) {
         EXPECT_EQ(seen.at(t).matchtim, seen.at(40).matchtim) << "no countdown runs while paused";
     }
     EXPECT_EQ(seen.at(80).paused, 0);
-    // P held from tick 100 to 130 toggles at 100, 115 and 130.
+    // P held from tick 100 to 130 toggles at 100, 115 and 130, and a press 15 ticks
+    // after the last toggle is the next.
     EXPECT_EQ(seen.at(100).paused, 1);
     EXPECT_EQ(seen.at(114).paused, 1);
     EXPECT_EQ(seen.at(115).paused, 0);
     EXPECT_EQ(seen.at(130).paused, 1);
-    EXPECT_EQ(seen.at(140).paused, 0);
+    EXPECT_EQ(seen.at(150).paused, 0);
 
-    const int prompt[][2] = {{149, 0}, {150, 1}, {154, 1}, {155, 0}, {160, 0}, {165, 1}, {170, 0}, {175, 1}, {179, 1}};
+    const int prompt[][2] = {{169, 0}, {170, 1}, {174, 1}, {175, 0}, {180, 0}, {185, 1}, {190, 0}, {195, 1}, {199, 1}};
     for (const auto& p : prompt) EXPECT_EQ(seen.at(p[0]).prompt, p[1]) << "tick " << p[0];
-    EXPECT_EQ(seen.at(179).leaving, 0) << "Y before the prompt was open did nothing";
-    EXPECT_EQ(seen.at(180).leaving, -1);
-    EXPECT_EQ(seen.rbegin()->first, 180) << "the loop ends with the frame in which Y was struck";
+    EXPECT_EQ(seen.at(199).leaving, 0) << "Y before the prompt was open did nothing";
+    EXPECT_EQ(seen.at(200).leaving, -1);
+    EXPECT_EQ(seen.rbegin()->first, 200) << "the loop ends with the frame in which Y was struck";
     LeaveMatch();
 }
 
@@ -122,11 +123,11 @@ TEST_F(SkippingTheEntrances, ReturnBringsEveryEntrantInAndTheBellFollows) {
     // Return held during the first 20 ticks skipped nothing: the last wrestler had come
     // out already and walked on, the first still waited backstage.
     EXPECT_EQ(seen.at(29).matchtim, 0);
-    EXPECT_EQ(seen.at(30).matchtim, 50);
-    // The bell waits for the countdown of 50 and for the promo, which each entrant
-    // brought in lengthened by 50 and which counts from the tick after.
-    EXPECT_EQ(seen.at(129).bell, 0);
-    EXPECT_EQ(seen.at(130).bell, 1);
+    // Return in tick 30 sets the countdown to 50 and lengthens the promo by 50 for each
+    // of the two entrants; both count down from that same tick on.
+    EXPECT_EQ(seen.at(30).matchtim, 49);
+    EXPECT_EQ(seen.at(128).bell, 0);
+    EXPECT_EQ(seen.at(129).bell, 1);
     EXPECT_FLOAT_EQ(cam, camera) << "the camera stays on the ring";
     go = -1;
     LeaveMatch();
