@@ -8,8 +8,6 @@
 #include "storage/settings_files.h"
 #include "storage/wrestler_file.h"
 
-void Intro() {}
-
 void Titles() {
     LoadConfig();
     PlaceholderScreen("Title menu", {{plat::vk::Return, kScreenMatchSetup, "Exhibition"},
@@ -58,4 +56,3 @@ void WrestlerSetup(int referees) {
 
 void TeamSetup() { PlaceholderScreen("Team set-up", kScreenReferees, kScreenMatch); }
 void CreateCopy() { PlaceholderScreen("Copy", kScreenEditorGrid, kScreenEditorGrid); }
-void Credits() { PlaceholderScreen("Credits", kScreenTitles, kScreenTitles); }

@@ -51,5 +51,3 @@ void CareerMenu();
 void Career();
 [[noreturn]] void Ending();
 
-// movie/
-int InitMovieModule();

@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/timer.h"
+#include "movie/quicktime.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "shell/keys.h"

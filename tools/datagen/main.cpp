@@ -1,16 +1,40 @@
 // The data generator: writes the whole data folder and the template user folder.
 //   kestrova_datagen OUTPUT_FOLDER
-//   kestrova_datagen --preview FOLDER   (mock screens composed from the pictures)
+//   kestrova_datagen --preview FOLDER                    (mock screens composed from the pictures)
+//   kestrova_datagen --sheets DATA_FOLDER SHEET_FOLDER   (the dolls' contact sheets)
 // Its output is deterministic: the same program writes the same bytes.
 #include <cstdio>
 #include <string>
 
+#include "dolls/dolls.h"
 #include "pictures/pictures.h"
+#include "movies/movie_files.h"
 #include "platform/files.h"
+#include "sounds/sound_files.h"
 #include "template/template_folder.h"
+
+namespace {
+
+struct Step {
+    const char* what;
+    bool (*make)(const std::string& dataFolder);
+};
+
+// The template comes last: it is written through the game's own file code and needs
+// nothing else, but a failure there should not hide a failure in the media above it.
+const Step kSteps[] = {
+    {"pictures", [](const std::string& out) { return pictures::makePictures(out); }},
+    {"paper dolls", [](const std::string& out) { return dolls::writeDolls(out); }},
+    {"sounds and music", [](const std::string& out) { return sounds::writeGameSounds(out); }},
+    {"movies", [](const std::string& out) { return movies::writeGameMovies(out); }},
+    {"template user folder", [](const std::string& out) { return WriteTemplateFolder(out + "template/"); }},
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--preview") return pictures::writePreviews(argv[2]) ? 0 : 1;
+    if (argc == 4 && std::string(argv[1]) == "--sheets") return dolls::writeSheets(argv[2], argv[3]);
     if (argc != 2) {
         std::fprintf(stderr, "usage: kestrova_datagen OUTPUT_FOLDER\n");
         return 2;
@@ -24,7 +48,11 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!pictures::makePictures(out)) return 1;
-    if (!WriteTemplateFolder(out + "template/")) return 1;
+    for (const Step& step : kSteps) {
+        if (!step.make(out)) {
+            std::fprintf(stderr, "kestrova_datagen: the %s could not be made\n", step.what);
+            return 1;
+        }
+    }
     return 0;
 }

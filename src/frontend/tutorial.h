@@ -1,0 +1,8 @@
+// The "How To Play" movie, played from the options screen.
+#pragma once
+
+// Plays the tutorial movie over the whole canvas and returns when it is over. Esc, a
+// click, Super+Q and closing the window skip it (the quit request is used up here);
+// nothing else about the game changes. When the movie cannot be played it says so on
+// screen and returns, so the options being edited are not lost. Always returns 0.
+int Reset_WDL();

@@ -1,0 +1,407 @@
+// The movie decoder over FFmpeg. The picture and the sound are read through two
+// separate demuxers on the same file, so neither has to hold the other's packets while
+// the player asks for them at different paces, and a jump moves both independently.
+#include "platform/movie_decoder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/ffmpeg_util.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+namespace plat {
+
+namespace {
+
+int g_liveDecoders = 0;
+
+constexpr int kMaxSide = 8192;
+// A step this short is decoded forward instead of going back to a key frame.
+constexpr double kShortStep = 1.0;
+// Times closer than this count as equal (frame times are rounded to the file's units).
+constexpr double kTimeSlack = 1e-4;
+// Decode errors in a row after which a track counts as ended.
+constexpr int kMaxDecodeErrors = 256;
+
+// Containers that hold one movie in one file. Playlists and the like are refused, so a
+// movie file can never make the decoder open some other file.
+constexpr const char* kContainers = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,ogg,mpeg,mpegts";
+
+// One track of the file, with a demuxer of its own.
+struct TrackReader {
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    AVPacket* packet = nullptr;
+    AVStream* stream = nullptr;
+    bool draining = false;   // the demuxer is done; the decoder is giving back what it holds
+    bool ended = false;
+    int errors = 0;
+
+    ~TrackReader() { close(); }
+
+    bool open(const std::string& path, AVMediaType type) {
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "protocol_whitelist", "file", 0);
+        av_dict_set(&options, "format_whitelist", kContainers, 0);
+        const int opened = avformat_open_input(&format, ffmpeg::fileUrl(path).c_str(), nullptr, &options);
+        av_dict_free(&options);
+        if (opened < 0) {
+            format = nullptr;
+            return false;
+        }
+        if (avformat_find_stream_info(format, nullptr) < 0) return false;
+        const AVCodec* decoder = nullptr;
+        const int index = av_find_best_stream(format, type, -1, -1, &decoder, 0);
+        if (index < 0 || !decoder) return false;
+        stream = format->streams[index];
+        for (unsigned i = 0; i < format->nb_streams; ++i)
+            if (int(i) != index) format->streams[i]->discard = AVDISCARD_ALL;
+        codec = avcodec_alloc_context3(decoder);
+        if (!codec) return false;
+        if (avcodec_parameters_to_context(codec, stream->codecpar) < 0) return false;
+        codec->thread_count = 1;
+        codec->pkt_timebase = stream->time_base;
+        if (avcodec_open2(codec, decoder, nullptr) < 0) return false;
+        packet = av_packet_alloc();
+        return packet != nullptr;
+    }
+
+    void close() {
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+        if (format) avformat_close_input(&format);
+        stream = nullptr;
+        draining = ended = false;
+    }
+
+    // The next decoded frame of this track; false at its end. Damaged packets are
+    // passed over, so a bad stretch costs frames, not the rest of the movie.
+    bool receive(AVFrame* frame) {
+        while (!ended) {
+            const int got = avcodec_receive_frame(codec, frame);
+            if (got >= 0) {
+                errors = 0;
+                return true;
+            }
+            if (got == AVERROR_EOF || (got != AVERROR(EAGAIN) && draining)) {
+                ended = true;
+                break;
+            }
+            if (got != AVERROR(EAGAIN)) {
+                // A damaged frame: go on with the next, but not for ever.
+                if (++errors > kMaxDecodeErrors) ended = true;
+                continue;
+            }
+            if (draining) {
+                ended = true;
+                break;
+            }
+            if (av_read_frame(format, packet) < 0) {
+                draining = true;
+                avcodec_send_packet(codec, nullptr);
+                continue;
+            }
+            if (packet->stream_index == stream->index) avcodec_send_packet(codec, packet);
+            av_packet_unref(packet);
+        }
+        return false;
+    }
+
+    double seconds(std::int64_t timestamp) const { return double(timestamp) * av_q2d(stream->time_base); }
+
+    // Moves the demuxer to the last key point at or before `at` (absolute seconds).
+    bool seek(double at) {
+        const std::int64_t target = std::llround(at / av_q2d(stream->time_base));
+        int result = av_seek_frame(format, stream->index, target, AVSEEK_FLAG_BACKWARD);
+        if (result < 0) result = avformat_seek_file(format, stream->index, INT64_MIN, target, target, 0);
+        avcodec_flush_buffers(codec);
+        draining = ended = false;
+        errors = 0;
+        return result >= 0;
+    }
+};
+
+double streamStart(const AVStream* stream) {
+    return stream->start_time == AV_NOPTS_VALUE ? 0.0 : double(stream->start_time) * av_q2d(stream->time_base);
+}
+
+}  // namespace
+
+struct MovieDecoder::Impl {
+    TrackReader picture;
+    TrackReader sound;
+    bool hasSound = false;
+    int width = 0, height = 0;
+    double origin = 0;      // absolute time of the movie's time 0
+    double duration = 0;
+    double frameDuration = 0.04;
+
+    AVFrame* current = nullptr;
+    AVFrame* ahead = nullptr;
+    bool haveCurrent = false, haveAhead = false;
+    double currentTime = 0, aheadTime = 0;
+    double lastTime = -1;          // time of the last picture decoded, for frames without one
+    bool converted = false;        // rgb holds the current picture
+    std::vector<std::uint8_t> rgb;   // the current picture, width*3 per row
+    int rgbWidth = 0, rgbHeight = 0;
+    SwsContext* scaler = nullptr;
+
+    AVFrame* soundFrame = nullptr;
+    SwrContext* resampler = nullptr;
+    int resamplerFormat = -1, resamplerRate = 0;
+    AVChannelLayout resamplerLayout{};
+    int outRate = 0, outChannels = 0;
+    double soundFrom = 0;   // sound before this time (after a jump) is dropped
+
+    ~Impl() {
+        sws_freeContext(scaler);
+        swr_free(&resampler);
+        av_channel_layout_uninit(&resamplerLayout);
+        av_frame_free(&current);
+        av_frame_free(&ahead);
+        av_frame_free(&soundFrame);
+    }
+
+    double frameSeconds(const AVFrame* frame) {
+        const std::int64_t ts = frame->best_effort_timestamp;
+        const double t = ts == AV_NOPTS_VALUE ? lastTime + frameDuration : picture.seconds(ts) - origin;
+        lastTime = t;
+        return t;
+    }
+
+    bool decodeAhead() {
+        if (haveAhead) return true;
+        if (!picture.receive(ahead)) {
+            // A file that states no length ends where its picture does.
+            if (duration <= 0 && haveCurrent) duration = currentTime + frameDuration;
+            return false;
+        }
+        aheadTime = frameSeconds(ahead);
+        haveAhead = true;
+        return true;
+    }
+
+    bool step() {
+        if (!decodeAhead()) return false;
+        std::swap(current, ahead);
+        av_frame_unref(ahead);
+        haveAhead = false;
+        haveCurrent = true;
+        currentTime = aheadTime;
+        converted = false;
+        return true;
+    }
+
+    bool convert() {
+        if (converted) return true;
+        if (!haveCurrent) return false;
+        const int w = current->width, h = current->height;
+        if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
+        scaler = sws_getCachedContext(scaler, w, h, AVPixelFormat(current->format), w, h, AV_PIX_FMT_RGB24,
+                                      SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!scaler) return false;
+        const bool fullRange = current->color_range == AVCOL_RANGE_JPEG ||
+                               current->format == AV_PIX_FMT_YUVJ420P || current->format == AV_PIX_FMT_YUVJ422P ||
+                               current->format == AV_PIX_FMT_YUVJ444P;
+        const int space = current->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_ITU601;
+        const int* coefficients = sws_getCoefficients(space);
+        sws_setColorspaceDetails(scaler, coefficients, fullRange ? 1 : 0, coefficients, 1, 0, 1 << 16, 1 << 16);
+        rgb.resize(std::size_t(w) * h * 3);
+        rgbWidth = w;
+        rgbHeight = h;
+        std::uint8_t* dst[4] = {rgb.data(), nullptr, nullptr, nullptr};
+        const int dstStride[4] = {w * 3, 0, 0, 0};
+        if (sws_scale(scaler, current->data, current->linesize, 0, h, dst, dstStride) != h) return false;
+        converted = true;
+        return true;
+    }
+
+    bool setUpResampler(AVFrame* frame) {
+        if (resampler && frame->format == resamplerFormat && frame->sample_rate == resamplerRate &&
+            av_channel_layout_compare(&frame->ch_layout, &resamplerLayout) == 0)
+            return true;
+        swr_free(&resampler);
+        av_channel_layout_uninit(&resamplerLayout);
+        AVChannelLayout out{};
+        av_channel_layout_default(&out, outChannels);
+        const int made = swr_alloc_set_opts2(&resampler, &out, AV_SAMPLE_FMT_S16, outRate, &frame->ch_layout,
+                                             AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr);
+        av_channel_layout_uninit(&out);
+        if (made < 0 || swr_init(resampler) < 0) {
+            swr_free(&resampler);
+            return false;
+        }
+        resamplerFormat = frame->format;
+        resamplerRate = frame->sample_rate;
+        return av_channel_layout_copy(&resamplerLayout, &frame->ch_layout) >= 0;
+    }
+};
+
+MovieDecoder::MovieDecoder() = default;
+
+MovieDecoder::~MovieDecoder() { close(); }
+
+bool MovieDecoder::open(const std::string& path) {
+    close();
+    ffmpeg::quietLogs();
+    if (path.empty()) return false;
+    auto m = std::make_unique<Impl>();
+    if (!m->picture.open(path, AVMEDIA_TYPE_VIDEO)) return false;
+    const AVStream* video = m->picture.stream;
+    m->width = m->picture.codec->width;
+    m->height = m->picture.codec->height;
+    if (m->width <= 0 || m->height <= 0 || m->width > kMaxSide || m->height > kMaxSide) return false;
+
+    m->origin = streamStart(video);
+    AVRational rate = video->avg_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0) rate = video->r_frame_rate;
+    if (rate.num > 0 && rate.den > 0) m->frameDuration = av_q2d(av_inv_q(rate));
+
+    const AVFormatContext* format = m->picture.format;
+    if (format->duration != AV_NOPTS_VALUE && format->duration > 0) {
+        const double start = format->start_time == AV_NOPTS_VALUE ? 0.0 : double(format->start_time) / AV_TIME_BASE;
+        m->duration = start + double(format->duration) / AV_TIME_BASE - m->origin;
+    } else if (video->duration != AV_NOPTS_VALUE && video->duration > 0) {
+        m->duration = streamStart(video) + m->picture.seconds(video->duration) - m->origin;
+    }
+
+    m->current = av_frame_alloc();
+    m->ahead = av_frame_alloc();
+    m->soundFrame = av_frame_alloc();
+    if (!m->current || !m->ahead || !m->soundFrame) return false;
+
+    // A movie whose sound cannot be read still plays, silent.
+    if (m->sound.open(path, AVMEDIA_TYPE_AUDIO) && m->sound.codec->sample_rate > 0 &&
+        m->sound.codec->ch_layout.nb_channels > 0) {
+        m->hasSound = true;
+        m->outRate = m->sound.codec->sample_rate;
+        m->outChannels = std::min(m->sound.codec->ch_layout.nb_channels, 2);
+    } else {
+        m->sound.close();
+    }
+
+    impl_ = std::move(m);
+    ++g_liveDecoders;
+    return true;
+}
+
+void MovieDecoder::close() {
+    if (!impl_) return;
+    impl_.reset();
+    --g_liveDecoders;
+}
+
+bool MovieDecoder::isOpen() const { return impl_ != nullptr; }
+int MovieDecoder::width() const { return impl_ ? impl_->width : 0; }
+int MovieDecoder::height() const { return impl_ ? impl_->height : 0; }
+double MovieDecoder::duration() const { return impl_ ? impl_->duration : 0.0; }
+double MovieDecoder::frameDuration() const { return impl_ ? impl_->frameDuration : 0.0; }
+int MovieDecoder::sampleRate() const { return impl_ && impl_->hasSound ? impl_->outRate : 0; }
+int MovieDecoder::channels() const { return impl_ && impl_->hasSound ? impl_->outChannels : 0; }
+
+bool MovieDecoder::nextFrame() { return impl_ && impl_->step(); }
+
+bool MovieDecoder::peekNextTime(double& seconds) {
+    if (!impl_ || !impl_->decodeAhead()) return false;
+    seconds = impl_->aheadTime;
+    return true;
+}
+
+bool MovieDecoder::hasFrame() const { return impl_ && impl_->haveCurrent; }
+double MovieDecoder::frameTime() const { return impl_ ? impl_->currentTime : 0.0; }
+bool MovieDecoder::pictureEnded() const { return impl_ && impl_->picture.ended && !impl_->haveAhead; }
+
+bool MovieDecoder::copyFrame(std::uint8_t* rgb, int bufWidth, int bufHeight, int pitch) {
+    if (!impl_ || !rgb || bufWidth <= 0 || bufHeight <= 0 || pitch < bufWidth * 3) return false;
+    Impl& m = *impl_;
+    if (!m.convert()) return false;
+    const int rows = std::min(bufHeight, m.rgbHeight);
+    const std::size_t bytes = std::size_t(std::min(bufWidth, m.rgbWidth)) * 3;
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(rgb + std::size_t(y) * pitch, m.rgb.data() + std::size_t(y) * m.rgbWidth * 3, bytes);
+    return true;
+}
+
+bool MovieDecoder::readSound(std::vector<std::int16_t>& samples, double& startSeconds) {
+    if (!impl_ || !impl_->hasSound) return false;
+    Impl& m = *impl_;
+    while (m.sound.receive(m.soundFrame)) {
+        AVFrame* frame = m.soundFrame;
+        const std::int64_t ts = frame->best_effort_timestamp;
+        double start = ts == AV_NOPTS_VALUE ? m.soundFrom : m.sound.seconds(ts) - m.origin;
+        if (!m.setUpResampler(frame)) {
+            av_frame_unref(frame);
+            continue;
+        }
+        const int room = swr_get_out_samples(m.resampler, frame->nb_samples);
+        if (room <= 0) {
+            av_frame_unref(frame);
+            continue;
+        }
+        std::vector<std::int16_t> piece(std::size_t(room) * m.outChannels);
+        std::uint8_t* out[1] = {reinterpret_cast<std::uint8_t*>(piece.data())};
+        const int made = swr_convert(m.resampler, out, room, const_cast<const std::uint8_t**>(frame->extended_data),
+                                     frame->nb_samples);
+        av_frame_unref(frame);
+        if (made <= 0) continue;
+        // After a jump the demuxer lands on a packet at or before the target: drop
+        // what comes before it, so the sound starts where the picture does.
+        int skip = 0;
+        if (start < m.soundFrom - kTimeSlack) {
+            skip = int(std::min<double>(made, std::floor((m.soundFrom - start) * m.outRate + 0.5)));
+            start += double(skip) / m.outRate;
+        }
+        if (skip >= made) continue;
+        samples.insert(samples.end(), piece.begin() + std::ptrdiff_t(skip) * m.outChannels,
+                       piece.begin() + std::ptrdiff_t(made) * m.outChannels);
+        startSeconds = start;
+        return true;
+    }
+    return false;
+}
+
+bool MovieDecoder::seek(double seconds) {
+    if (!impl_) return false;
+    Impl& m = *impl_;
+    if (seconds < 0) seconds = 0;
+    if (m.duration > 0 && seconds >= m.duration - kTimeSlack) {
+        // Nothing left to show or play: no decoding at all.
+        av_frame_unref(m.ahead);
+        m.haveAhead = false;
+        m.picture.ended = true;
+        m.sound.ended = true;
+        return false;
+    }
+
+    if (m.hasSound) {
+        m.sound.seek(seconds + m.origin);
+        m.soundFrom = seconds;
+        if (m.resampler) swr_init(m.resampler);
+    }
+
+    const bool shortStepForward = m.haveCurrent && !m.picture.ended && seconds >= m.currentTime - kTimeSlack &&
+                                  seconds - m.currentTime < kShortStep;
+    if (!shortStepForward) {
+        av_frame_unref(m.ahead);
+        m.haveAhead = false;
+        if (!m.picture.seek(seconds + m.origin)) return false;
+        m.haveCurrent = false;
+        m.lastTime = seconds - m.frameDuration;
+        if (!m.step()) return false;
+    }
+    double next = 0;
+    while (peekNextTime(next) && next <= seconds + kTimeSlack) m.step();
+    return m.haveCurrent;
+}
+
+int liveMovieDecoderCount() { return g_liveDecoders; }
+
+}  // namespace plat

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "frontend/movie_screen.h"
+#include "frontend/tutorial.h"
+#include "movie/quicktime.h"
+#include "platform/app.h"
+#include "platform/audio.h"
+#include "platform/display.h"
+#include "platform/headless.h"
+#include "platform/input.h"
+#include "platform/movie_decoder.h"
+#include "platform/timer.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+#include "state/progress.h"
+#include "support/movie_fixture.h"
+#include "support/test_support.h"
+
+using movie_fixture::Rgb;
+using movie_fixture::Spec;
+using testing_support::TempFolder;
+
+namespace {
+
+// Two seconds, 20 pictures, with sound: long enough that a skip shows.
+const Spec kMovie{96, 64, 10, 20, 8000, 2};
+constexpr int kMovieTicks = 120;
+
+struct ScreenRun {
+    bool ended = false;   // the program was ended (ProgramEnded)
+    int code = 0;
+    std::int64_t ticks = 0;
+    std::string out;      // standard output
+    int decodersAtEnd = -1;
+};
+
+class MovieScreens : public ::testing::Test {
+protected:
+    TempFolder data;
+    TempFolder shots;
+    int imagesBefore = 0;
+
+    void SetUp() override {
+        plat::init(plat::Backend::Headless);
+        const plat::Image probe = plat::createImage(4, 4);
+        plat::freeImage(probe);
+        plat::shutdown();
+        if (!probe) GTEST_SKIP() << "this build's platform layer makes no images";
+    }
+
+    void movie(const std::string& name) { ASSERT_TRUE(movie_fixture::writeMovie(data.path() + name, kMovie)); }
+
+    // Starts a headless run with this input script, ready for a screen.
+    void start(const std::string& script) {
+        plat::headless::Options options;
+        options.script = script + "5000 end\n";
+        options.shotFolder = shots.path();
+        plat::headless::configure(options);
+        plat::init(plat::Backend::Headless);
+        plat::createTimer(60);
+        plat::openDisplay({960, 600, false, false});
+        plat::setCanvas(960, 640);
+        appData = data.path();
+        screen = kScreenTitles;
+        imagesBefore = plat::liveImageCount();
+    }
+
+    ScreenRun run(const std::function<void()>& body) {
+        ScreenRun r;
+        ::testing::internal::CaptureStdout();
+        try {
+            body();
+        } catch (const plat::ProgramEnded& ended) {
+            r.ended = true;
+            r.code = ended.code;
+            r.decodersAtEnd = plat::liveMovieDecoderCount();
+        }
+        std::fflush(stdout);
+        r.out = ::testing::internal::GetCapturedStdout();
+        r.ticks = plat::tickCount();
+        EXPECT_EQ(plat::liveMovieDecoderCount(), 0);
+        EXPECT_EQ(plat::liveStreamCount(), 0);
+        EXPECT_EQ(plat::liveImageCount(), imagesBefore);
+        return r;
+    }
+
+    void TearDown() override { plat::shutdown(); }
+
+    // The colour of a screenshot at canvas point (x, y).
+    Rgb shotColour(const std::string& name, int x, int y) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        const std::string path = shots.path() + name + ".png";
+        if (!png_image_begin_read_from_file(&image, path.c_str())) {
+            ADD_FAILURE() << "no screenshot " << path;
+            return {-1, -1, -1};
+        }
+        image.format = PNG_FORMAT_RGB;
+        std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+        const float scale = float(image.height) / 640.0f;   // canvas to window
+        return movie_fixture::pixelAt(pixels, int(image.width) * 3, int(x * scale), int(y * scale));
+    }
+};
+
+}  // namespace
+
+TEST_F(MovieScreens, IntroPlaysThroughOrIsSkippedOrQuit) {
+    struct Case {
+        const char* what;
+        std::string script;
+        bool ended;        // the program ends (the exit screen, a stand-in, ends it)
+        int minTicks, maxTicks;
+    };
+    const Case cases[] = {
+        {"plays through", "", false, kMovieTicks - 2, kMovieTicks + 3},
+        {"Esc skips", "30 press Escape\n", false, 30, 32},
+        {"Return skips", "30 press Return\n", false, 30, 32},
+        {"a click skips", "30 mouse 1 down\n", false, 30, 32},
+        {"Space does not", "30 press Space\n", false, kMovieTicks - 2, kMovieTicks + 3},
+        {"closing the window quits", "30 quit\n", true, 30, 32},
+        {"Super+Q quits", "30 down LSuper\n30 down Q\n", true, 30, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        movie("intro.mov");
+        start(c.script);
+        const ScreenRun r = run(Intro);
+        EXPECT_EQ(r.ended, c.ended);
+        if (r.ended) {
+            EXPECT_EQ(r.code, 0);
+            EXPECT_EQ(r.decodersAtEnd, 0) << "the movie is closed before the exit screen";
+        }
+        EXPECT_GE(r.ticks, c.minTicks);
+        EXPECT_LE(r.ticks, c.maxTicks);
+        EXPECT_EQ(r.out, "");
+        plat::shutdown();
+    }
+}
+
+TEST_F(MovieScreens, IntroShowsItsPicturesOnTheCanvas) {
+    movie("intro.mov");
+    start("3 shot early\n63 shot middle\n90 press Escape\n");
+    const ScreenRun r = run(Intro);
+    EXPECT_FALSE(r.ended);
+    EXPECT_LE(r.ticks, 92);
+    // The block in the top-left corner is white in every picture; the rest is the
+    // picture's colour, and the canvas beyond the movie's box is black.
+    EXPECT_TRUE(movie_fixture::near(shotColour("early", 10, 10), {255, 255, 255}));
+    EXPECT_EQ(movie_fixture::colourIndex(shotColour("early", 80, 56)), 0);
+    const int middle = movie_fixture::colourIndex(shotColour("middle", 80, 56));
+    EXPECT_TRUE(middle == 9 % 8 || middle == 10 % 8) << middle;   // a second in: picture 9 or 10
+    EXPECT_TRUE(movie_fixture::near(shotColour("middle", 500, 400), {0, 0, 0}));
+}
+
+TEST_F(MovieScreens, IntroMissingSaysErrorAndEnds) {
+    start("");
+    const ScreenRun r = run(Intro);
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "error\n");
+}
+
+TEST_F(MovieScreens, CreditsMarkTheCareerCompletedAndCannotBeCut) {
+    movie("end.mov");
+    completed = 0;
+    start("10 press Escape\n20 mouse 1 down\n30 quit\n");
+    screen = 17;
+    const ScreenRun r = run(Credits);
+    EXPECT_FALSE(r.ended);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(screen, kScreenTitles);
+    EXPECT_GE(r.ticks, kMovieTicks - 2);
+    EXPECT_TRUE(plat::quitRequested()) << "the quit request waits for the title menu";
+}
+
+TEST_F(MovieScreens, CreditsMissingSaysErrorAfterSavingTheCompletion) {
+    completed = 0;
+    start("");
+    const ScreenRun r = run(Credits);
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "error\n");
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(MovieScreens, TutorialSkipsAndUsesUpTheQuitRequest) {
+    struct Case {
+        const char* what;
+        std::string script;
+        int minTicks, maxTicks;
+        bool waitFirst;   // the options screen takes one tick before it starts the tutorial
+    };
+    const Case cases[] = {
+        {"plays through", "", kMovieTicks - 2, kMovieTicks + 3, false},
+        {"Esc skips", "30 press Escape\n", 30, 32, false},
+        {"a click skips", "30 mouse 1 down\n", 30, 32, false},
+        {"closing the window skips", "30 quit\n", 30, 32, false},
+        {"Super+Q skips", "30 down RSuper\n30 down Q\n", 30, 32, false},
+        {"Return does not", "30 press Return\n", kMovieTicks - 2, kMovieTicks + 3, false},
+        {"an Esc from before counts", "1 press Escape\n", 2, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        movie("tutorial.mov");
+        start(c.script);
+        int result = -1;
+        const ScreenRun r = run([&] {
+            if (c.waitFirst) plat::waitTimer();
+            result = Reset_WDL();
+        });
+        EXPECT_FALSE(r.ended);
+        EXPECT_EQ(result, 0);
+        EXPECT_GE(r.ticks, c.minTicks);
+        EXPECT_LE(r.ticks, c.maxTicks);
+        EXPECT_FALSE(plat::quitRequested());
+        EXPECT_EQ(screen, kScreenTitles);
+        plat::shutdown();
+    }
+}
+
+TEST_F(MovieScreens, TutorialMissingReturnsToTheOptionsWithAMessage) {
+    struct Case {
+        const char* what;
+        std::string script;
+        int minTicks, maxTicks;
+    };
+    const Case cases[] = {
+        {"Esc takes the message away", "40 press Escape\n", 40, 42},
+        {"the message goes by itself", "", 5 * 60 - 1, 5 * 60 + 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(c.script);
+        int result = -1;
+        const ScreenRun r = run([&] { result = Reset_WDL(); });
+        EXPECT_FALSE(r.ended) << "the game goes on";
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(r.out, "error\n");
+        EXPECT_GE(r.ticks, c.minTicks);
+        EXPECT_LE(r.ticks, c.maxTicks);
+        plat::shutdown();
+    }
+}
+
+TEST_F(MovieScreens, AMovieThatNeverReportsItsEndStillEnds) {
+    struct NeverDone : TQuickTime {
+        int IsMovieDone() override { return 0; }
+    };
+    movie("stuck.mov");
+    start("");
+    NeverDone player;
+    MovieScreenEnd end = MovieScreenEnd::Quit;
+    const ScreenRun r = run([&] { end = PlayMovieScreen(player, "stuck.mov", nullptr); });
+    EXPECT_EQ(end, MovieScreenEnd::Played);
+    // Its two seconds, and two more of grace.
+    EXPECT_GE(r.ticks, 4 * 60);
+    EXPECT_LE(r.ticks, 4 * 60 + 3);
+}

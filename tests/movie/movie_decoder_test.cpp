@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/movie_fixture.h"
+#include "platform/files.h"
+#include "platform/movie_decoder.h"
+#include "support/test_support.h"
+
+using movie_fixture::Rgb;
+using movie_fixture::Spec;
+using testing_support::TempFolder;
+
+namespace {
+
+// A point of the flat colour and a point of the white block of each frame.
+Rgb colourAt(plat::MovieDecoder& d, int x, int y) {
+    const int pitch = d.width() * 3;
+    std::vector<std::uint8_t> rgb(std::size_t(pitch) * d.height());
+    EXPECT_TRUE(d.copyFrame(rgb.data(), d.width(), d.height(), pitch));
+    return movie_fixture::pixelAt(rgb, pitch, x, y);
+}
+
+int shownFrame(plat::MovieDecoder& d) { return movie_fixture::colourIndex(colourAt(d, d.width() * 3 / 4, d.height() * 3 / 4)); }
+
+class DecoderFixture : public ::testing::Test {
+protected:
+    TempFolder dir;
+    std::string make(const std::string& name, const Spec& spec) {
+        const std::string path = dir.path() + name;
+        EXPECT_TRUE(movie_fixture::writeMovie(path, spec));
+        return path;
+    }
+};
+
+}  // namespace
+
+TEST_F(DecoderFixture, PicturesComeInOrderWithTheirColoursAndTimes) {
+    const Spec specs[] = {
+        {64, 48, 10, 10, 0, 2},
+        {96, 64, 24, 12, 44100, 2},
+        {960, 640, 25, 4, 22050, 1},
+    };
+    for (const Spec& spec : specs) {
+        SCOPED_TRACE(std::to_string(spec.width) + "x" + std::to_string(spec.height));
+        plat::MovieDecoder d;
+        ASSERT_TRUE(d.open(make("order.mov", spec)));
+        EXPECT_EQ(d.width(), spec.width);
+        EXPECT_EQ(d.height(), spec.height);
+        EXPECT_NEAR(d.duration(), double(spec.frames) / spec.framesPerSecond, 0.01);
+        EXPECT_NEAR(d.frameDuration(), 1.0 / spec.framesPerSecond, 1e-6);
+        EXPECT_EQ(d.sampleRate(), spec.sampleRate);
+        EXPECT_EQ(d.channels(), spec.sampleRate ? spec.channels : 0);
+        EXPECT_FALSE(d.hasFrame());
+        for (int i = 0; i < spec.frames; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(d.nextFrame());
+            EXPECT_NEAR(d.frameTime(), double(i) / spec.framesPerSecond, 1e-3);
+            EXPECT_EQ(shownFrame(d), i % int(movie_fixture::kColours.size()));
+            EXPECT_TRUE(movie_fixture::near(colourAt(d, 2, 2), {255, 255, 255}));
+        }
+        EXPECT_FALSE(d.nextFrame());
+        EXPECT_TRUE(d.pictureEnded());
+        EXPECT_EQ(shownFrame(d), (spec.frames - 1) % int(movie_fixture::kColours.size()));
+    }
+}
+
+TEST_F(DecoderFixture, ThePictureGoesTopLeftAndNothingOutsideItIsTouched) {
+    const Spec spec{64, 48, 10, 2, 0, 2};
+    const std::string path = make("box.mov", spec);
+    struct Case {
+        const char* what;
+        int bufWidth, bufHeight, pitch;
+    };
+    const Case cases[] = {
+        {"buffer of the movie's size", 64, 48, 64 * 3},
+        {"larger buffer", 96, 64, 96 * 3},
+        {"larger buffer with padded rows", 96, 64, 96 * 3 + 7},
+        {"smaller buffer", 40, 30, 40 * 3},
+        {"smaller buffer with padded rows", 40, 30, 40 * 3 + 8},
+        {"one pixel", 1, 1, 3},
+    };
+    constexpr std::uint8_t kUntouched = 0xAB;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::MovieDecoder d;
+        ASSERT_TRUE(d.open(path));
+        ASSERT_TRUE(d.nextFrame());
+        // Guard bytes after the buffer catch a write past its end (and the sanitizer
+        // build catches anything further).
+        std::vector<std::uint8_t> buffer(std::size_t(c.pitch) * c.bufHeight + 64, kUntouched);
+        ASSERT_TRUE(d.copyFrame(buffer.data(), c.bufWidth, c.bufHeight, c.pitch));
+        const int w = std::min(c.bufWidth, spec.width), h = std::min(c.bufHeight, spec.height);
+        for (int y = 0; y < c.bufHeight; ++y) {
+            for (int x = 0; x < c.pitch; ++x) {
+                const std::uint8_t byte = buffer[std::size_t(y) * c.pitch + x];
+                if (y < h && x < w * 3) continue;
+                ASSERT_EQ(byte, kUntouched) << "row " << y << " byte " << x;
+            }
+        }
+        for (std::size_t i = std::size_t(c.pitch) * c.bufHeight; i < buffer.size(); ++i) ASSERT_EQ(buffer[i], kUntouched);
+        EXPECT_TRUE(movie_fixture::near(movie_fixture::pixelAt(buffer, c.pitch, 0, 0), {255, 255, 255}));
+        if (w > 40) {
+            EXPECT_TRUE(movie_fixture::near(movie_fixture::pixelAt(buffer, c.pitch, 50, 40), movie_fixture::kColours[0]));
+        }
+    }
+}
+
+TEST_F(DecoderFixture, RefusesAnUnusableBuffer) {
+    plat::MovieDecoder d;
+    ASSERT_TRUE(d.open(make("buf.mov", {64, 48, 10, 2, 0, 2})));
+    std::vector<std::uint8_t> buffer(64 * 48 * 3);
+    EXPECT_FALSE(d.copyFrame(buffer.data(), 64, 48, 64 * 3)) << "no picture stepped to yet";
+    ASSERT_TRUE(d.nextFrame());
+    EXPECT_FALSE(d.copyFrame(nullptr, 64, 48, 64 * 3));
+    EXPECT_FALSE(d.copyFrame(buffer.data(), 0, 48, 64 * 3));
+    EXPECT_FALSE(d.copyFrame(buffer.data(), 64, -1, 64 * 3));
+    EXPECT_FALSE(d.copyFrame(buffer.data(), 64, 48, 64 * 3 - 1));
+}
+
+TEST_F(DecoderFixture, AJumpLandsOnThePictureShowingAtThatTime) {
+    // Key frames a second apart (10 pictures), so the long jumps go back to one and
+    // decode forward, and the short ones step on.
+    const Spec spec{64, 48, 10, 35, 0, 2};
+    plat::MovieDecoder d;
+    ASSERT_TRUE(d.open(make("seek.mov", spec)));
+    struct Case {
+        double at;
+        int frame;
+    };
+    const Case cases[] = {
+        {0.0, 0}, {0.35, 3}, {0.4, 4}, {0.45, 4}, {2.71, 27}, {1.0, 10}, {0.99, 9},
+        {0.2, 2}, {3.49, 34}, {1.55, 15}, {-3.0, 0}, {1.55, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        ASSERT_TRUE(d.seek(c.at));
+        EXPECT_NEAR(d.frameTime(), c.frame / 10.0, 1e-3);
+        EXPECT_EQ(shownFrame(d), c.frame % int(movie_fixture::kColours.size()));
+        // Playing on from there gives the following picture.
+        if (c.frame + 1 < spec.frames) {
+            double next = 0;
+            ASSERT_TRUE(d.peekNextTime(next));
+            EXPECT_NEAR(next, (c.frame + 1) / 10.0, 1e-3);
+        }
+    }
+}
+
+TEST_F(DecoderFixture, AJumpAtOrPastTheEndLeavesBothTracksAtTheirEnd) {
+    const Spec spec{64, 48, 10, 10, 8000, 1};
+    plat::MovieDecoder d;
+    ASSERT_TRUE(d.open(make("end.mov", spec)));
+    ASSERT_TRUE(d.nextFrame());
+    for (double at : {1.0, 1.5, 1000.0}) {
+        SCOPED_TRACE(at);
+        EXPECT_FALSE(d.seek(at));
+        EXPECT_FALSE(d.nextFrame());
+        EXPECT_TRUE(d.pictureEnded());
+        std::vector<std::int16_t> samples;
+        double start = 0;
+        EXPECT_FALSE(d.readSound(samples, start));
+        EXPECT_TRUE(samples.empty());
+    }
+    // A jump back in plays again.
+    ASSERT_TRUE(d.seek(0.5));
+    EXPECT_EQ(shownFrame(d), 5);
+    EXPECT_TRUE(d.nextFrame());
+}
+
+TEST_F(DecoderFixture, SoundComesBackAsItWasWrittenAndFollowsJumps) {
+    const Spec specs[] = {{64, 48, 10, 10, 8000, 1}, {64, 48, 24, 24, 44100, 2}};
+    for (const Spec& spec : specs) {
+        SCOPED_TRACE(spec.sampleRate);
+        plat::MovieDecoder d;
+        ASSERT_TRUE(d.open(make("sound.mov", spec)));
+        ASSERT_EQ(d.channels(), spec.channels);
+
+        std::vector<std::int16_t> all;
+        double start = -1, firstStart = -1;
+        while (d.readSound(all, start))
+            if (firstStart < 0) firstStart = start;
+        EXPECT_NEAR(firstStart, 0.0, 1e-6);
+        const std::int64_t expected = std::int64_t(spec.frames) * spec.sampleRate / spec.framesPerSecond;
+        ASSERT_EQ(std::int64_t(all.size()), expected * spec.channels);
+        for (std::int64_t n = 0; n < expected; ++n)
+            for (int c = 0; c < spec.channels; ++c)
+                ASSERT_EQ(all[std::size_t(n * spec.channels + c)], movie_fixture::soundSample(n, c)) << n;
+
+        for (double at : {0.55, 0.05, 0.3}) {
+            SCOPED_TRACE(at);
+            ASSERT_TRUE(d.seek(at));
+            std::vector<std::int16_t> piece;
+            ASSERT_TRUE(d.readSound(piece, start));
+            EXPECT_NEAR(start, at, 1.0 / spec.sampleRate);
+            const std::int64_t n = std::llround(start * spec.sampleRate);
+            ASSERT_FALSE(piece.empty());
+            EXPECT_EQ(piece[0], movie_fixture::soundSample(n, 0));
+        }
+    }
+}
+
+TEST_F(DecoderFixture, WhatIsNoMovieFailsToOpen) {
+    const std::string good = make("good.mov", {64, 48, 10, 10, 8000, 2});
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(plat::readWholeFile(good, bytes));
+    auto write = [&](const std::string& name, const std::vector<std::uint8_t>& content) {
+        const std::string path = dir.path() + name;
+        EXPECT_TRUE(plat::writeFileAtomic(path, content.data(), content.size()));
+        return path;
+    };
+    const std::string text = "not a movie at all\n";
+    const std::vector<std::uint8_t> half(bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() / 2));
+    std::vector<std::uint8_t> noise(4096);
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = std::uint8_t((i * 2654435761u) >> 13);
+    const std::string sound = dir.path() + "sound-only.wav";
+    {
+        // The writer always makes a picture track, so a sound-only file is made by hand:
+        // a minimal WAV header and a little silence.
+        std::vector<std::uint8_t> wav = {'R', 'I', 'F', 'F', 44, 1, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                         16, 0, 0, 0, 1, 0, 1, 0, 0x40, 0x1f, 0, 0, 0x80, 0x3e, 0, 0, 2, 0, 16, 0,
+                                         'd', 'a', 't', 'a', 0, 1, 0, 0};
+        wav.resize(wav.size() + 256, 0);
+        write("sound-only.wav", wav);
+    }
+
+    const std::string cases[] = {
+        dir.path() + "missing.mov",
+        write("empty.mov", {}),
+        write("text.mov", std::vector<std::uint8_t>(text.begin(), text.end())),
+        write("half.mov", half),
+        write("noise.mov", noise),
+        sound,
+        dir.path(),
+        "",
+        "http://127.0.0.1:9/intro.mov",
+    };
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        plat::MovieDecoder d;
+        EXPECT_FALSE(d.open(path));
+        EXPECT_FALSE(d.isOpen());
+        EXPECT_FALSE(d.nextFrame());
+        EXPECT_FALSE(d.seek(0.1));
+        EXPECT_EQ(plat::liveMovieDecoderCount(), 0);
+    }
+}
+
+TEST_F(DecoderFixture, AColonInTheNameIsStillAFile) {
+    plat::MovieDecoder d;
+    EXPECT_TRUE(d.open(make("http:odd.mov", {64, 48, 10, 2, 0, 2})));
+}
+
+TEST_F(DecoderFixture, DamagedPicturesEndTheMovieInsteadOfHangingIt) {
+    const std::string good = make("damaged.mov", {64, 48, 10, 30, 8000, 1});
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(plat::readWholeFile(good, bytes));
+    // The header sits at the end of these files ("moov" after "mdat"): scramble the
+    // media data in between and leave the index whole.
+    for (std::size_t i = 64; i + 4096 < bytes.size(); i += 3) bytes[i] = std::uint8_t(bytes[i] * 31 + 7);
+    const std::string path = dir.path() + "scrambled.mov";
+    ASSERT_TRUE(plat::writeFileAtomic(path, bytes.data(), bytes.size()));
+
+    plat::MovieDecoder d;
+    ASSERT_TRUE(d.open(path));
+    int frames = 0;
+    while (d.nextFrame()) ASSERT_LT(++frames, 1000);
+    std::vector<std::int16_t> samples;
+    double start = 0;
+    int pieces = 0;
+    while (d.readSound(samples, start)) ASSERT_LT(++pieces, 100000);
+    EXPECT_TRUE(d.pictureEnded());
+}
+
+TEST_F(DecoderFixture, HundredsOfOpensLeaveNothingBehind) {
+    const std::string path = make("cycle.mov", {64, 48, 10, 5, 8000, 2});
+    std::vector<std::uint8_t> buffer(64 * 48 * 3);
+    for (int i = 0; i < 100; ++i) {
+        plat::MovieDecoder d;
+        ASSERT_TRUE(d.open(path));
+        EXPECT_EQ(plat::liveMovieDecoderCount(), 1);
+        ASSERT_TRUE(d.nextFrame());
+        ASSERT_TRUE(d.copyFrame(buffer.data(), 64, 48, 64 * 3));
+        std::vector<std::int16_t> samples;
+        double start = 0;
+        ASSERT_TRUE(d.readSound(samples, start));
+        if (i % 2) d.close();   // the other half close by going out of scope
+    }
+    EXPECT_EQ(plat::liveMovieDecoderCount(), 0);
+    plat::MovieDecoder reused;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(reused.open(path));   // reopening closes first
+    EXPECT_EQ(plat::liveMovieDecoderCount(), 1);
+    reused.close();
+    reused.close();
+    EXPECT_EQ(plat::liveMovieDecoderCount(), 0);
+}

@@ -1,0 +1,306 @@
+// The body painter: torso, arms, clothes on them and the held props.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "dolls/doll_painter.h"
+#include "dolls/ink.h"
+#include "dolls/prop_painter.h"
+
+namespace dolls {
+namespace {
+
+constexpr double kDeg = M_PI / 180.0;
+
+// What a body costume puts on the torso and arms.
+struct Cover {
+    bool torso = false;          // cloth over the torso
+    double frontTop = 0, backTop = 0, bottom = -2;   // cloth spans these heights along the torso
+    bool straps = false;         // shoulder straps above the cloth
+    bool openFront = false;      // an open jacket shows the chest
+    bool stripes = false;        // the referee's shirt
+    bool tie = false, collar = false, hood = false;
+    double sleeveUpper = 0;      // share of the upper arm and forearm under a sleeve
+    double sleeveFore = 0;
+    Rgb cloth{}, trim{}, sleeve{};
+    bool gloves = false, elbowPads = false, wristTape = false, armband = false;
+};
+
+Cover coverFor(const BodyLook& look) {
+    Cover c;
+    c.cloth = look.main;
+    c.trim = look.trim;
+    c.sleeve = look.main;
+    switch (look.kind) {
+    case BodyKind::BareChest: c.wristTape = true; break;
+    case BodyKind::Armbands: c.armband = true; c.wristTape = true; break;
+    case BodyKind::Heavy: break;
+    case BodyKind::Singlet: c.torso = true; c.frontTop = 22; c.backTop = 27; c.straps = true; break;
+    case BodyKind::TankTop: c.torso = true; c.frontTop = 31; c.backTop = 33; break;
+    case BodyKind::TShirt: c.torso = true; c.frontTop = 35; c.backTop = 35; c.sleeveUpper = 0.6; c.collar = true; break;
+    case BodyKind::SportsTop: c.torso = true; c.bottom = 17; c.frontTop = 27; c.backTop = 29; c.straps = true; break;
+    case BodyKind::Leotard: c.torso = true; c.frontTop = 27; c.backTop = 30; c.straps = true; break;
+    case BodyKind::OpenJacket:
+        c.torso = true; c.frontTop = 35; c.backTop = 35; c.openFront = true;
+        c.sleeveUpper = 1; c.sleeveFore = 0.85; c.collar = true; break;
+    case BodyKind::Suit:
+        c.torso = true; c.frontTop = 35; c.backTop = 35; c.tie = true; c.collar = true;
+        c.sleeveUpper = 1; c.sleeveFore = 0.9; break;
+    case BodyKind::Padded: c.gloves = true; c.elbowPads = true; break;
+    case BodyKind::CropTop: c.torso = true; c.bottom = 15; c.frontTop = 29; c.backTop = 31; break;
+    case BodyKind::Hoodie:
+        c.torso = true; c.frontTop = 35; c.backTop = 35; c.hood = true; c.sleeveUpper = 1; c.sleeveFore = 0.9; break;
+    case BodyKind::StripedShirt:
+        c.torso = true; c.frontTop = 35; c.backTop = 35; c.stripes = true; c.collar = true; c.sleeveUpper = 0.55; break;
+    }
+    return c;
+}
+
+struct Build {
+    bool heavy = false, woman = false;
+};
+
+// Piecewise-linear profile through (us[i], vs[i]).
+template <std::size_t N>
+double profile(const double (&us)[N], const double (&vs)[N], double u) {
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+        if (u <= us[i + 1]) {
+            const double t = std::clamp((u - us[i]) / (us[i + 1] - us[i]), 0.0, 1.0);
+            return vs[i] + (vs[i + 1] - vs[i]) * t;
+        }
+    }
+    return vs[N - 1];
+}
+
+// Torso outline, front (chest) and back, at a height u above the waist.
+double frontAt(double u, Build b) {
+    static const double us[] = {-3, 4, 10, 16, 21, 26, 30, 33, 35};
+    static const double vs[] = {8.4, 8.8, 9.4, 10.1, 11.1, 10.9, 9.0, 5.8, 3.2};
+    double v = profile(us, vs, u);
+    if (b.heavy) v += 3.2 * std::exp(-((u - 9) * (u - 9)) / 60.0) + 0.8;
+    if (b.woman) v += 2.2 * std::exp(-((u - 22) * (u - 22)) / 8.0) - 1.0 * std::exp(-((u - 8) * (u - 8)) / 30.0);
+    return v;
+}
+
+double backAt(double u, Build b) {
+    static const double us[] = {-3, 4, 10, 16, 22, 27, 31, 34, 35};
+    static const double vs[] = {8.8, 8.6, 8.1, 8.7, 9.7, 9.8, 8.4, 5.2, 3.2};
+    double v = profile(us, vs, u);
+    if (b.heavy) v += 1.2;
+    if (b.woman) v -= 0.8 * std::exp(-((u - 8) * (u - 8)) / 30.0);
+    return v;
+}
+
+// Points of the torso band between heights u0 and u1 (front and back tops may differ),
+// in the torso's own frame: x forward, -y up the torso.
+std::vector<Vec> torsoBand(double u0, double frontTop, double backTop, Build b) {
+    std::vector<Vec> pts;
+    const int n = 10;
+    for (int i = 0; i <= n; ++i) {
+        const double u = u0 + (frontTop - u0) * i / n;
+        pts.push_back({frontAt(u, b), -u});
+    }
+    for (int i = n; i >= 0; --i) {
+        const double u = u0 + (backTop - u0) * i / n;
+        pts.push_back({-backAt(u, b), -u});
+    }
+    return pts;
+}
+
+struct ArmGeom {
+    Vec shoulder, elbow, wrist, hand;
+};
+
+ArmGeom armGeom(Vec shoulder, Vec elbow, Vec hand) {
+    const double dx = hand.x - elbow.x, dy = hand.y - elbow.y;
+    const double len = std::hypot(dx, dy);
+    const double f = len > 0 ? bone::kForearm / len : 0;
+    return {shoulder, elbow, {elbow.x + dx * f, elbow.y + dy * f}, hand};
+}
+
+Vec lerp(Vec a, Vec b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+void drawArm(cairo_t* cr, const ArmGeom& g, const ArmPose& pose, Rgb skin, const Cover& c, Build b, bool far) {
+    const double k = b.heavy ? 0.7 : 0.0;
+    const double dim = far ? 0.78 : 1.0;
+    const Rgb skinC = shade(skin, dim);
+    const Rgb sleeveC = shade(c.sleeve, dim);
+    const bool fullUpper = c.sleeveUpper >= 0.99;
+    std::vector<ink::Segment> segs;
+    segs.push_back({g.shoulder, g.elbow, 5.6 + k, 4.3 + k, fullUpper ? sleeveC : skinC});
+    segs.push_back({g.elbow, g.wrist, 4.3 + k, 3.1 + k * 0.5, c.sleeveFore >= 0.99 ? sleeveC : skinC});
+    ink::drawChain(cr, segs, 0.9);
+    if (c.sleeveUpper > 0 && !fullUpper) {
+        // A short sleeve ends in a straight hem part way down the upper arm.
+        cairo_save(cr);
+        ink::clipBefore(cr, lerp(g.shoulder, g.elbow, c.sleeveUpper), g.elbow - g.shoulder);
+        ink::limbPath(cr, g.shoulder, g.elbow, 6.4 + k, 5.0 + k);
+        ink::fillOutlined(cr, sleeveC, 0.8);
+        cairo_restore(cr);
+    }
+    if (c.sleeveFore > 0 && c.sleeveFore < 0.99) {
+        cairo_save(cr);
+        ink::clipBefore(cr, lerp(g.elbow, g.wrist, c.sleeveFore), g.wrist - g.elbow);
+        ink::drawChain(cr, {{g.shoulder, g.elbow, 6.0 + k, 4.9 + k, sleeveC},
+                            {g.elbow, g.wrist, 4.9 + k, 3.8 + k, sleeveC}}, 0.8);
+        cairo_restore(cr);
+    }
+    if (c.armband) {
+        cairo_save(cr);
+        ink::clipBefore(cr, lerp(g.shoulder, g.elbow, 0.62), g.elbow - g.shoulder);
+        ink::clipBefore(cr, lerp(g.shoulder, g.elbow, 0.45), g.shoulder - g.elbow);
+        ink::limbPath(cr, g.shoulder, g.elbow, 5.9 + k, 4.7 + k);
+        ink::fillOutlined(cr, shade(c.trim, dim), 0.6);
+        cairo_restore(cr);
+    }
+    if (c.elbowPads) {
+        ink::ellipsePath(cr, g.elbow, 5.0 + k, 5.0 + k);
+        ink::fillOutlined(cr, shade({34, 34, 38}, dim), 0.6);
+    }
+    if (c.wristTape) {
+        cairo_save(cr);
+        ink::clipBefore(cr, lerp(g.elbow, g.wrist, 0.7), g.elbow - g.wrist);
+        ink::limbPath(cr, g.elbow, g.wrist, 4.0 + k, 3.2 + k * 0.5);
+        ink::fillPlain(cr, shade({236, 236, 230}, dim));
+        cairo_restore(cr);
+    }
+    // The hand: a fist, an open palm or a gripping hand.
+    const Rgb handC = c.gloves ? shade(c.cloth, dim) : skinC;
+    const double hr = (pose.hand == Hand::Open ? 3.1 : 3.5) + k * 0.4;
+    if (pose.hand == Hand::Open) {
+        const double ang = std::atan2(g.hand.y - g.wrist.y, g.hand.x - g.wrist.x) / kDeg;
+        ink::ellipsePath(cr, g.hand, hr + 1.0, hr * 0.85, ang);
+    } else {
+        ink::ellipsePath(cr, g.hand, hr, hr);
+    }
+    ink::fillOutlined(cr, handC, 0.9);
+}
+
+void drawTorso(cairo_t* cr, const BodyPose& p, Rgb skin, const Cover& c, Build b) {
+    cairo_save(cr);
+    cairo_rotate(cr, p.torso * kDeg);   // now -y runs up the torso and +x is the chest side
+    const std::vector<Vec> body = torsoBand(-3, 35, 35, b);
+    ink::polygonPath(cr, body);
+    ink::fillOutlined(cr, skin, 0.9);
+
+    cairo_save(cr);
+    ink::polygonPath(cr, body);
+    cairo_clip(cr);
+    // The back turns away from the light.
+    std::vector<Vec> shadow;
+    for (double u = -3; u <= 35; u += 2) shadow.push_back({-backAt(u, b) + 2.6, -u});
+    for (double u = 35; u >= -3; u -= 2) shadow.push_back({-backAt(u, b) - 2, -u});
+    ink::polygonPath(cr, shadow);
+    ink::fillPlain(cr, shade(skin, 0.86));
+    // Muscle and belly lines on bare skin.
+    const Rgb crease = shade(skin, 0.8);
+    if (!c.torso || c.bottom > 10) {
+        if (b.woman) {
+            ink::strokeLine(cr, {{frontAt(19.5, b) - 3.5, -19.0}, {frontAt(19.5, b) - 0.5, -18.6}}, crease, 0.7);
+        } else {
+            ink::strokeLine(cr, {{frontAt(22, b) - 3.0, -20.0}, {frontAt(21, b) - 0.3, -19.2}}, crease, 0.8);
+        }
+        ink::ellipsePath(cr, {frontAt(8, b) - 1.6, -8}, 0.5, 0.7);
+        ink::fillPlain(cr, shade(skin, 0.6));
+    }
+    if (c.torso) {
+        std::vector<Vec> cloth = torsoBand(c.bottom, c.frontTop, c.backTop, b);
+        for (Vec& v : cloth) v.x *= 1.08;   // cloth sits a hair outside the skin line
+        ink::polygonPath(cr, cloth);
+        ink::fillPlain(cr, c.cloth);
+        ink::polygonPath(cr, shadow);
+        cairo_save(cr);
+        ink::polygonPath(cr, cloth);
+        cairo_clip(cr);
+        ink::polygonPath(cr, shadow);
+        ink::fillPlain(cr, shade(c.cloth, 0.84));
+        cairo_restore(cr);
+        if (c.openFront) {
+            ink::polygonPath(cr, {{frontAt(10, b) - 3.2, -4}, {frontAt(34, b) + 2, -36}, {12, -36}, {12, -4}});
+            ink::fillPlain(cr, skin);
+            ink::strokeLine(cr, {{frontAt(10, b) - 3.2, -4}, {frontAt(33, b) - 1, -34}}, c.trim, 1.4);
+        }
+        if (c.stripes) {
+            for (double x = -9; x <= 11; x += 3.6) {
+                ink::polygonPath(cr, {{x, 2}, {x + 1.5, 2}, {x + 1.5, -37}, {x, -37}});
+                ink::fillPlain(cr, c.trim);
+            }
+        }
+        if (c.tie) {
+            const double f = frontAt(20, b);
+            ink::polygonPath(cr, {{f - 3.0, -33}, {f + 0.5, -33}, {f + 0.5, -8}, {f - 3.0, -8}});
+            ink::fillPlain(cr, {238, 238, 234});
+            ink::polygonPath(cr, {{f - 1.9, -32}, {f - 0.1, -32}, {f + 0.4, -14}, {f - 1.0, -12}, {f - 2.4, -14}});
+            ink::fillPlain(cr, c.trim);
+        }
+        if (!c.openFront && !c.stripes && !c.tie) {
+            // A trim line along the lower edge.
+            ink::strokeLine(cr, {{frontAt(c.bottom, b) + 1, -c.bottom - 1.0}, {-backAt(c.bottom, b) - 1, -c.bottom - 1.0}},
+                            c.trim, 1.5);
+        }
+        if (c.straps) {
+            ink::polygonPath(cr, {{frontAt(c.frontTop, b) - 3.2, -c.frontTop + 0.5},
+                                  {frontAt(c.frontTop, b) - 1.0, -c.frontTop + 0.5},
+                                  {1.5, -35.5}, {-1.5, -35.5}});
+            ink::fillPlain(cr, c.cloth);
+        }
+        if (c.hood) {
+            ink::ellipsePath(cr, {-5.5, -33}, 4.0, 3.2);
+            ink::fillPlain(cr, shade(c.cloth, 0.85));
+        }
+    }
+    cairo_restore(cr);
+    if (c.collar) ink::strokeLine(cr, {{-3.0, -34.6}, {3.2, -34.6}}, c.stripes ? Rgb{20, 20, 20} : shade(c.cloth, 0.6), 1.2);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void paintBody(cairo_t* cr, const BodyPose& pose, const BodyLook& look) {
+    BodyPose p = pose;
+    p.flip = false;
+    cairo_save(cr);
+    if (pose.flip) cairo_scale(cr, -1, 1);
+    const BodyJoints j = bodyJoints(p);
+    const Cover c = coverFor(look);
+    const Build b{look.kind == BodyKind::Heavy, look.womanCut};
+    const Rgb skin = skinColour(look.tone);
+    const ArmGeom farArm = armGeom(j.farShoulder, j.farElbow, j.farHand);
+    const ArmGeom nearArm = armGeom(j.nearShoulder, j.nearElbow, j.nearHand);
+
+    const PropPlacement prop = placeProp(p, j);
+    if (prop.behindBody) paintProp(cr, prop);
+    drawArm(cr, farArm, p.farArm, skin, c, b, true);
+    drawTorso(cr, p, skin, c, b);
+    if (!prop.behindBody && !prop.inFrontOfArm) paintProp(cr, prop);
+    drawArm(cr, nearArm, p.nearArm, skin, c, b, false);
+    if (prop.inFrontOfArm) paintProp(cr, prop);
+    cairo_restore(cr);
+}
+
+Box bodyExtent(const BodyPose& pose) {
+    BodyPose p = pose;
+    p.flip = false;
+    const BodyJoints j = bodyJoints(p);
+    const Build b{false, false};
+    Box box;
+    auto add = [&box](Vec v, double r) { box.add(v, r); };
+    // The torso from just below the waist up; what lies lower may be cut by the cell's
+    // edge, the trunks cover it.
+    for (double u = -1; u <= 35; u += 2) {
+        add(direction(p.torso) * u + direction(p.torso + 90) * (frontAt(u, b) + 1.5), 1.2);
+        add(direction(p.torso) * u - direction(p.torso + 90) * (backAt(u, b) + 1.5), 1.2);
+    }
+    const ArmGeom arms[] = {armGeom(j.nearShoulder, j.nearElbow, j.nearHand), armGeom(j.farShoulder, j.farElbow, j.farHand)};
+    for (const ArmGeom& g : arms) {
+        add(g.shoulder, 6);
+        add(g.elbow, 5.2);
+        add(g.wrist, 4);
+        add(g.hand, 4.4);
+    }
+    const Box pb = propExtent(placeProp(p, j));
+    if (pb.right > pb.left) add({pb.left, pb.top}, 1), add({pb.right, pb.bottom}, 1);
+    return pose.flip ? box.mirrored() : box;
+}
+
+}  // namespace dolls

@@ -1,0 +1,35 @@
+// Draws one doll part in one costume: a body (torso, arms and what the hands hold), a
+// pair of legs or a head. Each painter draws around the part's root at the origin of the
+// current cairo transform (the waist, or the neck for a head), facing +x unless the pose
+// is flipped.
+#pragma once
+
+#include <cairo.h>
+
+#include "dolls/costume_catalogue.h"
+#include "dolls/skeleton.h"
+
+namespace dolls {
+
+void paintBody(cairo_t* cr, const BodyPose& pose, const BodyLook& look);
+void paintLegs(cairo_t* cr, const LegsPose& pose, const LegsLook& look);
+void paintHead(cairo_t* cr, const HeadPose& pose, const HeadLook& look, bool bloody);
+
+// Extent of a part's drawing around its root, for placing it inside its cell.
+struct Box {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    // Grows the box to hold a disc of radius r around v.
+    void add(Vec v, double r) {
+        left = v.x - r < left ? v.x - r : left;
+        right = v.x + r > right ? v.x + r : right;
+        top = v.y - r < top ? v.y - r : top;
+        bottom = v.y + r > bottom ? v.y + r : bottom;
+    }
+    // The box of the same drawing mirrored about the root.
+    Box mirrored() const { return {-right, top, -left, bottom}; }
+};
+Box bodyExtent(const BodyPose& pose);
+Box legsExtent(const LegsPose& pose);
+Box headExtent(const HeadPose& pose);
+
+}  // namespace dolls

@@ -1,0 +1,22 @@
+// Drawing the strips: every cell of one part in one costume.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace dolls {
+
+cairo_surface_t* drawHeadStrip(int head);   // 52 cells: the faces, then the same faces bloody
+cairo_surface_t* drawBodyStrip(int body);
+cairo_surface_t* drawLegsStrip(int legs);
+cairo_surface_t* drawThumbnails(char part);  // 'h', 'b' or 'l'
+cairo_surface_t* drawPortraits();
+cairo_surface_t* drawSelectCells();
+
+// Strips hold ten cells across.
+constexpr int kCellsAcross = 10;
+
+bool savePng(cairo_surface_t* surface, const std::string& path);
+
+}  // namespace dolls

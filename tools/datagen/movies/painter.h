@@ -1,0 +1,35 @@
+// One movie frame's canvas: a 960 x 640 cairo surface with the game's bold lettering.
+// Each rendering thread owns one.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace movies {
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 640;
+constexpr int kFramesPerSecond = 24;
+
+class Painter {
+public:
+    Painter();
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    cairo_t* cr() const { return cr_; }
+    // Selects the lettering at a size (pixels).
+    void font(double size) const;
+    // The frame as 24-bit RGB rows, top to bottom, 3 bytes a pixel and no padding.
+    void copyRgb(std::vector<std::uint8_t>& out) const;
+
+private:
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    cairo_font_face_t* face_ = nullptr;
+};
+
+}  // namespace movies

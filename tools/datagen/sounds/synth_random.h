@@ -1,0 +1,33 @@
+// The synthesiser's own random numbers: every sound seeds one of these from a constant,
+// so a sound comes out the same whichever thread makes it and in whatever order.
+#pragma once
+
+#include <cstdint>
+
+namespace sounds {
+
+class SynthRandom {
+public:
+    explicit SynthRandom(std::uint64_t seed) : state_(seed) {}
+
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    // [0, 1)
+    float uniform() { return static_cast<float>(next() >> 40) * (1.0f / 16777216.0f); }
+    // [a, b)
+    float range(float a, float b) { return a + (b - a) * uniform(); }
+    // [-1, 1)
+    float bipolar() { return uniform() * 2.0f - 1.0f; }
+    // 0 .. n-1
+    int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+    bool chance(float p) { return uniform() < p; }
+
+private:
+    std::uint64_t state_;
+};
+
+}  // namespace sounds
