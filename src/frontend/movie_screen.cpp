@@ -14,13 +14,11 @@ namespace {
 
 constexpr int kCanvasWidth = 960;
 constexpr int kCanvasHeight = 640;
-// The canvas maps onto the window by its height, so a 960-wide movie on the menus' canvas
-// would lose its right edge in the 800-wide window. While a movie plays the canvas is
-// made tall enough for the whole width to show, and the movie sits in its middle.
-struct MovieView {
-    int canvasHeight;
-    int x, y;
-};
+// How long past its stated length a movie may run before the screen gives up on it.
+constexpr double kOverrunSeconds = 2.0;
+constexpr int kKeyQ = 'Q';
+
+}  // namespace
 
 MovieView FitMovie() {
     const int ww = plat::windowWidth(), wh = plat::windowHeight();
@@ -28,12 +26,6 @@ MovieView FitMovie() {
     const int visibleWidth = wh > 0 ? ww * height / wh : kCanvasWidth;
     return {height, std::max(0, (visibleWidth - kCanvasWidth) / 2), (height - kCanvasHeight) / 2};
 }
-
-// How long past its stated length a movie may run before the screen gives up on it.
-constexpr double kOverrunSeconds = 2.0;
-constexpr int kKeyQ = 'Q';
-
-}  // namespace
 
 MovieScreenEnd PlayMovieScreen(TQuickTime& movie, const std::string& file,
                                const std::function<MoviePass(TQuickTime&)>& tests) {

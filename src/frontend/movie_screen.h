@@ -12,6 +12,15 @@ class TQuickTime;
 constexpr int kIntroSkipTime = 20000;
 constexpr int kTutorialSkipTime = 40000;
 
+// The canvas maps onto the window by its height, so a 960-wide movie on the menus' canvas
+// would lose its right edge in the 800-wide window. While a movie plays the canvas is
+// made tall enough for the whole width to show, and the movie sits in its middle.
+struct MovieView {
+    int canvasHeight;
+    int x, y;   // where the movie's top-left corner sits on that canvas
+};
+MovieView FitMovie();
+
 enum class MovieScreenEnd { Played, Quit, NotLoaded };
 enum class MoviePass { Go, Quit };
 

@@ -21,13 +21,13 @@
 #include "support/test_support.h"
 
 using movie_fixture::Rgb;
-using movie_fixture::Spec;
+using movie_fixture::Shape;
 using testing_support::TempFolder;
 
 namespace {
 
 // Two seconds, 20 pictures, with sound: long enough that a skip shows.
-const Spec kMovie{96, 64, 10, 20, 8000, 2};
+const Shape kMovie{96, 64, 10, 20, 8000, 2};
 constexpr int kMovieTicks = 120;
 
 struct ScreenRun {
@@ -102,8 +102,11 @@ protected:
         image.format = PNG_FORMAT_RGB;
         std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
         png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-        const float scale = float(image.height) / 640.0f;   // canvas to window
-        return movie_fixture::pixelAt(pixels, int(image.width) * 3, int(x * scale), int(y * scale));
+        // Movie coordinates to window pixels, through the canvas the movie is shown on.
+        const MovieView view = FitMovie();
+        const float scale = float(image.height) / float(view.canvasHeight);
+        return movie_fixture::pixelAt(pixels, int(image.width) * 3, int((x + view.x) * scale),
+                                      int((y + view.y) * scale));
     }
 };
 

@@ -8,7 +8,7 @@
 #include "support/test_support.h"
 
 using movie_fixture::Rgb;
-using movie_fixture::Spec;
+using movie_fixture::Shape;
 using testing_support::TempFolder;
 
 namespace {
@@ -26,9 +26,9 @@ int shownFrame(plat::MovieDecoder& d) { return movie_fixture::colourIndex(colour
 class DecoderFixture : public ::testing::Test {
 protected:
     TempFolder dir;
-    std::string make(const std::string& name, const Spec& spec) {
+    std::string make(const std::string& name, const Shape& shape) {
         const std::string path = dir.path() + name;
-        EXPECT_TRUE(movie_fixture::writeMovie(path, spec));
+        EXPECT_TRUE(movie_fixture::writeMovie(path, shape));
         return path;
     }
 };
@@ -36,38 +36,38 @@ protected:
 }  // namespace
 
 TEST_F(DecoderFixture, PicturesComeInOrderWithTheirColoursAndTimes) {
-    const Spec specs[] = {
+    const Shape specs[] = {
         {64, 48, 10, 10, 0, 2},
         {96, 64, 24, 12, 44100, 2},
         {960, 640, 25, 4, 22050, 1},
     };
-    for (const Spec& spec : specs) {
-        SCOPED_TRACE(std::to_string(spec.width) + "x" + std::to_string(spec.height));
+    for (const Shape& shape : specs) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         plat::MovieDecoder d;
-        ASSERT_TRUE(d.open(make("order.mov", spec)));
-        EXPECT_EQ(d.width(), spec.width);
-        EXPECT_EQ(d.height(), spec.height);
-        EXPECT_NEAR(d.duration(), double(spec.frames) / spec.framesPerSecond, 0.01);
-        EXPECT_NEAR(d.frameDuration(), 1.0 / spec.framesPerSecond, 1e-6);
-        EXPECT_EQ(d.sampleRate(), spec.sampleRate);
-        EXPECT_EQ(d.channels(), spec.sampleRate ? spec.channels : 0);
+        ASSERT_TRUE(d.open(make("order.mov", shape)));
+        EXPECT_EQ(d.width(), shape.width);
+        EXPECT_EQ(d.height(), shape.height);
+        EXPECT_NEAR(d.duration(), double(shape.frames) / shape.framesPerSecond, 0.01);
+        EXPECT_NEAR(d.frameDuration(), 1.0 / shape.framesPerSecond, 1e-6);
+        EXPECT_EQ(d.sampleRate(), shape.sampleRate);
+        EXPECT_EQ(d.channels(), shape.sampleRate ? shape.channels : 0);
         EXPECT_FALSE(d.hasFrame());
-        for (int i = 0; i < spec.frames; ++i) {
+        for (int i = 0; i < shape.frames; ++i) {
             SCOPED_TRACE(i);
             ASSERT_TRUE(d.nextFrame());
-            EXPECT_NEAR(d.frameTime(), double(i) / spec.framesPerSecond, 1e-3);
+            EXPECT_NEAR(d.frameTime(), double(i) / shape.framesPerSecond, 1e-3);
             EXPECT_EQ(shownFrame(d), i % int(movie_fixture::kColours.size()));
             EXPECT_TRUE(movie_fixture::near(colourAt(d, 2, 2), {255, 255, 255}));
         }
         EXPECT_FALSE(d.nextFrame());
         EXPECT_TRUE(d.pictureEnded());
-        EXPECT_EQ(shownFrame(d), (spec.frames - 1) % int(movie_fixture::kColours.size()));
+        EXPECT_EQ(shownFrame(d), (shape.frames - 1) % int(movie_fixture::kColours.size()));
     }
 }
 
 TEST_F(DecoderFixture, ThePictureGoesTopLeftAndNothingOutsideItIsTouched) {
-    const Spec spec{64, 48, 10, 2, 0, 2};
-    const std::string path = make("box.mov", spec);
+    const Shape shape{64, 48, 10, 2, 0, 2};
+    const std::string path = make("box.mov", shape);
     struct Case {
         const char* what;
         int bufWidth, bufHeight, pitch;
@@ -90,7 +90,7 @@ TEST_F(DecoderFixture, ThePictureGoesTopLeftAndNothingOutsideItIsTouched) {
         // build catches anything further).
         std::vector<std::uint8_t> buffer(std::size_t(c.pitch) * c.bufHeight + 64, kUntouched);
         ASSERT_TRUE(d.copyFrame(buffer.data(), c.bufWidth, c.bufHeight, c.pitch));
-        const int w = std::min(c.bufWidth, spec.width), h = std::min(c.bufHeight, spec.height);
+        const int w = std::min(c.bufWidth, shape.width), h = std::min(c.bufHeight, shape.height);
         for (int y = 0; y < c.bufHeight; ++y) {
             for (int x = 0; x < c.pitch; ++x) {
                 const std::uint8_t byte = buffer[std::size_t(y) * c.pitch + x];
@@ -121,9 +121,9 @@ TEST_F(DecoderFixture, RefusesAnUnusableBuffer) {
 TEST_F(DecoderFixture, AJumpLandsOnThePictureShowingAtThatTime) {
     // Key frames a second apart (10 pictures), so the long jumps go back to one and
     // decode forward, and the short ones step on.
-    const Spec spec{64, 48, 10, 35, 0, 2};
+    const Shape shape{64, 48, 10, 35, 0, 2};
     plat::MovieDecoder d;
-    ASSERT_TRUE(d.open(make("seek.mov", spec)));
+    ASSERT_TRUE(d.open(make("seek.mov", shape)));
     struct Case {
         double at;
         int frame;
@@ -138,7 +138,7 @@ TEST_F(DecoderFixture, AJumpLandsOnThePictureShowingAtThatTime) {
         EXPECT_NEAR(d.frameTime(), c.frame / 10.0, 1e-3);
         EXPECT_EQ(shownFrame(d), c.frame % int(movie_fixture::kColours.size()));
         // Playing on from there gives the following picture.
-        if (c.frame + 1 < spec.frames) {
+        if (c.frame + 1 < shape.frames) {
             double next = 0;
             ASSERT_TRUE(d.peekNextTime(next));
             EXPECT_NEAR(next, (c.frame + 1) / 10.0, 1e-3);
@@ -147,9 +147,9 @@ TEST_F(DecoderFixture, AJumpLandsOnThePictureShowingAtThatTime) {
 }
 
 TEST_F(DecoderFixture, AJumpAtOrPastTheEndLeavesBothTracksAtTheirEnd) {
-    const Spec spec{64, 48, 10, 10, 8000, 1};
+    const Shape shape{64, 48, 10, 10, 8000, 1};
     plat::MovieDecoder d;
-    ASSERT_TRUE(d.open(make("end.mov", spec)));
+    ASSERT_TRUE(d.open(make("end.mov", shape)));
     ASSERT_TRUE(d.nextFrame());
     for (double at : {1.0, 1.5, 1000.0}) {
         SCOPED_TRACE(at);
@@ -168,31 +168,31 @@ TEST_F(DecoderFixture, AJumpAtOrPastTheEndLeavesBothTracksAtTheirEnd) {
 }
 
 TEST_F(DecoderFixture, SoundComesBackAsItWasWrittenAndFollowsJumps) {
-    const Spec specs[] = {{64, 48, 10, 10, 8000, 1}, {64, 48, 24, 24, 44100, 2}};
-    for (const Spec& spec : specs) {
-        SCOPED_TRACE(spec.sampleRate);
+    const Shape specs[] = {{64, 48, 10, 10, 8000, 1}, {64, 48, 24, 24, 44100, 2}};
+    for (const Shape& shape : specs) {
+        SCOPED_TRACE(shape.sampleRate);
         plat::MovieDecoder d;
-        ASSERT_TRUE(d.open(make("sound.mov", spec)));
-        ASSERT_EQ(d.channels(), spec.channels);
+        ASSERT_TRUE(d.open(make("sound.mov", shape)));
+        ASSERT_EQ(d.channels(), shape.channels);
 
         std::vector<std::int16_t> all;
         double start = -1, firstStart = -1;
         while (d.readSound(all, start))
             if (firstStart < 0) firstStart = start;
         EXPECT_NEAR(firstStart, 0.0, 1e-6);
-        const std::int64_t expected = std::int64_t(spec.frames) * spec.sampleRate / spec.framesPerSecond;
-        ASSERT_EQ(std::int64_t(all.size()), expected * spec.channels);
+        const std::int64_t expected = std::int64_t(shape.frames) * shape.sampleRate / shape.framesPerSecond;
+        ASSERT_EQ(std::int64_t(all.size()), expected * shape.channels);
         for (std::int64_t n = 0; n < expected; ++n)
-            for (int c = 0; c < spec.channels; ++c)
-                ASSERT_EQ(all[std::size_t(n * spec.channels + c)], movie_fixture::soundSample(n, c)) << n;
+            for (int c = 0; c < shape.channels; ++c)
+                ASSERT_EQ(all[std::size_t(n * shape.channels + c)], movie_fixture::soundSample(n, c)) << n;
 
         for (double at : {0.55, 0.05, 0.3}) {
             SCOPED_TRACE(at);
             ASSERT_TRUE(d.seek(at));
             std::vector<std::int16_t> piece;
             ASSERT_TRUE(d.readSound(piece, start));
-            EXPECT_NEAR(start, at, 1.0 / spec.sampleRate);
-            const std::int64_t n = std::llround(start * spec.sampleRate);
+            EXPECT_NEAR(start, at, 1.0 / shape.sampleRate);
+            const std::int64_t n = std::llround(start * shape.sampleRate);
             ASSERT_FALSE(piece.empty());
             EXPECT_EQ(piece[0], movie_fixture::soundSample(n, 0));
         }

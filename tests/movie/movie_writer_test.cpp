@@ -15,27 +15,27 @@ std::vector<std::uint8_t> fileBytes(const std::string& path) {
     return bytes;
 }
 
-// Writes spec's movie, handing the sound over in pieces of `chunk` sample frames.
-bool writeChunked(const std::string& path, const movie_fixture::Spec& spec, int chunk) {
+// Writes shape's movie, handing the sound over in pieces of `chunk` sample frames.
+bool writeChunked(const std::string& path, const movie_fixture::Shape& shape, int chunk) {
     plat::MovieWriter writer;
-    plat::MovieSettings settings{spec.width, spec.height, spec.framesPerSecond, spec.sampleRate,
-                                 spec.channels};
+    plat::MovieSettings settings{shape.width, shape.height, shape.framesPerSecond, shape.sampleRate,
+                                 shape.channels};
     if (!writer.open(path, settings)) return false;
     std::vector<std::int16_t> all;
-    for (int i = 0; i < spec.frames; ++i) {
-        const auto s = movie_fixture::frameSound(spec, i);
+    for (int i = 0; i < shape.frames; ++i) {
+        const auto s = movie_fixture::frameSound(shape, i);
         all.insert(all.end(), s.begin(), s.end());
     }
-    const int total = int(all.size()) / spec.channels;
+    const int total = int(all.size()) / shape.channels;
     int given = 0;
-    for (int i = 0; i < spec.frames; ++i) {
-        const auto rgb = movie_fixture::framePixels(spec, i);
-        if (!writer.addFrame(rgb.data(), spec.width * 3)) return false;
+    for (int i = 0; i < shape.frames; ++i) {
+        const auto rgb = movie_fixture::framePixels(shape, i);
+        if (!writer.addFrame(rgb.data(), shape.width * 3)) return false;
         const int upTo = std::min(total, given + chunk);
-        if (!writer.addSound(all.data() + std::size_t(given) * spec.channels, upTo - given)) return false;
+        if (!writer.addSound(all.data() + std::size_t(given) * shape.channels, upTo - given)) return false;
         given = upTo;
     }
-    if (!writer.addSound(all.data() + std::size_t(given) * spec.channels, total - given)) return false;
+    if (!writer.addSound(all.data() + std::size_t(given) * shape.channels, total - given)) return false;
     return writer.close();
 }
 
@@ -44,7 +44,7 @@ bool writeChunked(const std::string& path, const movie_fixture::Spec& spec, int 
 TEST(MovieWriter, SameInputGivesTheSameBytes) {
     struct Case {
         const char* name;
-        movie_fixture::Spec spec;
+        movie_fixture::Shape shape;
     };
     const Case cases[] = {
         {"picture.mov", {64, 48, 10, 12, 0, 2}},
@@ -57,8 +57,8 @@ TEST(MovieWriter, SameInputGivesTheSameBytes) {
         TempFolder dir;
         const std::string a = dir.path() + "a-" + c.name;
         const std::string b = dir.path() + "b-" + c.name;
-        ASSERT_TRUE(movie_fixture::writeMovie(a, c.spec));
-        ASSERT_TRUE(movie_fixture::writeMovie(b, c.spec));
+        ASSERT_TRUE(movie_fixture::writeMovie(a, c.shape));
+        ASSERT_TRUE(movie_fixture::writeMovie(b, c.shape));
         const auto bytesA = fileBytes(a);
         EXPECT_GT(bytesA.size(), 100u);
         EXPECT_TRUE(bytesA == fileBytes(b));
@@ -66,13 +66,13 @@ TEST(MovieWriter, SameInputGivesTheSameBytes) {
 }
 
 TEST(MovieWriter, HowTheSoundIsHandedOverDoesNotChangeTheFile) {
-    const movie_fixture::Spec spec{64, 48, 10, 8, 44100, 2};
+    const movie_fixture::Shape shape{64, 48, 10, 8, 44100, 2};
     TempFolder dir;
-    ASSERT_TRUE(writeChunked(dir.path() + "whole.mov", spec, 1 << 30));
+    ASSERT_TRUE(writeChunked(dir.path() + "whole.mov", shape, 1 << 30));
     for (int chunk : {1, 100, 1024, 4410, 5000}) {
         SCOPED_TRACE(chunk);
         const std::string path = dir.path() + "chunk" + std::to_string(chunk) + ".mov";
-        ASSERT_TRUE(writeChunked(path, spec, chunk));
+        ASSERT_TRUE(writeChunked(path, shape, chunk));
         EXPECT_TRUE(fileBytes(path) == fileBytes(dir.path() + "whole.mov"));
     }
 }
@@ -122,14 +122,14 @@ TEST(MovieWriter, AFailedFrameFailsTheWholeFileAndLeavesNothing) {
 TEST(MovieWriter, AWriterLeftOpenStillFinishesItsFile) {
     TempFolder dir;
     const std::string path = dir.path() + "left.mov";
-    const movie_fixture::Spec spec{64, 48, 10, 3, 0, 2};
+    const movie_fixture::Shape shape{64, 48, 10, 3, 0, 2};
     {
         plat::MovieWriter writer;
         ASSERT_TRUE(writer.open(path, {64, 48, 10, 0, 2}));
-        for (int i = 0; i < spec.frames; ++i)
-            ASSERT_TRUE(writer.addFrame(movie_fixture::framePixels(spec, i).data(), 64 * 3));
+        for (int i = 0; i < shape.frames; ++i)
+            ASSERT_TRUE(writer.addFrame(movie_fixture::framePixels(shape, i).data(), 64 * 3));
     }
     const std::string closed = dir.path() + "closed.mov";
-    ASSERT_TRUE(movie_fixture::writeMovie(closed, spec));
+    ASSERT_TRUE(movie_fixture::writeMovie(closed, shape));
     EXPECT_TRUE(fileBytes(path) == fileBytes(closed));
 }

@@ -11,7 +11,7 @@
 #include "support/test_support.h"
 
 using movie_fixture::Rgb;
-using movie_fixture::Spec;
+using movie_fixture::Shape;
 using testing_support::TempFolder;
 
 namespace {
@@ -34,9 +34,9 @@ protected:
         plat::shutdown();
     }
 
-    std::string make(const std::string& name, const Spec& spec) {
+    std::string make(const std::string& name, const Shape& shape) {
         const std::string path = dir.path() + name;
-        EXPECT_TRUE(movie_fixture::writeMovie(path, spec));
+        EXPECT_TRUE(movie_fixture::writeMovie(path, shape));
         return path;
     }
 
@@ -54,11 +54,11 @@ protected:
 }  // namespace
 
 TEST_F(PlayerFixture, PicturesFollowTheClockIntoTheTopLeftOfThePixmap) {
-    const Spec spec{64, 48, 10, 10, 0, 2};
+    const Shape shape{64, 48, 10, 10, 0, 2};
     const PixmapRef pixmap = CreatePixmap(97, 64);
     ASSERT_EQ(pixmap->pitch, 292);   // 97 * 3 rounded up to a multiple of 4
     TQuickTime movie;
-    ASSERT_EQ(movie.LoadMovieToPixmap(make("clock.mov", spec), pixmap, 0, 0), 1);
+    ASSERT_EQ(movie.LoadMovieToPixmap(make("clock.mov", shape), pixmap, 0, 0), 1);
     EXPECT_EQ(movie.GetMovieWidth(), 64);
     EXPECT_EQ(movie.GetMovieHeight(), 48);
     EXPECT_FLOAT_EQ(movie.GetMovieDuration(), 1.0f);
@@ -100,10 +100,10 @@ TEST_F(PlayerFixture, PicturesFollowTheClockIntoTheTopLeftOfThePixmap) {
 }
 
 TEST_F(PlayerFixture, JumpsMoveThePictureAndAJumpPastTheEndIsDoneAtOnce) {
-    const Spec spec{64, 48, 10, 20, 8000, 2};
+    const Shape shape{64, 48, 10, 20, 8000, 2};
     const PixmapRef pixmap = CreatePixmap(64, 48);
     TQuickTime movie;
-    ASSERT_EQ(movie.LoadMovieToPixmap(make("jump.mov", spec), pixmap, 0, 0), 1);
+    ASSERT_EQ(movie.LoadMovieToPixmap(make("jump.mov", shape), pixmap, 0, 0), 1);
     EXPECT_EQ(movie.GetMovieTracks(), 2);
     movie.StartMovie();
     struct Case {

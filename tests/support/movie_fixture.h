@@ -17,7 +17,7 @@ using Rgb = std::array<int, 3>;
 // Distinct, saturated colours that survive YUV 4:2:0 well; frame i uses entry i % size.
 extern const std::vector<Rgb> kColours;
 
-struct Spec {
+struct Shape {
     int width = 64;
     int height = 48;
     int framesPerSecond = 10;
@@ -27,15 +27,15 @@ struct Spec {
 };
 
 // The picture of frame `index`, width*3 bytes per row.
-std::vector<std::uint8_t> framePixels(const Spec& spec, int index);
+std::vector<std::uint8_t> framePixels(const Shape& shape, int index);
 // The sound that goes with frame `index`: a ramp that encodes the frame and sample
 // number, so a test can find where in the movie a stretch of sound comes from.
-std::vector<std::int16_t> frameSound(const Spec& spec, int index);
+std::vector<std::int16_t> frameSound(const Shape& shape, int index);
 // Sample value at sample frame n, channel c (what frameSound writes).
 std::int16_t soundSample(std::int64_t n, int channel);
 
 // Writes the movie; false when the writer failed.
-bool writeMovie(const std::string& path, const Spec& spec);
+bool writeMovie(const std::string& path, const Shape& shape);
 
 // The colour at (x, y) of a decoded RGB buffer.
 Rgb pixelAt(const std::vector<std::uint8_t>& rgb, int pitch, int x, int y);
