@@ -7,6 +7,7 @@
 #include "match/match_end_rules.h"
 #include "match/match_loop.h"
 #include "match/match_settings.h"
+#include "match/match_setup.h"
 #include "match/match_state.h"
 #include "platform/audio.h"
 #include "platform/random.h"
@@ -32,22 +33,7 @@ bool oneIn(int n) { return truncRnd(0.0f, static_cast<float>(n)) == 0; }
 void skipEntrance(int v) {
     if (pOut[v] == 0 || pInside[v] == 0) {
         pReady[v] = 1;
-        if (teams > 0 && pTeam[v] == 1) {
-            wX[v] = Rnd(-190.0f, -50.0f);
-            pDir[v] = 0;
-        } else if (teams > 0) {
-            wX[v] = Rnd(50.0f, 190.0f);
-            pDir[v] = 1;
-        } else {
-            wX[v] = Rnd(-190.0f, 190.0f);
-        }
-        if (pJob[v] == 2) {
-            pY[v] = Rnd(410.0f, 450.0f);
-            pInside[v] = 0;
-        } else {
-            pY[v] = Rnd(180.0f, 300.0f);
-            pInside[v] = 1;
-        }
+        PlaceWithoutEntrance(v);
     }
     pOut[v] = 1;
     pOutTim[v] = 0;

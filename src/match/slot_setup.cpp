@@ -26,13 +26,6 @@ constexpr int kWrestler = 0, kReferee = 1, kAppended = 2;
 constexpr int kSpeakerOwnTeamFromRound = 31;
 constexpr int kPromoSpeaker = 20;
 
-// Without teams or with team 1 on the left half, team 2 on the right half of the ring.
-float ringX(int team) {
-    if (teams > 0 && team == 1) return Rnd(-190.0f, -50.0f);
-    if (teams > 0) return Rnd(50.0f, 190.0f);
-    return Rnd(-190.0f, 190.0f);
-}
-
 void startPlace(int i) {
     if (pJob[i] == kReferee) {
         wX[i] = Rnd(-150.0f, 150.0f);
@@ -50,17 +43,7 @@ void startPlace(int i) {
         pOutTim[i] = 500;
         return;
     }
-    wX[i] = ringX(pTeam[i]);
-    if (teams > 0) pDir[i] = pTeam[i] == 1 ? 0 : 1;
-    if (pJob[i] == kAppended) {
-        pY[i] = Rnd(410.0f, 450.0f);
-        pInside[i] = 0;
-    } else {
-        pY[i] = Rnd(180.0f, 300.0f);
-        pInside[i] = 1;
-    }
-    pOut[i] = 1;
-    pOutTim[i] = 0;
+    PlaceWithoutEntrance(i);
 }
 
 void startState(int i) {
@@ -206,6 +189,27 @@ void healthAndPace(int i) {
 }
 
 }  // namespace
+
+void PlaceWithoutEntrance(int i) {
+    if (teams > 0 && pTeam[i] == 1) {
+        wX[i] = Rnd(-190.0f, -50.0f);
+        pDir[i] = 0;
+    } else if (teams > 0) {
+        wX[i] = Rnd(50.0f, 190.0f);
+        pDir[i] = 1;
+    } else {
+        wX[i] = Rnd(-190.0f, 190.0f);
+    }
+    if (pJob[i] == kAppended) {
+        pY[i] = Rnd(410.0f, 450.0f);
+        pInside[i] = 0;
+    } else {
+        pY[i] = Rnd(180.0f, 300.0f);
+        pInside[i] = 1;
+    }
+    pOut[i] = 1;
+    pOutTim[i] = 0;
+}
 
 void SetUpSlot(int i) {
     const int appendedFrom = no_wrestlers + no_refs + 1;
