@@ -1,4 +1,24 @@
-// The arena, drawn back to front over the depth layers, once per drawn frame.
+// The arena, drawn back to front once per drawn frame (also while the match is paused):
+// the floor, then a painter's pass over the drawing layers 0 to 600 (a layer is the whole
+// part of a depth, larger is nearer), drawing at each layer, in this order, the
+// participants' parts with their meters and tags, the items, the scenery of the layer,
+// the weapons on the floor (layer 168), the gas cloud (580), the explosions and the blood.
 #pragma once
 
+// The match's canvas, and the smaller one of the special view (drawn larger).
+constexpr int kArenaCanvasWidth = 650, kArenaCanvasHeight = 410;
+constexpr int kSpecialCanvasWidth = 620, kSpecialCanvasHeight = 380;
+
+// One frame of the arena. Changes nothing of the match but the slots' tags, the crowd's
+// animation (sx, nx) and, when a slot in special mode shows its meters, the view
+// (SpecialView, at once, so the rest of the frame is drawn in it).
 void DrawArena();
+
+// The normal match view: canvas 650 by 410, cam = wide(271).
+void NormalView();
+// The closer view of the special mode: canvas 620 by 380, cam = wide(266), camfoc = 1.
+void SpecialView();
+
+// Where the gas cloud hangs: kept by the match loop, whose tick head jitters them (0 and
+// 240 at set-up).
+extern int gasJitterX, gasY;

@@ -1,0 +1,80 @@
+// One drawn frame of the arena with 2 and with 26 participants standing about the ring,
+// headless (software rendering, so this is an upper bound for the window).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "match/arena_drawing.h"
+#include "match/match_settings.h"
+#include "match/match_state.h"
+#include "platform/app.h"
+#include "platform/display.h"
+#include "platform/headless.h"
+#include "shell/game.h"
+#include "shell/graphics.h"
+#include "shell/startup.h"
+#include "state/image_catalogue.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/options.h"
+#include "state/slots.h"
+#include "state/sprite_composition.h"
+#include "state/styles.h"
+
+extern const unsigned char kestrova_font1[];
+extern const std::size_t kestrova_font1_size;
+
+namespace {
+
+void setUp(int participants) {
+    plat::headless::configure({});
+    plat::init(plat::Backend::Headless);
+    plat::openDisplay(plat::DisplayRequest{800, 600, false, false});
+    plat::setAutoMidHandle(true);
+    plat::registerEmbeddedFile("font1.ttf", kestrova_font1, kestrova_font1_size);
+    font1 = loadfont("font1.ttf", 15, 1, 0);
+    appData = std::string(KESTROVA_BIN_DIR) + "/data/";
+    for (const StartupTable& table : StartupTables())
+        if (table.fill) table.fill();
+    NormalView();
+    gRing = gfxRing[0];
+    gRopes = gfxRopes[0];
+    optCrowd = 3;
+    optChamps = 1;
+    optMeters = 2;
+    matchstate = 1;
+    maxHealth = 200;
+    no_plays = participants;
+    for (int s = 1; s <= participants; ++s) {
+        pHead[s] = LoadHeadStrip(1 + s % 50);
+        pBody[s] = LoadBodyStrip(1 + s % 50);
+        pLegs[s] = LoadLegsStrip(1 + s % 49);
+        wX[s] = float(-180 + (s * 53) % 360);
+        pY[s] = float(175 + (s * 37) % 130);
+        pZ[s] = int(pY[s]);
+        pDir[s] = s % 2;
+        pFrame[s] = Stance[1 + s % 16];
+        pHealth[s] = 150;
+        pHeat[s] = 60;
+        pTeam[s] = s;
+        ComposeSprite(s, cam);
+    }
+    // The first frame puts every picture in place for drawing; measure the ones after.
+    DrawArena();
+    plat::flip();
+}
+
+void BM_DrawArenaFrame(benchmark::State& state) {
+    setUp(int(state.range(0)));
+    for (auto _ : state) {
+        plat::cls();
+        DrawArena();
+        plat::flip();
+    }
+    plat::shutdown();
+}
+BENCHMARK(BM_DrawArenaFrame)->Arg(2)->Arg(26)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

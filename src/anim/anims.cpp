@@ -1,0 +1,40 @@
+#include "anim/anims.h"
+
+#include "anim/entrance_pose.h"
+#include "anim/resting_states.h"
+#include "anim/rope_crossing.h"
+#include "moves/ground_moves.h"
+#include "moves/special_moves.h"
+#include "moves/standing_moves.h"
+#include "state/slot_figure.h"
+
+namespace {
+
+// The blocks in the order the step tests them: the resting states; strikes; ground
+// strikes; selling, falls and rising; pins and referees; items; taunts and the entrance;
+// the ropes; the turnbuckles; the perch; dives and landings; the apron states. Rows are
+// added in their places as those animations are written. Grapple states and moves have
+// no row here: only the move routines act on them.
+constexpr AnimBlock kChain[] = {
+    {kAnimStanding, Standing},
+    {kAnimWalking, Walking},
+    {kAnimEntrance, EntrancePose},
+    {kAnimFrontIn, RopeCrossing},
+    {kAnimFrontOut, RopeCrossing},
+    {kAnimRightIn, RopeCrossing},
+    {kAnimRightOut, RopeCrossing},
+    {kAnimLeftIn, RopeCrossing},
+    {kAnimLeftOut, RopeCrossing},
+};
+
+}  // namespace
+
+std::span<const AnimBlock> AnimChain() { return kChain; }
+
+void Anims(int cyc) {
+    pAnimTim[cyc] += 1;
+    RunAnimChain(kChain, cyc);
+    Moves(cyc);
+    MovesSpec(cyc);
+    Moves_Ground(cyc);
+}

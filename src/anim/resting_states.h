@@ -1,0 +1,18 @@
+// The two states of a slot that is free to act: standing (animation 0) and walking
+// (animation 1). The match loop chooses between them on every tick of a ready slot and
+// moves a walking slot itself; these only pose the figure.
+#pragma once
+
+constexpr int kAnimStanding = 0;
+constexpr int kAnimWalking = 1;
+
+// Clears the slot's own hurt, count and grapple fields (the partner's back-links are
+// left alone) and breathes: the stand frame, then the breath frame (+3) for the second
+// half of a cycle of pBreathe + 1 ticks.
+void Standing(int cyc);
+
+// The 33-tick walk cycle over pRunFrame + 0, +1, +0, +2.
+void Walking(int cyc);
+
+constexpr int kWalkCycleLast = 32;   // phases 0..32
+constexpr int kBreathFrameOffset = 3;

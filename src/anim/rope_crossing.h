@@ -1,0 +1,12 @@
+// Crossing the ropes between the mat and the floor, at the front edge or a side, in
+// or out: a fixed path by ticks that ends with the wrestler standing on the far side,
+// free to act. These set position, layer and inside flag themselves: the match does not
+// check the ring zones while they run.
+#pragma once
+
+constexpr int kAnimFrontIn = 330, kAnimFrontOut = 331;
+constexpr int kAnimRightIn = 332, kAnimRightOut = 333;
+constexpr int kAnimLeftIn = 334, kAnimLeftOut = 335;
+
+// The block of each crossing 330 to 335.
+void RopeCrossing(int cyc);

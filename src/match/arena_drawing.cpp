@@ -1,0 +1,119 @@
+#include "match/arena_drawing.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "match/blood.h"
+#include "match/crowd_animation.h"
+#include "match/match_settings.h"
+#include "match/match_state.h"
+#include "match/slot_meters.h"
+#include "platform/display.h"
+#include "platform/timer.h"
+#include "shell/graphics.h"
+#include "state/explosions.h"
+#include "state/image_catalogue.h"
+#include "state/items.h"
+#include "state/match_settings.h"
+#include "state/options.h"
+#include "state/slots.h"
+#include "state/weapons.h"
+
+namespace {
+
+constexpr int kFirstLayer = 0, kLastLayer = 600;
+constexpr int kFloorWeaponLayer = 168;   // weapons lying anywhere are drawn with the floor stains
+constexpr int kGasLayer = 580;
+constexpr int kItemFacingCells = 4;      // an item's cells for facing 1 follow those for facing 0
+constexpr int kLastLegsCell = 35;        // past it (44) a frame has no legs
+
+// The fixed scenery, by layer: the crowd behind the ring, the ring, the front ropes over
+// everyone on the mat, the cage over the ropes.
+struct Scenery {
+    int layer;
+    const plat::Image* image;
+    bool crowdCell;   // cell nx of the crowd's animation, else cell 0
+    float dx, y;      // centre: cam + dx, y
+    bool (*shown)();
+};
+const Scenery kScenery[] = {
+    {120, &gCrowd1, true, 0, 94, [] { return optCrowd >= 1; }},
+    {155, &gCrowd2, true, 220, 130, [] { return optChamps >= 1; }},
+    {155, &gCrowd3, true, -220, 130, [] { return optChamps >= 1; }},
+    {165, &gRing, false, 0, 232.5f, [] { return true; }},
+    {400, &gRopes, false, 0, 232.5f, [] { return true; }},
+    // Only in a cage match: a cage standing round an ordinary match would mislead.
+    {405, &gCage, false, -2, 170, [] { return optCage == 1; }},
+};
+
+// The big-head pulse: from 1.5 up to 2.5 and back once a second.
+float headPulse() {
+    const float t = float(plat::millisecs() % 1000);
+    return 1.5f + std::sin(std::numbers::pi_v<float> * t / 1000.0f);
+}
+
+void drawParts(int i, int layer, float pulse) {
+    const float facing = pDir[i] == 1 ? -1.0f : 1.0f;
+    const float head = optBig != 0 ? pulse : 1.0f;
+    if (layer == pHeadZ[i]) plat::drawImageEx(pHead[i], pHeadX[i], pHeadY[i], pHeadF[i], facing * head, head);
+    if (layer == pBodyZ[i]) plat::drawImageEx(pBody[i], pBodyX[i], pBodyY[i], pBodyF[i], facing, 1.0f);
+    if (layer == pLegsZ[i] && pLegsF[i] <= kLastLegsCell)
+        plat::drawImageEx(pLegs[i], pLegsX[i], pLegsY[i], pLegsF[i], facing, 1.0f);
+}
+
+void drawItems(int layer) {
+    for (int k = 1; k <= no_items && k < kItemEntries; ++k) {
+        if (iZ[k] != layer || (iDir[k] != 0 && iDir[k] != 1)) continue;
+        plat::drawImage(i[k], cam + iX[k], iY[k], iFrame[k] + iDir[k] * kItemFacingCells);
+    }
+}
+
+void drawScenery(int layer) {
+    for (const Scenery& s : kScenery)
+        if (s.layer == layer && s.shown()) plat::drawImage(*s.image, cam + s.dx, s.y, s.crowdCell ? nx : 0);
+}
+
+void drawFloorWeapons() {
+    for (int k = 1; k <= no_weaps && k < kWeaponEntries; ++k)
+        if (weapCarrier[k] == 0) plat::drawImage(weap[k], cam + weapX[k], weapY[k], weapDir[k]);
+}
+
+void drawExplosions(int layer) {
+    for (int k = 1; k <= no_explodes; ++k)
+        if (exZ[k] == layer && exState[k] > 0) plat::drawImage(gExplosion, cam + exX[k], exY[k], exFrame[k]);
+}
+
+}  // namespace
+
+void NormalView() {
+    plat::setCanvas(kArenaCanvasWidth, kArenaCanvasHeight);
+    cam = float(wide(271));
+}
+
+void SpecialView() {
+    plat::setCanvas(kSpecialCanvasWidth, kSpecialCanvasHeight);
+    cam = float(wide(266));
+    camfoc = 1;
+}
+
+void DrawArena() {
+    plat::drawImage(gGround, cam, 300);
+    const float pulse = headPulse();
+    const int slots = no_plays < kSlotEntries ? no_plays : kMaxPlays;
+    for (int layer = kFirstLayer; layer <= kLastLayer; ++layer) {
+        for (int s = 1; s <= slots; ++s) {
+            drawParts(s, layer, pulse);
+            if (layer == pZ[s] - 1 && ShowsMeters(s)) DrawMeters(s);
+        }
+        drawItems(layer);
+        drawScenery(layer);
+        CrowdStep();
+        if (layer == kFloorWeaponLayer) drawFloorWeapons();
+        if (layer == kGasLayer && gassed == 1) plat::drawImage(gGas, cam - gasJitterX, gasY);
+        drawExplosions(layer);
+        if (optBlood > 0) {
+            typ_blood::draw(layer);
+            typ_gore::draw(layer);
+        }
+    }
+}

@@ -1,0 +1,12 @@
+#include "moves/special_moves.h"
+
+namespace {
+
+// The special and heavy moves, in the order they are tested, once they are written.
+constexpr std::span<const AnimBlock> kChain{};
+
+}  // namespace
+
+std::span<const AnimBlock> MovesSpecChain() { return kChain; }
+
+void MovesSpec(int cyc) { RunAnimChain(kChain, cyc); }

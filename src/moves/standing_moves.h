@@ -1,0 +1,11 @@
+// The standing grapple routine: the grab, the lock-up, the throws, the standing moves and
+// the standing holds. Run at the end of every animation step; it acts only on a slot
+// whose animation number is one of its own.
+#pragma once
+
+#include <span>
+
+#include "anim/anim_chain.h"
+
+void Moves(int cyc);
+std::span<const AnimBlock> MovesChain();

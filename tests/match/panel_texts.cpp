@@ -1,0 +1,31 @@
+#include "panel_texts.h"
+
+#include "platform/display.h"
+#include "shell/game.h"
+#include "shell/graphics.h"
+
+namespace testing_support {
+
+void loadGameFonts() {
+    registerGameFonts();
+    font1 = loadfont("font1.ttf", 15, 1, 0);
+    font2 = loadfont("font2.ttf", 25, 1, 0);
+    font3 = loadfont("font1.ttf", 20, 1, 0);
+}
+
+Frame frameOf(const std::function<void()>& draw) {
+    plat::setCanvas(650, 410);
+    plat::setClearColor(20, 30, 60);
+    plat::cls();
+    draw();
+    return finishedFrame();
+}
+
+int differences(const Frame& a, const Frame& b) {
+    if (a.width != b.width || a.height != b.height) return -1;
+    int n = 0;
+    for (std::size_t k = 0; k < a.pixels.size(); ++k) n += a.pixels[k] != b.pixels[k];
+    return n;
+}
+
+}  // namespace testing_support
