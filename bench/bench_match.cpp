@@ -95,8 +95,12 @@ BENCHMARK(BM_MatchTicks)->Arg(2)->Arg(26);
 void BM_DrawMatchFrame(benchmark::State& state) {
     startGame();
     setUpMatch(int(state.range(0)));
-    // Far enough in for entrants to be about the arena.
+    // Far enough in for entrants to be about the arena. The first frame makes every
+    // picture ready to draw (a one-off cost of a few milliseconds a strip): time the
+    // ones after it.
     for (int t = 0; t < 1500; ++t) MatchFrame(false);
+    DrawMatchFrame();
+    plat::flip();
     for (auto _ : state) {
         DrawMatchFrame();
         plat::flip();
