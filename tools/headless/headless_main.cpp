@@ -1,5 +1,8 @@
 // Runs the game without a window from an input script, for the tests and benchmarks:
 //   kestrova_headless --script FILE [--shots DIR] [--seed N] [--data DIR] [--max-ticks N]
+//                     [--checksums FILE]
+// --checksums writes a line "tick checksum" after every tick of every match, so two
+// runs can be compared tick by tick.
 // The user folder comes from XDG_DATA_HOME as in the game, so a test points it at a
 // temporary folder. Exits with the game's own exit code.
 #include <cstdio>
@@ -8,8 +11,20 @@
 
 #include "platform/app.h"
 #include "platform/files.h"
+#include "match/match_loop.h"
 #include "platform/headless.h"
+#include "platform/timer.h"
 #include "shell/game.h"
+#include "state/state_checksum.h"
+
+namespace {
+std::FILE* g_checksums = nullptr;
+
+void writeChecksum() {
+    std::fprintf(g_checksums, "%lld %016llx\n", static_cast<long long>(plat::tickCount()),
+                 static_cast<unsigned long long>(StateChecksum()));
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     plat::headless::Options options;
@@ -26,6 +41,14 @@ int main(int argc, char** argv) {
         else if (flag == "--seed") options.seed = std::strtoull(value.c_str(), nullptr, 10);
         else if (flag == "--data") plat::overrideDataFolder(value);
         else if (flag == "--max-ticks") options.maxTicks = std::strtoll(value.c_str(), nullptr, 10);
+        else if (flag == "--checksums") {
+            g_checksums = std::fopen(value.c_str(), "w");
+            if (!g_checksums) {
+                std::fprintf(stderr, "cannot write %s\n", value.c_str());
+                return 2;
+            }
+            matchTickObserver = writeChecksum;
+        }
         else {
             std::fprintf(stderr, "unknown option %s\n", flag.c_str());
             return 2;
@@ -53,5 +76,6 @@ int main(int argc, char** argv) {
         code = ended.code;
     }
     plat::shutdown();
+    if (g_checksums) std::fclose(g_checksums);
     return code;
 }

@@ -1,0 +1,82 @@
+// Climbing: the cage gates and the six rope crossings. The corner-post climbs and the
+// tag-team apron positions are not built yet.
+#include "match/climbing.h"
+
+#include "match/match_settings.h"
+#include "match/match_state.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+
+namespace {
+
+enum class Way { In, Out };
+
+struct RopeCrossing {
+    int anim;
+    int* held;   // the control flag that pushes
+    Way way;
+    // Push zone; each bound says whether it is included.
+    float left, right;
+    bool leftIn, rightIn;
+    float top, bottom;
+    bool topIn, bottomIn;
+};
+
+const RopeCrossing kCrossings[] = {
+    {330, cUp, Way::In, -200, 200, true, true, 390, 415, false, true},
+    {331, cDown, Way::Out, -200, 200, true, true, 310, 320, true, false},
+    {332, cLeft, Way::In, 300, 315, true, true, 200, 350, false, false},
+    {333, cRight, Way::Out, 200, 215, true, true, 175, 290, true, false},
+    {334, cRight, Way::In, -315, -300, true, true, 200, 350, true, false},
+    {335, cLeft, Way::Out, -215, -200, true, true, 175, 290, true, false},
+};
+
+bool above(float v, float bound, bool included) { return included ? v >= bound : v > bound; }
+bool below(float v, float bound, bool included) { return included ? v <= bound : v < bound; }
+
+bool inZone(int cyc, const RopeCrossing& c) {
+    return above(wX[cyc], c.left, c.leftIn) && below(wX[cyc], c.right, c.rightIn) &&
+           above(pY[cyc], c.top, c.topIn) && below(pY[cyc], c.bottom, c.bottomIn);
+}
+
+struct CageGates {
+    bool heldIn = false;
+    bool shutOut = false;
+};
+
+CageGates cageGates(int cyc) {
+    CageGates g;
+    if (optCage != 1) return g;
+    if (pJob[cyc] == 2) g.shutOut = true;
+    else g.heldIn = true;
+    if (pMatchState[cyc] == 2) {
+        g.shutOut = true;
+        g.heldIn = false;
+    }
+    if (matchstate == 2) g.heldIn = g.shutOut = false;
+    return g;
+}
+
+void start(int cyc, int anim) {
+    pAnimTim[cyc] = 0;
+    pAnim[cyc] = anim;
+    pReady[cyc] = 0;
+    pFriction[cyc] = 0;
+}
+
+}  // namespace
+
+void Climbing(int cyc) {
+    const CageGates gates = cageGates(cyc);
+    if (optCage == 1 && gates.shutOut && pOutTim[cyc] > 0) --pOutTim[cyc];
+
+    for (const RopeCrossing& c : kCrossings) {
+        if (c.held[cyc] != 1) continue;
+        const bool mayEnter = pMatchState[cyc] < 2;
+        if (inZone(cyc, c) && (c.way == Way::Out || mayEnter)) pFriction[cyc] += 2;
+        if (pFriction[cyc] <= kRopePushToCross) continue;
+        const bool allowed = c.way == Way::In ? mayEnter && pInside[cyc] == 0 && !gates.shutOut
+                                              : pInside[cyc] == 1 && !gates.heldIn;
+        if (allowed) start(cyc, c.anim);
+    }
+}

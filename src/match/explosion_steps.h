@@ -1,0 +1,4 @@
+// The explosions of the match advance once per tick.
+#pragma once
+
+void UpdateExplosions();

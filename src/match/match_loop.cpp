@@ -1,0 +1,141 @@
+#include "match/match_loop.h"
+
+#include <cmath>
+
+#include "anim/anims.h"
+#include "match/action_starts.h"
+#include "match/arena_drawing.h"
+#include "match/blood.h"
+#include "match/computer_control.h"
+#include "match/condition.h"
+#include "match/crowd_and_clock.h"
+#include "match/explosion_steps.h"
+#include "match/head_up_display.h"
+#include "match/human_control.h"
+#include "match/match_end_rules.h"
+#include "match/match_results.h"
+#include "match/match_settings.h"
+#include "match/match_setup.h"
+#include "match/match_state.h"
+#include "match/outline.h"
+#include "match/props.h"
+#include "match/quit_prompt.h"
+#include "match/ring_zones.h"
+#include "match/rules_panel.h"
+#include "match/slot_upkeep.h"
+#include "platform/app.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "shell/game.h"
+#include "shell/graphics.h"
+#include "shell/keys.h"
+#include "shell/screens.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+#include "state/sprite_composition.h"
+
+int keyWait = 0;
+int quitPrompt = 0;
+plat::Sound levelMusic = 0;
+plat::Channel levelChannel = 0;
+int entranceTurn = 0;
+std::uint32_t clockMark = 0;
+int gasJitterX = 0, gasY = 240;
+int won = 0;
+void (*matchTickObserver)() = nullptr;
+
+namespace {
+
+constexpr int kRulesKey = 59;
+// Rope, corner-post, dive and apron animations place the slot themselves.
+constexpr int kFirstPlacedAnim = 330, kLastPlacedAnim = 399;
+
+void clearFlags(int i) {
+    cUp[i] = cDown[i] = cLeft[i] = cRight[i] = 0;
+    cPunch[i] = cKick[i] = cBig[i] = cTaunt[i] = cPin[i] = cGrab[i] = cPick[i] = cBurn[i] = 0;
+}
+
+void ringZoneCheck(int i) {
+    if ((pAnim[i] < kFirstPlacedAnim || pAnim[i] > kLastPlacedAnim) && pOut[i] == 1) CheckLocation(i);
+}
+
+void pauseOverlay() {
+    const int x = static_cast<int>(std::trunc(cam));
+    setfont(font3);
+    Outline("PAUSED", x, 185, 0, 0, 0, 200, 0, 200);
+    setfont(font1);
+    Outline("Press P to resume play", x, 205, 0, 0, 0, 255, 255, 255);
+    Outline("Press ESC to quit match", x, 230, 0, 0, 0, 200, 200, 200);
+}
+
+}  // namespace
+
+void SlotPass(int i) {
+    SlotUpkeep(i);
+    clearFlags(i);
+    if (pControl[i] == 0) ComputerControl(i);
+    else HumanControl(i);
+    if (pReady[i] == 1) ActionStarts(i);
+    ringZoneCheck(i);
+    Condition(i);
+    Anims(i);
+    ringZoneCheck(i);
+    if (matchstate == 1) MatchEndRules(i);
+    ComposeSprite(i, cam);
+}
+
+void MatchTick() {
+    TickHeadKeys();
+    if (paused == 1) return;
+    TickHeadRunning();
+    // The count as the pass starts: a slot appended during it waits for the next tick.
+    const int plays = no_plays;
+    for (int i = 1; i <= plays; ++i) SlotPass(i);
+    UpdateItems();
+    UpdateWeapons();
+    typ_blood::handle();
+    typ_gore::handle();
+    UpdateExplosions();
+}
+
+void QuitPromptKeys() {
+    if (quitPrompt == 0) {
+        if (plat::keyHit(plat::vk::Escape) > 0) {
+            quitPrompt = 1;
+            // The stroke that opened the prompt must not answer it too.
+            plat::flushKeys();
+        }
+        return;
+    }
+    if (plat::keyHit(plat::vk::Escape) > 0 || plat::keyHit('N') > 0) quitPrompt = 0;
+    if (plat::keyHit('Y') > 0) go = -1;
+}
+
+void DrawMatchFrame() {
+    plat::cls();
+    DrawArena();
+    HeadUpDisplay();
+    if (paused == 1) pauseOverlay();
+    if (VKeyDown(kRulesKey) == 1) ShowRules();
+}
+
+void MatchFrame(bool draw) {
+    const int ticks = gamespeed();
+    for (int t = 0; t < ticks; ++t) {
+        MatchTick();
+        if (matchTickObserver) matchTickObserver();
+    }
+    if (plat::quitRequested()) Ending();
+    // The prompt's box is drawn in the frame in which it closes too.
+    const bool promptWasOpen = quitPrompt == 1;
+    if (draw) DrawMatchFrame();
+    QuitPromptKeys();
+    if (draw && promptWasOpen) ShowQuit();
+    if (draw) plat::flip();
+}
+
+void Main() {
+    SetUpMatch();
+    while (go == 0) MatchFrame();
+    LeaveMatch();
+}

@@ -1,0 +1,35 @@
+// The match screen's loop: Main (declared with the other screens in shell/screens.h)
+// sets a match up, runs it in fixed ticks with one drawn frame per pass, and leaves it.
+// The values below live for one match; the set-up gives them their start values.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/audio.h"
+
+extern int keyWait;              // ticks before P (and the promo skip) count again
+extern int quitPrompt;           // 1 while the quit prompt is open
+extern plat::Sound levelMusic;   // this match's music, started at the bell
+extern plat::Channel levelChannel;
+extern int entranceTurn;         // entrance position whose turn it is; counts down to 0
+extern std::uint32_t clockMark;  // millisecond clock at the last full minute of the match clock
+extern int gasJitterX, gasY;     // placement of the gas cloud
+extern int won;                  // 1 when the career player's side won (worked out when leaving)
+
+// One tick of the match: the tick head, the pass over every play slot, the props, the
+// blood and the explosions. Nothing but the tick head's keys runs while paused.
+void MatchTick();
+// One slot's pass, in the order that same-tick hand-overs between slots rely on.
+void SlotPass(int i);
+// Everything drawn once per frame: the arena, the head-up display, the pause overlay,
+// the rules panel while F1 is held and the quit prompt when open. Changes no game state.
+void DrawMatchFrame();
+// The keys of the quit prompt, once per frame: Escape opens it, Escape or N closes it,
+// Y leaves the match (go = -1).
+void QuitPromptKeys();
+// Called after every tick of the match when set (replays record the state checksum).
+extern void (*matchTickObserver)();
+
+// One pass of the loop: the ticks that passed, the quit request, the frame. With draw
+// false nothing is drawn or shown (benchmarks, replays that only compare state).
+void MatchFrame(bool draw = true);

@@ -1,0 +1,185 @@
+#include "match/match_setup.h"
+
+#include <string>
+
+#include "career/career_state.h"
+#include "match/match_checksum.h"
+#include "match/match_loop.h"
+#include "match/match_media.h"
+#include "match/match_settings.h"
+#include "match/match_state.h"
+#include "match/versus_screen.h"
+#include "platform/audio.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "shell/game.h"
+#include "shell/graphics.h"
+#include "state/explosions.h"
+#include "state/image_catalogue.h"
+#include "state/lookup.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/options.h"
+#include "state/progress.h"
+#include "state/promos.h"
+#include "state/roster.h"
+#include "state/slots.h"
+#include "state/sound_catalogue.h"
+#include "state/teams.h"
+#include "storage/wrestler_file.h"
+
+int blastMinute = 0;
+
+namespace {
+
+constexpr int kEntranceBellWait = 300;
+constexpr int kNoEntrancePromoWait = 200;
+constexpr int kPromoSpeaker = 20;
+constexpr int kPromoSpeakerInRow10 = 12;
+
+// A loading frame: the versus screen and a status line under it.
+void loadingFrame(const std::string& status) {
+    plat::cls();
+    Loading();
+    setfont(font1);
+    color(255, 255, 255);
+    text(wide(400), 540, status, 1, 1);
+    plat::flip();
+}
+
+void openArena() {
+    plat::flushKeys();
+    plat::stopChannel(chSong);
+    chCrowd = plat::playSound(sCrowd[1]);
+    plat::setChannelVolume(chCrowd, 0.3f);
+    plat::setClearColor(0, 0, 0);
+    // The rules panel (F1) on the versus screen is centred on the camera; centre it on
+    // the menus' canvas until the match sets its own.
+    cam = static_cast<float>(wide(400));
+}
+
+void setJobs() {
+    for (int s = 1; s <= no_wrestlers; ++s) pJob[s] = 0;
+    for (int s = no_wrestlers + 1; s <= no_wrestlers + no_refs && s <= kMaxPlays; ++s) pJob[s] = 1;
+}
+
+int appendSlot(int character, int managing) {
+    ++no_managers;
+    ++no_plays;
+    const int s = no_wrestlers + no_refs + no_managers;
+    pChar[s] = character;
+    pManaging[s] = managing;
+    pJob[s] = 2;
+    return s;
+}
+
+bool onTheCard(int character) {
+    for (int v = 1; v <= no_plays; ++v)
+        if (pChar[v] == character) return true;
+    return false;
+}
+
+}  // namespace
+
+void ResetLeftoverMatchState() {
+    CreateExplosionSlots();
+    for (int s = 0; s < kSlotEntries; ++s) pDT[s] = 0;
+    matchtim = 0;
+    blastMinute = blasttim;
+    FreeMatchMedia();
+}
+
+void SetUpMatchFlags() {
+    gRing = Lookup(gfxRing, optRing);
+    gRopes = Lookup(gfxRopes, optRing);
+    gassed = dqs = warzone = leader = winner = matchstate = 0;
+    playing = 1;
+    if (rules == 2) dqs = 1;
+
+    if (optEntrances != 1) matchtim = kEntranceBellWait;
+    entranceTurn = 0;
+    rMins = rSecs = 0;
+    promotim = Lookup(promoLength, promo) + (optEntrances == 0 ? kNoEntrancePromoWait : 0);
+    actor1 = Lookup(promoActor1, promo);
+    actor2 = Lookup(promoActor2, promo);
+
+    if (game == 1 && Lookup(route, playslot) == 1 && InTable(score, playslot)) ++score[playslot];
+
+    champLine = optChamps == 2 ? 1 : optChamps == 3 ? 2 : optChamps == 4 ? 3 : 0;
+    if (optDifficulty >= 0 && optDifficulty <= 4) SetCpuLevel(optDifficulty);
+
+    if (teams == 2) {
+        tmLegal[1] = guy1;
+        tmLegal[2] = guy2;
+        tmGuys[1] = guysleft1;
+        tmGuys[2] = guysleft2;
+        tmEnemy[1] = 2;
+        tmEnemy[2] = 1;
+    }
+}
+
+void AppendManagersAndSpeaker() {
+    no_managers = 0;
+    // A manager comes once, with the first of his wrestlers, and not at all when he
+    // wrestles or referees in the match himself.
+    for (int w = 1; w <= no_wrestlers; ++w) {
+        int m = Lookup(charManager, pChar[w]);
+        if (onTheCard(m)) m = 0;
+        if (m > 0 && no_wrestlers <= 10 && optManagers >= 2 && no_plays < kMaxPlays) appendSlot(m, w);
+    }
+    const bool speakerWanted = promo > 0 && (Lookup(promoActor1, promo) == -1 || Lookup(promoActor2, promo) == -1);
+    if (speakerWanted && no_plays < kMaxPlays) {
+        const int s = appendSlot(promo == 10 ? kPromoSpeakerInRow10 : kPromoSpeaker, 0);
+        if (Lookup(promoActor1, promo) == -1) actor1 = s;
+        if (Lookup(promoActor2, promo) == -1) actor2 = s;
+    }
+}
+
+void ChooseLevelMusic() {
+    std::string file = "music/level05.ogg";
+    if (optChamps < 2) file = "music/level0" + std::to_string(Rand(1, 4)) + ".ogg";
+    levelMusic = KeepMatchSound(plat::loadSound(appData + file, true));
+}
+
+void SetUpMatch() {
+    AddMatchChecksumPart();
+    ResetLeftoverMatchState();
+    openArena();
+    setJobs();
+    loadingFrame("Setting up the arena.");
+    Load();
+    SetUpMatchFlags();
+    AppendManagersAndSpeaker();
+    ChooseLevelMusic();
+    for (int s = 1; s <= no_plays; ++s) {
+        loadingFrame("Loading " + std::to_string(s) + " of " + std::to_string(no_plays) + " characters.");
+        SetUpSlot(s);
+        LoadSlotStrips(s);
+    }
+    loadingFrame("Loading items and weapons.");
+    PlaceItems();
+    PlaceWeapons();
+    HandOutBroughtWeapons();
+    FinishSetUp();
+}
+
+void FinishSetUp() {
+    exSlot = 1;
+    gasJitterX = 0;
+    gasY = 240;
+    optFocus = optCage == 0 && optApron == 12 ? 1 : 0;
+    vCrowd = 1.0f;
+    vTCrowd = 0.5f;
+    pCrowd = 8000.0f;
+    pTCrowd = 8500.0f;
+    plat::setCanvas(650, 410);
+    cam = static_cast<float>(wide(271));
+    camfoc = 1;
+    go = gotim = paused = 0;
+    keyWait = quitPrompt = 0;
+    levelChannel = 0;
+    clockMark = 0;
+    won = 0;
+    gamespeed();
+}

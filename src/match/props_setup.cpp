@@ -1,0 +1,142 @@
+// Set-up of the items and weapons: how many, which kinds, where they lie, and the
+// weapons the participants bring in their hands.
+#include <algorithm>
+
+#include "match/match_media.h"
+#include "match/match_settings.h"
+#include "match/match_setup.h"
+#include "platform/random.h"
+#include "state/items.h"
+#include "state/lookup.h"
+#include "state/match_settings.h"
+#include "state/slots.h"
+#include "state/styles.h"
+#include "state/weapons.h"
+
+namespace {
+
+constexpr int kAnnounceTable = 0;
+constexpr int kRailing = 6;
+constexpr int kChair = 1, kMicrophone = 3, kWorldBelt = 4, kHardcoreBelt = 5, kTagBelt = 6, kPan = 9;
+constexpr int kFirstBelt = kWorldBelt, kLastBelt = kTagBelt;
+
+int truncRnd(float a, float b) { return static_cast<int>(Rnd(a, b)); }
+
+struct Area {
+    float left, right, top, bottom;
+};
+// Item places 1..4: back of the arena, at the entrance, in front of the ring, in it.
+constexpr Area kItemPlaces[] = {
+    {350, 700, 200, 550}, {-700, -350, 200, 550}, {-350, 350, 410, 550}, {-180, 180, 170, 310}};
+constexpr float kRailingX[] = {-795, -550, -450, -350, 350, 450, 550, 650, 750};
+
+int itemKind() {
+    if (optItems >= 1 && optItems <= no_itemOpts - 1) return optItems;
+    int kind = truncRnd(1.0f, static_cast<float>(items_available));
+    if (optItems == no_itemOpts) {
+        static constexpr int kStandard[] = {1, 1, 4, 6};
+        kind = kStandard[truncRnd(0.0f, 4.0f)];
+    }
+    return kind;
+}
+
+int weaponKind() {
+    if (optWeaps >= 1 && optWeaps <= no_weapOpts - 1) return optWeaps;
+    int kind = truncRnd(1.0f, static_cast<float>(weaps_available));
+    if (optWeaps == no_weapOpts) {
+        static constexpr int kStandard[] = {kChair, kChair, kMicrophone, kPan};
+        kind = kStandard[truncRnd(0.0f, 4.0f)];
+    }
+    return kind;
+}
+
+void placeItem(int k) {
+    iType[k] = itemKind();
+    const int place = optItemLoc == 0 ? truncRnd(1.0f, 4.0f) : std::clamp(optItemLoc, 1, 4);
+    const Area& a = kItemPlaces[place - 1];
+    iX[k] = Rnd(a.left, a.right);
+    iY[k] = Rnd(a.top, a.bottom);
+    iDir[k] = truncRnd(0.0f, 1.0f);
+    if (k == 1) {
+        iType[k] = kAnnounceTable;
+        iDir[k] = 1;
+        const bool tableInTheRing = optApron == 12 && matchtype == 0;
+        iX[k] = tableInTheRing ? 60.0f : 450.0f;
+        iY[k] = 220.0f;
+    }
+    if (optRailings == 1 && k >= 2 && k <= 10) {
+        iType[k] = kRailing;
+        iDir[k] = 0;
+        iY[k] = 185.0f;
+        iX[k] = kRailingX[k - 2];
+    }
+    i[k] = KeepMatchImage(LoadItemImage(iType[k]));
+    iState[k] = iFrame[k] = iCarrier[k] = 0;
+}
+
+// The belts are no loose weapons: the title belts are laid out on their own.
+int looseKind(int kind) {
+    if (kind == kWorldBelt || kind == kHardcoreBelt) return kChair;
+    if (kind == kTagBelt) return kMicrophone;
+    return kind;
+}
+
+void placeWeapon(int k) {
+    weapType[k] = looseKind(weaponKind());
+    weapX[k] = Rnd(-180.0f, 180.0f);
+    weapY[k] = Rnd(170.0f, 310.0f);
+    struct TitleBelt {
+        int champs, slot, kind;
+        float x, y;
+    };
+    static constexpr TitleBelt kTitleBelts[] = {
+        {2, 1, kWorldBelt, 0, 420}, {3, 1, kHardcoreBelt, 0, 420}, {4, 1, kTagBelt, -10, 415}, {4, 2, kTagBelt, 10, 425}};
+    for (const TitleBelt& b : kTitleBelts) {
+        if (optChamps != b.champs || k != b.slot) continue;
+        weapType[k] = b.kind;
+        weapX[k] = b.x;
+        weapY[k] = b.y;
+    }
+    weap[k] = KeepMatchImage(LoadWeaponImage(weapType[k]));
+    if (optItemLoc == 0 && weapType[k] == kMicrophone) {
+        weapX[k] = Rnd(400.0f, 500.0f);
+        weapY[k] = 220.0f;
+    }
+    weapDir[k] = truncRnd(0.0f, 1.0f);
+    weapCarrier[k] = 0;
+}
+
+}  // namespace
+
+void PlaceItems() {
+    // The settings ask for at most kMaxItems - 1, and the announce table may come on top.
+    no_items = std::clamp(no_items, 0, kMaxItems - 1);
+    if (optRailings != 1) ++no_items;
+    for (int k = 1; k <= no_items; ++k) placeItem(k);
+}
+
+void PlaceWeapons() {
+    // Room for the title belts and one weapon brought by every participant stays free.
+    no_weaps = std::clamp(no_weaps, 0, kMaxWeapons - 2 - kMaxPlays);
+    if (optChamps == 2 || optChamps == 3) no_weaps += 1;
+    if (optChamps == 4) no_weaps += 2;
+    for (int k = 1; k <= no_weaps; ++k) placeWeapon(k);
+}
+
+void HandOutBroughtWeapons() {
+    for (int s = 1; s <= no_plays; ++s) {
+        const int kind = attWeapon[s];
+        if (kind < 1 || kind > 4 || no_weaps >= kMaxWeapons) continue;
+        const int k = ++no_weaps;
+        weapType[k] = kind;
+        weap[k] = KeepMatchImage(LoadWeaponImage(kind));
+        weapCarrier[k] = s;
+        weapX[k] = wX[s];
+        weapY[k] = pY[s];
+        weapDir[k] = 0;
+        pHolding[s] = k;
+        const bool belt = kind >= kFirstBelt && kind <= kLastBelt;
+        const int frame = belt ? Lookup(BeltStance, pBeltStyle[s]) + Lookup(BeltOff, kind) : Lookup(weapFrame, kind);
+        pStandFrame[s] = pRunFrame[s] = frame;
+    }
+}

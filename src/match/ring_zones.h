@@ -1,0 +1,7 @@
+// Ring zones and blocking: which area a slot stands in, the limits it is held to, the
+// standing slots, items and backstage block it cannot walk into, its screen x and layer.
+#pragma once
+
+// Keeps slot cyc on ground it may stand on; also sets pInside when it has come into
+// the ring (never clears it), pX, pZ and the stuck counter pNowhere.
+void CheckLocation(int cyc);

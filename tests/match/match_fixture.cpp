@@ -1,0 +1,134 @@
+#include "match/match_fixture.h"
+
+#include "career/career_state.h"
+#include "match/match_loop.h"
+#include "match/match_settings.h"
+#include "match/match_state.h"
+#include "platform/app.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/random.h"
+#include "shell/game.h"
+#include "shell/startup.h"
+#include "state/explosions.h"
+#include "state/frame_table.h"
+#include "state/image_catalogue.h"
+#include "state/roster.h"
+#include "state/items.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/options.h"
+#include "state/promos.h"
+#include "state/slots.h"
+#include "state/teams.h"
+#include "state/weapons.h"
+#include "storage/settings_files.h"
+#include "storage/wrestler_file.h"
+
+extern const unsigned char kestrova_font1[];
+extern const std::size_t kestrova_font1_size;
+extern const unsigned char kestrova_font2[];
+extern const std::size_t kestrova_font2_size;
+
+std::unique_ptr<testing_support::TempFolder> MatchTest::home_;
+
+namespace {
+bool g_real = false;
+}
+
+void ClearMatchState() {
+    CreateSlotArrays();
+    CreateMatchStateArrays();
+    CreateTeamArrays();
+    CreateExplosionSlots();
+    FillItemTables();
+    FillWeaponTables();
+    LoadFrameTable();   // talking faces are written into it
+    for (int s = 0; s < kSlotEntries; ++s) pInterfereTim[s] = pInterfereSec[s] = 0;
+}
+
+void MatchTest::SetUpTestSuiteWith(const std::string& script) {
+    // The script must outlast every test's ticks: a run out of script ends the program.
+    plat::headless::Options options;
+    options.script = script + "\n100000000 end\n";
+    options.maxTicks = 100000000;
+    plat::headless::configure(options);
+    plat::init(plat::Backend::Headless);
+    plat::openDisplay({});
+    plat::registerEmbeddedFile("font1.ttf", kestrova_font1, kestrova_font1_size);
+    plat::registerEmbeddedFile("font2.ttf", kestrova_font2, kestrova_font2_size);
+    font1 = plat::loadFont("font1.ttf", 15, true, false);
+    font2 = plat::loadFont("font2.ttf", 25, true, false);
+    font3 = plat::loadFont("font1.ttf", 20, true, false);
+    plat::setAutoMidHandle(true);
+    home_ = std::make_unique<testing_support::TempFolder>();
+    appData = testing_support::dataFolder();
+    appResource = appData + "template/";
+    appSupport = home_->path() + "Kestrova/";
+    plat::copyFolder(appResource, appSupport);
+    plat::overrideDataFolder(appData);
+    for (const StartupTable& table : StartupTables())
+        if (table.fill) table.fill();
+    Load();
+    LoadConfig();
+    // A picture from the data folder loads only on the real platform.
+    const plat::Image probe = plat::loadImage(appData + "chars/portraits.png");
+    g_real = probe != 0;
+    if (probe != 0) plat::freeImage(probe);
+}
+
+void MatchTest::TearDownTestSuite() {
+    plat::shutdown();
+    home_.reset();
+}
+
+bool MatchTest::RealPlatform() { return g_real; }
+
+bool MatchTest::WholeMatchesRun() {
+    if (!g_real) return false;
+    const plat::Image head = LoadHeadStrip(charHead1[1]);
+    if (head != 0) plat::freeImage(head);
+    return head != 0;
+}
+
+void MatchTest::SetUp() {
+    ClearMatchState();
+    plat::seedRandom(7);
+    game = 0;
+    playslot = 1;
+    destiny = 0;
+    matchtype = 1;
+    rules = 0;
+    teams = 0;
+    promo = 0;
+    optChamps = 0;
+    optEntrances = 0;
+    optManagers = 0;
+    optCage = 0;
+    optRailings = 0;
+    optItems = 0;
+    optItemLoc = 1;
+    optWeaps = 0;
+    optLength = 0;
+    optCrowd = 2;
+    no_items = 0;
+    no_weaps = 0;
+    blasttim = gastim = timelim = 0;
+    matchstate = 0;
+    matchtim = 0;
+    entranceTurn = 0;
+    Card(2, 1);
+}
+
+void MatchTest::Card(int wrestlers, int referees) {
+    no_wrestlers = wrestlers;
+    no_refs = referees;
+    no_plays = wrestlers + referees;
+    no_managers = 0;
+    for (int s = 1; s <= no_plays; ++s) {
+        pChar[s] = s;
+        pControl[s] = 0;
+        pTeam[s] = s;
+    }
+}

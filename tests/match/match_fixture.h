@@ -1,0 +1,38 @@
+// What a match test starts from: the game's folders pointed at the build's data folder
+// and a fresh user folder copied from its template, every content table filled as
+// start-up fills it, the template roster read, and a plain exhibition chosen: two
+// computer-driven wrestlers and a referee, each its own team, no entrances, no items,
+// no weapons.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "support/test_support.h"
+
+class MatchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { SetUpTestSuiteWith(""); }
+    // A suite whose keys come from a headless input script (ticks are the platform's
+    // tick count: the set-up's own wait is tick 1, each frame after it one more).
+    static void SetUpTestSuiteWith(const std::string& script);
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    // Wrestlers 1..w with characters 1..w, then referees with the characters after them.
+    static void Card(int wrestlers, int referees);
+
+    // The real headless platform draws and loads pictures; the stand-in loads nothing,
+    // so whole matches (which stop on a missing head strip) only run on the real one.
+    static bool RealPlatform();
+    // Whole matches need the real platform and the data folder's body-part strips.
+    static bool WholeMatchesRun();
+
+    static std::unique_ptr<testing_support::TempFolder> home_;
+};
+
+// The match's per-slot, team, item, weapon and explosion state all back to zero and the
+// frame table as read, as in a program just started.
+void ClearMatchState();

@@ -1,0 +1,123 @@
+// Whole matches on the headless platform: the entrants walk in and the bell rings, a
+// match runs the same from the same seed drawn or not, and a hundred matches in a row
+// leave no pictures behind.
+#include <vector>
+
+#include "match/match_fixture.h"
+#include "match/match_loop.h"
+#include "match/match_media.h"
+#include "match/match_results.h"
+#include "match/match_settings.h"
+#include "match/match_setup.h"
+#include "match/match_state.h"
+#include "platform/app.h"
+#include "platform/display.h"
+#include "platform/random.h"
+#include "shell/game.h"
+#include "state/explosions.h"
+#include "state/image_catalogue.h"
+#include "state/items.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/roster.h"
+#include "state/slots.h"
+#include "state/state_checksum.h"
+#include "state/weapons.h"
+
+class WholeMatch : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
+    }
+
+    // A match of four wrestlers, two referees, six items and six weapons as in a program just started, from the
+    // given seed, run for `frames` frames; the checksum after every tick.
+    std::vector<std::uint64_t> Play(std::uint64_t seed, int frames, bool draw) {
+        ClearMatchState();
+        Card(4, 2);
+        no_items = 6;
+        no_weaps = 6;
+        plat::seedRandom(seed);
+        std::vector<std::uint64_t> sums;
+        SetUpMatch();
+        static std::vector<std::uint64_t>* record = nullptr;
+        record = &sums;
+        matchTickObserver = [] { record->push_back(StateChecksum()); };
+        for (int f = 0; f < frames && go == 0; ++f) MatchFrame(draw);
+        matchTickObserver = nullptr;
+        go = -1;
+        LeaveMatch();
+        return sums;
+    }
+};
+
+TEST_F(WholeMatch, TheEntrantsWalkInOneAfterAnotherAndTheBellRings) {
+    optEntrances = 1;
+    Card(2, 1);
+    SetUpMatch();
+    int frames = 0;
+    while (matchstate == 0 && frames < 6000) {
+        MatchFrame(false);
+        ++frames;
+    }
+    EXPECT_EQ(matchstate, 1);
+    for (int s = 1; s <= 2; ++s) {
+        EXPECT_EQ(pInside[s], 1) << s;
+        EXPECT_EQ(pOutTim[s], 0) << s;
+    }
+    go = -1;
+    LeaveMatch();
+}
+
+TEST_F(WholeMatch, TheSameSeedGivesTheSameMatchTickForTickDrawnOrNot) {
+    optEntrances = 1;
+    const auto drawn = Play(99, 300, true);
+    const auto undrawn = Play(99, 300, false);
+    const auto otherSeed = Play(100, 300, false);
+    ASSERT_EQ(drawn.size(), 300u);
+    EXPECT_EQ(undrawn, drawn);
+    EXPECT_NE(otherSeed, drawn);
+}
+
+TEST_F(WholeMatch, AHundredMatchesInARowLeaveNoPicturesBehind) {
+    optEntrances = 1;
+    const int before = plat::liveImageCount();
+    int during = 0;
+    for (int m = 0; m < 100; ++m) {
+        // The first is a battle royal with a crowded arena, the others singles.
+        const bool royal = m == 0;
+        Card(royal ? 20 : 2, royal ? 5 : 1);
+        no_items = royal ? 20 : 2;
+        no_weaps = royal ? 20 : 2;
+        SetUpMatch();
+        for (int f = 0; f < 3; ++f) MatchFrame(false);
+        if (royal) during = plat::liveImageCount();
+        go = -1;
+        LeaveMatch();
+        ASSERT_EQ(plat::liveImageCount(), before) << "after match " << m;
+    }
+    EXPECT_GE(during, before + 25 * 3 + 20 + 20) << "a match holds its strips and props while it runs";
+}
+
+TEST_F(MatchTest, AMissingHeadStripStopsTheSetUpWithItsMessage) {
+    // A data folder without the strips.
+    testing_support::TempFolder empty;
+    const std::string data = appData;
+    appData = empty.path();
+    Card(2, 1);
+    testing::internal::CaptureStderr();
+    int code = -1;
+    try {
+        SetUpMatch();
+    } catch (const plat::ProgramEnded& ended) {
+        code = ended.code;
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    appData = data;
+    FreeMatchMedia();
+    EXPECT_EQ(code, 1);
+    const std::string message =
+        "Failed to load head. Head number: " + std::to_string(charHead1[1]) + " Wrestler number: 1";
+    EXPECT_NE(said.find(message), std::string::npos) << said;
+}
