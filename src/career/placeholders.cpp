@@ -1,5 +1,4 @@
 // Career screens not built yet. Each goes when its screen lands.
-#include "platform/app.h"
 #include "platform/input.h"
 #include "shell/game.h"
 #include "shell/placeholder_screen.h"
@@ -16,5 +15,3 @@ void Career() {
     SaveProgress();
     PlaceholderScreen("Tournament", kScreenCareerMenu, kScreenMatch);
 }
-
-void Ending() { plat::endProgram(0); }

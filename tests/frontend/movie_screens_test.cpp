@@ -116,7 +116,7 @@ TEST_F(MovieScreens, IntroPlaysThroughOrIsSkippedOrQuit) {
     struct Case {
         const char* what;
         std::string script;
-        bool ended;        // the program ends (the exit screen, a stand-in, ends it)
+        bool ended;        // the program ends (through the exit screen)
         int minTicks, maxTicks;
     };
     const Case cases[] = {
@@ -125,8 +125,9 @@ TEST_F(MovieScreens, IntroPlaysThroughOrIsSkippedOrQuit) {
         {"Return skips", "30 press Return\n", false, 30, 32},
         {"a click skips", "30 mouse 1 down\n", false, 30, 32},
         {"Space does not", "30 press Space\n", false, kMovieTicks - 2, kMovieTicks + 3},
-        {"closing the window quits", "30 quit\n", true, 30, 32},
-        {"Super+Q quits", "30 down LSuper\n30 down Q\n", true, 30, 32},
+        // Quitting opens the exit screen, which takes Esc once it has settled (10 ticks).
+        {"closing the window quits", "30 quit\n45 press Escape\n", true, 45, 46},
+        {"Super+Q quits", "30 down LSuper\n30 down Q\n45 press Escape\n", true, 45, 46},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,6 +18,13 @@ bool RealHeadlessPlatform(const std::string& folder) {
     return real;
 }
 
+// Width of a PNG file, 0 when there is none.
+int PngWidth(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!plat::readWholeFile(path, bytes) || bytes.size() < 24) return 0;
+    return bytes[16] << 24 | bytes[17] << 16 | bytes[18] << 8 | bytes[19];
+}
+
 void ExpectSameFolder(const std::string& got, const std::string& want) {
     const auto names = plat::listFolder(want);
     ASSERT_FALSE(names.empty()) << want;
@@ -37,8 +44,12 @@ TEST(HeadlessRun, AWalkThroughEveryScreenLeavesANewUserFolderAsTheTemplate) {
     const std::string script = std::string(KESTROVA_TEST_SOURCE_DIR) + "/fixtures/walk_every_screen.script";
     const std::string log = home.path() + "stderr.txt";
     const std::string command = "XDG_DATA_HOME=" + home.path() + " " + testing_support::binFolder() +
-                                "kestrova_headless --script " + script + " 2>" + log;
+                                "kestrova_headless --script " + script + " --shots " + home.path() + " 2>" + log;
     EXPECT_EQ(testing_support::runCommand(command), 0);
+    // The walk reaches the title menu's Quit in the game's own window (800 wide for a new
+    // player) and ends on the exit screen, before the script runs out.
+    EXPECT_EQ(PngWidth(home.path() + "before_quit.png"), 800) << "the walk left the menus early";
+    EXPECT_EQ(PngWidth(home.path() + "after_the_end.png"), 0) << "the exit screen did not end the program";
     std::vector<std::uint8_t> said;
     plat::readWholeFile(log, said);
     const std::string text(said.begin(), said.end());

@@ -1,0 +1,90 @@
+#include "frontend/menu_kit.h"
+
+#include "platform/app.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+#include "state/image_catalogue.h"
+
+MenuKeys ReadMenuKeys() {
+    MenuKeys k;
+    const int padX = joyxdir(), padY = joyydir();
+    k.up = VKeyDown(scan::Up) || padY == -1;
+    k.down = VKeyDown(scan::Down) || padY == 1;
+    k.left = VKeyDown(scan::Left) || padX == -1;
+    k.right = VKeyDown(scan::Right) || padX == 1;
+    k.space = VKeyDown(scan::Space) || plat::joyDown(2);
+    k.proceed = VKeyDown(scan::Return) || plat::joyDown(1);
+    k.back = VKeyDown(scan::Esc);
+    k.resetPair = VKeyDown(scan::LCtrl) && VKeyDown(scan::R);
+    k.mouse1 = plat::mouseDown(1);
+    k.mouse2 = plat::mouseDown(2);
+    return k;
+}
+
+void OpenScreen() {
+    plat::setClearColor(0, 0, 0);
+    go = 0;
+    gotim = 0;
+}
+
+bool CountScreenTick() {
+    ++gotim;
+    return LeaveKeysOpen();
+}
+
+bool LeaveKeysOpen() { return gotim > kLeaveDelay; }
+
+void ReadLeaveKeys(const MenuKeys& keys, bool proceedAllowed) {
+    if (!LeaveKeysOpen()) return;
+    if (keys.back) go = -1;
+    if (keys.proceed && proceedAllowed) go = 1;
+}
+
+int WrapValue(int value, int lo, int hi) {
+    if (value < lo) return hi;
+    if (value > hi) return lo;
+    return value;
+}
+
+int StopValue(int value, int lo, int hi) {
+    if (value < lo) return lo;
+    if (value > hi) return hi;
+    return value;
+}
+
+void QuitTest(QuitRule rule) {
+    if (screen == kScreenEnding) return;
+    if (!plat::quitRequested()) return;
+    if (rule == QuitRule::LeaveAsBack) go = -1;
+    else Ending();
+}
+
+Shade FlickerShade() { return {255, int(plat::drawRnd(130, 230)), 0}; }
+
+void DrawText(int x, int y, const std::string& s, Shade shade, float cx, float cy) {
+    color(shade.r, shade.g, shade.b);
+    text(x, y, s, cx, cy);
+}
+
+void DrawShadowed(std::span<const ShadowedText> texts, float cx, float cy) {
+    for (const ShadowedText& t : texts) DrawText(t.x + 1, t.y + 1, t.text, kBlack, cx, cy);
+    for (const ShadowedText& t : texts) DrawText(t.x, t.y, t.text, t.shade, cx, cy);
+}
+
+void DrawShadowed(const ShadowedText& text, float cx, float cy) { DrawShadowed({&text, 1}, cx, cy); }
+
+void DrawStatusStrip() { DrawPicture(gStatus, wide(400), 579); }
+
+void DrawHelpLine(const std::string& line) {
+    setfont(font4);
+    DrawShadowed({wide(400), 580, line, kHelpGrey});
+}
+
+void DrawMenuBackdrop() { DrawPicture(gMenuBG, wide(400), 300); }
+
+void DrawPicture(plat::Image image, int x, int y, int cell) {
+    if (image == 0 || cell < 0 || cell >= plat::imageCells(image)) return;
+    plat::drawImage(image, float(x), float(y), cell);
+}

@@ -1,0 +1,117 @@
+// What every menu screen shares: the keys it reads in a tick, the repeat counter that
+// paces held keys, the 20-tick delay before the leave keys count, row wrapping, the
+// frame loop with its quit test, and drawing shadowed texts and the help line.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "platform/display.h"
+#include "shell/game.h"
+#include "shell/graphics.h"
+#include "shell/keys.h"
+
+// Old PC scan codes the menus test through VKeyDown.
+namespace scan {
+constexpr int Esc = 1, R = 19, Return = 28, LCtrl = 29, Space = 57;
+constexpr int Up = 200, Left = 203, Right = 205, Down = 208;
+}  // namespace scan
+
+// The keys, pad and mouse as a menu sees them in one tick. The pad's directions count
+// at full deflection only; its button 1 acts as Return and button 2 as Space.
+struct MenuKeys {
+    bool up = false, down = false, left = false, right = false;
+    bool space = false;     // Space or pad button 2
+    bool proceed = false;   // Return or pad button 1
+    bool back = false;      // Esc
+    bool resetPair = false; // Left Ctrl and R together (the title menu's hidden key pair)
+    bool mouse1 = false, mouse2 = false;
+};
+MenuKeys ReadMenuKeys();
+
+// Ticks a screen runs before Esc, Return and pad button 1 count, so a key still held
+// from the screen before does not act on this one.
+constexpr int kLeaveDelay = 20;
+// Ticks a held key waits before it acts again.
+constexpr int kRepeatTicks = 10;
+
+// Holds further moves for a number of ticks after one is accepted.
+class RepeatCounter {
+public:
+    // Start of every tick: one tick less to wait, never below 0.
+    void tick() { ticks_ = ticks_ > 1 ? ticks_ - 1 : 0; }
+    bool ready() const { return ticks_ == 0; }
+    void hold(int ticks = kRepeatTicks) { ticks_ = ticks; }
+    int ticks() const { return ticks_; }
+
+private:
+    int ticks_ = 0;
+};
+
+// The start of a screen: black clear colour, `go` and `gotim` at 0.
+void OpenScreen();
+// Raises `gotim`; true once the screen has run long enough for the leave keys.
+bool CountScreenTick();
+bool LeaveKeysOpen();
+// Once the leave keys count: Esc sets `go` to -1, then (when allowed) Return or pad
+// button 1 sets it to 1, so Return wins when both are down.
+void ReadLeaveKeys(const MenuKeys& keys, bool proceedAllowed = true);
+
+// A value past either end of lo..hi comes round to the other end.
+int WrapValue(int value, int lo, int hi);
+// A value past either end stays at that end.
+int StopValue(int value, int lo, int hi);
+
+// What the system's quit request (closing the window, Ctrl+Q) does on a screen.
+enum class QuitRule {
+    OpenExitScreen,   // calls the exit screen at once, unsaved changes are lost
+    LeaveAsBack,      // the screen leaves as with Esc
+};
+void QuitTest(QuitRule rule);
+
+// The common screen shape: per shown frame, the ticks that have passed, then the quit
+// test, then one drawing and the page flip; the loop ends after the frame in which `go`
+// turned non-zero.
+template <typename Tick, typename Draw>
+void RunMenuFrames(Tick&& tick, Draw&& draw, QuitRule rule) {
+    while (go == 0) {
+        const int ticks = gamespeed();
+        for (int t = 0; t < ticks; ++t) tick(ReadMenuKeys());
+        QuitTest(rule);
+        draw();
+        plat::flip();
+    }
+}
+
+// ---- drawing ------------------------------------------------------------------------------
+struct Shade {
+    int r, g, b;
+};
+constexpr Shade kBlack{0, 0, 0};
+constexpr Shade kWhite{255, 255, 255};
+constexpr Shade kRowGrey{155, 155, 155};
+constexpr Shade kHelpGrey{200, 200, 200};
+// A row with the focus on it: white, the others grey.
+constexpr Shade RowShade(bool focused) { return focused ? kWhite : kRowGrey; }
+// The flickering orange of whatever holds the focus: a new green every drawn frame.
+Shade FlickerShade();
+
+// A text with its black shadow one pixel right and one down, drawn before it.
+struct ShadowedText {
+    int x, y;
+    std::string text;
+    Shade shade;
+};
+// Draws every shadow first and then every text, centred by the factors cx and cy.
+void DrawShadowed(std::span<const ShadowedText> texts, float cx = 1, float cy = 1);
+void DrawShadowed(const ShadowedText& text, float cx = 1, float cy = 1);
+// In the current font, with the pen set to the shade.
+void DrawText(int x, int y, const std::string& s, Shade shade, float cx = 1, float cy = 1);
+
+// The strip behind the help line, and the help line over it.
+void DrawStatusStrip();
+void DrawHelpLine(const std::string& line);
+// The menu backdrop at the middle of the screen.
+void DrawMenuBackdrop();
+// A picture or strip cell centred on a point (x passed through `wide` by the caller).
+void DrawPicture(plat::Image image, int x, int y, int cell = 0);

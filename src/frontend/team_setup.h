@@ -1,0 +1,21 @@
+// The team set-up (screen 13): the match's wrestlers split into two sides, moved across
+// with Left and Right; neither side can be left empty. In a tag match each side may
+// field at most five.
+#pragma once
+
+#include "frontend/menu_kit.h"
+
+constexpr int kMaxTagSide = 5;
+
+struct TeamSetupMenu {
+    int focus = 1;   // a wrestler slot 1..no_wrestlers
+    RepeatCounter repeat;
+
+    void open();
+    void tick(const MenuKeys& keys);
+    void leave() const;
+    void draw() const;
+};
+
+// Side sizes and each side's highest wrestler slot, from pTeam.
+void CountSides();

@@ -1,0 +1,118 @@
+#include "frontend/title_menu.h"
+
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "shell/screens.h"
+#include "state/image_catalogue.h"
+#include "state/progress.h"
+#include "state/sound_catalogue.h"
+#include "career/career_state.h"
+#include "storage/progress_file.h"
+#include "storage/settings_files.h"
+
+const TitleEntry kTitleMenu[kTitleEntries + 1] = {
+    {"", 0, kScreenTitles, -1},
+    {"Tournament", 330, kScreenCareerMenu, 1},
+    {"Exhibition", 365, kScreenMatchSetup, 0},
+    {"Editor", 400, kScreenEditorGrid, 0},
+    {"Options", 435, kScreenOptions, -1},
+    {"Quit", 470, kScreenEnding, -1},
+};
+
+namespace {
+constexpr int kLogoY = 220;
+constexpr Shade kDimEntry{55, 55, 55};
+}  // namespace
+
+void ResetCareer() {
+    champWorld = 3;
+    champInter = 5;
+    champTag1 = 8;
+    champTag2 = 9;
+    for (int slot = 1; slot <= kCareerSlots; ++slot) {
+        stage[slot] = 0;
+        route[slot] = 0;
+        player[slot] = 0;
+        score[slot] = 0;
+    }
+    completed = 0;
+    SaveProgress();
+}
+
+void TitleMenu::open() {
+    OpenScreen();
+    LoadConfig();   // the stored settings and progress replace what is in memory
+    logoX = wide(400);
+    logoY = kLogoY;
+    focus = 2;
+    repeat = {};
+    jitter = 0;
+    clear = kBlack;
+}
+
+void TitleMenu::tick(const MenuKeys& keys) {
+    repeat.tick();
+    CountScreenTick();
+    ReadLeaveKeys(keys);
+    if (repeat.ready()) {
+        if (keys.up) {
+            --focus;
+            repeat.hold();
+        }
+        if (keys.down) {
+            ++focus;
+            repeat.hold();
+        }
+        if (keys.resetPair) {
+            repeat.hold(20);
+            plat::playSound(sTrash);
+            ResetCareer();
+        }
+    }
+    focus = WrapValue(focus, 1, kTitleEntries);
+    if (keys.mouse1) {
+        if (++jitter > 2) jitter = 0;
+        if (jitter == 2) {
+            logoX = int(plat::drawRnd(float(wide(390)), float(wide(410))));
+            logoY = int(plat::drawRnd(200, 220));
+        }
+    } else {
+        logoX = wide(400);
+        logoY = kLogoY;
+    }
+    if (keys.mouse2)
+        clear = {int(plat::drawRnd(0, 255)), int(plat::drawRnd(0, 255)), int(plat::drawRnd(0, 255))};
+    else
+        clear = kBlack;
+    plat::setClearColor(clear.r, clear.g, clear.b);
+}
+
+void TitleMenu::leave() {
+    if (go < 0) {
+        screen = kScreenEnding;
+        return;
+    }
+    plat::playSound(sMenuGo);
+    const TitleEntry& entry = kTitleMenu[focus];
+    if (entry.game >= 0) game = entry.game;
+    screen = entry.screen;
+}
+
+void TitleMenu::draw() const {
+    plat::cls();
+    DrawPicture(gMainBG, wide(400), 300);
+    DrawPicture(gMainLogo, logoX, logoY);
+    setfont(font2);
+    ShadowedText rows[kTitleEntries];
+    for (int n = 1; n <= kTitleEntries; ++n)
+        rows[n - 1] = {wide(400), kTitleMenu[n].y, kTitleMenu[n].text, n == focus ? kWhite : kDimEntry};
+    DrawShadowed(rows);
+}
+
+void Titles() {
+    TitleMenu menu;
+    menu.open();
+    RunMenuFrames([&](const MenuKeys& keys) { menu.tick(keys); }, [&] { menu.draw(); },
+                  QuitRule::LeaveAsBack);
+    menu.leave();
+}

@@ -1,0 +1,28 @@
+// Drives a menu's tick logic directly, as its frame loop would, with chosen keys.
+#pragma once
+
+#include "frontend/menu_kit.h"
+
+namespace menu_test {
+
+inline MenuKeys Keys() { return {}; }
+inline MenuKeys Up() { MenuKeys k; k.up = true; return k; }
+inline MenuKeys Down() { MenuKeys k; k.down = true; return k; }
+inline MenuKeys Left() { MenuKeys k; k.left = true; return k; }
+inline MenuKeys Right() { MenuKeys k; k.right = true; return k; }
+inline MenuKeys Space() { MenuKeys k; k.space = true; return k; }
+inline MenuKeys Return() { MenuKeys k; k.proceed = true; return k; }
+inline MenuKeys Esc() { MenuKeys k; k.back = true; return k; }
+
+template <typename Menu>
+void Hold(Menu& menu, const MenuKeys& keys, int ticks = 1) {
+    for (int t = 0; t < ticks; ++t) menu.tick(keys);
+}
+
+// Lets the screen settle past the leave-key delay with nothing held.
+template <typename Menu>
+void Settle(Menu& menu) {
+    Hold(menu, Keys(), kLeaveDelay);
+}
+
+}  // namespace menu_test

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "career/career_state.h"
+#include "frontend/title_menu.h"
+#include "menu_driver.h"
+#include "platform/files.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+#include "state/progress.h"
+#include "state/roster.h"
+#include "support/test_support.h"
+
+using namespace menu_test;
+
+namespace {
+TitleMenu Fresh() {
+    TitleMenu menu;
+    go = 0;
+    gotim = 0;
+    return menu;
+}
+}  // namespace
+
+TEST(TitleMenu, FocusMovesEveryTenTicksAndWrapsRound) {
+    TitleMenu menu = Fresh();
+    Hold(menu, Up());
+    EXPECT_EQ(menu.focus, 1);
+    Hold(menu, Up(), 9);
+    EXPECT_EQ(menu.focus, 1) << "held Up waits for the repeat counter";
+    Hold(menu, Up());
+    EXPECT_EQ(menu.focus, 5) << "Up on Tournament goes to Quit";
+    Hold(menu, Keys(), 10);
+    Hold(menu, Down());
+    EXPECT_EQ(menu.focus, 1) << "Down on Quit goes to Tournament";
+    MenuKeys both;
+    both.up = both.down = true;
+    Hold(menu, Keys(), 10);
+    Hold(menu, both);
+    EXPECT_EQ(menu.focus, 1) << "Up and Down together cancel out";
+}
+
+TEST(TitleMenu, EachEntryLeadsToItsScreenAndRoad) {
+    struct Case {
+        int focus, screen, game;
+    } cases[] = {{1, kScreenCareerMenu, 1},
+                 {2, kScreenMatchSetup, 0},
+                 {3, kScreenEditorGrid, 0},
+                 {4, kScreenOptions, 7},
+                 {5, kScreenEnding, 7}};
+    for (const Case& c : cases) {
+        TitleMenu menu = Fresh();
+        game = 7;   // left alone by the entries that do not choose a road
+        menu.focus = c.focus;
+        Settle(menu);
+        EXPECT_EQ(go, 0);
+        Hold(menu, Return());
+        ASSERT_EQ(go, 1);
+        menu.leave();
+        EXPECT_EQ(screen, c.screen) << c.focus;
+        EXPECT_EQ(game, c.game) << c.focus;
+    }
+}
+
+TEST(TitleMenu, EscLeavesForTheExitScreenAfterTheDelayButReturnWins) {
+    TitleMenu menu = Fresh();
+    Hold(menu, Esc(), kLeaveDelay);
+    EXPECT_EQ(go, 0) << "a key held from the screen before counts only after 20 ticks";
+    Hold(menu, Esc());
+    EXPECT_EQ(go, -1);
+    menu.leave();
+    EXPECT_EQ(screen, kScreenEnding);
+
+    menu = Fresh();
+    MenuKeys both;
+    both.back = both.proceed = true;
+    Settle(menu);
+    Hold(menu, both);
+    EXPECT_EQ(go, 1);
+}
+
+TEST(TitleMenu, CtrlRResetsTheCareerAndWritesItAtOnce) {
+    testing_support::TempFolder folder;
+    appSupport = folder.path();
+    no_chars = 30;
+    champWorld = champInter = champTag1 = champTag2 = 17;
+    for (int s = 1; s <= kCareerSlots; ++s) stage[s] = route[s] = player[s] = score[s] = 4;
+    completed = 1;
+    TitleMenu menu = Fresh();
+    MenuKeys reset;
+    reset.resetPair = true;
+    Hold(menu, reset);
+    EXPECT_EQ(champWorld, 3);
+    EXPECT_EQ(champInter, 5);
+    EXPECT_EQ(champTag1, 8);
+    EXPECT_EQ(champTag2, 9);
+    for (int s = 1; s <= kCareerSlots; ++s) {
+        EXPECT_EQ(stage[s] + route[s] + player[s] + score[s], 0) << "slot " << s;
+    }
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(no_chars, 30) << "the roster stays";
+    EXPECT_EQ(plat::fileType(folder.path() + "data.dat"), plat::FileType::File);
+    EXPECT_EQ(menu.repeat.ticks(), 20);
+}
