@@ -16,14 +16,6 @@
 #include "platform/png_codec.h"
 #include "support/test_support.h"
 
-// The road needs the real set-up screens and the real arena drawing; until both are in
-// the program, the script cannot pick the wrestlers and the pictures are not the game's.
-#if __has_include("frontend/wrestler_select.h") && __has_include("anim/anim_chain.h")
-constexpr bool kWholeRoad = true;
-#else
-constexpr bool kWholeRoad = false;
-#endif
-
 namespace {
 
 const std::string kScript = std::string(KESTROVA_TEST_SOURCE_DIR) + "/fixtures/exhibition_replay.script";
@@ -68,7 +60,6 @@ bool decode(const std::string& path, plat::RgbaPixels& pixels) {
 }  // namespace
 
 TEST(ExhibitionReplay, TheSameSeedGivesTheSameMatchAndTheSamePicturesAnotherSeedAnotherMatch) {
-    if (!kWholeRoad) GTEST_SKIP() << "the set-up screens or the arena drawing are not in the program yet";
     testing_support::TempFolder first, second, third;
     const Replay a = play(first, 5);
     const Replay b = play(second, 5);
