@@ -6,17 +6,19 @@
 #include "template/template_roster.h"
 
 namespace {
+// Stances 5, 8, 9 and 16 stand for carrying overhead, weakness, waiting at the corner and
+// daze, so nobody's own stance is one of them.
 const FightingStyle kStyles[] = {
     // Powerhouse: slow, heavy slams and bombs, crushing holds.
-    {5, 5, 13, 13, 2, 7, 4, 8, 6, 12, 8, 12, 305, 312, 480, {1, 5, 6, 16, 24}, 7,
+    {14, 14, 13, 13, 2, 7, 4, 8, 6, 12, 8, 12, 305, 312, 480, {1, 5, 6, 16, 24}, 7,
      {1, 14, 29, 26, 20, 12, 15, 13, 16, 41, 49, 44, 10, 23, 36},
      {2, 16, 17}, {4, 5, 13}},
     // Technician: suplexes, counters and submissions.
-    {8, 8, 10, 10, 1, 2, 2, 11, 3, 21, 11, 21, 300, 308, 479, {4, 9, 13, 14, 15}, 10,
+    {11, 11, 10, 10, 1, 2, 2, 11, 3, 21, 11, 21, 300, 308, 479, {4, 9, 13, 14, 15}, 10,
      {5, 4, 31, 37, 38, 19, 8, 17, 45, 42, 46, 48, 6, 25, 56},
      {9, 13, 5}, {2, 1, 8}},
     // High-flyer: quick strikes, head drops and the top rope.
-    {9, 9, 16, 16, 3, 13, 12, 9, 12, 31, 10, 33, 303, 315, 483, {10, 3, 18, 19, 20}, 11,
+    {12, 12, 3, 3, 3, 13, 12, 9, 12, 31, 10, 33, 303, 315, 483, {10, 3, 18, 19, 20}, 11,
      {9, 18, 33, 39, 34, 27, 54, 52, 35, 51, 11, 32, 53, 45, 37},
      {11, 18, 12}, {10, 9, 3}},
     // Brawler: fists, stomps, chokes and anything that hurts.
