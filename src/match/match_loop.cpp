@@ -68,6 +68,17 @@ void pauseOverlay() {
     Outline("Press ESC to quit match", x, 230, 0, 0, 0, 200, 200, 200);
 }
 
+// Held over a busy arena, the rules would be hard to read, and over the pause overlay
+// the two texts would run into each other: the panel gets a dark plate of its own and
+// stands in for the overlay while it shows.
+void rulesBackdrop() {
+    const int x = static_cast<int>(std::trunc(cam));
+    plat::setAlpha(0.7f);
+    color(0, 0, 0);
+    Rect(x - 300, 112, 600, 230, 1);
+    plat::setAlpha(1.0f);
+}
+
 }  // namespace
 
 void SlotPass(int i) {
@@ -115,8 +126,12 @@ void DrawMatchFrame() {
     plat::cls();
     DrawArena();
     HeadUpDisplay();
-    if (paused == 1) pauseOverlay();
-    if (VKeyDown(kRulesKey) == 1) ShowRules();
+    if (VKeyDown(kRulesKey) == 1) {
+        rulesBackdrop();
+        ShowRules();
+    } else if (paused == 1) {
+        pauseOverlay();
+    }
 }
 
 void MatchFrame(bool draw) {
