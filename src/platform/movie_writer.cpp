@@ -273,6 +273,9 @@ bool MovieWriter::addFrame(const std::uint8_t* rgb, int pitch) {
     const int srcStride[1] = {pitch};
     sws_scale(m.scaler, src, srcStride, 0, m.settings.height, m.picture->data, m.picture->linesize);
     m.picture->pts = m.nextVideoPts++;
+    // FFmpeg's own encoders take a fixed quantiser from each picture, not from the
+    // context: without this they encode at their finest and the setting does nothing.
+    m.picture->quality = m.video->global_quality;
     if (!m.encode(m.video, m.videoStream, m.picture)) m.failed = true;
     return !m.failed;
 }
