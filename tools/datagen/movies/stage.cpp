@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace movies {
 
@@ -209,21 +211,58 @@ double textWidth(Painter& p, const char* text, double size) {
     return e.x_advance;
 }
 
-void outlinedText(Painter& p, const char* text, double x, double baseline, double size, Rgb fill, double alpha,
-                  double align, double outline) {
-    if (alpha <= 0) return;
-    cairo_t* cr = p.cr();
-    const double w = textWidth(p, text, size);
+namespace {
+
+void strokeAndFill(cairo_t* cr, const char* text, double x, double baseline, Rgb fill, double alpha, double lineWidth) {
     cairo_save(cr);
-    cairo_move_to(cr, x - w * align, baseline);
+    cairo_move_to(cr, x, baseline);
     cairo_text_path(cr, text);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, outline > 0 ? outline : std::max(2.0, size * 0.12));
+    cairo_set_line_width(cr, lineWidth);
     cairo_set_source_rgba(cr, 0.02, 0.02, 0.05, alpha * 0.9);
     cairo_stroke_preserve(cr);
     cairo_set_source_rgba(cr, fill.r, fill.g, fill.b, alpha);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+// Whether user space is device space moved (not scaled or turned) and drawing is plain
+// painting over, so that a kept picture copied to the device lands exactly as drawing
+// the lettering there would.
+bool plainlyPlaced(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && cairo_get_operator(cr) == CAIRO_OPERATOR_OVER;
+}
+
+}  // namespace
+
+void outlinedText(Painter& p, const char* text, double x, double baseline, double size, Rgb fill, double alpha,
+                  double align, double outline) {
+    if (alpha <= 0) return;
+    cairo_t* cr = p.cr();
+    p.font(size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    const double left = x - e.x_advance * align;
+    const double lineWidth = outline > 0 ? outline : std::max(2.0, size * 0.12);
+    // Lettering that fades draws anew each frame; opaque lettering is kept.
+    if (alpha < 1 || !plainlyPlaced(cr)) {
+        strokeAndFill(cr, text, left, baseline, fill, alpha, lineWidth);
+        return;
+    }
+    // The kept picture covers the ink and its outline, and keeps the lettering's place
+    // within a pixel, so the copy matches what drawing it here would give.
+    double dx = left, dy = baseline;
+    cairo_user_to_device(cr, &dx, &dy);
+    const double pad = lineWidth / 2 + 2;
+    const int x0 = int(std::floor(dx + e.x_bearing - pad)), y0 = int(std::floor(dy + e.y_bearing - pad));
+    const int x1 = int(std::ceil(dx + e.x_bearing + e.width + pad)), y1 = int(std::ceil(dy + e.y_bearing + e.height + pad));
+    const double inX = dx - x0, inY = dy - y0;
+    char shape[160];
+    std::snprintf(shape, sizeof shape, "|%a|%a|%a|%a|%a|%a|%a", size, fill.r, fill.g, fill.b, lineWidth, inX, inY);
+    p.paintKept(std::string(text) + shape, x0, y0, x1 - x0, y1 - y0,
+                [&](cairo_t* kept) { strokeAndFill(kept, text, inX, inY, fill, 1.0, lineWidth); });
 }
 
 void titleLogo(Painter& p, double cx, double cy, double scale, double shine, double alpha) {
