@@ -68,7 +68,9 @@ void spotlight(cairo_t* cr, double sx, double sy, double fx, double fy, double p
     cairo_restore(cr);
 }
 
-void crowd(cairo_t* cr, double t, double top, double bottom, double cheer, double flashes, Rgb tint) {
+namespace {
+
+void fans(cairo_t* cr, double t, double top, double bottom, double cheer, Rgb tint) {
     constexpr int kRows = 5;
     for (int row = 0; row < kRows; ++row) {
         const double y = lerp(top, bottom, (row + 0.5) / kRows);
@@ -104,6 +106,39 @@ void crowd(cairo_t* cr, double t, double top, double bottom, double cheer, doubl
                 cairo_stroke(cr);
             }
         }
+    }
+}
+
+// Whether user space is device space moved (not scaled or turned) and drawing is plain
+// painting over, so that a kept picture copied to the device lands exactly as drawing
+// it there would.
+bool plainlyPlaced(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && cairo_get_operator(cr) == CAIRO_OPERATOR_OVER;
+}
+
+}  // namespace
+
+void crowd(Painter& p, double t, double top, double bottom, double cheer, double flashes, Rgb tint) {
+    cairo_t* cr = p.cr();
+    if (flashes > 0 || !plainlyPlaced(cr)) {
+        fans(cr, t, top, bottom, cheer, tint);
+    } else {
+        // The picture spans the frame's width and the fans' reach above and below their
+        // rows, and keeps their place within a pixel.
+        double dx = 0, dy = top;
+        cairo_user_to_device(cr, &dx, &dy);
+        const int x0 = int(std::floor(dx)), y0 = int(std::floor(dy - 60));
+        const int height = int(std::ceil(bottom - top)) + 120;
+        char key[200];
+        std::snprintf(key, sizeof key, "crowd|%a|%a|%a|%a|%a|%a|%a|%a|%a", t, top, bottom, cheer, tint.r, tint.g,
+                      tint.b, dx - x0, dy - y0);
+        p.paintKept(key, x0, y0, kWidth, height, [&](cairo_t* kept) {
+            cairo_translate(kept, dx - x0, dy - y0 - top);
+            fans(kept, t, top, bottom, cheer, tint);
+        });
+        return;
     }
     // Camera flashes: in each twelfth of a second, a few places chosen by the hash light up.
     const auto bucket = static_cast<std::uint64_t>(std::max(0.0, t * 12));
@@ -224,15 +259,6 @@ void strokeAndFill(cairo_t* cr, const char* text, double x, double baseline, Rgb
     cairo_set_source_rgba(cr, fill.r, fill.g, fill.b, alpha);
     cairo_fill(cr);
     cairo_restore(cr);
-}
-
-// Whether user space is device space moved (not scaled or turned) and drawing is plain
-// painting over, so that a kept picture copied to the device lands exactly as drawing
-// the lettering there would.
-bool plainlyPlaced(cairo_t* cr) {
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && cairo_get_operator(cr) == CAIRO_OPERATOR_OVER;
 }
 
 }  // namespace
