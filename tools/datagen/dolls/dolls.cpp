@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/cairo_png.h"
 #include "dolls/costume_catalogue.h"
 #include "dolls/frame_table.h"
 #include "dolls/strips.h"
@@ -34,7 +35,7 @@ bool runJobs(const std::vector<Job>& jobs) {
     auto worker = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             cairo_surface_t* s = jobs[i].draw();
-            if (!savePng(s, jobs[i].path)) ok = false;
+            if (!datagen::writePng(s, jobs[i].path)) ok = false;
             cairo_surface_destroy(s);
         }
     };
