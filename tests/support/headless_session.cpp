@@ -7,11 +7,6 @@
 #include "platform/files.h"
 #include "platform/png_codec.h"
 
-extern const unsigned char kestrova_font1[];
-extern const std::size_t kestrova_font1_size;
-extern const unsigned char kestrova_font2[];
-extern const std::size_t kestrova_font2_size;
-
 namespace testing_support {
 
 HeadlessSession::HeadlessSession(int width, int height, const std::string& script, plat::headless::Options options) {
@@ -22,11 +17,6 @@ HeadlessSession::HeadlessSession(int width, int height, const std::string& scrip
 }
 
 HeadlessSession::~HeadlessSession() { plat::shutdown(); }
-
-void registerGameFonts() {
-    plat::registerEmbeddedFile("font1.ttf", kestrova_font1, kestrova_font1_size);
-    plat::registerEmbeddedFile("font2.ttf", kestrova_font2, kestrova_font2_size);
-}
 
 Rgb Frame::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Rgb{-1, -1, -1};

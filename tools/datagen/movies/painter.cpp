@@ -7,9 +7,7 @@
 #include <cstddef>
 #include <mutex>
 
-// The game's own bold face, carried inside the program.
-extern const unsigned char kestrova_font1[];
-extern const std::size_t kestrova_font1_size;
+#include "shell/embedded_fonts.h"
 
 namespace movies {
 namespace {
