@@ -26,7 +26,7 @@ namespace plat {
 namespace {
 
 // Picture codecs in order of preference, each with the fixed quality it encodes at.
-// H.264 keeps the game's flat art as clean as MPEG-4 part 2 does in well under half
+// H.264 keeps the game's flat art as clean as MPEG-4 Visual does in well under half
 // the bytes; the "veryfast" preset has most of that gain at a fraction of the slower
 // presets' time. The others are fallbacks for an FFmpeg built without x264 or a
 // container that refuses it.
