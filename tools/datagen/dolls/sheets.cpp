@@ -312,9 +312,7 @@ void reportOverflow() {
 }  // namespace
 
 int writeSheets(const std::string& dataFolder, const std::string& outFolder) {
-    std::string data = dataFolder, out = outFolder;
-    if (data.back() != '/') data += '/';
-    if (out.back() != '/') out += '/';
+    const std::string data = plat::folderPath(dataFolder), out = plat::folderPath(outFolder);
     if (!plat::makeFolders(out)) {
         std::fprintf(stderr, "cannot create %s\n", out.c_str());
         return 1;
