@@ -11,7 +11,6 @@
 #include "storage/progress_file.h"
 
 void Credits() {
-    plat::setClearColor(0, 0, 0);
     plat::playSound(sCrowd[2]);
     completed = 1;
     SaveProgress();

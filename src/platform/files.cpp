@@ -18,12 +18,13 @@ namespace plat {
 
 namespace {
 std::string g_dataOverride;
+}  // namespace
 
-std::string withSlash(std::string path) {
-    if (path.empty() || path.back() != '/') path += '/';
+std::string folderPath(std::string path) {
+    if (path.empty()) return "./";
+    if (path.back() != '/') path += '/';
     return path;
 }
-}  // namespace
 
 FileType fileType(const std::string& path) {
     struct stat st {};
@@ -108,10 +109,10 @@ std::string userFolder() {
         const char* home = std::getenv("HOME");
         base = std::string(home && *home ? home : ".") + "/.local/share";
     }
-    return withSlash(base) + "Kestrova/";
+    return folderPath(base) + "Kestrova/";
 }
 
-void overrideDataFolder(const std::string& folder) { g_dataOverride = folder.empty() ? folder : withSlash(folder); }
+void overrideDataFolder(const std::string& folder) { g_dataOverride = folder.empty() ? folder : folderPath(folder); }
 
 // ---- InFile ----------------------------------------------------------------------------
 bool InFile::open(const std::string& path) {

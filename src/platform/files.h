@@ -19,6 +19,9 @@ bool makeFolders(const std::string& path);
 // Returns false when anything could not be copied.
 bool copyFolder(const std::string& src, const std::string& dst);
 std::vector<std::string> listFolder(const std::string& path);   // names, sorted
+// A folder's path as the rest of the code joins names to it: ending with '/'. An empty
+// path is the working folder, "./".
+std::string folderPath(std::string path);
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out);
 bool removeFile(const std::string& path);
 

@@ -8,6 +8,7 @@
 
 #include "platform/app.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/layers.h"
@@ -177,11 +178,7 @@ struct Run {
 };
 Run g;
 
-std::string shotPath(const std::string& name) {
-    std::string folder = g.options.shotFolder.empty() ? std::string("./") : g.options.shotFolder;
-    if (folder.back() != '/') folder += '/';
-    return folder + name + ".png";
-}
+std::string shotPath(const std::string& name) { return folderPath(g.options.shotFolder) + name + ".png"; }
 
 void takeShots() {
     for (const std::string& name : g.shots)

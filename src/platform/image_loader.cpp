@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/display.h"
-#include "platform/files.h"
 #include "platform/image_store.h"
 #include "platform/png_codec.h"
 
@@ -45,11 +44,9 @@ void bleedIntoTransparent(RgbaPixels& pixels) {
     }
 }
 
-bool readPng(const std::string& path, RgbaPixels& pixels) {
-    std::vector<std::uint8_t> file;
-    if (!readWholeFile(path, file)) return false;
+bool readPicture(const std::string& path, RgbaPixels& pixels) {
     bool hasAlpha = false;
-    if (!decodePng(file.data(), file.size(), pixels, hasAlpha)) return false;
+    if (!readPng(path, pixels, hasAlpha)) return false;
     if (pixels.width <= 0 || pixels.height <= 0) return false;
     if (!hasAlpha) maskBlack(pixels);
     bleedIntoTransparent(pixels);
@@ -60,14 +57,14 @@ bool readPng(const std::string& path, RgbaPixels& pixels) {
 
 Image loadImage(const std::string& path) {
     RgbaPixels pixels;
-    if (!readPng(path, pixels)) return 0;
+    if (!readPicture(path, pixels)) return 0;
     return detail::addImage(detail::buildImage(pixels, pixels.width, pixels.height, 0, 1, 1, false));
 }
 
 Image loadStrip(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
     if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) return 0;
     RgbaPixels pixels;
-    if (!readPng(path, pixels)) return 0;
+    if (!readPicture(path, pixels)) return 0;
     const long long held = static_cast<long long>(pixels.width / cellWidth) * (pixels.height / cellHeight);
     if (held < static_cast<long long>(first) + count) return 0;
     return detail::addImage(detail::buildImage(pixels, cellWidth, cellHeight, first, count, 1, false));

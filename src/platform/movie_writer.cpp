@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <vector>
 
 #include "platform/ffmpeg_util.h"
@@ -26,24 +25,49 @@ namespace plat {
 
 namespace {
 
-// Picture codecs in order of preference. MPEG-4 part 2 is fast both ways and keeps the
-// flat colours of the game's art clean at a fixed quantiser; the others are fallbacks
-// for containers that refuse it.
-const char* const kVideoCodecs[] = {"mpeg4", "mpeg2video", "mjpeg", "libvpx"};
+// Picture codecs in order of preference, each with the fixed quality it encodes at.
+// H.264 keeps the game's flat art as clean as MPEG-4 Visual does in well under half
+// the bytes; the "veryfast" preset has most of that gain at a fraction of the slower
+// presets' time. The others are fallbacks for an FFmpeg built without x264 or a
+// container that refuses it.
+struct PictureCodec {
+    const char* name;
+    const char* options;   // the encoder's own options, "key=value:key=value"
+    int quantiser;         // 2 (best) .. 31; 0 for a codec whose options set the quality
+};
+const PictureCodec kVideoCodecs[] = {
+    {"libx264", "preset=veryfast:crf=20", 0},
+    {"mpeg4", "", 4},
+    {"mpeg2video", "", 4},
+    {"mjpeg", "", 4},
+    {"libvpx", "", 4},
+};
 // Sound codecs in order of preference. PCM decodes to exactly what went in, has no
 // encoder delay to trim and costs nothing to decode; AAC is for containers without PCM.
 const char* const kAudioCodecs[] = {"pcm_s16le", "aac", "libopus", "libvorbis"};
 
-constexpr int kVideoQuantiser = 3;      // 2 (best) .. 31; 3 is visually clean for flat art
+// Seconds between key frames. A jump decodes forward from the key frame before it,
+// which at the movies' size takes a few milliseconds a second of movie.
+constexpr int kKeyFrameSeconds = 4;
 constexpr int kVariableAudioFrame = 1024;   // samples per packet when the codec leaves it open
 
-const AVCodec* chooseCodec(const AVOutputFormat* format, const char* const* names, int count) {
-    for (int i = 0; i < count; ++i) {
-        const AVCodec* encoder = avcodec_find_encoder_by_name(names[i]);
-        if (!encoder) continue;
-        if (!avcodec_find_decoder(encoder->id)) continue;
-        if (avformat_query_codec(format, encoder->id, FF_COMPLIANCE_NORMAL) != 1) continue;
-        return encoder;
+bool usable(const AVOutputFormat* format, const AVCodec* encoder) {
+    return encoder && avcodec_find_decoder(encoder->id) &&
+           avformat_query_codec(format, encoder->id, FF_COMPLIANCE_NORMAL) == 1;
+}
+
+const PictureCodec* choosePictureCodec(const AVOutputFormat* format, const AVCodec*& encoder) {
+    for (const PictureCodec& codec : kVideoCodecs) {
+        encoder = avcodec_find_encoder_by_name(codec.name);
+        if (usable(format, encoder)) return &codec;
+    }
+    return nullptr;
+}
+
+const AVCodec* chooseSoundCodec(const AVOutputFormat* format) {
+    for (const char* name : kAudioCodecs) {
+        const AVCodec* encoder = avcodec_find_encoder_by_name(name);
+        if (usable(format, encoder)) return encoder;
     }
     return nullptr;
 }
@@ -97,7 +121,7 @@ struct MovieWriter::Impl {
         videoStream = audioStream = nullptr;
     }
 
-    bool openVideo(const AVCodec* codec) {
+    bool openVideo(const AVCodec* codec, const PictureCodec& choice) {
         video = avcodec_alloc_context3(codec);
         if (!video) return false;
         video->width = settings.width;
@@ -105,11 +129,14 @@ struct MovieWriter::Impl {
         video->time_base = AVRational{1, settings.framesPerSecond};
         video->framerate = AVRational{settings.framesPerSecond, 1};
         video->sample_aspect_ratio = AVRational{1, 1};
-        video->gop_size = settings.framesPerSecond;   // a key frame a second keeps seeks cheap
+        video->gop_size = settings.framesPerSecond * kKeyFrameSeconds;
         video->max_b_frames = 0;
         video->thread_count = 1;
-        video->flags |= AV_CODEC_FLAG_BITEXACT | AV_CODEC_FLAG_QSCALE;
-        video->global_quality = FF_QP2LAMBDA * kVideoQuantiser;
+        video->flags |= AV_CODEC_FLAG_BITEXACT;
+        if (choice.quantiser > 0) {
+            video->flags |= AV_CODEC_FLAG_QSCALE;
+            video->global_quality = FF_QP2LAMBDA * choice.quantiser;
+        }
         video->pix_fmt = AV_PIX_FMT_YUV420P;
         if (codec->pix_fmts &&
             !listHas(codec->pix_fmts, AV_PIX_FMT_NONE,
@@ -120,7 +147,11 @@ struct MovieWriter::Impl {
         video->color_primaries = AVCOL_PRI_SMPTE170M;
         video->color_trc = AVCOL_TRC_SMPTE170M;
         if (format->oformat->flags & AVFMT_GLOBALHEADER) video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        if (avcodec_open2(video, codec, nullptr) < 0) return false;
+        AVDictionary* options = nullptr;
+        av_dict_parse_string(&options, choice.options, "=", ":", 0);
+        const int opened = avcodec_open2(video, codec, &options);
+        av_dict_free(&options);
+        if (opened < 0) return false;
 
         videoStream = avformat_new_stream(format, nullptr);
         if (!videoStream) return false;
@@ -238,10 +269,11 @@ bool MovieWriter::open(const std::string& path, const MovieSettings& settings) {
     impl->format->flags |= AVFMT_FLAG_BITEXACT;
 
     const AVOutputFormat* container = impl->format->oformat;
-    const AVCodec* videoCodec = chooseCodec(container, kVideoCodecs, int(std::size(kVideoCodecs)));
-    if (!videoCodec || !impl->openVideo(videoCodec)) return false;
+    const AVCodec* videoCodec = nullptr;
+    const PictureCodec* picture = choosePictureCodec(container, videoCodec);
+    if (!picture || !impl->openVideo(videoCodec, *picture)) return false;
     if (settings.sampleRate > 0) {
-        const AVCodec* audioCodec = chooseCodec(container, kAudioCodecs, int(std::size(kAudioCodecs)));
+        const AVCodec* audioCodec = chooseSoundCodec(container);
         if (!audioCodec || !impl->openAudio(audioCodec)) return false;
     }
     impl->packet = av_packet_alloc();
@@ -273,6 +305,9 @@ bool MovieWriter::addFrame(const std::uint8_t* rgb, int pitch) {
     const int srcStride[1] = {pitch};
     sws_scale(m.scaler, src, srcStride, 0, m.settings.height, m.picture->data, m.picture->linesize);
     m.picture->pts = m.nextVideoPts++;
+    // FFmpeg's own encoders take a fixed quantiser from each picture, not from the
+    // context: without this they encode at their finest and the setting does nothing.
+    m.picture->quality = m.video->global_quality;
     if (!m.encode(m.video, m.videoStream, m.picture)) m.failed = true;
     return !m.failed;
 }

@@ -29,7 +29,12 @@ bool decodePng(const std::uint8_t* data, std::size_t size, RgbaPixels& out, bool
     return true;
 }
 
-bool writePng(const std::string& path, const RgbaPixels& pixels) {
+bool readPng(const std::string& path, RgbaPixels& out, bool& hasAlpha) {
+    std::vector<std::uint8_t> file;
+    return readWholeFile(path, file) && decodePng(file.data(), file.size(), out, hasAlpha);
+}
+
+bool encodePng(const RgbaPixels& pixels, std::vector<std::uint8_t>& out, bool withAlpha) {
     if (pixels.width <= 0 || pixels.height <= 0 ||
         pixels.bytes.size() < std::size_t(pixels.width) * std::size_t(pixels.height) * 4)
         return false;
@@ -39,12 +44,25 @@ bool writePng(const std::string& path, const RgbaPixels& pixels) {
     image.width = static_cast<png_uint_32>(pixels.width);
     image.height = static_cast<png_uint_32>(pixels.height);
     image.format = PNG_FORMAT_RGBA;
+    const std::uint8_t* rows = pixels.bytes.data();
+    std::vector<std::uint8_t> rgb;
+    if (!withAlpha) {
+        image.format = PNG_FORMAT_RGB;
+        rgb.resize(std::size_t(pixels.width) * std::size_t(pixels.height) * 3);
+        for (std::size_t i = 0; i < rgb.size() / 3; ++i) std::memcpy(&rgb[i * 3], &pixels.bytes[i * 4], 3);
+        rows = rgb.data();
+    }
     png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, pixels.bytes.data(), 0, nullptr)) return false;
-    std::vector<std::uint8_t> encoded(size);
-    if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, pixels.bytes.data(), 0, nullptr))
-        return false;
-    return writeFileAtomic(path, encoded.data(), size);
+    if (!png_image_write_get_memory_size(image, size, 0, rows, 0, nullptr)) return false;
+    out.resize(size);
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rows, 0, nullptr)) return false;
+    out.resize(size);
+    return true;
+}
+
+bool writePng(const std::string& path, const RgbaPixels& pixels) {
+    std::vector<std::uint8_t> encoded;
+    return encodePng(pixels, encoded) && writeFileAtomic(path, encoded.data(), encoded.size());
 }
 
 }  // namespace plat

@@ -13,6 +13,21 @@ int Rand(int a, int b);
 
 namespace plat {
 
+// The generator behind both streams: splitmix64, small, fast, and its whole state is
+// one number, which makes a match's random state trivial to checksum and to restore.
+// The data generator runs streams of its own on it, seeded per picture and per sound.
+struct SplitMix64 {
+    std::uint64_t state = 0x853c49e6748fea9bULL;
+    std::uint64_t next() {
+        std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    // u in [0, 1) with 53 bits.
+    double unit() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
+};
+
 void seedRandom(std::uint64_t seed);
 // The generator's state, for match checksums and replays.
 std::uint64_t randomState();

@@ -1,7 +1,5 @@
 #include "shell/startup.h"
 
-#include <cstddef>
-
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/display.h"
@@ -9,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "movie/quicktime.h"
+#include "shell/embedded_fonts.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "shell/keys.h"
@@ -30,11 +29,6 @@
 #include "state/teams.h"
 #include "state/texts.h"
 #include "state/weapons.h"
-
-extern const unsigned char kestrova_font1[];
-extern const std::size_t kestrova_font1_size;
-extern const unsigned char kestrova_font2[];
-extern const std::size_t kestrova_font2_size;
 
 namespace {
 // The roster arrays and the career arrays are plain global arrays, zero from the start,
@@ -64,11 +58,6 @@ const StartupTable kTables[] = {
     {"menu row arrays", [] { clearmenus(); }},
 };
 
-void RegisterFonts() {
-    plat::registerEmbeddedFile("font1.ttf", kestrova_font1, kestrova_font1_size);
-    plat::registerEmbeddedFile("font2.ttf", kestrova_font2, kestrova_font2_size);
-}
-
 void LoadFonts() {
     font1 = loadfont("font1.ttf", 15, 1, 0);
     font2 = loadfont("font2.ttf", 25, 1, 0);
@@ -77,6 +66,11 @@ void LoadFonts() {
 }
 
 }  // namespace
+
+void RegisterFonts() {
+    plat::registerEmbeddedFile("font1.ttf", kestrova_font1, kestrova_font1_size);
+    plat::registerEmbeddedFile("font2.ttf", kestrova_font2, kestrova_font2_size);
+}
 
 std::span<const StartupTable> StartupTables() { return kTables; }
 

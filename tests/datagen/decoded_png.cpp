@@ -1,24 +1,14 @@
 #include "decoded_png.h"
 
-#include <png.h>
-
-#include <cstring>
+#include "platform/png_codec.h"
 
 DecodedPng DecodedPng::read(const std::string& path) {
     DecodedPng out;
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
-    out.fileHasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    image.format = PNG_FORMAT_RGBA;
-    out.width = int(image.width);
-    out.height = int(image.height);
-    out.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return out;
-    }
+    plat::RgbaPixels pixels;
+    if (!plat::readPng(path, pixels, out.fileHasAlpha)) return out;
+    out.width = pixels.width;
+    out.height = pixels.height;
+    out.rgba = std::move(pixels.bytes);
     out.ok = true;
     return out;
 }

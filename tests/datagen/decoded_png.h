@@ -12,7 +12,11 @@ struct DecodedPng {
     std::vector<std::uint8_t> rgba;
 
     static DecodedPng read(const std::string& path);
-    int alpha(int x, int y) const { return rgba[(std::size_t(y) * width + x) * 4 + 3]; }
+    // 0 outside the picture.
+    int alpha(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+        return rgba[(std::size_t(y) * width + x) * 4 + 3];
+    }
     // 0..255 brightness of a pixel's colour (alpha ignored)
     double luminance(int x, int y) const;
     // Mean brightness of the opaque-weighted pixels of a rectangle (x, y inclusive-exclusive).

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "doll_png.h"
+#include "decoded_png.h"
 #include "support/test_support.h"
 
 namespace {
@@ -198,16 +198,17 @@ TEST(DollFrames, GrappleGridsRepeatTheirUpperBodiesOverEachLegsPosture) {
 // ---- composed figures ----------------------------------------------------------------
 
 struct Strips {
-    dolltest::Image head, body, legs;
+    DecodedPng head, body, legs;
 };
 
 const Strips& strips() {
     static const Strips s = [] {
         Strips out;
         const std::string d = testing_support::dataFolder() + "chars/";
-        EXPECT_TRUE(dolltest::readPng(d + "heads/head01.png", out.head));
-        EXPECT_TRUE(dolltest::readPng(d + "bodies/body01.png", out.body));
-        EXPECT_TRUE(dolltest::readPng(d + "legs/legs01.png", out.legs));
+        out.head = DecodedPng::read(d + "heads/head01.png");
+        out.body = DecodedPng::read(d + "bodies/body01.png");
+        out.legs = DecodedPng::read(d + "legs/legs01.png");
+        EXPECT_TRUE(out.head.ok && out.body.ok && out.legs.ok);
         return out;
     }();
     return s;
@@ -217,7 +218,7 @@ const Strips& strips() {
 constexpr int kCanvas = 400, kMid = 200;
 using Mask = std::vector<bool>;
 
-Mask partMask(const dolltest::Image& strip, int cellW, int cellH, int cell, int ox, int oy) {
+Mask partMask(const DecodedPng& strip, int cellW, int cellH, int cell, int ox, int oy) {
     Mask m(kCanvas * kCanvas, false);
     const int across = strip.width / cellW;
     const int sx = (cell % across) * cellW, sy = (cell / across) * cellH;

@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "doll_png.h"
+#include "decoded_png.h"
 #include "support/test_support.h"
 
 namespace {
-
-using dolltest::Image;
 
 struct StripCase {
     const char* pattern;   // file name, with %02d for the image number when there is one
@@ -40,7 +38,7 @@ std::string nameOf(const StripCase& c, int n) {
     return testing_support::dataFolder() + buf;
 }
 
-int opaqueIn(const Image& im, int cellW, int cellH, int cell) {
+int opaqueIn(const DecodedPng& im, int cellW, int cellH, int cell) {
     const int across = im.width / cellW;
     const int x0 = (cell % across) * cellW, y0 = (cell / across) * cellH;
     int n = 0;
@@ -54,9 +52,9 @@ TEST(DollStrips, EveryStripHoldsItsCellsAndEachCellIsDrawn) {
         for (int n = c.first; n <= c.last; ++n) {
             const std::string path = nameOf(c, n);
             SCOPED_TRACE(path);
-            Image im;
-            ASSERT_TRUE(dolltest::readPng(path, im));
-            EXPECT_TRUE(im.hasAlpha) << "a strip without alpha would lose its black pixels";
+            const DecodedPng im = DecodedPng::read(path);
+            ASSERT_TRUE(im.ok);
+            EXPECT_TRUE(im.fileHasAlpha) << "a strip without alpha would lose its black pixels";
             EXPECT_EQ(im.width % c.cellW, 0);
             EXPECT_EQ(im.height % c.cellH, 0);
             ASSERT_GE((im.width / c.cellW) * (im.height / c.cellH), c.cells);
@@ -66,7 +64,7 @@ TEST(DollStrips, EveryStripHoldsItsCellsAndEachCellIsDrawn) {
 }
 
 // Counts strongly red pixels: blood.
-int redIn(const Image& im, int cell) {
+int redIn(const DecodedPng& im, int cell) {
     const int across = im.width / 30;
     const int x0 = (cell % across) * 30, y0 = (cell / across) * 30;
     int n = 0;
@@ -80,7 +78,7 @@ int redIn(const Image& im, int cell) {
 }
 
 // Two cells match when no pixel differs by more than a shade of antialiasing.
-bool sameCell(const Image& im, int a, int b, bool alphaOnly) {
+bool sameCell(const DecodedPng& im, int a, int b, bool alphaOnly) {
     const int across = im.width / 30;
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 30; ++x) {
@@ -97,8 +95,8 @@ bool sameCell(const Image& im, int a, int b, bool alphaOnly) {
 
 TEST(DollStrips, HeadCellsKeepTheFaceVariantsTheCompositionUses) {
     for (int n : {1, 13, 34, 51, 56, 65, 67}) {
-        Image im;
-        ASSERT_TRUE(dolltest::readPng(nameOf(kStrips[0], n), im));
+        const DecodedPng im = DecodedPng::read(nameOf(kStrips[0], n));
+        ASSERT_TRUE(im.ok);
         SCOPED_TRACE("head " + std::to_string(n));
         // The talking pair keeps one outline, so the head does not jump while talking,
         // but the mouth moves.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/movie_decoder.h"
 #include "support/test_support.h"
 
@@ -22,11 +23,12 @@ struct MovieRow {
     double maxSeconds;
     double skipUnits;   // 0: the screen has no skip
     bool sound;
+    double maxMegabytes;   // what the picture needs at the writer's quality, with room
 };
 constexpr MovieRow kMovies[] = {
-    {"intro.mov", 30, 20000, true},
-    {"tutorial.mov", 60, 40000, false},
-    {"end.mov", 60, 0, false},
+    {"intro.mov", 30, 20000, true, 8},
+    {"tutorial.mov", 60, 40000, false, 6},
+    {"end.mov", 60, 0, false, 8},
 };
 
 std::string pathOf(const char* file) { return testing_support::dataFolder() + file; }
@@ -46,6 +48,9 @@ TEST(MovieFiles, EachPlaysAtTheCanvasSizeForItsLength) {
             EXPECT_LT(d.duration() * kUnitsPerSecond, row.skipUnits);
         }
         EXPECT_EQ(d.sampleRate() > 0, row.sound);
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(plat::readWholeFile(pathOf(row.file), bytes));
+        EXPECT_LT(double(bytes.size()) / 1e6, row.maxMegabytes);
         // Every picture is there to the end.
         int frames = 0;
         while (d.nextFrame()) ++frames;

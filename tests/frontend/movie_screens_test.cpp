@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <png.h>
+#include "platform/png_codec.h"
 
 #include <cstdio>
 #include <functional>
@@ -92,21 +92,19 @@ protected:
 
     // The colour of a screenshot at canvas point (x, y).
     Rgb shotColour(const std::string& name, int x, int y) {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
         const std::string path = shots.path() + name + ".png";
-        if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        plat::RgbaPixels shot;
+        bool hasAlpha = false;
+        if (!plat::readPng(path, shot, hasAlpha)) {
             ADD_FAILURE() << "no screenshot " << path;
             return {-1, -1, -1};
         }
-        image.format = PNG_FORMAT_RGB;
-        std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
         // Movie coordinates to window pixels, through the canvas the movie is shown on.
         const MovieView view = FitMovie();
-        const float scale = float(image.height) / float(view.canvasHeight);
-        return movie_fixture::pixelAt(pixels, int(image.width) * 3, int((x + view.x) * scale),
-                                      int((y + view.y) * scale));
+        const float scale = float(shot.height) / float(view.canvasHeight);
+        const std::uint8_t* p =
+            &shot.bytes[(std::size_t(int((y + view.y) * scale)) * shot.width + std::size_t(int((x + view.x) * scale))) * 4];
+        return {p[0], p[1], p[2]};
     }
 };
 

@@ -124,3 +124,10 @@ TEST(Folders, UserFolderFollowsXdgDataHome) {
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
 }
+
+TEST(Folders, AFolderPathEndsWithOneSeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "./"}, {"a", "a/"}, {"a/", "a/"}, {"/", "/"}, {"/tmp/x", "/tmp/x/"},
+    };
+    for (const auto& [given, want] : cases) EXPECT_EQ(plat::folderPath(given), want) << '"' << given << '"';
+}

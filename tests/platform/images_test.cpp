@@ -3,6 +3,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/png_codec.h"
+#include "shell/embedded_fonts.h"
 #include "support/headless_session.h"
 #include "support/test_support.h"
 
@@ -105,7 +106,7 @@ TEST(ImageLoading, BlackIsMaskedOnlyInFilesWithoutAlpha) {
 TEST(ImageLoading, ImagesAndFontsOutliveAReopenedDisplay) {
     TempFolder dir;
     ASSERT_TRUE(writeFixturePng(dir.path() + "dot.png", 4, 4, [](int, int) { return rgba(255, 0, 255); }, false));
-    registerGameFonts();
+    RegisterFonts();
     HeadlessSession session(800, 600);
     const int before = plat::liveImageCount();
     const plat::Image dot = plat::loadImage(dir.path() + "dot.png");

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/layers.h"
+#include "shell/embedded_fonts.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "state/options.h"
@@ -54,7 +55,7 @@ TEST(CanvasMapping, RingCentredAndMenusLaidOutInEveryMode) {
     TempFolder dir;
     const std::string savedSupport = appSupport;
     appSupport = dir.path();
-    registerGameFonts();
+    RegisterFonts();
     plat::makeFolders(binFolder() + "../test-shots");
     for (int mode : {0, 1, 2, 3}) {
         const std::uint8_t stored[] = {std::uint8_t(mode), 0, 0, 0};

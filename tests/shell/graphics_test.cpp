@@ -3,6 +3,7 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "shell/embedded_fonts.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "state/options.h"
@@ -39,7 +40,7 @@ TEST(TextAlignment, CornerFromSizeAndFactor) {
 }
 
 TEST(TextAlignment, DrawnTextSitsWhereMeasured) {
-    registerGameFonts();
+    RegisterFonts();
     HeadlessSession session(800, 600);
     plat::setCanvas(800, 600);
     setfont(loadfont("font1.ttf", 15, 1, 0));

@@ -5,6 +5,7 @@
 
 #include "platform/display.h"
 #include "platform/files.h"
+#include "shell/embedded_fonts.h"
 #include "shell/graphics.h"
 #include "support/headless_session.h"
 #include "support/test_support.h"
@@ -49,7 +50,7 @@ TEST(Scene, DrawsEveryKindOfThingWhereItBelongs) {
     const std::string strip = dir.path() + "strip.png";
     ASSERT_TRUE(writeFixturePng(strip, 60, 10, stripPixel, false));
 
-    registerGameFonts();
+    RegisterFonts();
     HeadlessSession session(800, 600);
     plat::setCanvas(800, 600);
     plat::setAutoMidHandle(true);

@@ -1,18 +1,11 @@
 #include "support/headless_session.h"
 
-#include <png.h>
-
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/files.h"
-
-extern const unsigned char kestrova_font1[];
-extern const std::size_t kestrova_font1_size;
-extern const unsigned char kestrova_font2[];
-extern const std::size_t kestrova_font2_size;
+#include "platform/png_codec.h"
 
 namespace testing_support {
 
@@ -24,11 +17,6 @@ HeadlessSession::HeadlessSession(int width, int height, const std::string& scrip
 }
 
 HeadlessSession::~HeadlessSession() { plat::shutdown(); }
-
-void registerGameFonts() {
-    plat::registerEmbeddedFile("font1.ttf", kestrova_font1, kestrova_font1_size);
-    plat::registerEmbeddedFile("font2.ttf", kestrova_font2, kestrova_font2_size);
-}
 
 Rgb Frame::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Rgb{-1, -1, -1};
@@ -49,21 +37,18 @@ bool near(Rgb a, Rgb b, int tolerance) {
 
 bool writeFixturePng(const std::string& path, int width, int height,
                      const std::function<std::uint32_t(int x, int y)>& pixel, bool withAlpha) {
-    const int channels = withAlpha ? 4 : 3;
-    std::vector<std::uint8_t> bytes(std::size_t(width) * std::size_t(height) * std::size_t(channels));
+    plat::RgbaPixels image;
+    image.width = width;
+    image.height = height;
+    image.bytes.resize(std::size_t(width) * std::size_t(height) * 4);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const std::uint32_t p = pixel(x, y);
-            std::uint8_t* out = &bytes[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * std::size_t(channels)];
-            for (int c = 0; c < channels; ++c) out[c] = std::uint8_t(p >> (24 - 8 * c));
+            std::uint8_t* out = &image.bytes[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+            for (int c = 0; c < 4; ++c) out[c] = std::uint8_t(p >> (24 - 8 * c));
         }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    return png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr) != 0;
+    std::vector<std::uint8_t> encoded;
+    return plat::encodePng(image, encoded, withAlpha) && plat::writeFileAtomic(path, encoded.data(), encoded.size());
 }
 
 }  // namespace testing_support

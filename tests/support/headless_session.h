@@ -21,9 +21,6 @@ public:
     HeadlessSession& operator=(const HeadlessSession&) = delete;
 };
 
-// Makes the embedded fonts openable as "font1.ttf" and "font2.ttf".
-void registerGameFonts();
-
 struct Rgb {
     int r, g, b;
 };

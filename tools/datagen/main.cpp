@@ -39,8 +39,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: kestrova_datagen OUTPUT_FOLDER\n");
         return 2;
     }
-    std::string out = argv[1];
-    if (out.back() != '/') out += '/';
+    const std::string out = plat::folderPath(argv[1]);
     for (const char* sub : {"music", "sfx", "gfx", "arena", "items", "chars/heads", "chars/bodies", "chars/legs",
                             "template"}) {
         if (!plat::makeFolders(out + sub)) {

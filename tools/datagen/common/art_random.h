@@ -5,26 +5,23 @@
 
 #include <cstdint>
 
+#include "platform/random.h"
+
 namespace datagen {
 
 class ArtRandom {
 public:
-    explicit ArtRandom(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
+    explicit ArtRandom(std::uint64_t seed) { gen_.state = seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull; }
 
-    std::uint64_t next() {   // splitmix64
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t next() { return gen_.next(); }
     // A real in [a, b).
-    double real(double a, double b) { return a + (b - a) * (double(next() >> 11) * (1.0 / 9007199254740992.0)); }
+    double real(double a, double b) { return a + (b - a) * gen_.unit(); }
     // An integer in [a, b], both included.
     int integer(int a, int b) { return a + int(next() % std::uint64_t(b - a + 1)); }
     bool chance(double p) { return real(0.0, 1.0) < p; }
 
 private:
-    std::uint64_t state_;
+    plat::SplitMix64 gen_;
 };
 
 // Smooth value noise in [0, 1] on a lattice of the given cell size, the same for the

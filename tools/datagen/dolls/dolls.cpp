@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
-#include <thread>
 #include <vector>
 
+#include "common/cairo_png.h"
+#include "common/parallel_for.h"
 #include "dolls/costume_catalogue.h"
 #include "dolls/frame_table.h"
 #include "dolls/strips.h"
-#include "platform/files.h"
 
 namespace dolls {
 namespace {
@@ -29,19 +29,12 @@ struct Job {
 };
 
 bool runJobs(const std::vector<Job>& jobs) {
-    std::atomic<std::size_t> next{0};
     std::atomic<bool> ok{true};
-    auto worker = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            cairo_surface_t* s = jobs[i].draw();
-            if (!savePng(s, jobs[i].path)) ok = false;
-            cairo_surface_destroy(s);
-        }
-    };
-    const unsigned n = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < n; ++t) threads.emplace_back(worker);
-    for (std::thread& t : threads) t.join();
+    datagen::parallelFor(int(jobs.size()), [&](int i) {
+        cairo_surface_t* s = jobs[std::size_t(i)].draw();
+        if (!datagen::writePng(s, jobs[std::size_t(i)].path)) ok = false;
+        cairo_surface_destroy(s);
+    });
     return ok;
 }
 
@@ -51,12 +44,6 @@ bool writeDolls(const std::string& data) {
     try {
         // Build the frame table first: it checks the tables' names before any drawing.
         frameTable();
-        for (const char* sub : {"chars/heads", "chars/bodies", "chars/legs"}) {
-            if (!plat::makeFolders(data + sub)) {
-                std::fprintf(stderr, "cannot create %s%s\n", data.c_str(), sub);
-                return false;
-            }
-        }
         std::vector<Job> jobs;
         // The biggest strips first, so the threads finish together.
         for (int n = 1; n <= kBodyCount; ++n)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cairo_png.h"
 #include "dolls/cells.h"
 #include "dolls/doll_painter.h"
 #include "dolls/dolls.h"
@@ -161,8 +162,7 @@ void panelBackground(cairo_t* cr, double x, double y, double w, double h, double
 }
 
 bool save(cairo_surface_t* s, const std::string& path) {
-    const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    const bool ok = datagen::writePng(s, path);
     std::printf("%s\n", path.c_str());
     return ok;
 }
@@ -312,9 +312,7 @@ void reportOverflow() {
 }  // namespace
 
 int writeSheets(const std::string& dataFolder, const std::string& outFolder) {
-    std::string data = dataFolder, out = outFolder;
-    if (data.back() != '/') data += '/';
-    if (out.back() != '/') out += '/';
+    const std::string data = plat::folderPath(dataFolder), out = plat::folderPath(outFolder);
     if (!plat::makeFolders(out)) {
         std::fprintf(stderr, "cannot create %s\n", out.c_str());
         return 1;

@@ -1,7 +1,6 @@
 #include "dolls/strips.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "dolls/cells.h"
 #include "dolls/costume_catalogue.h"
@@ -137,16 +136,6 @@ cairo_surface_t* drawSelectCells() {
     }
     cairo_destroy(cr);
     return s;
-}
-
-bool savePng(cairo_surface_t* surface, const std::string& path) {
-    cairo_surface_flush(surface);
-    const cairo_status_t st = cairo_surface_write_to_png(surface, path.c_str());
-    if (st != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), cairo_status_to_string(st));
-        return false;
-    }
-    return true;
 }
 
 }  // namespace dolls

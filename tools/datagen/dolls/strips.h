@@ -3,8 +3,6 @@
 
 #include <cairo.h>
 
-#include <string>
-
 namespace dolls {
 
 cairo_surface_t* drawHeadStrip(int head);   // 52 cells: the faces, then the same faces bloody
@@ -16,7 +14,5 @@ cairo_surface_t* drawSelectCells();
 
 // Strips hold ten cells across.
 constexpr int kCellsAcross = 10;
-
-bool savePng(cairo_surface_t* surface, const std::string& path);
 
 }  // namespace dolls

@@ -98,7 +98,7 @@ void confetti(cairo_t* cr, double t) {
 void drawCredits(Painter& p, double t) {
     cairo_t* cr = p.cr();
     verticalGradient(cr, {0.02, 0.02, 0.06}, {0.08, 0.05, 0.12});
-    crowd(cr, 0.0, 320, 470, 0.5, 0, {0.3, 0.28, 0.45});
+    crowd(p, 0.0, 320, 470, 0.5, 0, {0.3, 0.28, 0.45});
     ringBack(p, kRing, 1.0);
     spotlight(cr, 780, -30, 780, 520, 150, {1.0, 0.85, 0.55}, 0.9);
     spotlight(cr, 300, -30, 640 + 120 * std::sin(t * 0.7), 520, 110, {0.4, 0.7, 1.0}, 0.5);
@@ -113,7 +113,7 @@ void drawCredits(Painter& p, double t) {
     const Joints j = drawFigure(cr, champ, kChampion);
     beltInHand(cr, j.handFrontX, j.handFrontY, 1.2);
     ringFront(cr, kRing, 1.0);
-    crowd(cr, 2.1, 600, 720, 0.5, 0, {0.2, 0.18, 0.3});
+    crowd(p, 2.1, 600, 720, 0.5, 0, {0.2, 0.18, 0.3});
     confetti(cr, t);
 
     // A dark band behind the names keeps them readable over the lights.

@@ -43,7 +43,7 @@ void drawArena(Painter& p, double t, double ringLight, double cheer) {
     cairo_t* cr = p.cr();
     verticalGradient(cr, {0.015, 0.015, 0.05}, {0.07, 0.04, 0.1});
     // The far stands, dim behind the ring.
-    crowd(cr, t, 240, 390, cheer, 2 + 10 * cheer, {0.28, 0.26, 0.42});
+    crowd(p, t, 240, 390, cheer, 2 + 10 * cheer, {0.28, 0.26, 0.42});
     // Lamps in the roof, swinging across the arena before the lights come up.
     const double sweep = progress(t, 0.2, 3.6);
     const double swing = std::sin(t * 1.3);
@@ -174,7 +174,7 @@ void drawIntro(Painter& p, double t) {
     dust(cr, t);
     ringFront(cr, kRing, 0.25 + 0.75 * ringLight);
     // The near stands, in front of everything.
-    crowd(cr, t + 3.7, 545, 700, cheer, 1 + 14 * cheer, {0.2, 0.18, 0.3});
+    crowd(p, t + 3.7, 545, 700, cheer, 1 + 14 * cheer, {0.2, 0.18, 0.3});
     cairo_restore(cr);
 
     // Words between the beats.

@@ -7,9 +7,7 @@
 #include <cstddef>
 #include <mutex>
 
-// The game's own bold face, carried inside the program.
-extern const unsigned char kestrova_font1[];
-extern const std::size_t kestrova_font1_size;
+#include "shell/embedded_fonts.h"
 
 namespace movies {
 namespace {
@@ -54,6 +52,7 @@ Painter::Painter() {
 }
 
 Painter::~Painter() {
+    for (auto& [key, picture] : kept_) cairo_surface_destroy(picture);
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
     if (face_) cairo_font_face_destroy(face_);
@@ -62,6 +61,39 @@ Painter::~Painter() {
 void Painter::font(double size) const {
     if (face_) cairo_set_font_face(cr_, face_);
     cairo_set_font_size(cr_, size);
+}
+
+void Painter::paintKept(const std::string& key, int x, int y, int width, int height,
+                        const std::function<void(cairo_t*)>& draw) {
+    // A movie shows a few dozen pieces of lettering at a time; past that, old ones go.
+    constexpr std::size_t kMostKept = 96;
+    auto it = kept_.find(key);
+    if (it == kept_.end()) {
+        if (kept_.size() >= kMostKept) {
+            for (auto& [oldKey, picture] : kept_) cairo_surface_destroy(picture);
+            kept_.clear();
+        }
+        cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* pcr = cairo_create(picture);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_get_font_options(cr_, options);
+        cairo_set_font_options(pcr, options);
+        cairo_font_options_destroy(options);
+        cairo_set_font_face(pcr, cairo_get_font_face(cr_));
+        cairo_matrix_t size;
+        cairo_get_font_matrix(cr_, &size);
+        cairo_set_font_matrix(pcr, &size);
+        draw(pcr);
+        cairo_destroy(pcr);
+        cairo_surface_flush(picture);
+        it = kept_.emplace(key, picture).first;
+    }
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, it->second, x, y);
+    cairo_rectangle(cr_, x, y, width, height);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
 }
 
 void Painter::copyRgb(std::vector<std::uint8_t>& out) const {

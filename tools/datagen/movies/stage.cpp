@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace movies {
 
@@ -66,7 +68,9 @@ void spotlight(cairo_t* cr, double sx, double sy, double fx, double fy, double p
     cairo_restore(cr);
 }
 
-void crowd(cairo_t* cr, double t, double top, double bottom, double cheer, double flashes, Rgb tint) {
+namespace {
+
+void fans(cairo_t* cr, double t, double top, double bottom, double cheer, Rgb tint) {
     constexpr int kRows = 5;
     for (int row = 0; row < kRows; ++row) {
         const double y = lerp(top, bottom, (row + 0.5) / kRows);
@@ -102,6 +106,39 @@ void crowd(cairo_t* cr, double t, double top, double bottom, double cheer, doubl
                 cairo_stroke(cr);
             }
         }
+    }
+}
+
+// Whether user space is device space moved (not scaled or turned) and drawing is plain
+// painting over, so that a kept picture copied to the device lands exactly as drawing
+// it there would.
+bool plainlyPlaced(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && cairo_get_operator(cr) == CAIRO_OPERATOR_OVER;
+}
+
+}  // namespace
+
+void crowd(Painter& p, double t, double top, double bottom, double cheer, double flashes, Rgb tint) {
+    cairo_t* cr = p.cr();
+    if (flashes > 0 || !plainlyPlaced(cr)) {
+        fans(cr, t, top, bottom, cheer, tint);
+    } else {
+        // The picture spans the frame's width and the fans' reach above and below their
+        // rows, and keeps their place within a pixel.
+        double dx = 0, dy = top;
+        cairo_user_to_device(cr, &dx, &dy);
+        const int x0 = int(std::floor(dx)), y0 = int(std::floor(dy - 60));
+        const int height = int(std::ceil(bottom - top)) + 120;
+        char key[200];
+        std::snprintf(key, sizeof key, "crowd|%a|%a|%a|%a|%a|%a|%a|%a|%a", t, top, bottom, cheer, tint.r, tint.g,
+                      tint.b, dx - x0, dy - y0);
+        p.paintKept(key, x0, y0, kWidth, height, [&](cairo_t* kept) {
+            cairo_translate(kept, dx - x0, dy - y0 - top);
+            fans(kept, t, top, bottom, cheer, tint);
+        });
+        return;
     }
     // Camera flashes: in each twelfth of a second, a few places chosen by the hash light up.
     const auto bucket = static_cast<std::uint64_t>(std::max(0.0, t * 12));
@@ -209,21 +246,49 @@ double textWidth(Painter& p, const char* text, double size) {
     return e.x_advance;
 }
 
-void outlinedText(Painter& p, const char* text, double x, double baseline, double size, Rgb fill, double alpha,
-                  double align, double outline) {
-    if (alpha <= 0) return;
-    cairo_t* cr = p.cr();
-    const double w = textWidth(p, text, size);
+namespace {
+
+void strokeAndFill(cairo_t* cr, const char* text, double x, double baseline, Rgb fill, double alpha, double lineWidth) {
     cairo_save(cr);
-    cairo_move_to(cr, x - w * align, baseline);
+    cairo_move_to(cr, x, baseline);
     cairo_text_path(cr, text);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, outline > 0 ? outline : std::max(2.0, size * 0.12));
+    cairo_set_line_width(cr, lineWidth);
     cairo_set_source_rgba(cr, 0.02, 0.02, 0.05, alpha * 0.9);
     cairo_stroke_preserve(cr);
     cairo_set_source_rgba(cr, fill.r, fill.g, fill.b, alpha);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+}  // namespace
+
+void outlinedText(Painter& p, const char* text, double x, double baseline, double size, Rgb fill, double alpha,
+                  double align, double outline) {
+    if (alpha <= 0) return;
+    cairo_t* cr = p.cr();
+    p.font(size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    const double left = x - e.x_advance * align;
+    const double lineWidth = outline > 0 ? outline : std::max(2.0, size * 0.12);
+    // Lettering that fades draws anew each frame; opaque lettering is kept.
+    if (alpha < 1 || !plainlyPlaced(cr)) {
+        strokeAndFill(cr, text, left, baseline, fill, alpha, lineWidth);
+        return;
+    }
+    // The kept picture covers the ink and its outline, and keeps the lettering's place
+    // within a pixel, so the copy matches what drawing it here would give.
+    double dx = left, dy = baseline;
+    cairo_user_to_device(cr, &dx, &dy);
+    const double pad = lineWidth / 2 + 2;
+    const int x0 = int(std::floor(dx + e.x_bearing - pad)), y0 = int(std::floor(dy + e.y_bearing - pad));
+    const int x1 = int(std::ceil(dx + e.x_bearing + e.width + pad)), y1 = int(std::ceil(dy + e.y_bearing + e.height + pad));
+    const double inX = dx - x0, inY = dy - y0;
+    char shape[160];
+    std::snprintf(shape, sizeof shape, "|%a|%a|%a|%a|%a|%a|%a", size, fill.r, fill.g, fill.b, lineWidth, inX, inY);
+    p.paintKept(std::string(text) + shape, x0, y0, x1 - x0, y1 - y0,
+                [&](cairo_t* kept) { strokeAndFill(kept, text, inX, inY, fill, 1.0, lineWidth); });
 }
 
 void titleLogo(Painter& p, double cx, double cy, double scale, double shine, double alpha) {

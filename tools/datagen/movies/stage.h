@@ -27,8 +27,10 @@ void verticalGradient(cairo_t* cr, Rgb top, Rgb bottom);
 // A cone of light from a lamp at (sx, sy) to a pool on the floor at (fx, fy).
 void spotlight(cairo_t* cr, double sx, double sy, double fx, double fy, double poolRadius, Rgb colour, double strength);
 // Rows of silhouetted fans between `top` and `bottom`; `cheer` 0..1 raises their arms,
-// `flashes` is camera flashes a second.
-void crowd(cairo_t* cr, double t, double top, double bottom, double cheer, double flashes, Rgb tint);
+// `flashes` is camera flashes a second. A crowd without flashes is kept as a picture
+// and copied while its arguments stay the same: pass a fixed t for a crowd that
+// should stand still.
+void crowd(Painter& p, double t, double top, double bottom, double cheer, double flashes, Rgb tint);
 
 // A ring seen from the front and a little above.
 struct RingView {

@@ -417,7 +417,7 @@ void drawScene(Painter& p, const Scene& sc, double t) {
     cairo_rectangle(cr, 0, 80, 625, 380);
     cairo_clip(cr);
     // The crowd keeps still until the win: a lesson should be watched, not the fans.
-    crowd(cr, sc.confetti > 0 ? t : 0.0, 150, 290, 0.8 * sc.confetti, 8 * sc.confetti, {0.3, 0.3, 0.45});
+    crowd(p, sc.confetti > 0 ? t : 0.0, 150, 290, 0.8 * sc.confetti, 8 * sc.confetti, {0.3, 0.3, 0.45});
     ringBack(p, kRing, 1.0);
     spotlight(cr, 315, 60, 315, 360, 260, {1.0, 0.93, 0.8}, 0.35);
     if (sc.chairX >= 0 && !sc.chairInHand) chairOnFloor(cr, sc.chairX, sc.chairY, 0.9);

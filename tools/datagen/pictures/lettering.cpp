@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,24 +23,29 @@ const char* faceFile(Face face) {
     return "LiberationSans-Bold.ttf";
 }
 
-// The faces are opened once and live as long as the generator.
+// The faces are opened together on first use and live as long as the generator. The
+// pictures are drawn on several threads: a function-local static is made once, and
+// cairo guards each face while it draws with it.
 cairo_font_face_t* fontFace(Face face) {
-    static FT_Library library = nullptr;
-    static cairo_font_face_t* faces[5] = {};
-    const int index = int(face);
-    if (faces[index]) return faces[index];
-    if (!library && FT_Init_FreeType(&library) != 0) {
-        std::fprintf(stderr, "FreeType does not start\n");
-        std::exit(1);
-    }
-    const std::string path = std::string(KESTROVA_FONT_DIR) + "/" + faceFile(face);
-    FT_Face ft = nullptr;
-    if (FT_New_Face(library, path.c_str(), 0, &ft) != 0) {
-        std::fprintf(stderr, "cannot open the font %s\n", path.c_str());
-        std::exit(1);
-    }
-    faces[index] = cairo_ft_font_face_create_for_ft_face(ft, 0);
-    return faces[index];
+    static const std::array<cairo_font_face_t*, 5> faces = [] {
+        std::array<cairo_font_face_t*, 5> made{};
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) {
+            std::fprintf(stderr, "FreeType does not start\n");
+            std::exit(1);
+        }
+        for (int i = 0; i < int(made.size()); ++i) {
+            const std::string path = std::string(KESTROVA_FONT_DIR) + "/" + faceFile(Face(i));
+            FT_Face ft = nullptr;
+            if (FT_New_Face(library, path.c_str(), 0, &ft) != 0) {
+                std::fprintf(stderr, "cannot open the font %s\n", path.c_str());
+                std::exit(1);
+            }
+            made[std::size_t(i)] = cairo_ft_font_face_create_for_ft_face(ft, 0);
+        }
+        return made;
+    }();
+    return faces[std::size_t(face)];
 }
 
 // Builds the text's path at the origin, letter by letter when tracked.

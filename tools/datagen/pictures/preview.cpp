@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/cairo_png.h"
+#include "platform/files.h"
 #include "pictures/catalogue.h"
 #include "pictures/figures.h"
 #include "pictures/lettering.h"
@@ -179,8 +180,7 @@ cairo_surface_t* canvas(int w, int h, cairo_t*& cr) {
 }  // namespace
 
 bool writePreviews(const std::string& outFolder) {
-    std::string out = outFolder;
-    if (out.back() != '/') out += '/';
+    const std::string out = plat::folderPath(outFolder);
     if (!makePictures(out + "data/")) return false;
     Library lib(out + "data/");
     bool ok = true;

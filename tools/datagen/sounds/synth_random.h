@@ -4,18 +4,15 @@
 
 #include <cstdint>
 
+#include "platform/random.h"
+
 namespace sounds {
 
 class SynthRandom {
 public:
-    explicit SynthRandom(std::uint64_t seed) : state_(seed) {}
+    explicit SynthRandom(std::uint64_t seed) { gen_.state = seed; }
 
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t next() { return gen_.next(); }
     // [0, 1)
     float uniform() { return static_cast<float>(next() >> 40) * (1.0f / 16777216.0f); }
     // [a, b)
@@ -27,7 +24,7 @@ public:
     bool chance(float p) { return uniform() < p; }
 
 private:
-    std::uint64_t state_;
+    plat::SplitMix64 gen_;
 };
 
 }  // namespace sounds
