@@ -1,5 +1,6 @@
 #include "arena_scene.h"
 
+#include "shell/embedded_fonts.h"
 #include "match/arena_drawing.h"
 #include "match/match_settings.h"
 #include "match/match_state.h"
@@ -16,7 +17,7 @@
 namespace testing_support {
 
 ArenaScene::ArenaScene() {
-    registerGameFonts();
+    RegisterFonts();
     session_ = std::make_unique<HeadlessSession>(650, 410);
     plat::setAutoMidHandle(true);
     clear();

@@ -1,13 +1,14 @@
 #include "panel_texts.h"
 
 #include "platform/display.h"
+#include "shell/embedded_fonts.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
 
 namespace testing_support {
 
 void loadGameFonts() {
-    registerGameFonts();
+    RegisterFonts();
     font1 = loadfont("font1.ttf", 15, 1, 0);
     font2 = loadfont("font2.ttf", 25, 1, 0);
     font3 = loadfont("font1.ttf", 20, 1, 0);
