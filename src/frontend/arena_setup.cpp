@@ -110,14 +110,7 @@ void ArenaSetupMenu::tick(const MenuKeys& keys) {
     CountScreenTick();
     ReadLeaveKeys(keys);
     if (repeat.ready()) {
-        if (keys.up) {
-            --focus;
-            repeat.hold();
-        }
-        if (keys.down) {
-            ++focus;
-            repeat.hold();
-        }
+        StepFocus(focus, keys, repeat);
         focus = WrapValue(focus, 1, kArenaRows);
         if (keys.left) {
             repeat.hold();
@@ -140,13 +133,7 @@ void ArenaSetupMenu::tick(const MenuKeys& keys) {
 }
 
 void ArenaSetupMenu::leave() const {
-    if (go < 0) {
-        screen = kScreenMatchSetup;
-        plat::playSound(sMenuBack);
-    } else {
-        screen = kScreenWrestlers;
-        plat::playSound(sMenuGo);
-    }
+    LeaveBackOrOn(kScreenMatchSetup, kScreenWrestlers);
 }
 
 void ArenaSetupMenu::draw() const {

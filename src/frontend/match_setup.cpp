@@ -46,14 +46,7 @@ void MatchSetupMenu::tick(const MenuKeys& keys) {
     CountScreenTick();
     ReadLeaveKeys(keys);
     if (repeat.ready()) {
-        if (keys.up) {
-            --focus;
-            repeat.hold();
-        }
-        if (keys.down) {
-            ++focus;
-            repeat.hold();
-        }
+        StepFocus(focus, keys, repeat);
         if (keys.space) {
             repeat.hold(kRandomPause);
             // The random pick keeps to the types with a picture; on the last row it only pauses.
@@ -67,13 +60,7 @@ void MatchSetupMenu::tick(const MenuKeys& keys) {
 }
 
 void MatchSetupMenu::leave() const {
-    if (go < 0) {
-        screen = kScreenTitles;
-        plat::playSound(sMenuBack);
-    } else {
-        screen = kScreenArenaSetup;
-        plat::playSound(sMenuGo);
-    }
+    LeaveBackOrOn(kScreenTitles, kScreenArenaSetup);
 }
 
 void MatchSetupMenu::draw() const {

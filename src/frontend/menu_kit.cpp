@@ -6,6 +6,7 @@
 #include "shell/game.h"
 #include "shell/screens.h"
 #include "state/image_catalogue.h"
+#include "state/sound_catalogue.h"
 
 MenuKeys ReadMenuKeys() {
     MenuKeys k;
@@ -87,4 +88,25 @@ void DrawMenuBackdrop() { DrawPicture(gMenuBG, wide(400), 300); }
 void DrawPicture(plat::Image image, int x, int y, int cell) {
     if (image == 0 || cell < 0 || cell >= plat::imageCells(image)) return;
     plat::drawImage(image, float(x), float(y), cell);
+}
+
+void StepFocus(int& focus, const MenuKeys& keys, RepeatCounter& repeat) {
+    if (keys.up) {
+        --focus;
+        repeat.hold();
+    }
+    if (keys.down) {
+        ++focus;
+        repeat.hold();
+    }
+}
+
+void LeaveBackOrOn(int backScreen, int onScreen) {
+    if (go < 0) {
+        screen = backScreen;
+        plat::playSound(sMenuBack);
+    } else {
+        screen = onScreen;
+        plat::playSound(sMenuGo);
+    }
 }

@@ -57,6 +57,14 @@ bool LeaveKeysOpen();
 // button 1 sets it to 1, so Return wins when both are down.
 void ReadLeaveKeys(const MenuKeys& keys, bool proceedAllowed = true);
 
+// Up and Down move the focus one row (unwrapped: the caller applies its own ends) and
+// hold the repeat counter.
+void StepFocus(int& focus, const MenuKeys& keys, RepeatCounter& repeat);
+
+// The usual way out of a set-up screen: Esc (`go` below 0) goes back with the back
+// sound, anything else on with the confirm sound.
+void LeaveBackOrOn(int backScreen, int onScreen);
+
 // A value past either end of lo..hi comes round to the other end.
 int WrapValue(int value, int lo, int hi);
 // A value past either end stays at that end.

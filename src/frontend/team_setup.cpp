@@ -53,14 +53,7 @@ void TeamSetupMenu::tick(const MenuKeys& keys) {
     ReadLeaveKeys(keys, teams <= 1 || TagLimitsMet());
     CountSides();
     if (repeat.ready() && keysOpen) {
-        if (keys.up) {
-            --focus;
-            repeat.hold();
-        }
-        if (keys.down) {
-            ++focus;
-            repeat.hold();
-        }
+        StepFocus(focus, keys, repeat);
         focus = WrapValue(focus, 1, no_wrestlers);
         if (keys.left && guysleft2 > 1) {
             pTeam[focus] = 1;
@@ -81,13 +74,7 @@ void TeamSetupMenu::tick(const MenuKeys& keys) {
 }
 
 void TeamSetupMenu::leave() const {
-    if (go < 0) {
-        screen = kScreenReferees;
-        plat::playSound(sMenuBack);
-    } else {
-        screen = kScreenMatch;
-        plat::playSound(sMenuGo);
-    }
+    LeaveBackOrOn(kScreenReferees, kScreenMatch);
 }
 
 void TeamSetupMenu::draw() const {

@@ -55,14 +55,7 @@ void TitleMenu::tick(const MenuKeys& keys) {
     CountScreenTick();
     ReadLeaveKeys(keys);
     if (repeat.ready()) {
-        if (keys.up) {
-            --focus;
-            repeat.hold();
-        }
-        if (keys.down) {
-            ++focus;
-            repeat.hold();
-        }
+        StepFocus(focus, keys, repeat);
         if (keys.resetPair) {
             repeat.hold(20);
             plat::playSound(sTrash);
