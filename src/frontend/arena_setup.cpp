@@ -138,13 +138,23 @@ void ArenaSetupMenu::leave() const {
 
 void ArenaSetupMenu::draw() const {
     plat::cls();
-    // The preview: the crowd fills up from the front rows as the attendance grows.
-    // Its x positions are the wide layout's own.
+    // The preview: the empty hall, filling up from the front rows to the back of the
+    // upper deck as the attendance grows, then the video screen and the railings in
+    // front. Its x positions are the wide layout's own, except the video screen's; the
+    // hall sits far off to the left because it is wide enough for every display mode.
+    DrawPicture(gHall, -400, 1);
+    if (optCrowd >= 5) {
+        DrawPicture(gCrowd5, 480, 70);
+        DrawPicture(gCrowd6, 400, 80);
+    }
+    if (optCrowd >= 4) DrawPicture(gCrowd4, 480, 95);
     if (optCrowd >= 3) DrawPicture(gCrowd3, 480, 115);
     if (optSigns == 1 && optCrowd >= 2)
         for (int n = 1; n <= 6; ++n) DrawPicture(gSigns, 100 + 100 * n, 100, 2 * n);
     if (optCrowd >= 2) DrawPicture(gCrowd2, 480, 140);
     if (optCrowd >= 1) DrawPicture(gCrowd1, 480, 170);
+    if (optVideo == 1) DrawPicture(gVideoScreen, wide(400), 143);
+    if (optRailings == 1) DrawPicture(gRailings, 400, 208);
     DrawStatusStrip();
     setfont(font1);
     const ArenaRow* rows = ArenaRows();

@@ -1,5 +1,6 @@
 // The arena set-up (screen 7): fourteen rows of arena, crowd, item and weapon settings
-// in three columns, over a preview of the crowd, the fan signs and the video screen.
+// in three columns, under a preview of the hall: the crowd, the fan signs, the video
+// screen and the railings.
 #pragma once
 
 #include <string>

@@ -12,6 +12,7 @@ plat::Image gfxMatch[11];
 plat::Image gfxRing[no_rings + 2], gfxRopes[no_rings + 2];
 plat::Image gRing, gRopes;
 plat::Image gGround, gCrowd1, gCrowd2, gCrowd3, gCage, gGas, gSigns;
+plat::Image gHall, gCrowd4, gCrowd5, gCrowd6, gVideoScreen, gRailings;
 plat::Image gBlood, gGore, gExplosion;
 plat::Image gHeads, gBodies, gLegs, gPortraits, gSelect;
 
@@ -57,6 +58,12 @@ const Picture kPictures[] = {
     {Group::Menu, &gCage, "arena/cage.png", kSingle},
     {Group::Menu, &gGas, "arena/gas.png", kSingle},
     {Group::Menu, &gSigns, "arena/signs.png", {85, 65, 32}},
+    {Group::Menu, &gHall, "arena/hall.png", kSingle},
+    {Group::Menu, &gCrowd4, "arena/crowd04.png", kSingle},
+    {Group::Menu, &gCrowd5, "arena/crowd05.png", kSingle},
+    {Group::Menu, &gCrowd6, "arena/crowd06.png", kSingle},
+    {Group::Menu, &gVideoScreen, "arena/video.png", kSingle},
+    {Group::Menu, &gRailings, "arena/railings.png", kSingle},
 
     {Group::Effects, &gBlood, "gfx/blood01.png", {30, 120, 2}},
     {Group::Effects, &gGore, "gfx/blood02.png", {85, 120, 3}},

@@ -23,6 +23,9 @@ extern plat::Image gfxRing[no_rings + 2];
 extern plat::Image gfxRopes[no_rings + 2];
 extern plat::Image gRing, gRopes;   // this match's ring and front ropes, set by the match set-up
 extern plat::Image gGround, gCrowd1, gCrowd2, gCrowd3, gCage, gGas, gSigns;
+// The arena set-up's view of the whole hall: the empty hall, the upper deck's crowds
+// (gCrowd4 its front rows, gCrowd5 and gCrowd6 the rest), the video screen, the railings.
+extern plat::Image gHall, gCrowd4, gCrowd5, gCrowd6, gVideoScreen, gRailings;
 
 // Blood drops, floor stains, explosions.
 extern plat::Image gBlood, gGore, gExplosion;

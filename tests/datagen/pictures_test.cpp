@@ -36,6 +36,9 @@ std::vector<Expected> expectedPictures() {
         {"arena/crowd01.png", 740, 190, 2},  {"arena/crowd02.png", 200, 200, 2}, {"arena/crowd03.png", 200, 200, 2},
         {"arena/signs.png", 85, 65, 32},     {"arena/ground.png", 1400, 620, 1}, {"arena/cage.png", 600, 452, 1},
         {"arena/gas.png", 660, 300, 1},
+        // the arena set-up's view of the hall (single pictures)
+        {"arena/hall.png", 2880, 1280, 1},   {"arena/crowd04.png", 1120, 100, 1}, {"arena/crowd05.png", 1120, 120, 1},
+        {"arena/crowd06.png", 1280, 120, 1}, {"arena/video.png", 300, 286, 1},    {"arena/railings.png", 1280, 160, 1},
     };
     for (int i = 1; i <= 5; ++i) rows.push_back({"gfx/header" + std::to_string(i) + ".png", 1200, 48, 1});
     for (int i = 0; i <= 9; ++i) rows.push_back({"gfx/match" + std::to_string(i) + ".png", 400, 320, 1});
@@ -215,6 +218,84 @@ TEST(ArenaGeometry, RightCrowdLeavesTheBackApronPartnersInSight) {
             }
 }
 
+// ---- the arena set-up's preview -------------------------------------------------------------
+
+// The set-up screen draws on a 960 x 640 canvas; the 800-wide display modes show canvas
+// x 0..853 of it and the wide modes x 0..1024. Pictures are centred on their point.
+struct Placed {
+    const DecodedPng& png;
+    int x, y;
+    int alphaAt(int canvasX, int canvasY) const {
+        return png.alpha(canvasX - x + png.width / 2, canvasY - y + png.height / 2);
+    }
+};
+
+TEST(ArenaSetupPreview, HallCoversTheScreenInEveryDisplayMode) {
+    const DecodedPng hall = load("arena/hall.png");
+    ASSERT_TRUE(hall.ok);
+    const Placed placed{hall, -400, 1};
+    for (int y = 0; y < 640; y += 3)
+        for (int x = 0; x < 1024; x += 3) ASSERT_EQ(placed.alphaAt(x, y), 255) << x << "," << y;
+    ASSERT_EQ(placed.alphaAt(1023, 639), 255);
+}
+
+// The rows of settings start at canvas row 292 (the first labels, centred on row 300);
+// what the preview draws in front of the hall must stay above them, and the crowds of
+// the upper deck must stop at its balcony front, where the back crowd's picture begins.
+TEST(ArenaSetupPreview, PicturesStayInTheirPartOfTheHall) {
+    struct Row {
+        const char* file;
+        int x, y;        // where the screen centres it
+        int clearFrom;   // no opaque pixel on this canvas row or below
+        const char* why;
+    };
+    const Row rows[] = {
+        {"arena/crowd04.png", 480, 95, 100, "the upper deck's front rows sit behind the balcony front"},
+        {"arena/crowd05.png", 480, 70, 100, "the upper deck's back rows sit behind the balcony front"},
+        {"arena/crowd06.png", 400, 80, 100, "the upper deck's middle rows sit behind the balcony front"},
+        {"arena/video.png", 400, 143, 110, "the video screen hangs above the back crowd (800-wide modes)"},
+        {"arena/video.png", 480, 143, 110, "the video screen hangs above the back crowd (wide modes)"},
+        {"arena/railings.png", 400, 208, 291, "the railings stand above the first row of settings"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.file) + ": " + r.why);
+        const DecodedPng png = load(r.file);
+        ASSERT_TRUE(png.ok);
+        const Placed placed{png, r.x, r.y};
+        int opaqueAbove = 0;
+        for (int y = 0; y < 640; ++y)
+            for (int x = 0; x < 1024; ++x) {
+                const int a = placed.alphaAt(x, y);
+                if (y >= r.clearFrom) {
+                    ASSERT_EQ(a, 0) << x << "," << y;
+                }
+                opaqueAbove += a == 255;
+            }
+        EXPECT_GT(opaqueAbove, 1000) << "nothing of it is on the screen";
+    }
+}
+
+// The upper deck's crowds fill it from one side of the widest screen to the other.
+TEST(ArenaSetupPreview, UpperDeckCrowdsSpanTheWidestScreen) {
+    struct Row {
+        const char* file;
+        int x, y;
+    };
+    const Row rows[] = {{"arena/crowd04.png", 480, 95}, {"arena/crowd05.png", 480, 70}, {"arena/crowd06.png", 400, 80}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        const DecodedPng png = load(r.file);
+        ASSERT_TRUE(png.ok);
+        const Placed placed{png, r.x, r.y};
+        for (int x0 = 0; x0 < 1024; x0 += 64) {   // someone in every stretch of the deck
+            int opaque = 0;
+            for (int x = x0; x < x0 + 64; ++x)
+                for (int y = 0; y < 100; ++y) opaque += placed.alphaAt(x, y) == 255;
+            EXPECT_GT(opaque, 200) << "canvas x " << x0 << ".." << x0 + 63 << " is empty";
+        }
+    }
+}
+
 // ---- text drawn by the screens over the pictures ---------------------------------------------
 
 struct TextGround {
@@ -241,6 +322,9 @@ TEST(Pictures, TextLandsOnAReadableGround) {
         // white and grey menu rows on the panels
         {"gfx/frame1.png", 60, 40, 320, 360, 0, 80, "menu rows are white and grey"},
         {"gfx/frame3.png", 40, 40, 260, 230, 0, 80, "menu rows are white and grey"},
+        // the arena set-up's red and grey rows over the hall's floor, canvas x 120..800,
+        // rows 292..462 (the hall is centred at (-400, 1): picture = canvas + (1840, 639))
+        {"arena/hall.png", 1960, 931, 2640, 1101, 0, 60, "the arena set-up's rows are red and grey"},
     };
     for (const TextGround& t : rows) {
         SCOPED_TRACE(std::string(t.file) + ": " + t.why);

@@ -69,7 +69,9 @@ TEST(ImageCatalogue, FilesAndStrips) {
         {"gfx/match0.png", 0, 0, 0},       {"gfx/match9.png", 0, 0, 0},        {"arena/ring00.png", 0, 0, 0},
         {"arena/ropes05.png", 0, 0, 0},    {"arena/crowd01.png", 740, 190, 2},
         {"arena/crowd03.png", 200, 200, 2},
-        {"arena/signs.png", 85, 65, 32},   {"gfx/blood01.png", 30, 120, 2},    {"gfx/blood02.png", 85, 120, 3},
+        {"arena/signs.png", 85, 65, 32},   {"arena/hall.png", 0, 0, 0},        {"arena/crowd04.png", 0, 0, 0},
+        {"arena/crowd06.png", 0, 0, 0},    {"arena/video.png", 0, 0, 0},       {"arena/railings.png", 0, 0, 0},
+        {"gfx/blood01.png", 30, 120, 2},    {"gfx/blood02.png", 85, 120, 3},
         {"items/explosion.png", 170, 120, 3}, {"chars/heads/heads.png", 30, 30, 75},
         {"chars/bodies/bodies.png", 105, 65, 63}, {"chars/legs/legs.png", 130, 70, 50},
         {"chars/portraits.png", 100, 100, 75}, {"chars/select.png", 60, 30, 75},
@@ -82,5 +84,5 @@ TEST(ImageCatalogue, FilesAndStrips) {
     }
     for (const char* absent : {"gfx/match10.png", "arena/ring06.png", "arena/ropes06.png"})
         EXPECT_FALSE(files.count(absent)) << absent;
-    EXPECT_EQ(files.size(), 21u + 7u + 8u + 3u + 5u + 10u + 6u + 6u);
+    EXPECT_EQ(files.size(), 21u + 7u + 6u + 8u + 3u + 5u + 10u + 6u + 6u);
 }

@@ -12,6 +12,7 @@ std::vector<Picture> allPictures() {
     addPreviewCards(out);
     addRingPictures(out);
     addArenaPictures(out);
+    addHallPictures(out);
     addEffectPictures(out);
     addItemPictures(out);
     addWeaponPictures(out);

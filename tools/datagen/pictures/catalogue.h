@@ -22,6 +22,7 @@ void addScreenPictures(std::vector<Picture>& out);
 void addPreviewCards(std::vector<Picture>& out);
 void addRingPictures(std::vector<Picture>& out);
 void addArenaPictures(std::vector<Picture>& out);
+void addHallPictures(std::vector<Picture>& out);
 void addEffectPictures(std::vector<Picture>& out);
 void addItemPictures(std::vector<Picture>& out);
 void addWeaponPictures(std::vector<Picture>& out);

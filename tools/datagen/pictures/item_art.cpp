@@ -21,11 +21,6 @@ void quad(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, do
     polygon(cr, p, 4);
 }
 
-void leg(cairo_t* cr, double x, double top, double bottom, Rgb c, double w = 3) {
-    cairo_rectangle(cr, x - w / 2, top, w, bottom - top);
-    cylinder(cr, x - w / 2, x + w / 2, c, 0.6);
-}
-
 void splinters(cairo_t* cr, ArtRandom& rnd, double x, double y, int n, Rgb c) {
     for (int i = 0; i < n; ++i) {
         const double a = rnd.real(-M_PI, 0), l = rnd.real(4, 10);
@@ -388,22 +383,10 @@ void wireBoard(cairo_t* cr, int state, ArtRandom& rnd, bool) {
 
 // ---- 6: the railing ------------------------------------------------------------------------------
 
-void railingFrame(cairo_t* cr, double x0, double x1, double top, double bottom) {
-    for (double x = x0 + 8; x < x1 - 4; x += 8) leg(cr, x, top + 4, bottom - 4, kSteel, 2);
-    for (double y : {top, bottom - 6.0}) {
-        roundedRect(cr, x0, y, x1 - x0, 6, 3);
-        shaded(cr, y, y + 6, kSteel);
-    }
-    for (double x : {x0, x1 - 5}) {
-        cairo_rectangle(cr, x, top, 5, bottom - top);
-        cylinder(cr, x, x + 5, kSteel, 0.8);
-    }
-}
-
 void railing(cairo_t* cr, int state, ArtRandom& rnd, bool) {
     floorShadow(cr, kMidX, 114, 58, 6);
     if (state == 0) {
-        railingFrame(cr, 32, 138, 56, 114);
+        railingFrame(cr, 32, 138, 56, 114, kSteel);
         for (double x : {36.0, 134.0}) {   // feet
             cairo_rectangle(cr, x - 8, 112, 16, 7);
             shaded(cr, 112, 119, kDarkSteel);
@@ -414,7 +397,7 @@ void railing(cairo_t* cr, int state, ArtRandom& rnd, bool) {
         cairo_scale(cr, 1.0, 0.38);
         cairo_rotate(cr, 0.06);
         cairo_translate(cr, -kMidX, -85);
-        railingFrame(cr, 30, 140, 56, 114);
+        railingFrame(cr, 30, 140, 56, 114, kSteel);
         cairo_restore(cr);
         debris(cr, rnd, 40, 130, 112, 119, 4, kSteel);
     }

@@ -56,6 +56,23 @@ void cylinder(cairo_t* cr, double x0, double x1, Rgb c, double outline) {
     }
 }
 
+void leg(cairo_t* cr, double x, double top, double bottom, Rgb c, double w) {
+    cairo_rectangle(cr, x - w / 2, top, w, bottom - top);
+    cylinder(cr, x - w / 2, x + w / 2, c, 0.6);
+}
+
+void railingFrame(cairo_t* cr, double x0, double x1, double top, double bottom, Rgb steel) {
+    for (double x = x0 + 8; x < x1 - 4; x += 8) leg(cr, x, top + 4, bottom - 4, steel, 2);
+    for (double y : {top, bottom - 6.0}) {
+        roundedRect(cr, x0, y, x1 - x0, 6, 3);
+        shaded(cr, y, y + 6, steel);
+    }
+    for (double x : {x0, x1 - 5}) {
+        cairo_rectangle(cr, x, top, 5, bottom - top);
+        cylinder(cr, x, x + 5, steel, 0.8);
+    }
+}
+
 void char_(cairo_t* cr, double alpha) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);

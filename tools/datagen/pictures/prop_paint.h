@@ -25,6 +25,10 @@ void shaded(cairo_t* cr, double y0, double y1, Rgb c, double outline = 1.0);
 void cylinder(cairo_t* cr, double x0, double x1, Rgb c, double outline = 1.0);
 // Darkens what is drawn so far in the cell (soot on a burnt prop).
 void char_(cairo_t* cr, double alpha);
+// A round upright bar (a table leg, a railing's bar) from top to bottom, w wide.
+void leg(cairo_t* cr, double x, double top, double bottom, Rgb c, double w = 3);
+// A steel railing section between x0 and x1: top and bottom rails, end posts and bars.
+void railingFrame(cairo_t* cr, double x0, double x1, double top, double bottom, Rgb steel);
 // Wood grain over the current clip.
 void woodGrain(cairo_t* cr, datagen::ArtRandom& rnd, double x, double y, double w, double h, Rgb c);
 // Text that stays readable when the cell is drawn mirrored.
