@@ -4,7 +4,7 @@
 #include "anim/resting_states.h"
 #include "anim/rope_crossing.h"
 #include "moves/ground_moves.h"
-#include "moves/special_moves.h"
+#include "moves/heavy_moves.h"
 #include "moves/standing_moves.h"
 #include "state/slot_figure.h"
 

@@ -1,4 +1,4 @@
-#include "moves/special_moves.h"
+#include "moves/heavy_moves.h"
 
 namespace {
 
