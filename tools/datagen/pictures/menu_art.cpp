@@ -96,14 +96,7 @@ void drawHeader(cairo_t* cr, const char* title) {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     for (double y : {2.0, h - 4}) {
-        p = cairo_pattern_create_linear(0, 0, w, 0);
-        addStop(p, 0.1, palette::gold, 0);
-        addStop(p, 0.5, palette::goldLight, 1);
-        addStop(p, 0.9, palette::gold, 0);
-        cairo_rectangle(cr, 0, y, w, 2);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        fadedRule(cr, w, y, 2, palette::gold, palette::goldLight, 1, 0.1);
     }
     TextStyle t;
     t.face = Face::SansItalic;
@@ -139,34 +132,12 @@ void drawStatus(cairo_t* cr) {
 
 void drawSelectBand(cairo_t* cr) {
     const double w = 1000, h = 300;
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    addStop(p, 0, palette::panelBottom, 0.0);
-    addStop(p, 0.08, palette::panelBottom, 0.88);
-    addStop(p, 0.92, palette::panelBottom, 0.88);
-    addStop(p, 1, palette::panelBottom, 0.0);
-    cairo_rectangle(cr, 0, 6, w, h - 12);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fadedBand(cr, w, 6, h - 12, palette::panelBottom, 0.88, 0.08);
     glow(cr, w / 2, h / 2, w * 0.45, h * 0.6, palette::navy, 0.5);
     for (double y : {4.0, h - 6}) {
-        p = cairo_pattern_create_linear(0, 0, w, 0);
-        addStop(p, 0.02, palette::gold, 0);
-        addStop(p, 0.5, palette::gold, 0.9);
-        addStop(p, 0.98, palette::gold, 0);
-        cairo_rectangle(cr, 0, y, w, 2);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        fadedRule(cr, w, y, 2, palette::gold, palette::gold, 0.9, 0.02);
     }
-    p = cairo_pattern_create_linear(0, 0, w, 0);
-    addStop(p, 0.02, palette::crimson, 0);
-    addStop(p, 0.5, palette::crimson, 0.8);
-    addStop(p, 0.98, palette::crimson, 0);
-    cairo_rectangle(cr, 0, 8, w, 3);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fadedRule(cr, w, 8, 3, palette::crimson, palette::crimson, 0.8, 0.02);
 }
 
 // ---- the profile card: 300 x 150 at (238, 145), so canvas (88..388, 70..220) ------------
@@ -355,24 +326,9 @@ void drawMystery(cairo_t* cr) {
 
 void drawLoadingPlate(cairo_t* cr) {
     const double w = 420, h = 60;
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    addStop(p, 0, palette::ink, 0);
-    addStop(p, 0.15, palette::ink, 0.85);
-    addStop(p, 0.85, palette::ink, 0.85);
-    addStop(p, 1, palette::ink, 0);
-    cairo_rectangle(cr, 0, 2, w, h - 4);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fadedBand(cr, w, 2, h - 4, palette::ink, 0.85, 0.15);
     for (double y : {2.0, h - 3}) {
-        p = cairo_pattern_create_linear(0, 0, w, 0);
-        addStop(p, 0.05, palette::gold, 0);
-        addStop(p, 0.5, palette::gold, 0.9);
-        addStop(p, 0.95, palette::gold, 0);
-        cairo_rectangle(cr, 0, y, w, 1.5);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        fadedRule(cr, w, y, 1.5, palette::gold, palette::gold, 0.9, 0.05);
     }
     for (int side = -1; side <= 1; side += 2)   // rope ends either side of the words
         for (int i = 0; i < 3; ++i) {

@@ -20,6 +20,32 @@ void addStop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {
     cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);
 }
 
+namespace {
+void fillAcross(cairo_t* cr, cairo_pattern_t* p, double w, double y, double h) {
+    cairo_rectangle(cr, 0, y, w, h);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+}  // namespace
+
+void fadedRule(cairo_t* cr, double w, double y, double h, Rgb ends, Rgb middle, double alpha, double edge) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+    addStop(p, edge, ends, 0);
+    addStop(p, 0.5, middle, alpha);
+    addStop(p, 1 - edge, ends, 0);
+    fillAcross(cr, p, w, y, h);
+}
+
+void fadedBand(cairo_t* cr, double w, double y, double h, Rgb c, double alpha, double edge) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+    addStop(p, 0, c, 0);
+    addStop(p, edge, c, alpha);
+    addStop(p, 1 - edge, c, alpha);
+    addStop(p, 1, c, 0);
+    fillAcross(cr, p, w, y, h);
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
     cairo_new_sub_path(cr);

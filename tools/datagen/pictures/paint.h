@@ -25,6 +25,12 @@ void polygon(cairo_t* cr, const double* xy, int n);
 
 // Fills the rectangle with a top-to-bottom gradient.
 void fillVertical(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom, double alpha = 1.0);
+// A horizontal rule across 0..w at row y, h high: clear at both ends (edge and 1 - edge of
+// the width), `middle` at full `alpha` in the centre.
+void fadedRule(cairo_t* cr, double w, double y, double h, Rgb ends, Rgb middle, double alpha, double edge);
+// A horizontal band across 0..w at row y, h high: clear at both ends, rising to `alpha`
+// by `edge` of the width and staying there to 1 - edge.
+void fadedBand(cairo_t* cr, double w, double y, double h, Rgb c, double alpha, double edge);
 // A soft elliptic light: full alpha at the centre falling to 0 at the radii.
 void glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha);
 // A stage light's beam from a narrow top to a wide foot, fading downwards.
