@@ -2,7 +2,8 @@
 // comes, before he walks to the ring under the match's control.
 #pragma once
 
-constexpr int kAnimEntrance = 62;
+#include "anim/anim_numbers.h"
+
 constexpr int kEntranceEnd = 86;   // the tick on which the entrant is free to walk
 
 // Holds the entrant at the entrance (a wrestler a little nearer the crowd than anyone

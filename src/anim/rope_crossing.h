@@ -4,9 +4,7 @@
 // check the ring zones while they run.
 #pragma once
 
-constexpr int kAnimFrontIn = 330, kAnimFrontOut = 331;
-constexpr int kAnimRightIn = 332, kAnimRightOut = 333;
-constexpr int kAnimLeftIn = 334, kAnimLeftOut = 335;
+#include "anim/anim_numbers.h"
 
 // The block of each crossing 330 to 335.
 void RopeCrossing(int cyc);

@@ -3,6 +3,8 @@
 // frame loop with its quit test, and drawing shadowed texts and the help line.
 #pragma once
 
+#include "shell/key_codes.h"
+
 #include <span>
 #include <string>
 
@@ -12,10 +14,6 @@
 #include "shell/keys.h"
 
 // Old PC scan codes the menus test through VKeyDown.
-namespace scan {
-constexpr int Esc = 1, R = 19, Return = 28, LCtrl = 29, Space = 57;
-constexpr int Up = 200, Left = 203, Right = 205, Down = 208;
-}  // namespace scan
 
 // The keys, pad and mouse as a menu sees them in one tick. The pad's directions count
 // at full deflection only; its button 1 acts as Return and button 2 as Space.

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "shell/game.h"
+#include "shell/key_codes.h"
 #include "shell/keys.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kReturnKey = 28, kPauseKey = 25;
 constexpr int kKeysAfterTicks = 20;   // Return and P count only after this many ticks
 
 int truncRnd(float a, float b) { return static_cast<int>(Rnd(a, b)); }
@@ -114,13 +114,13 @@ CrowdLimits CrowdLimitsFor(int attendance) {
 void TickHeadKeys() {
     keyWait = keyWait - 1 < 1 ? 0 : keyWait - 1;
     ++gotim;
-    if (gotim > kKeysAfterTicks && VKeyDown(kReturnKey) == 1) {
+    if (gotim > kKeysAfterTicks && VKeyDown(scan::Return) == 1) {
         if (matchstate == 2) go = 1;
         if (matchstate == 0)
             for (int v = 1; v <= no_plays; ++v)
                 if (pOutTim[v] > 0) skipEntrance(v);
     }
-    if (VKeyDown(kPauseKey) == 1 && keyWait == 0 && gotim > kKeysAfterTicks) togglePause();
+    if (VKeyDown(scan::P) == 1 && keyWait == 0 && gotim > kKeysAfterTicks) togglePause();
 }
 
 void TickHeadRunning() {
@@ -139,7 +139,7 @@ void TickHeadRunning() {
 
     if (pInside[tmLegal[1]] == 0 && pInside[tmLegal[2]] == 0) ComeIn(100);
 
-    if (VKeyDown(kReturnKey) == 1 && keyWait == 0 && promotim > 0 && matchtim == 0) {
+    if (VKeyDown(scan::Return) == 1 && keyWait == 0 && promotim > 0 && matchtim == 0) {
         promotim -= 100;
         keyWait = 5;
     }

@@ -1,13 +1,13 @@
 #include "match/human_control.h"
 
 #include "platform/input.h"
+#include "shell/key_codes.h"
 #include "shell/keys.h"
 #include "state/options.h"
 #include "state/slots.h"
 
 namespace {
 
-constexpr int kUpKey = 200, kDownKey = 208, kLeftKey = 203, kRightKey = 205, kSpaceKey = 57;
 
 // The combinations test the commands themselves, not the flags, so every combination
 // held fires even when an earlier one has cleared part of it. Only the gamepad taunts
@@ -44,11 +44,11 @@ bool button(int number) { return plat::joyDown(number, 0); }
 
 HeldControls LiveControls() {
     HeldControls h;
-    h.up = key(kUpKey);
-    h.down = key(kDownKey);
-    h.left = key(kLeftKey);
-    h.right = key(kRightKey);
-    h.keys = {key(keyPunch), key(keyKick), key(keyGrab), key(keyPin), key(keyPick), key(kSpaceKey) || key(keyTaunt)};
+    h.up = key(scan::Up);
+    h.down = key(scan::Down);
+    h.left = key(scan::Left);
+    h.right = key(scan::Right);
+    h.keys = {key(keyPunch), key(keyKick), key(keyGrab), key(keyPin), key(keyPick), key(scan::Space) || key(keyTaunt)};
     h.stickX = joyxdir();
     h.stickY = joyydir();
     h.buttons = {button(buttonPunch), button(buttonKick), button(buttonGrab),

@@ -28,6 +28,7 @@
 #include "platform/input.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/key_codes.h"
 #include "shell/keys.h"
 #include "shell/screens.h"
 #include "state/match_state.h"
@@ -46,7 +47,6 @@ void (*matchTickObserver)() = nullptr;
 
 namespace {
 
-constexpr int kRulesKey = 59;
 // Rope, corner-post, dive and apron animations place the slot themselves.
 constexpr int kFirstPlacedAnim = 330, kLastPlacedAnim = 399;
 
@@ -126,7 +126,7 @@ void DrawMatchFrame() {
     plat::cls();
     DrawArena();
     HeadUpDisplay();
-    if (VKeyDown(kRulesKey) == 1) {
+    if (VKeyDown(scan::F1) == 1) {
         rulesBackdrop();
         ShowRules();
     } else if (paused == 1) {

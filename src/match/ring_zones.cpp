@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "anim/anim_numbers.h"
 #include "match/match_settings.h"
 #include "match/match_state.h"
 #include "state/items.h"
@@ -10,11 +11,7 @@
 namespace {
 
 // Animations from here on place the slot's depth themselves (being moved, moves).
-constexpr int kMovedAnim = 99;
-constexpr int kWalkAnim = 1;
-constexpr int kEntrancePoseAnim = 62;
-constexpr int kFlyingLandingAnim = 352;
-constexpr int kSplashLandingAnim = 356;
+constexpr int kMovedAnim = kAnimHeld;
 constexpr float kFrontFloorTop = 415.0f;
 constexpr float kSideFloorEdge = 315.0f;
 
@@ -108,12 +105,12 @@ void blockAgainstEverything(int cyc) {
 void CheckLocation(int cyc) {
     if (inRingRectangle(wX[cyc], pY[cyc])) pInside[cyc] = 1;
     chooseArea(cyc);
-    if (pInside[cyc] == 0 && (pAnim[cyc] == kFlyingLandingAnim || pAnim[cyc] == kSplashLandingAnim))
+    if (pInside[cyc] == 0 && (pAnim[cyc] == kAnimFlyingLanding || pAnim[cyc] == kAnimSplashLanding))
         landBesideTheRing(cyc);
     clampToArea(cyc);
-    if (pAnim[cyc] < kMovedAnim && pAnim[cyc] != kEntrancePoseAnim) blockAgainstEverything(cyc);
+    if (pAnim[cyc] < kMovedAnim && pAnim[cyc] != kAnimEntrance) blockAgainstEverything(cyc);
     pX[cyc] = cam + wX[cyc];
     if (pAnim[cyc] < kMovedAnim) pZ[cyc] = static_cast<int>(std::trunc(pY[cyc]));
     const bool pushing = cLeft[cyc] == 1 || cRight[cyc] == 1 || cUp[cyc] == 1 || cDown[cyc] == 1;
-    if (pushing && wX[cyc] == pOldX[cyc] && pY[cyc] == pOldY[cyc] && pAnim[cyc] == kWalkAnim) pNowhere[cyc] += 2;
+    if (pushing && wX[cyc] == pOldX[cyc] && pY[cyc] == pOldY[cyc] && pAnim[cyc] == kAnimWalking) pNowhere[cyc] += 2;
 }

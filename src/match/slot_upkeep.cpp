@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "anim/anim_numbers.h"
 #include "match/crowd_reactions.h"
 #include "match/match_loop.h"
 #include "match/match_settings.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kWrestler = 0, kManager = 2, kInterferer = 3;
-constexpr int kEntrancePoseAnim = 62;
 
 // A slot perched on a corner post or waiting on the apron may hold one frame for ever.
 bool waiting(int anim) {
@@ -60,7 +60,7 @@ void outTimer(int i) {
 }
 
 void comeOut(int i) {
-    pAnim[i] = kEntrancePoseAnim;
+    pAnim[i] = kAnimEntrance;
     pAnimTim[i] = 0;
     pDir[i] = 0;
     pY[i] = 201.0f;

@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/key_codes.h"
 #include "shell/keys.h"
 #include "state/image_catalogue.h"
 #include "state/lookup.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kFinalRound = 48;
 constexpr int kFinalRefereeSlot = 3;
 constexpr int kUpperRow = 139, kLowerRow = 440;
-constexpr int kRulesKey = 59;
 
 }  // namespace
 
@@ -80,5 +80,5 @@ void Loading() {
     setfont(font1);
     color(255, static_cast<int>(plat::drawRnd(130.0f, 230.0f)), 0);
     text(wide(400), 520, "Loading", 1, 1);
-    if (VKeyDown(kRulesKey) == 1) ShowRules();
+    if (VKeyDown(scan::F1) == 1) ShowRules();
 }

@@ -1,6 +1,7 @@
 #include "shell/dispatcher.h"
 
 #include "shell/game.h"
+#include "shell/key_codes.h"
 #include "shell/keys.h"
 #include "shell/screens.h"
 
@@ -8,7 +9,6 @@ namespace {
 void ChooseWrestlers() { WrestlerSetup(0); }
 void ChooseReferees() { WrestlerSetup(1); }
 
-constexpr int kScanLeftAlt = 56, kScanX = 45;
 }  // namespace
 
 const ScreenTable& GameScreens() {
@@ -21,7 +21,7 @@ const ScreenTable& GameScreens() {
     return screens;
 }
 
-bool EndKeysHeld() { return VKeyDown(kScanLeftAlt) && VKeyDown(kScanX); }
+bool EndKeysHeld() { return VKeyDown(scan::LAlt) && VKeyDown(scan::X); }
 
 void DispatcherPass(const ScreenTable& screens, bool (*endKeys)()) {
     for (int n = 1; n < static_cast<int>(screens.size()); ++n)

@@ -1,0 +1,92 @@
+// Every animation number a slot's pAnim can hold, in one place. The animation chain, the
+// match's action starts, the computer's decisions and the move cards all test and set
+// these; nothing declares its own copy. Ranges are half-open only where the name says so
+// (kFirst.../kLast... are both inside).
+#pragma once
+
+// Free to act.
+constexpr int kAnimStanding = 0;
+constexpr int kAnimWalking = 1;
+
+// Standing strikes.
+constexpr int kAnimPunch = 10;
+constexpr int kAnimKick = 11;
+constexpr int kAnimBigAttack = 12;
+constexpr int kAnimChairShot = 18;
+
+// Ground strikes and weapon swings.
+constexpr int kAnimStomp = 13;
+constexpr int kAnimCrush = 14;
+constexpr int kAnimWeaponSwing = 15;
+constexpr int kAnimWeaponBlowDown = 16;
+
+// Selling, falling, lying and rising.
+constexpr int kAnimSellA = 20;
+constexpr int kAnimSellB = 21;
+constexpr int kAnimHurtOnGround = 22;
+constexpr int kAnimFall = 24;
+constexpr int kAnimLying = 25;
+constexpr int kAnimGetUp = 26;
+constexpr int kAnimRiseAfterHold = 27;
+
+// Pins and the referee.
+constexpr int kAnimPinning = 40;
+constexpr int kAnimPinned = 41;
+constexpr int kAnimPinRise = 42;
+constexpr int kAnimKickOut = 43;
+constexpr int kAnimRefKneel = 44;
+constexpr int kAnimRefCount = 45;
+constexpr int kAnimRefStopCount = 46;
+constexpr int kAnimRefDecision = 47;
+constexpr int kAnimRefHoldCheck = 48;
+constexpr int kAnimRefDownCheck = 49;
+
+// Items and weapons in hand.
+constexpr int kAnimPickUp = 50;
+constexpr int kAnimPutItemDown = 51;
+constexpr int kAnimSetAlight = 52;
+constexpr int kAnimWeaponReady = 53;
+constexpr int kAnimPutWeaponDown = 54;
+constexpr int kAnimSetItemUp = 55;
+
+// Taunts and the entrance.
+constexpr int kAnimTaunt = 60;
+constexpr int kAnimSpecialTaunt = 61;
+constexpr int kAnimEntrance = 62;
+
+// The grapple: grab, lock-up, ground grapple, break-off and the held guard.
+constexpr int kAnimGrab = 70;
+constexpr int kAnimLockUp = 71;
+constexpr int kAnimLockedUp = 72;
+constexpr int kFirstAnimGroundGrapple = 73, kLastAnimGroundGrapple = 77;
+constexpr int kAnimBreakOff = 80;
+constexpr int kAnimGroundBreakOff = 81;
+constexpr int kAnimHeld = 99;
+
+// Move scripts and holds, by catalogue number.
+constexpr int kFirstAnimThrow = 100, kLastAnimThrow = 103;
+constexpr int kFirstAnimStandingMove = 100, kLastAnimStandingMove = 149;
+constexpr int kFirstAnimSpecialMove = 250, kLastAnimSpecialMove = 282;
+constexpr int kFirstAnimStandingHold = 300, kLastAnimStandingHold = 305;
+constexpr int kAnimGroundLift = 400;
+constexpr int kFirstAnimGroundHold = 401, kLastAnimGroundHold = 437;
+constexpr int kAnimSlingshot = 500;
+
+// Around the ring: rope crossings, turnbuckles, the perch and the flights.
+constexpr int kAnimFrontIn = 330, kAnimFrontOut = 331;
+constexpr int kAnimRightIn = 332, kAnimRightOut = 333;
+constexpr int kAnimLeftIn = 334, kAnimLeftOut = 335;
+constexpr int kFirstAnimClimb = 336, kLastAnimClimb = 343;
+constexpr int kAnimPerch = 350;
+constexpr int kAnimFlyingAttack = 351;
+constexpr int kFirstAnimDive = 352, kLastAnimDive = 357;
+constexpr int kAnimFlyingLanding = 352;
+constexpr int kAnimWeaponDive = 353;
+constexpr int kAnimSplash = 354;
+constexpr int kAnimWeaponSplash = 355;
+constexpr int kAnimSplashLanding = 356;
+constexpr int kAnimChairDive = 357;
+
+// The tag team's apron: the tag slap and the apron states of both corners.
+constexpr int kAnimTagSlap = 360;
+constexpr int kFirstAnimApron = 361, kLastAnimApron = 396;
