@@ -2,9 +2,11 @@
 
 #include <climits>
 
-#include "shell/game.h"
+#include "platform/files.h"
 #include "state/progress.h"
 #include "state/roster.h"
+#include "storage/folders.h"
+#include "storage/wrestler_file.h"
 
 namespace {
 constexpr int kLastRound = 48;
@@ -33,12 +35,29 @@ const IntField kProgress[] = {
 };
 
 std::string ProgressPath() { return appSupport + "data.dat"; }
+
+// A data.dat that does not hold the roster count would leave it at 0 and empty every
+// grid, and the next save would write that 0 for good: the wrestler files still say how
+// far the roster reaches, so the count is taken from the highest one there. A gap in
+// the numbers takes the template's entry, as any missing wrestler file does.
+void RecoverRosterCount() {
+    int last = 0;
+    for (int n = 1; n <= kCharLimit; ++n)
+        if (plat::fileType(appSupport + WrestlerFileName(n)) == plat::FileType::File) last = n;
+    no_chars = last;
+    ReportFileProblem(ProgressPath(), "does not hold the roster count; counted from the wrestler files: " +
+                                          std::to_string(last));
+}
+
+void ReadProgress(std::size_t use) {
+    if (ReadFieldFile(ProgressPath(), kProgress, use).fieldsRead == 0) RecoverRosterCount();
+}
 }  // namespace
 
 std::span<const IntField> ProgressFields() { return kProgress; }
 
 bool SaveProgress() { return WriteFieldFile(ProgressPath(), kProgress); }
 
-void LoadProgress() { ReadFieldFile(ProgressPath(), kProgress); }
+void LoadProgress() { ReadProgress(std::size(kProgress)); }
 
-void LoadRosterCount() { ReadFieldFile(ProgressPath(), std::span(kProgress).first(1)); }
+void LoadRosterCount() { ReadProgress(1); }
