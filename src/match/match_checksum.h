@@ -5,5 +5,11 @@
 // not on what happened in it (the clock's minutes and seconds are in).
 #pragma once
 
-// Adds the match's part to StateChecksum(); adding it again changes nothing.
+#include <span>
+
+// Adds the match's part to StateChecksum(): its match-wide values to the registry and
+// the random state; adding it again changes nothing.
 void AddMatchChecksumPart();
+
+// The names of the match-wide globals that the checksum leaves out, each on purpose.
+std::span<const char* const> MatchValuesLeftOut();

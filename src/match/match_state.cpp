@@ -10,4 +10,3 @@ float vCrowd = 1.0f, vTCrowd = 0.5f, vCrowdMin = 0.0f, vCrowdMax = 0.0f;
 float pCrowd = 8000.0f, pTCrowd = 8500.0f;
 int sx = 0, nx = 0;
 plat::Channel chCrowd = 0;
-int pInterfereTim[kSlotEntries], pInterfereSec[kSlotEntries];

@@ -28,9 +28,3 @@ extern float vCrowd, vTCrowd, vCrowdMin, vCrowdMax;
 extern float pCrowd, pTCrowd;
 extern int sx, nx;        // crowd animation; nx is the crowd pictures' cell, 0 or 1
 extern plat::Channel chCrowd;
-
-#include "state/slot_count.h"
-
-// When an interferer (job 3) comes out: the match clock's minute and second.
-extern int pInterfereTim[kSlotEntries];
-extern int pInterfereSec[kSlotEntries];

@@ -3,7 +3,7 @@
 #include "state/slots.h"
 
 #define FIGURE_INTS(X)                                                                                \
-    X(pChar) X(pJob) X(pControl) X(pHeel) X(pFriend) X(pEnemy) X(pManager) X(pManaging) X(pZ) X(pDir) \
+    X(pChar) X(pJob) X(pControl) X(pHeel) X(pFriend) X(pEnemy) X(pManager) X(pManaging) X(pInterfereTim) X(pInterfereSec) X(pZ) X(pDir) \
     X(pFallDir) X(pInside) X(pInitZ) X(pInitDir) X(pGround) X(pFriction) X(pTBFriction) X(gfxHead)    \
     X(gfxBody) X(gfxLegs) X(pHeadF) X(pHeadZ) X(pBodyF) X(pBodyZ)          \
     X(pLegsF) X(pLegsZ) X(pTalkHead) X(pAnim) X(pAnimTim) X(pLoopTim) X(pFrame) X(pReady)            \

@@ -19,6 +19,8 @@ extern int pFriend[kSlotEntries];        // character numbers, 0 none
 extern int pEnemy[kSlotEntries];
 extern int pManager[kSlotEntries];
 extern int pManaging[kSlotEntries];      // on a manager: the wrestler slot it accompanies
+extern int pInterfereTim[kSlotEntries];  // on an interferer: the match clock's minute it comes out
+extern int pInterfereSec[kSlotEntries];  // and the second
 
 // ---- position, facing and movement ----------------------------------------------------
 extern float wX[kSlotEntries];           // world x of the feet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <vector>
 
 #include "state/explosions.h"
@@ -38,6 +39,21 @@ std::vector<StateChecksumPart>& extraParts() {
     return parts;
 }
 
+// The match-wide values this layer holds; their arrays are hashed below.
+const MatchValue kStateValues[] = {
+    KESTROVA_MATCH_INT(no_items), KESTROVA_MATCH_INT(optItems), KESTROVA_MATCH_INT(optItemLoc),
+    KESTROVA_MATCH_INT(no_weaps), KESTROVA_MATCH_INT(optWeaps),
+    KESTROVA_MATCH_INT(matchtype), KESTROVA_MATCH_INT(rules), KESTROVA_MATCH_INT(pins), KESTROVA_MATCH_INT(subs),
+    KESTROVA_MATCH_INT(kos), KESTROVA_MATCH_INT(injs), KESTROVA_MATCH_INT(bleeds), KESTROVA_MATCH_INT(optChamps),
+    KESTROVA_MATCH_INT(teams), KESTROVA_MATCH_INT(promo),
+    KESTROVA_MATCH_INT(maxHealth), KESTROVA_MATCH_INT(cpuIntensity), KESTROVA_MATCH_INT(cpuAware),
+};
+
+std::vector<MatchValue>& matchValues() {
+    static std::vector<MatchValue> values(std::begin(kStateValues), std::end(kStateValues));
+    return values;
+}
+
 void hashSlots(StateHasher& h) {
     for (const SlotArray& a : AllSlotArrays()) {
         if (!a.checksummed) continue;
@@ -57,22 +73,35 @@ void hashTeams(StateHasher& h) {
 }
 
 void hashProps(StateHasher& h) {
-    h.add(no_items); h.add(optItems); h.add(optItemLoc);
     h.add(iType); h.add(iFrame); h.add(iState); h.add(iX); h.add(iY); h.add(iZ);
     h.add(iXOff); h.add(iYOff); h.add(iDir); h.add(iCarrier);
-    h.add(no_weaps); h.add(optWeaps);
     h.add(weapType); h.add(weapX); h.add(weapY); h.add(weapDir); h.add(weapCarrier);
     h.add(exState); h.add(exTim); h.add(exX); h.add(exY); h.add(exZ); h.add(exFrame); h.add(exSlot);
 }
 
 void hashSettings(StateHasher& h) {
-    h.add(matchtype); h.add(rules); h.add(pins); h.add(subs); h.add(kos); h.add(injs); h.add(bleeds);
-    h.add(optChamps); h.add(teams); h.add(promo);
-    h.add(maxHealth); h.add(cpuIntensity); h.add(cpuAware);
     h.add(fHeadF);   // talking faces are written into it as the match runs
 }
 
+void hashMatchValues(StateHasher& h) {
+    for (const MatchValue& v : matchValues()) {
+        if (v.ints) h.add(static_cast<std::int32_t>(*v.ints));
+        if (v.reals) h.add(*v.reals);
+    }
+}
+
 }  // namespace
+
+void RegisterMatchValues(std::span<const MatchValue> values) {
+    auto& all = matchValues();
+    for (const MatchValue& v : values) {
+        const bool known = std::any_of(all.begin(), all.end(),
+                                       [&](const MatchValue& w) { return w.ints == v.ints && w.reals == v.reals; });
+        if (!known) all.push_back(v);
+    }
+}
+
+const std::vector<MatchValue>& RegisteredMatchValues() { return matchValues(); }
 
 void AddStateChecksumPart(StateChecksumPart part) {
     auto& parts = extraParts();
@@ -85,6 +114,7 @@ std::uint64_t StateChecksum() {
     hashTeams(h);
     hashProps(h);
     hashSettings(h);
+    hashMatchValues(h);
     for (StateChecksumPart part : extraParts()) part(h);
     return h.value();
 }

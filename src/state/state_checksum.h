@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 class StateHasher {
 public:
@@ -25,6 +27,21 @@ private:
     void byte(std::uint8_t b);
     std::uint64_t hash_ = 14695981039346656037ull;   // FNV-1a
 };
+
+// One match-wide value in the checksum's registry: exactly one pointer is set.
+struct MatchValue {
+    const char* name;
+    int* ints = nullptr;
+    float* reals = nullptr;
+};
+#define KESTROVA_MATCH_INT(name) MatchValue{#name, &(name), nullptr}
+#define KESTROVA_MATCH_REAL(name) MatchValue{#name, nullptr, &(name)}
+
+// Adds match-wide values to the registry that every StateChecksum() walks, in the order
+// added, after the per-slot arrays. A value already there is not added again. The state
+// layer registers its own; the match registers its loop values when it adds its part.
+void RegisterMatchValues(std::span<const MatchValue> values);
+const std::vector<MatchValue>& RegisteredMatchValues();
 
 using StateChecksumPart = void (*)(StateHasher&);
 // Adds a part that every later StateChecksum() hashes after the built-in ones, in the

@@ -1,6 +1,12 @@
 // The state checksum covers what the match owns: a change to any of it changes the sum,
 // and what only the drawing changes does not.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "match/match_checksum.h"
 #include "match/match_fixture.h"
@@ -50,5 +56,66 @@ TEST_F(MatchTest, TheChecksumCoversTheMatchsOwnStateAndNotTheDrawings) {
         const std::uint64_t before = StateChecksum();
         c.change();
         EXPECT_EQ(StateChecksum() != before, c.counts);
+    }
+}
+
+namespace {
+
+// The names of the scalar globals (not arrays, not functions) a header declares.
+std::set<std::string> DeclaredScalars(const std::filesystem::path& header) {
+    std::ifstream in(header);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    std::set<std::string> names;
+    static const std::regex declaration(R"(extern\s+(?:int|float|bool|std::u?int\d+_t|plat::\w+)\s+([^;()\[]+);)");
+    for (auto it = std::sregex_iterator(all.begin(), all.end(), declaration); it != std::sregex_iterator(); ++it) {
+        std::stringstream list((*it)[1].str());
+        std::string name;
+        while (std::getline(list, name, ',')) {
+            name.erase(0, name.find_first_not_of(" \t\n"));
+            name.erase(name.find_last_not_of(" \t\n") + 1);
+            names.insert(name);
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST_F(MatchTest, EveryMatchWideGlobalIsInTheChecksumOrLeftOutByName) {
+    AddMatchChecksumPart();
+    std::set<std::string> known(MatchValuesLeftOut().begin(), MatchValuesLeftOut().end());
+    for (const MatchValue& v : RegisteredMatchValues()) known.insert(v.name);
+    const std::filesystem::path src = std::filesystem::path(KESTROVA_TEST_SOURCE_DIR) / ".." / "src";
+    std::set<std::string> declared;
+    for (const char* folder : {"match", "state"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(src / folder)) {
+            const std::string file = entry.path().filename().string();
+            const bool matchWide = std::string(folder) == "match" || file.rfind("match_", 0) == 0;
+            if (entry.path().extension() != ".h" || !matchWide) continue;
+            for (const std::string& name : DeclaredScalars(entry.path())) {
+                declared.insert(name);
+                EXPECT_TRUE(known.count(name)) << name << " in " << folder << "/" << file
+                                               << " is neither checksummed nor left out by name";
+            }
+        }
+    }
+    for (const char* sample : {"matchstate", "matchtype", "optRing", "gasY", "sx", "chCrowd"})
+        EXPECT_TRUE(declared.count(sample)) << sample << ": the headers were not read as they should be";
+}
+
+TEST_F(MatchTest, EveryRegisteredMatchValueMovesTheChecksum) {
+    AddMatchChecksumPart();
+    for (const MatchValue& v : RegisteredMatchValues()) {
+        SCOPED_TRACE(v.name);
+        ASSERT_TRUE((v.ints == nullptr) != (v.reals == nullptr));
+        const std::uint64_t before = StateChecksum();
+        if (v.ints) ++*v.ints;
+        if (v.reals) *v.reals += 0.5f;
+        EXPECT_NE(StateChecksum(), before);
+        if (v.ints) --*v.ints;
+        if (v.reals) *v.reals -= 0.5f;
+        EXPECT_EQ(StateChecksum(), before);
     }
 }
