@@ -13,6 +13,7 @@ constexpr int kFallFrames[] = {350, 360, 370};   // through ticks 10, 20 and on
 constexpr int kHurtDownFlinch = 463;
 constexpr int kLyingFrame = 370;
 constexpr int kFirstKickOutFrame = 460, kLastKickOutFrame = 466;
+constexpr int kReferee = 1;
 constexpr int kRoamAnywhere = 1;
 constexpr int kCountBeforeThree = 2;
 
@@ -86,7 +87,7 @@ void Fall(int cyc) {
 
 void HurtBreakUp(int cyc) {
     if (!hurt(pAnim[cyc])) return;
-    if (pJob[cyc] == 1) pWalkAtt[cyc] = kRoamAnywhere;
+    if (pJob[cyc] == kReferee) pWalkAtt[cyc] = kRoamAnywhere;
     breakPin(cyc);
     if (const int c = pCounting[cyc]; c > 0) {
         pCounter[c] = 0;
