@@ -1,9 +1,11 @@
 // The match, headless: simulated ticks per second of a match of 2 and of 26
 // participants (entrances, standing, walking, a keyboard wrestler steered by a script),
-// the time to draw one whole match frame of each, and the time from starting the
-// program to its first title-menu frame.
+// the same after the bell with everyone striking whoever stands nearest, the time to
+// draw one whole match frame of each, and the time from starting the program to its
+// first title-menu frame.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "match/match_results.h"
 #include "match/match_settings.h"
 #include "match/match_setup.h"
+#include "match/match_state.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/headless.h"
@@ -91,6 +94,61 @@ void BM_MatchTicks(benchmark::State& state) {
     leaveMatch();
 }
 BENCHMARK(BM_MatchTicks)->Arg(2)->Arg(26);
+
+// Every wrestler goes for the nearest other wrestler on his feet, and once level with him
+// punches and kicks by turns; a wrestler with nobody standing walks nowhere. Referees
+// stand by.
+void strikeNearest(int i) {
+    if (pJob[i] != 0 || pReady[i] != 1) return;
+    int nearest = 0;
+    float best = 1e9f;
+    for (int v = 1; v <= no_plays; ++v) {
+        if (v == i || pJob[v] != 0 || pDown[v] == 1) continue;
+        const float d = std::fabs(wX[v] - wX[i]) + std::fabs(pY[v] - pY[i]);
+        if (d < best) best = d, nearest = v;
+    }
+    if (nearest == 0) return;
+    const float dx = wX[nearest] - wX[i], dy = pY[nearest] - pY[i];
+    if (std::fabs(dy) > 4.0f) (dy < 0 ? cUp : cDown)[i] = 1;
+    else if (std::fabs(dx) > 35.0f) (dx < 0 ? cLeft : cRight)[i] = 1;
+    else if (pDir[i] != (dx < 0 ? 1 : 0)) (dx < 0 ? cLeft : cRight)[i] = 1;
+    else ((pAnimTim[i] + i) % 2 == 0 ? cPunch : cKick)[i] = 1;
+}
+
+// 2: one on one; 26: twenty-one wrestlers and five referees. No entrances and no story,
+// so the bell rings within seconds; the timing starts once it has.
+void BM_FightTicks(benchmark::State& state) {
+    startGame();
+    promo = 0;
+    optEntrances = 0;
+    no_wrestlers = state.range(0) > 2 ? 21 : 2;
+    no_refs = state.range(0) > 2 ? 5 : 0;
+    no_plays = no_wrestlers + no_refs;
+    no_items = no_weaps = 0;
+    matchtype = 1;
+    teams = 0;
+    for (int s = 1; s <= no_plays; ++s) {
+        pChar[s] = s;
+        pControl[s] = 0;
+    }
+    SetUpMatch();
+    controlFiller = strikeNearest;
+    while (matchstate == 0) MatchFrame(false);
+    for (auto _ : state) MatchFrame(false);
+    state.SetItemsProcessed(state.iterations());
+    state.counters["participants"] = double(no_plays);
+    // Evidence that the fight was fought: who lies, and how much health is gone.
+    int down = 0, lost = 0;
+    for (int s = 1; s <= no_plays; ++s) {
+        down += pDown[s];
+        lost += maxHealth - pHealth[s];
+    }
+    state.counters["lying_at_end"] = double(down);
+    state.counters["health_lost"] = double(lost);
+    controlFiller = nullptr;
+    leaveMatch();
+}
+BENCHMARK(BM_FightTicks)->Arg(2)->Arg(26);
 
 void BM_DrawMatchFrame(benchmark::State& state) {
     startGame();

@@ -59,6 +59,7 @@ constexpr int kAnimGrab = 70;
 constexpr int kAnimLockUp = 71;
 constexpr int kAnimLockedUp = 72;
 constexpr int kFirstAnimGroundGrapple = 73, kLastAnimGroundGrapple = 77;
+constexpr int kAnimReachDown = 73;   // to a downed opponent, the first of the ground grapple
 constexpr int kAnimBreakOff = 80;
 constexpr int kAnimGroundBreakOff = 81;
 constexpr int kAnimHeld = 99;

@@ -3,6 +3,9 @@
 #include "anim/entrance_pose.h"
 #include "anim/resting_states.h"
 #include "anim/rope_crossing.h"
+#include "anim/selling.h"
+#include "anim/strikes.h"
+#include "anim/taunts.h"
 #include "moves/ground_moves.h"
 #include "moves/heavy_moves.h"
 #include "moves/standing_moves.h"
@@ -18,6 +21,24 @@ namespace {
 constexpr AnimBlock kChain[] = {
     {kAnimStanding, Standing},
     {kAnimWalking, Walking},
+    {kAnimPunch, Punch},
+    {kAnimKick, Kick},
+    {kAnimBigAttack, BigAttack},
+    {kAnimChairShot, ChairShot},
+    {kAnimStomp, Stomp},
+    {kAnimCrush, Crush},
+    {kAnimWeaponSwing, WeaponSwing},
+    {kAnimWeaponBlowDown, WeaponBlowDown},
+    {kAnimSellA, SellA},
+    {kAnimSellB, SellB},
+    {kAnimHurtOnGround, HurtOnGround},
+    {kAnimFall, Fall},
+    {kEveryAnim, HurtBreakUp},
+    {kAnimLying, Lying},
+    {kAnimGetUp, GetUp},
+    {kAnimRiseAfterHold, RiseAfterHold},
+    {kAnimTaunt, Taunt},
+    {kAnimSpecialTaunt, SpecialTaunt},
     {kAnimEntrance, EntrancePose},
     {kAnimFrontIn, RopeCrossing},
     {kAnimFrontOut, RopeCrossing},

@@ -1,17 +1,24 @@
-// Action starts. The gates and walking are built; the eight action starts (strikes,
-// pins, pick-ups, grabs, burning, taunts) and the referees' checks are not built yet.
 #include "match/action_starts.h"
 
+#include <cmath>
+
+#include "anim/anim_numbers.h"
 #include "match/climbing.h"
 #include "match/match_settings.h"
 #include "match/match_state.h"
+#include "match/props.h"
 #include "match/referee_counts.h"
+#include "platform/random.h"
 #include "state/match_settings.h"
+#include "state/attack_viability.h"
+#include "state/items.h"
+#include "state/lookup.h"
 #include "state/match_state.h"
 #include "state/options.h"
 #include "state/promos.h"
 #include "state/slots.h"
 #include "state/teams.h"
+#include "state/weapons.h"
 
 namespace {
 
@@ -60,11 +67,124 @@ void walk(int i) {
     }
 }
 
+constexpr int kWrestler = 0, kReferee = 1;
+constexpr int kChair = 1, kTNT = 7, kThumbtacks = 8;
+constexpr float kGroundReach = 35.0f, kGrabReach = 40.0f, kPinReach = 30.0f, kDepthReach = 10.0f;
+constexpr int kFirstPinFrame = 470, kLastPinFrame = 477;
+constexpr int kFirstCrouch = 400, kLastCrouch = 404;
+constexpr int kPinnedFrame = 450;
+constexpr int kPinnedDownTime = 50;
+
+void start(int i, int anim) {
+    pAnimTim[i] = 0;
+    pAnim[i] = anim;
+    pReady[i] = 0;
+}
+
+bool near(int i, int v, float dx, float dy) {
+    return std::fabs(wX[i] - wX[v]) < dx && std::fabs(pY[i] - pY[v]) < dy;
+}
+
+int heldKind(int i) { return pHolding[i] > 0 ? Lookup(weapType, pHolding[i]) : 0; }
+
+// A downed opponent within reach of a ground strike.
+bool downedInReach(int i) {
+    for (int v = 1; v <= no_plays; ++v)
+        if (v != i && near(i, v, kGroundReach, kDepthReach) && pDown[v] == 1 &&
+            Lookup(AttackViable, pAnim[v]) == kViableDowned)
+            return true;
+    return false;
+}
+
+void punch(int i) {
+    const int kind = heldKind(i);
+    // TNT and tacks are laid down, not swung.
+    if (kind == kTNT || kind == kThumbtacks) Drop(i);
+    start(i, pHolding[i] > 0 ? kAnimWeaponSwing : kAnimPunch);
+}
+
+void kick(int i) {
+    if (!downedInReach(i)) start(i, kAnimKick);
+    else start(i, pHolding[i] > 0 ? kAnimWeaponBlowDown : kAnimStomp);
+}
+
+void bigAttack(int i) {
+    if (downedInReach(i)) start(i, kAnimCrush);
+    else start(i, heldKind(i) == kChair ? kAnimChairShot : kAnimBigAttack);
+}
+
+int randomFrame(int first, int last) {
+    return TruncRnd(static_cast<float>(first), static_cast<float>(last + 1));
+}
+
+void pin(int i, int v) {
+    pPinning[i] = v;
+    pPinner[v] = i;
+    // Behind the pinned man's back, on his line.
+    pY[i] = pY[v];
+    wX[i] = pDir[v] == 0 ? wX[v] - 10.0f : wX[v] + 10.0f;
+    start(i, kAnimPinning);
+    pPinFrame[i] = randomFrame(kFirstPinFrame, kLastPinFrame);
+    pCrouchFrame[i] = randomFrame(kFirstCrouch, kLastCrouch);
+    if (OneIn(5)) pPinFrame[i] = pPinStyle[i];
+    start(v, kAnimPinned);
+    pPinnedFrame[v] = kPinnedFrame;
+    if (pDT[v] < kPinnedDownTime) pDT[v] = kPinnedDownTime;
+}
+
+void pinPress(int i) {
+    if (pJob[i] == kReferee) {
+        RefereeChecks(i);
+        return;
+    }
+    if (pJob[i] != kWrestler) return;
+    for (int v = 1; v <= no_plays && pPinning[i] == 0; ++v)
+        if (v != i && near(i, v, kPinReach, kDepthReach) && pDown[v] == 1 && pJob[v] == kWrestler &&
+            pAnim[v] == kAnimLying)
+            pin(i, v);
+}
+
+void pick(int i) {
+    if (pCarrying[i] == 0 && pHolding[i] == 0) start(i, kAnimPickUp);
+    if (pCarrying[i] > 0) start(i, kAnimPutItemDown);
+    if (pHolding[i] > 0) start(i, kAnimPutWeaponDown);
+}
+
+bool groundGrabInReach(int i) {
+    if (pGrappling[i] != 0) return false;
+    for (int v = 1; v <= no_plays; ++v)
+        if (v != i && near(i, v, kGrabReach, kDepthReach) && pDown[v] == 1 && pGrappling[v] == 0 &&
+            pGrappler[v] == 0 && Lookup(AttackViable, pAnim[v]) == kViableDowned)
+            return true;
+    return false;
+}
+
+void burn(int i) {
+    const int item = pCarrying[i];
+    if (item == 0 && pHolding[i] == 0) start(i, kAnimSetAlight);
+    else if (item > 0 && Lookup(iState, item) == 0) start(i, kAnimCrush);
+    else if (item > 0) start(i, kAnimSetItemUp);
+}
+
+// The taunt keeps its counter: it loops on its own phase for as long as Taunt is held.
+void taunt(int i) {
+    pAnim[i] = kAnimTaunt;
+    pReady[i] = 0;
+}
+
 }  // namespace
 
 void ActionStarts(int i) {
     gates(i);
     walk(i);
-    if (cPin[i] == 1 && pJob[i] == 1) RefereeChecks(i);
+    // Each start replaces the animation an earlier one chose; their other effects stay.
+    if (cPunch[i] == 1) punch(i);
+    if (cKick[i] == 1) kick(i);
+    if (cBig[i] == 1) bigAttack(i);
+    if (cPin[i] == 1) pinPress(i);
+    if (cPick[i] == 1) pick(i);
+    if (cGrab[i] == 1) start(i, groundGrabInReach(i) ? kAnimReachDown : kAnimGrab);
+    if (cBurn[i] == 1) burn(i);
+    if (cTaunt[i] == 1) taunt(i);
     Climbing(i);
 }

@@ -1,5 +1,179 @@
-// Condition is not built yet: health, stun points, gaits and heat stay as the set-up
-// left them.
 #include "match/condition.h"
 
-void Condition(int) {}
+#include <algorithm>
+
+#include "anim/anim_numbers.h"
+#include "match/match_settings.h"
+#include "match/match_state.h"
+#include "match/pain_cries.h"
+#include "match/props.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "state/items.h"
+#include "state/lookup.h"
+#include "state/match_settings.h"
+#include "state/options.h"
+#include "state/roster.h"
+#include "state/slots.h"
+#include "state/sound_catalogue.h"
+#include "state/styles.h"
+#include "state/weapons.h"
+
+namespace {
+
+constexpr int kHardestLevel = 4;
+constexpr int kFullHealthDownTime = 200;
+constexpr int kFirstApronAnim = 360, kPastApronAnims = 400;
+constexpr int kFirstCountAnim = kAnimRefKneel, kLastCountAnim = kAnimRefStopCount;
+
+bool emptyHanded(int i) { return pHolding[i] == 0 && pCarrying[i] == 0; }
+
+void ownGait(int i) {
+    pStandFrame[i] = Lookup(Stance, pStandStyle[i]);
+    pRunFrame[i] = Lookup(Stance, pRunStyle[i]);
+}
+
+// Humans on the hardest level never get health back.
+void recover(int i, int& r) {
+    r = TruncRnd(0.0f, static_cast<float>(300 - 2 * RollAttribute(attEnd[i])));
+    if (pControl[i] > 0 && optDifficulty == kHardestLevel) r = 1;
+    if (r == 0 && pInjured[i] == 0) {
+        pHealth[i] += 1;
+        if (pHP[i] < 0) pHP[i] += 1;
+    }
+}
+
+void aches(int i, int& r) {
+    r = TruncRnd(0.0f, 200.0f);
+    if (r == 0 && pInjured[i] > 0 && pReady[i] == 1) {
+        pHP[i] -= 1;
+        pHealth[i] -= 1;
+        PainCry(i, 1);
+    }
+    if (r == 0 && pInjured[i] == 2) pHealth[i] -= 1;
+}
+
+void capStun(int i) {
+    pHP[i] = std::min(pHP[i], pHealth[i] / 10 + 5);
+    pHealth[i] = std::clamp(pHealth[i], 0, maxHealth);
+}
+
+// Uses the ache roll: one tick in 200.
+void gas(int i, int r) {
+    if (pInside[i] == 1 && gassed == 1 && r == 1 && pReady[i] == 1) {
+        pHP[i] -= 2;
+        pHealth[i] -= 2;
+        PainCry(i, 1);
+    }
+}
+
+// Nothing here gives the normal gait back: the end of a daze, the special state, Drop
+// and the animations do.
+void weakGait(int i) {
+    if ((pHealth[i] > kWeakHealth && pInjured[i] == 0) || !emptyHanded(i)) return;
+    pStandFrame[i] = pRunFrame[i] = kWeakFrame;
+    pSpeed[i] = pInjured[i] > 0 ? kInjuredSpeed : pDefSpeed[i] / 2.0f;
+}
+
+void daze(int i, int& r) {
+    if (pDazed[i] != 1) return;
+    Drop(i);
+    pStandFrame[i] = pRunFrame[i] = kDazedFrame;
+    pSpeed[i] = kDazedSpeed;
+    r = TruncRnd(0.0f, 100.0f);
+    if (r == 0 && pReady[i] == 1) {
+        pHP[i] -= 1;
+        PainCry(i, 1);
+    }
+    pDazeTim[i] -= 1;
+    if (pDazeTim[i] <= 0) {
+        pDazed[i] = 0;
+        pSpeed[i] = pDefSpeed[i];
+        ownGait(i);
+    }
+}
+
+void fall(int i) {
+    if (pHP[i] > 0 || pDown[i] != 0 || pAnim[i] == kAnimFall) return;
+    plat::playSound(sFall);
+    PainCry(i, 2);
+    pHeat[i] -= 1;
+    pAnimTim[i] = 0;
+    pAnim[i] = kAnimFall;
+    pReady[i] = 0;
+    // A down time a blow left stands.
+    if (pDT[i] <= 0) pDT[i] = kFullHealthDownTime - pHealth[i] + 10;
+    if (pInjured[i] == 2) pDT[i] = static_cast<int>(static_cast<float>(pDT[i]) + Rnd(50.0f, 500.0f));
+}
+
+// Few stun points, short breaths.
+void breathe(int i, int r) {
+    pTBreathe[i] = pHP[i] * 10;
+    if (r < 20) {
+        if (pBreathe[i] > pTBreathe[i]) pBreathe[i] -= 1;
+        else if (pBreathe[i] < pTBreathe[i]) pBreathe[i] += 1;
+    }
+    pBreathe[i] = std::clamp(pBreathe[i], kShortestBreath, kLongestBreath);
+}
+
+void heat(int i) {
+    // Popular wrestlers keep their heat longer.
+    if (OneIn(3 * RollAttribute(attPop[i]))) pHeat[i] -= 1;
+    pHeat[i] = std::clamp(pHeat[i], 0, 100);
+    if (pHeat[i] >= 100 && pSpecial[i] == 0 && pReady[i] == 1) {
+        pAnimTim[i] = 0;
+        pAnim[i] = kAnimSpecialTaunt;
+        pReady[i] = 0;
+    }
+}
+
+void specialState(int i) {
+    if (pSpecial[i] != 1) return;
+    pHeat[i] = 100;
+    if (emptyHanded(i)) {
+        pStandFrame[i] = Lookup(Stance, pSpecialStand[i]);
+        pRunFrame[i] = Lookup(Stance, pSpecialRun[i]);
+    }
+    pSpeed[i] = pDefSpeed[i] + kSpecialSpeedGain;
+    const int r = TruncRnd(0.0f, 50.0f);
+    if (r == 0) pHealth[i] += 1;
+    if (r < 5) pHP[i] += 1;
+    pDazed[i] = 0;
+    pDazeTim[i] = 0;
+    attStr[i] = kSpecialStrength;
+    attSkl[i] = kSpecialSkill;
+}
+
+// Only the finishers performed in the special state spend its budget.
+void specialStateEnd(int i) {
+    pSpecialTim[i] = std::max(pSpecialTim[i], 0);
+    if (pSpecialTim[i] != 0 || pSpecial[i] != 1) return;
+    pHeat[i] = TruncRnd(30.0f, 50.0f);
+    pSpecial[i] = 0;
+    attStr[i] = Lookup(charStr, pChar[i]);
+    attSkl[i] = Lookup(charSkl, pChar[i]);
+    pSpeed[i] = pDefSpeed[i];
+    if (emptyHanded(i)) ownGait(i);
+}
+
+}  // namespace
+
+void Condition(int i) {
+    // One roll is carried through the steps; some draw it anew, later ones read it.
+    int r = 0;
+    recover(i, r);
+    aches(i, r);
+    capStun(i);
+    gas(i, r);
+    weakGait(i);
+    if (pInjured[i] == 2) pHP[i] = 0;
+    daze(i, r);
+    // Waiting on the apron nobody falls from stun.
+    if (teams == 2 && pAnim[i] >= kFirstApronAnim && pAnim[i] < kPastApronAnims && pHP[i] < 1) pHP[i] = 1;
+    fall(i);
+    breathe(i, r);
+    if (pAnim[i] < kFirstCountAnim || pAnim[i] > kLastCountAnim) pCount[i] = 0;
+    heat(i);
+    specialState(i);
+    specialStateEnd(i);
+}

@@ -26,9 +26,6 @@ namespace {
 
 constexpr int kKeysAfterTicks = 20;   // Return and P count only after this many ticks
 
-int truncRnd(float a, float b) { return static_cast<int>(Rnd(a, b)); }
-bool oneIn(int n) { return truncRnd(0.0f, static_cast<float>(n)) == 0; }
-
 // A slot still on its entrance timer is put in its place at once.
 void skipEntrance(int v) {
     if (pOut[v] == 0 || pInside[v] == 0) {
@@ -63,7 +60,7 @@ void crowdNoise() {
     const CrowdLimits limits = CrowdLimitsFor(optCrowd);
     vCrowdMin = limits.low;
     vCrowdMax = limits.high;
-    if (oneIn(500)) vTCrowd = Rnd(vCrowdMin, vCrowdMax);
+    if (OneIn(500)) vTCrowd = Rnd(vCrowdMin, vCrowdMax);
     if (vCrowd > vTCrowd) vCrowd -= 0.0005f;
     if (vCrowd < vTCrowd) vCrowd += 0.0005f;
     if (vCrowd < vCrowdMin) vCrowd = vCrowdMin;
@@ -71,7 +68,7 @@ void crowdNoise() {
     if (game == 1 && stage[playslot] == 48 && matchstate == 2) vCrowd = vCrowdMax;
     plat::setChannelVolume(chCrowd, vCrowd);
     // The pitch wanders too, though nothing plays it back at another rate.
-    if (oneIn(300)) pTCrowd = Rnd(6000.0f, 9000.0f);
+    if (OneIn(300)) pTCrowd = Rnd(6000.0f, 9000.0f);
     if (pCrowd > pTCrowd) pCrowd -= 0.5f;
     if (pCrowd < pTCrowd) pCrowd += 0.5f;
     if (pCrowd > 9000.0f) pCrowd = 9000.0f;
@@ -124,9 +121,9 @@ void TickHeadKeys() {
 }
 
 void TickHeadRunning() {
-    const int r = truncRnd(0.0f, 20.0f);
-    if (r == 0) gasJitterX = truncRnd(-5.0f, 5.0f);
-    if (r == 1) gasY = truncRnd(235.0f, 245.0f);
+    const int r = TruncRnd(0.0f, 20.0f);
+    if (r == 0) gasJitterX = TruncRnd(-5.0f, 5.0f);
+    if (r == 1) gasY = TruncRnd(235.0f, 245.0f);
     crowdNoise();
 
     if (matchtim > 0) --matchtim;

@@ -2,6 +2,7 @@
 
 #include "match/match_settings.h"
 #include "match/match_state.h"
+#include "platform/random.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
 
@@ -17,4 +18,9 @@ void Pop(int cyc, int sound, float) {
         pTCrowd += 50.0f;
     }
     if (playing == 1 && optCrowd > 0 && sound >= 1 && sound <= 7) plat::playSound(sCrowd[sound]);
+}
+
+void CrowdReaction(int a) {
+    const int sound = TruncRnd(2.0f, 5.0f);
+    Pop(a, sound, Rnd(0.1f, static_cast<float>(attPop[a]) / 100.0f));
 }

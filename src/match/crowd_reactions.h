@@ -6,3 +6,7 @@
 // where 2 and 3 for a named slot become its own reaction (cheer or boos); vol: the
 // loudness asked for, held to the attendance's range.
 void Pop(int cyc, int sound, float vol);
+
+// The crowd's usual answer to something slot a did: cheer or boos or a gasp (2, 3 or 4
+// with equal chance), asked at a loudness up to a's popularity.
+void CrowdReaction(int a);

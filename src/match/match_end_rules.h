@@ -7,3 +7,5 @@ void MatchEndRules(int i);
 // Every play slot may act out of turn for the given ticks (tag partners breaking up a
 // pin or a hold, or coming in while both legal men are outside).
 void ComeIn(int ticks);
+// The disqualification check after the offender's weapon landed on the victim.
+void DQ(int offender, int victim);

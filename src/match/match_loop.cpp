@@ -44,6 +44,7 @@ std::uint32_t clockMark = 0;
 int gasJitterX = 0, gasY = 240;
 int won = 0;
 void (*matchTickObserver)() = nullptr;
+void (*controlFiller)(int i) = nullptr;
 
 namespace {
 
@@ -84,7 +85,8 @@ void rulesBackdrop() {
 void SlotPass(int i) {
     SlotUpkeep(i);
     clearFlags(i);
-    if (pControl[i] == 0) ComputerControl(i);
+    if (controlFiller) controlFiller(i);
+    else if (pControl[i] == 0) ComputerControl(i);
     else HumanControl(i);
     if (pReady[i] == 1) ActionStarts(i);
     ringZoneCheck(i);

@@ -14,6 +14,9 @@ void SetUpMatchFlags();           // arena, flags, pre-bell timers, promo, caree
 void AppendManagersAndSpeaker();  // the managers and the promo speaker after the referees
 void ChooseLevelMusic();
 void SetUpSlot(int i);            // everything of play slot i but its strips
+// The slot's style numbers held to their tables and its sell and pin frames to the frame
+// table, whatever the roster file held.
+void HoldStylesToTables(int i);
 // Where slot i starts when it makes no entrance: in the ring on its team's half (team 1
 // facing +x, team 2 facing -x), an appended slot on the front floor instead.
 void PlaceWithoutEntrance(int i);

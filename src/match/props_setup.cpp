@@ -20,7 +20,6 @@ constexpr int kRailing = 6;
 constexpr int kChair = 1, kMicrophone = 3, kWorldBelt = 4, kHardcoreBelt = 5, kTagBelt = 6, kPan = 9;
 constexpr int kFirstBelt = kWorldBelt, kLastBelt = kTagBelt;
 
-int truncRnd(float a, float b) { return static_cast<int>(Rnd(a, b)); }
 
 struct Area {
     float left, right, top, bottom;
@@ -32,31 +31,31 @@ constexpr float kRailingX[] = {-795, -550, -450, -350, 350, 450, 550, 650, 750};
 
 int itemKind() {
     if (optItems >= 1 && optItems <= no_itemOpts - 1) return optItems;
-    int kind = truncRnd(1.0f, static_cast<float>(items_available));
+    int kind = TruncRnd(1.0f, static_cast<float>(items_available));
     if (optItems == no_itemOpts) {
         static constexpr int kStandard[] = {1, 1, 4, 6};
-        kind = kStandard[truncRnd(0.0f, 4.0f)];
+        kind = kStandard[TruncRnd(0.0f, 4.0f)];
     }
     return kind;
 }
 
 int weaponKind() {
     if (optWeaps >= 1 && optWeaps <= no_weapOpts - 1) return optWeaps;
-    int kind = truncRnd(1.0f, static_cast<float>(weaps_available));
+    int kind = TruncRnd(1.0f, static_cast<float>(weaps_available));
     if (optWeaps == no_weapOpts) {
         static constexpr int kStandard[] = {kChair, kChair, kMicrophone, kPan};
-        kind = kStandard[truncRnd(0.0f, 4.0f)];
+        kind = kStandard[TruncRnd(0.0f, 4.0f)];
     }
     return kind;
 }
 
 void placeItem(int k) {
     iType[k] = itemKind();
-    const int place = optItemLoc == 0 ? truncRnd(1.0f, 4.0f) : std::clamp(optItemLoc, 1, 4);
+    const int place = optItemLoc == 0 ? TruncRnd(1.0f, 4.0f) : std::clamp(optItemLoc, 1, 4);
     const Area& a = kItemPlaces[place - 1];
     iX[k] = Rnd(a.left, a.right);
     iY[k] = Rnd(a.top, a.bottom);
-    iDir[k] = truncRnd(0.0f, 1.0f);
+    iDir[k] = TruncRnd(0.0f, 1.0f);
     if (k == 1) {
         iType[k] = kAnnounceTable;
         iDir[k] = 1;
@@ -102,7 +101,7 @@ void placeWeapon(int k) {
         weapX[k] = Rnd(400.0f, 500.0f);
         weapY[k] = 220.0f;
     }
-    weapDir[k] = truncRnd(0.0f, 1.0f);
+    weapDir[k] = TruncRnd(0.0f, 1.0f);
     weapCarrier[k] = 0;
 }
 

@@ -224,6 +224,7 @@ void SetUpSlot(int i) {
     computerTargets(i);
     if (pJob[i] == kAppended) followClient(i);
     copyRoster(i);
+    HoldStylesToTables(i);
     CopyMoveSet(i);
     healthAndPace(i);
 }

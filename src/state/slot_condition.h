@@ -3,6 +3,8 @@
 // A link holds the other slot's number, 0 for none; both ends change together.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/audio.h"
 #include "state/slot_count.h"
 
@@ -33,6 +35,10 @@ extern int attTheme[kSlotEntries];       // entrance theme 0..no_themes
 extern int attPitch[kSlotEntries];
 extern plat::Channel chTheme[kSlotEntries];
 extern int attWeapon[kSlotEntries];      // weapon kind brought into the match
+
+// An attribute as the rolls and bounds built on it read it: 1..100, whatever a roster
+// file held (0 would make a one-in-(3 x popularity) roll certain every tick).
+inline int RollAttribute(int value) { return std::clamp(value, 1, 100); }
 
 // ---- links ----------------------------------------------------------------------------------
 extern int pGrappling[kSlotEntries];     // on the attacker: the slot it holds

@@ -1,0 +1,150 @@
+// The stomp and the crush at a downed opponent, and the two blows with a weapon in hand:
+// the swing at standing opponents and the blow at a downed one.
+#include "anim/strike_hit_test.h"
+#include "anim/strike_kit.h"
+#include "anim/strikes.h"
+#include "match/crowd_reactions.h"
+#include "match/injuries.h"
+#include "match/landing_impacts.h"
+#include "match/match_end_rules.h"
+#include "match/pain_cries.h"
+#include "match/props.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "state/lookup.h"
+#include "state/sound_catalogue.h"
+#include "state/styles.h"
+#include "state/weapons.h"
+
+namespace {
+
+constexpr int kChair = 1;
+constexpr int kSwingCut = 40;
+constexpr float kSwingPush = 16.0f;
+// After a blow that lands on a lying man, the striker stands just in front of him.
+constexpr float kInFrontOfVictim = 2.0f;
+
+int heldKind(int cyc) { return pHolding[cyc] > 0 ? Lookup(weapType, pHolding[cyc]) : 0; }
+
+// Hurt while down: back to lying when it is over.
+void hurtDown(int v) { StartSell(v, kAnimHurtOnGround); }
+
+void stompHit(int cyc, int v) {
+    plat::playSound(sHit[3]);
+    PainCryHalfTheTime(v, 1);
+    hurtDown(v);
+    pHealth[v] -= 1;
+    pHeat[cyc] += 1;
+    pHeat[v] -= 1;
+    pDeadFrame[v] = kLyingFaceUp;
+    pDT[v] -= 1;
+}
+
+void crushHit(int cyc, int v) {
+    PainCryHalfTheTime(v, 2);
+    hurtDown(v);
+    LoseHealth(v, 2.0f + Rnd(0.0f, StrikePower(cyc)));
+    pHeat[cyc] += 2;
+    pHeat[v] -= 1;
+    pDT[v] -= 1;
+    pDeadFrame[v] = kLyingFaceUp;
+}
+
+void swingHit(int cyc, int v) {
+    const int kind = heldKind(cyc);
+    const int damage = Lookup(weapDamage, kind);
+    PainCryHalfTheTime(v, 2);
+    plat::playSound(Lookup(weapSound, kind));
+    StartSell(v, kAnimSellA);
+    PushVictim(cyc, v, kSwingPush);
+    LoseStun(v, static_cast<float>(damage) + Rnd(0.0f, StrikePower(cyc)));
+    LoseHealth(v, static_cast<float>(damage / 2) + Rnd(0.0f, StrikePower(cyc)));
+    BleedSpurt(v);
+    pHeat[cyc] += 1;
+    pHeat[v] -= 1;
+    Blade(v, kSwingCut);
+    pDT[v] = (kFullHealthDownTime - pHealth[v]) * 3;
+    CrowdReaction(cyc);
+    pDeadFrame[v] = kLyingFaceDown;
+    DQ(cyc, v);
+    if (OneIn(5)) {
+        pDazed[v] = 1;
+        pDazeTim[v] = TruncRnd(100.0f, 400.0f);
+    }
+}
+
+void blowDownHit(int cyc, int v) {
+    const int kind = heldKind(cyc);
+    const bool crushable = Lookup(weapCrushable, kind) == 1;
+    PainCryHalfTheTime(v, 2);
+    plat::playSound(crushable ? Lookup(weapSound, kind) : sHit[3]);
+    LoseHealth(v, static_cast<float>(Lookup(weapDamage, kind) / 2) + Rnd(0.0f, StrikePower(cyc)));
+    hurtDown(v);
+    DQ(cyc, v);
+    if (crushable) {
+        BleedGore(v, TruncRnd(50.0f, 200.0f), static_cast<int>(pY[v]));
+        CrowdReaction(cyc);
+    }
+    if (kind == kChair) Smash(v);
+    pHeat[cyc] += 2;
+    pHeat[v] -= 1;
+    pDeadFrame[v] = kLyingFaceUp;
+    pDT[v] -= 1;
+}
+
+constexpr StrikeTest kGroundTest{kGroundStrikeReach, StrikeForm::Ground, true};
+
+void standInFront(int cyc) {
+    if (pHurting[cyc] > 0) pY[cyc] = pY[pHurting[cyc]] + kInFrontOfVictim;
+}
+
+}  // namespace
+
+void Stomp(int cyc) {
+    Drop(cyc);
+    const int style = pStompStyle[cyc];
+    const StrikeStage stages[] = {{1, Lookup(StompFrameA, style)}, {21, Lookup(StompFrameB, style)}};
+    ShowStage(cyc, stages);
+    if (pAnimTim[cyc] == kStompLands) StrikeHitTest(cyc, kGroundTest, stompHit);
+    if (pAnimTim[cyc] >= kStompEnds) pHurting[cyc] = 0;
+    EndStrike(cyc, kStompEnds);
+}
+
+void Crush(int cyc) {
+    // An item carried overhead goes down first, and the crush lands on it.
+    Drop(cyc);
+    const int style = pCrushStyle[cyc];
+    const StrikeStage stages[] = {{1, pStandFrame[cyc]},
+                                  {11, Lookup(CrushFrameA, style)},
+                                  {31, Lookup(CrushFrameB, style)},
+                                  {51, pCrouchFrame[cyc], true}};
+    ShowStage(cyc, stages);
+    if (pAnimTim[cyc] == kCrushLands) {
+        plat::playSound(sImpact);
+        StrikeHitTest(cyc, kGroundTest, crushHit);
+        Smash(cyc);
+        standInFront(cyc);
+    }
+    EndStrike(cyc, kCrushEnds);
+}
+
+void WeaponSwing(int cyc) {
+    const int kind = heldKind(cyc);
+    const int w = Lookup(weapFrame, kind);
+    const StrikeStage stages[] = {{1, w + 4}, {16, w + 5}, {31, w + 6}, {46, w, true}};
+    ShowStage(cyc, stages);
+    if (pAnimTim[cyc] == kSwingLands)
+        StrikeHitTest(cyc, {static_cast<float>(Lookup(weapRange, kind)), StrikeForm::Standing, false}, swingHit);
+    EndStrike(cyc, kSwingEnds);
+}
+
+void WeaponBlowDown(int cyc) {
+    const int w = Lookup(weapFrame, heldKind(cyc));
+    const StrikeStage stages[] = {{1, w + 4}, {16, w + 8}, {46, w + 6, true}};
+    ShowStage(cyc, stages);
+    if (pAnimTim[cyc] == kBlowDownLands) {
+        StrikeHitTest(cyc, kGroundTest, blowDownHit);
+        standInFront(cyc);
+    }
+    EndStrike(cyc, kBlowDownEnds);
+}

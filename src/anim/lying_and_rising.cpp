@@ -1,0 +1,80 @@
+// Lying on the mat while the down time runs out, and the two ways back up.
+#include "anim/selling.h"
+
+#include "match/props.h"
+#include "platform/random.h"
+#include "state/slots.h"
+
+namespace {
+
+constexpr int kCrawlCycleLast = 60, kBreathCycleLast = 80;
+constexpr float kCrawlAway = 0.4f, kCrawlTowards = 0.2f, kCrawlDepth = 0.2f;
+constexpr int kSpecialDownTimeStep = 50;
+constexpr int kEarlyRiseGain = 300;
+constexpr int kFirstCrouch = 400, kLastCrouch = 404;
+constexpr int kGetUpFlat = 370, kGetUpRising = 10;
+
+bool directionHeld(int cyc) { return cLeft[cyc] == 1 || cRight[cyc] == 1 || cUp[cyc] == 1 || cDown[cyc] == 1; }
+
+void pose(int cyc) {
+    const int base = pDeadFrame[cyc];
+    if (pDT[cyc] < kTooHurtToCrawl && directionHeld(cyc)) {
+        if (pLoopTim[cyc] > kCrawlCycleLast) pLoopTim[cyc] = 0;
+        const int phase = pLoopTim[cyc];
+        pFrame[cyc] = phase <= 15 ? base : phase <= 30 ? base + 1 : phase <= 45 ? base : base + 2;
+    } else {
+        if (pLoopTim[cyc] > kBreathCycleLast) pLoopTim[cyc] = 0;
+        pFrame[cyc] = pLoopTim[cyc] <= 40 ? base : base + 3;
+    }
+}
+
+// Crawling away from where he faces is twice as quick as crawling towards it.
+void crawl(int cyc) {
+    if (pDT[cyc] >= kTooHurtToCrawl || TruncRnd(0.0f, 2.0f) != 0) return;
+    if (cLeft[cyc] == 1) wX[cyc] -= pDir[cyc] == 0 ? kCrawlAway : kCrawlTowards;
+    if (cRight[cyc] == 1) wX[cyc] += pDir[cyc] == 1 ? kCrawlAway : kCrawlTowards;
+    if (cUp[cyc] == 1) pY[cyc] -= kCrawlDepth;
+    if (cDown[cyc] == 1) pY[cyc] += kCrawlDepth;
+}
+
+// Back on his feet with his stun points refilled when none were left.
+void standUp(int cyc) {
+    pDown[cyc] = 0;
+    if (pHP[cyc] <= 0) pHP[cyc] = pHealth[cyc] / 10 + 5;
+    pAnim[cyc] = kAnimStanding;
+    pReady[cyc] = 1;
+}
+
+}  // namespace
+
+void Lying(int cyc) {
+    Drop(cyc);
+    pDown[cyc] = 1;
+    pLoopTim[cyc] += 1;
+    pFrame[cyc] = pDeadFrame[cyc];
+    pose(cyc);
+    crawl(cyc);
+    pDT[cyc] -= pSpecial[cyc] == 1 ? kSpecialDownTimeStep : 1;
+    if (OneIn(600 - 3 * RollAttribute(attEnd[cyc]))) pDT[cyc] -= kEarlyRiseGain;
+    if (pDT[cyc] <= 0) {
+        pAnimTim[cyc] = 0;
+        pAnim[cyc] = kAnimGetUp;
+        pCrouchFrame[cyc] = TruncRnd(static_cast<float>(kFirstCrouch), static_cast<float>(kLastCrouch + 1));
+    }
+}
+
+void GetUp(int cyc) {
+    const int t = pAnimTim[cyc];
+    pFrame[cyc] = t <= 10 ? kGetUpFlat : t <= 40 ? pCrouchFrame[cyc] : kGetUpRising;
+    if (t < kGetUpEnds) return;
+    standUp(cyc);
+    if (TruncRnd(0.0f, 5.0f) == 0) {
+        pDazed[cyc] = 1;
+        pDazeTim[cyc] = TruncRnd(100.0f, 400.0f);
+    }
+}
+
+void RiseAfterHold(int cyc) {
+    pFrame[cyc] = pAnimTim[cyc] <= 25 ? pCrouchFrame[cyc] : pStandFrame[cyc];
+    if (pAnimTim[cyc] >= kRiseAfterHoldEnds) standUp(cyc);
+}

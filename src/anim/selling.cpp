@@ -1,0 +1,105 @@
+#include "anim/selling.h"
+
+#include "match/crowd_reactions.h"
+#include "match/landing_impacts.h"
+#include "match/props.h"
+#include "platform/random.h"
+#include "state/slots.h"
+
+namespace {
+
+constexpr int kSellFlinch = 349;
+constexpr int kFallFrames[] = {350, 360, 370};   // through ticks 10, 20 and on
+constexpr int kHurtDownFlinch = 463;
+constexpr int kLyingFrame = 370;
+constexpr int kFirstKickOutFrame = 460, kLastKickOutFrame = 466;
+constexpr int kReferee = 1;
+constexpr int kRoamAnywhere = 1;
+constexpr int kCountBeforeThree = 2;
+
+void sell(int cyc, int sellFrame) {
+    Drop(cyc);
+    const int t = pAnimTim[cyc];
+    pFrame[cyc] = t <= 6 ? kSellFlinch : t <= 25 ? sellFrame : pStandFrame[cyc];
+    // Each tick from 10 on may be the one he shakes it off; the special state always is.
+    const bool recovers = t >= kSellRecoversFrom && (TruncRnd(0.0f, 50.0f) == 0 || pSpecial[cyc] == 1);
+    if (recovers || t >= kSellEnds) {
+        pAnim[cyc] = kAnimStanding;
+        pReady[cyc] = 1;
+    }
+}
+
+bool hurt(int anim) {
+    return anim == kAnimSellA || anim == kAnimSellB || anim == kAnimHurtOnGround || anim == kAnimFall;
+}
+
+void breakPin(int cyc) {
+    const int p = pPinning[cyc];
+    if (p <= 0) return;
+    // The crowd was on its feet for the three.
+    if (pAnimTim[cyc] == 1 && pCount[pCounter[cyc]] == kCountBeforeThree)
+        Pop(p, TruncRnd(2.0f, 5.0f), static_cast<float>(attPop[p]) / 100.0f);
+    pAnimTim[p] = 0;
+    pAnim[p] = kAnimKickOut;
+    pReady[p] = 0;
+    pKickoutFrame[p] = TruncRnd(static_cast<float>(kFirstKickOutFrame), static_cast<float>(kLastKickOutFrame + 1));
+    pPinner[p] = 0;
+    pPinning[cyc] = 0;
+}
+
+void breakSubmission(int cyc) {
+    const int s = pSubmitting[cyc];
+    if (s <= 0) return;
+    // Both go back to the line the hold started on.
+    pAnimTim[cyc] = 0;
+    pAnim[cyc] = kAnimRiseAfterHold;
+    pReady[cyc] = 0;
+    pY[cyc] = pInitY[cyc];
+    pAnim[s] = kAnimLying;
+    pReady[s] = 0;
+    pY[s] = pInitY[cyc];
+    pSubmitting[cyc] = 0;
+    pWrenchTim[cyc] = 0;
+}
+
+}  // namespace
+
+void SellA(int cyc) { sell(cyc, pSellFrameA[cyc]); }
+void SellB(int cyc) { sell(cyc, pSellFrameB[cyc]); }
+
+void HurtOnGround(int cyc) {
+    const int t = pAnimTim[cyc];
+    pFrame[cyc] = t <= 6 || t > 25 ? kLyingFrame : kHurtDownFlinch;
+    if (t >= kHurtOnGroundEnds) pAnim[cyc] = kAnimLying;
+}
+
+void Fall(int cyc) {
+    Drop(cyc);
+    wX[cyc] += pFallDir[cyc] == 0 ? 1.0f : -1.0f;
+    const int t = pAnimTim[cyc];
+    pFrame[cyc] = kFallFrames[t <= 10 ? 0 : t <= 20 ? 1 : 2];
+    if (t == kFallLands) Smash(cyc);
+    if (t >= kFallEnds) {
+        pAnim[cyc] = kAnimLying;
+        pReady[cyc] = 0;
+    }
+}
+
+void HurtBreakUp(int cyc) {
+    if (!hurt(pAnim[cyc])) return;
+    if (pJob[cyc] == kReferee) pWalkAtt[cyc] = kRoamAnywhere;
+    breakPin(cyc);
+    if (const int c = pCounting[cyc]; c > 0) {
+        pCounter[c] = 0;
+        pCounting[cyc] = 0;
+    }
+    if (const int g = pGrappling[cyc]; g > 0) {
+        pGrappler[g] = 0;
+        pGrappling[cyc] = 0;
+    }
+    if (const int h = pGrappler[cyc]; h > 0) {
+        pGrappling[h] = 0;
+        pGrappler[cyc] = 0;
+    }
+    breakSubmission(cyc);
+}

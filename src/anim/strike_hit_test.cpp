@@ -1,0 +1,57 @@
+#include "anim/strike_hit_test.h"
+
+#include <cmath>
+
+#include "match/match_settings.h"
+#include "state/attack_viability.h"
+#include "state/lookup.h"
+#include "state/slots.h"
+
+namespace {
+
+constexpr float kDepthReach = 10.0f;
+
+}  // namespace
+
+bool StrikeReaches(int cyc, int v, const StrikeTest& test) {
+    if (v == cyc) return false;
+    if (!(wX[v] - test.reach < wX[cyc] && wX[cyc] < wX[v] + test.reach)) return false;
+    const bool standing = test.form == StrikeForm::Standing;
+    // A standing victim is met at its drawing layer, a lying one at its depth.
+    const float line = standing ? static_cast<float>(pZ[v]) : pY[v];
+    if (!(line - kDepthReach < pY[cyc] && pY[cyc] < line + kDepthReach)) return false;
+    if (standing) {
+        // Level with the striker counts as in front, whichever way he faces.
+        const bool inFront = (pDir[cyc] == 0 && wX[cyc] <= wX[v]) || (pDir[cyc] == 1 && wX[cyc] >= wX[v]);
+        if (!inFront) return false;
+    } else if (pDown[v] != 1) {
+        return false;
+    }
+    return Lookup(AttackViable, pAnim[v]) == (standing ? kViableStanding : kViableDowned);
+}
+
+void StrikeHitTest(int cyc, const StrikeTest& test, void (*hit)(int cyc, int v)) {
+    for (int v = 1; v <= no_plays; ++v) {
+        if (test.firstOnly && pHurting[cyc] != 0) return;
+        if (!StrikeReaches(cyc, v, test)) continue;
+        pHurting[cyc] = v;
+        pFoc[v] = cyc;
+        hit(cyc, v);
+    }
+}
+
+void StartSell(int v, int anim) {
+    pAnimTim[v] = 0;
+    pAnim[v] = anim;
+    pReady[v] = 0;
+}
+
+void PushVictim(int cyc, int v, float push) {
+    if (pDir[cyc] == 0) {
+        wX[v] += push;
+        pFallDir[v] = 0;
+    } else {
+        wX[v] -= push;
+        pFallDir[v] = 1;
+    }
+}

@@ -1,0 +1,45 @@
+// What the strikes share: stages of frames by tick, the end of a strike, the forward
+// travel, and the damage rolls.
+#pragma once
+
+#include <cstddef>
+
+#include "anim/anim_numbers.h"
+#include "state/slots.h"
+
+constexpr int kLyingFaceUp = 370, kLyingFaceDown = 375;
+constexpr int kFullHealthDownTime = 200;
+
+// A stage shows its frame from its first tick on, until the next stage's first tick.
+// In a spent stage the strike's victim is forgotten, ready for the next strike.
+struct StrikeStage {
+    int from;
+    int frame;
+    bool spent = false;
+};
+
+template <std::size_t N>
+inline void ShowStage(int cyc, const StrikeStage (&stages)[N]) {
+    const StrikeStage* shown = &stages[0];
+    for (const StrikeStage& s : stages)
+        if (pAnimTim[cyc] >= s.from) shown = &s;
+    pFrame[cyc] = shown->frame;
+    if (shown->spent) pHurting[cyc] = 0;
+}
+
+inline void EndStrike(int cyc, int endTick) {
+    if (pAnimTim[cyc] >= endTick) {
+        pAnim[cyc] = kAnimStanding;
+        pReady[cyc] = 1;
+    }
+}
+
+inline void TravelForward(int cyc, float perTick) { wX[cyc] += pDir[cyc] == 0 ? perTick : -perTick; }
+
+// The power behind the blows: S of the damage rolls.
+inline float StrikePower(int cyc) { return static_cast<float>(attStr[cyc] / 20); }
+
+// Stun points and health taken as reals and truncated: a positive result loses the real
+// damage rounded up.
+inline void LoseStun(int v, float damage) { pHP[v] = static_cast<int>(static_cast<float>(pHP[v]) - damage); }
+inline void LoseHealth(int v, float damage) { pHealth[v] = static_cast<int>(static_cast<float>(pHealth[v]) - damage); }

@@ -1,0 +1,12 @@
+// Hard hits turned into lasting harm: the cut that makes a wrestler bleed, and the
+// blood a hit throws onto the floor.
+#pragma once
+
+// The cut roll: one chance in chance + stamina / 5 (certain at 1 or less). A cut
+// wrestler bleeds, leaves a stain at his feet, the crowd gasps and he is dazed for
+// 200..499 ticks. A wrestler already bleeding can be cut again.
+void Blade(int cyc, int chance);
+// One drop of blood thrown from cyc and a stain at its feet.
+void BleedSpurt(int cyc);
+// One blood stain near cyc at depth y. The amount changes nothing on the floor.
+void BleedGore(int cyc, int amount, int y);

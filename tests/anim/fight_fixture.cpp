@@ -1,0 +1,56 @@
+#include "fight_fixture.h"
+
+#include "anim/anims.h"
+#include "match/match_settings.h"
+#include "match/match_state.h"
+#include "platform/random.h"
+#include "state/attack_viability.h"
+#include "state/items.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+#include "state/styles.h"
+#include "state/weapons.h"
+
+void Fight::SetUp() {
+    CreateSlotArrays();
+    CreateMatchStateArrays();
+    FillAttackViability();
+    FillStyleTables();
+    FillWeaponTables();
+    FillItemTables();
+    plat::seedRandom(7);
+    no_plays = 3;
+    matchstate = 1;
+    for (int s = 1; s <= no_plays; ++s) Place(s, 300.0f + 100.0f * s, 250.0f, 0);
+}
+
+void Fight::Place(int slot, float x, float y, int dir) {
+    wX[slot] = x;
+    pY[slot] = y;
+    pZ[slot] = static_cast<int>(y);
+    pDir[slot] = dir;
+    pAnim[slot] = 0;
+    pAnimTim[slot] = 0;
+    pReady[slot] = 1;
+    pHealth[slot] = 200;
+    pHP[slot] = 25;
+    pHeat[slot] = 50;
+    pBreathe[slot] = 150;
+    pStandFrame[slot] = 20;
+    pSellFrameA[slot] = 340;
+    pSellFrameB[slot] = 341;
+    pDeadFrame[slot] = 370;
+    attStr[slot] = attEnd[slot] = attPop[slot] = 50;
+    pPunchStyle[slot] = pKickStyle[slot] = pBigStyle[slot] = 1;
+}
+
+void Fight::Start(int slot, int anim) {
+    pAnimTim[slot] = 0;
+    pAnim[slot] = anim;
+    pReady[slot] = 0;
+}
+
+void Fight::Steps(int ticks) {
+    for (int t = 0; t < ticks; ++t)
+        for (int s = 1; s <= no_plays; ++s) Anims(s);
+}
