@@ -1,6 +1,8 @@
 #include "anim/anims.h"
 
 #include "anim/entrance_pose.h"
+#include "anim/pins.h"
+#include "anim/referee_decisions.h"
 #include "anim/resting_states.h"
 #include "anim/rope_crossing.h"
 #include "moves/ground_moves.h"
@@ -18,6 +20,16 @@ namespace {
 constexpr AnimBlock kChain[] = {
     {kAnimStanding, Standing},
     {kAnimWalking, Walking},
+    {kAnimPinning, Pinning},
+    {kAnimPinned, Pinned},
+    {kAnimPinRise, PinRise},
+    {kAnimKickOut, KickOut},
+    {kAnimRefKneel, RefereeKneels},
+    {kAnimRefCount, RefereeCounts},
+    {kAnimRefStopCount, RefereeStops},
+    {kAnimRefDecision, RefereeDecides},
+    {kAnimRefHoldCheck, RefereeWatchesHold},
+    {kAnimRefDownCheck, RefereeChecksDown},
     {kAnimEntrance, EntrancePose},
     {kAnimFrontIn, RopeCrossing},
     {kAnimFrontOut, RopeCrossing},

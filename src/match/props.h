@@ -4,3 +4,6 @@
 
 void UpdateItems();
 void UpdateWeapons();
+
+// Lets go of what slot cyc carries overhead and holds in hand.
+void Drop(int cyc);
