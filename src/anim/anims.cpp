@@ -1,6 +1,8 @@
 #include "anim/anims.h"
 
 #include "anim/entrance_pose.h"
+#include "anim/pins.h"
+#include "anim/referee_decisions.h"
 #include "anim/resting_states.h"
 #include "anim/rope_crossing.h"
 #include "anim/selling.h"
@@ -37,6 +39,16 @@ constexpr AnimBlock kChain[] = {
     {kAnimLying, Lying},
     {kAnimGetUp, GetUp},
     {kAnimRiseAfterHold, RiseAfterHold},
+    {kAnimPinning, Pinning},
+    {kAnimPinned, Pinned},
+    {kAnimPinRise, PinRise},
+    {kAnimKickOut, KickOut},
+    {kAnimRefKneel, RefereeKneels},
+    {kAnimRefCount, RefereeCounts},
+    {kAnimRefStopCount, RefereeStops},
+    {kAnimRefDecision, RefereeDecides},
+    {kAnimRefHoldCheck, RefereeWatchesHold},
+    {kAnimRefDownCheck, RefereeChecksDown},
     {kAnimTaunt, Taunt},
     {kAnimSpecialTaunt, SpecialTaunt},
     {kAnimEntrance, EntrancePose},

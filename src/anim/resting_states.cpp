@@ -13,6 +13,8 @@ void Standing(int cyc) {
     pCounter[cyc] = 0;
     pGrappling[cyc] = 0;
     pGrappler[cyc] = 0;
+    // Standing, he is in nobody's hold: a tap-out from an earlier one is over.
+    pTapping[cyc] = 0;
 
     // The phase goes on from wherever the last looping pose left it.
     pLoopTim[cyc] += 1;

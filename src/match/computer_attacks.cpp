@@ -4,9 +4,10 @@
 #include <iterator>
 
 #include "anim/anim_numbers.h"
-#include "match/match_rolls.h"
+#include "match/focus_draw.h"
 #include "match/match_settings.h"
 #include "match/match_state.h"
+#include "match/referee_counts.h"
 #include "state/attack_viability.h"
 #include "state/items.h"
 #include "state/lookup.h"
@@ -14,12 +15,12 @@
 #include "state/match_state.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
+#include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/weapons.h"
 
 namespace {
 
-constexpr int kWrestler = 0, kReferee = 1, kInterferer = 3;
 constexpr int kRoam = 1, kCloseIn = 2, kStrikingRange = 3;
 constexpr int kLastSurvivor = 4;
 constexpr int kTauntThreshold = 85;      // of the standing-still roll 0..99
@@ -51,11 +52,10 @@ bool faces(int i, int v) { return (pDir[i] == 0 && wX[i] <= wX[v]) || (pDir[i] =
 bool inReach(int i, int v) {
     const float aware = static_cast<float>(cpuAware);
     return wX[v] - aware < wX[i] && wX[i] < wX[v] + aware && pZ[v] - kLayerReach < pZ[i] &&
-           pZ[i] < pZ[v] + kLayerReach && v != i && pJob[v] == kWrestler && pTeam[v] != pTeam[i] &&
+           pZ[i] < pZ[v] + kLayerReach && v != i && pJob[v] == kJobWrestler && pTeam[v] != pTeam[i] &&
            pMatchState[v] == 1 && pTeam[i] > 0;
 }
 
-bool fallCountsWhere(int v) { return rules == 0 || pInside[v] == 1; }
 
 void pressFrom(const StrikeRoll* rows, int n, int r, int i) {
     for (int k = 0; k < n; ++k)
@@ -84,7 +84,7 @@ void attackDowned(int i, int v, int r) {
     if (wX[v] - kDownedReach < wX[i] && wX[i] < wX[v] + kDownedReach && viability(v) == kViableDowned)
         pressFrom(kDownedRolls, std::size(kDownedRolls), r, i);
     const int p = std::max(1, kPinOddsBase - pDT[v]);
-    if (OneIn(p) && pins == 1 && pMatchState[v] == 1 && matchstate == 1 && fallCountsWhere(v)) {
+    if (OneIn(p) && pins == 1 && pMatchState[v] == 1 && matchstate == 1 && FallCountsAt(v)) {
         cPin[i] = 1;
         cPunch[i] = cKick[i] = cBig[i] = cGrab[i] = cTaunt[i] = 0;
     }
@@ -105,7 +105,7 @@ void BreakUpChoice(int i) {
 }
 
 void WeaponDropBeforeReferee(int i) {
-    if (pJob[i] == kWrestler && pHolding[i] > 0 && pInside[i] == 1 && matchstate == 1 && dqs == 1 &&
+    if (pJob[i] == kJobWrestler && pHolding[i] > 0 && pInside[i] == 1 && matchstate == 1 && dqs == 1 &&
         pWatched[i] == 1) {
         cPick[i] = 1;
         pWalkAtt[i] = kRoam;
@@ -119,7 +119,7 @@ void ComputerTaunts(int i) {
         if (pTaunter[i] >= kTauntThreshold && pTauntAtt[i] == 0) pTauntAtt[i] = TruncRnd(1, 5);
         if (pTauntAtt[i] > 0) cTaunt[i] = 1;
     }
-    if (matchstate == 2 && pJob[i] != kReferee && pJob[i] != kInterferer &&
+    if (matchstate == 2 && pJob[i] != kJobReferee && pJob[i] != kJobInterferer &&
         (winner == i || pTeam[i] == Lookup(pTeam, winner)))
         cTaunt[i] = 1;
     if (pAnim[i] >= kAnimTagSlap && pAnim[i] < kAnimGroundLift) {
@@ -129,7 +129,7 @@ void ComputerTaunts(int i) {
 }
 
 void AttackScan(int i) {
-    if (pJob[i] == kReferee || matchstate <= 0) return;
+    if (pJob[i] == kJobReferee || matchstate <= 0) return;
     for (int v = 1; v <= no_plays; ++v) {
         if (!inReach(i, v)) continue;
         pFoc[i] = v;

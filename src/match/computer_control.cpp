@@ -7,7 +7,7 @@
 
 #include "match/computer_attacks.h"
 #include "match/computer_referee.h"
-#include "match/match_rolls.h"
+#include "match/focus_draw.h"
 #include "match/match_settings.h"
 #include "match/match_state.h"
 #include "platform/random.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kWrestler = 0, kReferee = 1, kManager = 2, kInterferer = 3;
 constexpr int kRoam = 1, kCloseIn = 2, kStrikingRange = 3, kHoldForWeapons = 9;
 constexpr int kFirstTagAttitude = 10;   // 10..13 head for apron position 1..4
 constexpr int kHysteresisTicks = 10;
@@ -92,7 +91,7 @@ bool legalMan(int i) { return tmLegal[team(i)] == i; }
 void tagOut(int i) {
     if (!OneIn(5)) return;
     const int t = team(i);
-    if (teams != 2 || !legalMan(i) || tmGuys[t] <= 1 || pChaosTim[i] != 0 || pJob[i] != kWrestler ||
+    if (teams != 2 || !legalMan(i) || tmGuys[t] <= 1 || pChaosTim[i] != 0 || pJob[i] != kJobWrestler ||
         pMatchState[i] >= 2 || pWalkAtt[i] >= 8)
         return;
     pWalkAtt[i] = TruncRnd(10, 13);
@@ -104,9 +103,9 @@ void tagOut(int i) {
 void attitudeReroll(int i) {
     if (!OneIn(150) || pOutTim[i] != 0) return;
     pWalkAtt[i] = TruncRnd(0, no_atts);
-    if (pJob[i] == kInterferer) pWalkAtt[i] = kStrikingRange;
+    if (pJob[i] == kJobInterferer) pWalkAtt[i] = kStrikingRange;
     if (no_weaps > 0) pWalkAtt[i] = kHoldForWeapons;
-    if (pJob[i] == kManager && pInside[i] == 0 && matchstate == 1) pWalkAtt[i] = 0;
+    if (pJob[i] == kJobManager && pInside[i] == 0 && matchstate == 1) pWalkAtt[i] = 0;
     tagOut(i);
     BreakUpChoice(i);
 }
@@ -119,17 +118,17 @@ void attitudeOverrides(int i) {
 }
 
 bool eligibleFocus(int i, int v) {
-    return v != i && pJob[v] == kWrestler && pMatchState[v] < 2 && pTeam[v] != pTeam[i];
+    return v != i && pJob[v] == kJobWrestler && pMatchState[v] < 2 && pTeam[v] != pTeam[i];
 }
 
 void focusRechoice(int i) {
     if (!OneIn(150)) return;
-    if (pJob[i] == kReferee) {
+    if (pJob[i] == kJobReferee) {
         RefereeFocusDraw(i);
         return;
     }
     pFoc[i] = DrawSlotWhere(pFoc[i], [i](int v) { return eligibleFocus(i, v); });
-    if (teams == 2 && pJob[i] == kWrestler && pChaosTim[i] == 0) pFoc[i] = tmLegal[tmEnemy[team(i)]];
+    if (teams == 2 && pJob[i] == kJobWrestler && pChaosTim[i] == 0) pFoc[i] = tmLegal[tmEnemy[team(i)]];
     pWalkAtt[i] = TruncRnd(2, 5);
 }
 
@@ -143,7 +142,7 @@ void focusBox(int i) {
         wTX2[i] = wX[f] + b.halfX;
         pTY1[i] = depth - b.halfDepth;
         pTY2[i] = depth + b.halfDepth;
-        if (b.closeInOnDowned && pDown[f] == 1 && pJob[i] == kWrestler) pWalkAtt[i] = kCloseIn;
+        if (b.closeInOnDowned && pDown[f] == 1 && pJob[i] == kJobWrestler) pWalkAtt[i] = kCloseIn;
         return;
     }
 }
@@ -163,7 +162,7 @@ void roam(int i) {
     if (pMatchState[i] == 0) {
         wTX1[i] = sideX(i, -200, 190, -200, -50, 50, 190);
         pTY1[i] = Rnd(170, 300);
-        if (pJob[i] == kManager) {
+        if (pJob[i] == kJobManager) {
             const int c = pManaging[i] >= 0 && pManaging[i] < kSlotEntries ? pManaging[i] : 0;
             wTX1[i] = Rnd(wX[c] - 60, wX[c] + 60);
             pTY1[i] = Rnd(pY[c] - 30, pY[c] + 30);
@@ -184,7 +183,7 @@ void roam(int i) {
 }
 
 void tagPositions(int i) {
-    if (teams != 2 || pChaosTim[i] != 0 || pJob[i] != kWrestler || pMatchState[i] >= 2) return;
+    if (teams != 2 || pChaosTim[i] != 0 || pJob[i] != kJobWrestler || pMatchState[i] >= 2) return;
     const int t = team(i);
     if (!legalMan(i)) {
         pWalkAtt[i] = 0;
@@ -226,8 +225,8 @@ void unstick(int i) {
     if (pNowhere[i] <= kStuckLimit) return;
     pWalkAtt[i] = kRoam;
     pNowhere[i] = 0;
-    if (pJob[i] == kReferee && (pCarrying[i] > 0 || pHolding[i] > 0)) cPick[i] = 1;
-    if (pJob[i] == kManager || pMatchState[i] == 2) {
+    if (pJob[i] == kJobReferee && (pCarrying[i] > 0 || pHolding[i] > 0)) cPick[i] = 1;
+    if (pJob[i] == kJobManager || pMatchState[i] == 2) {
         pWalkAtt[i] = 0;
         wTX1[i] = wX[i] - 5;
         wTX2[i] = wX[i] + 5;
@@ -252,10 +251,10 @@ void ComputerControl(int i) {
     focusRechoice(i);
     focusBox(i);
     roam(i);
-    if (pJob[i] == kReferee) RefereeClearsProps(i);
+    if (pJob[i] == kJobReferee) RefereeClearsProps(i);
     tagPositions(i);
     WeaponDropBeforeReferee(i);
-    if (pJob[i] == kReferee) RefereeCountRequests(i);
+    if (pJob[i] == kJobReferee) RefereeCountRequests(i);
     steer(i);
     unstick(i);
     ComputerTaunts(i);

@@ -1,9 +1,10 @@
 #include "match/computer_referee.h"
 
 #include "anim/anim_numbers.h"
-#include "match/match_rolls.h"
+#include "match/focus_draw.h"
 #include "match/match_settings.h"
 #include "match/match_state.h"
+#include "match/referee_counts.h"
 #include "platform/random.h"
 #include "state/items.h"
 #include "state/lookup.h"
@@ -11,13 +12,13 @@
 #include "state/match_state.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
+#include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/teams.h"
 #include "state/weapons.h"
 
 namespace {
 
-constexpr int kWrestler = 0;
 constexpr int kStrikingRange = 3;
 constexpr int kKnockOutDownTime = 200, kKnockOutHealth = 20;
 
@@ -28,19 +29,16 @@ constexpr Box kPropDropFloor = {-300, 300, 410, 450};
 constexpr Box kPropDropInCage = {-300, 300, 290, 350};
 
 int team(int v) { return Lookup(pTeam, v); }
-bool legalMan(int v) { return Lookup(tmLegal, team(v)) == v; }
-bool teamMates(int a, int b) { return teams > 0 && pTeam[a] == pTeam[b]; }
-bool fallCountsWhere(int v) { return rules == 0 || pInside[v] == 1; }
 bool slotIndex(int v) { return v > 0 && v < kSlotEntries; }
 
 bool pinRequest(int v) {
     const int p = pPinning[v];
-    return slotIndex(p) && pins == 1 && pMatchState[p] == 1 && !teamMates(v, p) &&
-           (teams != 2 || (legalMan(v) && legalMan(p)));
+    return slotIndex(p) && pins == 1 && pMatchState[p] == 1 && !SameSide(v, p) &&
+           (teams != 2 || (IsLegalMan(v) && IsLegalMan(p)));
 }
 bool holdRequest(int v) {
     const int h = pSubmitting[v];
-    return slotIndex(h) && subs == 1 && pMatchState[h] == 1 && !teamMates(v, h) && (teams != 2 || legalMan(v));
+    return slotIndex(h) && subs == 1 && pMatchState[h] == 1 && !SameSide(v, h) && (teams != 2 || IsLegalMan(v));
 }
 bool lying(int v) { return pAnim[v] == kAnimLying; }
 bool knockOutRequest(int v) {
@@ -58,7 +56,7 @@ void request(int i, int focus) {
 }  // namespace
 
 void RefereeFocusDraw(int i) {
-    pFoc[i] = DrawSlotWhere(pFoc[i], [i](int v) { return v != i && pJob[v] == kWrestler; });
+    pFoc[i] = DrawSlotWhere(pFoc[i], [i](int v) { return v != i && pJob[v] == kJobWrestler; });
     if (teams == 2 && pChaosTim[i] == 0) pFoc[i] = Lookup(tmLegal, team(pFoc[i]));
 }
 
@@ -78,8 +76,8 @@ void RefereeClearsProps(int i) {
 void RefereeCountRequests(int i) {
     const int plays = no_plays;
     for (int v = 1; v <= plays; ++v) {
-        if (v == i || pCounting[i] != 0 || matchstate != 1 || pMatchState[v] != 1 || pJob[v] != kWrestler ||
-            pCounter[v] != 0 || !fallCountsWhere(v))
+        if (v == i || pCounting[i] != 0 || matchstate != 1 || pMatchState[v] != 1 || pJob[v] != kJobWrestler ||
+            pCounter[v] != 0 || !FallCountsAt(v))
             continue;
         if (pinRequest(v)) request(i, v);
         if (holdRequest(v)) request(i, pSubmitting[v]);

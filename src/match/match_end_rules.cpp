@@ -1,11 +1,202 @@
-// The rules step is not built yet: no match ends by a fall, an elimination or the time
-// limit. ComeIn is.
 #include "match/match_end_rules.h"
 
-#include "match/match_settings.h"
-#include "state/match_state.h"
+#include <algorithm>
 
-void MatchEndRules(int) {}
+#include "anim/anim_numbers.h"
+#include "anim/referee_decisions.h"
+#include "career/career_state.h"
+#include "match/crowd_reactions.h"
+#include "match/match_settings.h"
+#include "match/match_state.h"
+#include "platform/audio.h"
+#include "state/lookup.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/options.h"
+#include "state/progress.h"
+#include "state/slots.h"
+#include "state/sound_catalogue.h"
+#include "state/teams.h"
+
+namespace {
+
+constexpr int kFinalRound = 48;
+constexpr int kTimeUpCrowd = 5, kFinalCrowd = 7, kCheerSound = 2;
+constexpr int kChampWorld = 1, kChampHardcore = 2, kChampTag = 3;
+
+int pop(int s) { return attPop[s]; }
+float popShare(int s) { return static_cast<float>(pop(s)) / 100.0f; }
+
+// The wrestler with strictly the most falls; 0 when the top count is shared.
+int mostFallsWrestler() {
+    int best = 0, top = -1;
+    bool shared = false;
+    for (int v = 1; v <= no_plays; ++v) {
+        if (pJob[v] != kJobWrestler) continue;
+        if (pFallsFor[v] > top) {
+            top = pFallsFor[v];
+            best = v;
+            shared = false;
+        } else if (pFallsFor[v] == top) {
+            shared = true;
+        }
+    }
+    return shared ? 0 : best;
+}
+
+int lowestMemberOf(int team) {
+    for (int v = 1; v <= no_plays; ++v)
+        if (pJob[v] == kJobWrestler && pTeam[v] == team) return v;
+    return 0;
+}
+
+void timeLimit() {
+    if (timelim <= 0 || rMins < timelim) return;
+    rMins = timelim;
+    rSecs = 0;
+    winner = 0;
+    matchstate = 2;
+    plat::playSound(sBell);
+    plat::playSound(sCrowd[kTimeUpCrowd]);
+    for (int v = 1; v <= no_plays; ++v) pMatchState[v] = 1;
+    if (matchtype == kTypeTwoFalls || matchtype == kTypeMostFalls) {
+        if (teams == 0) {
+            WinMatch(mostFallsWrestler());
+        } else if (tmFallsFor[1] > tmFallsFor[2]) {
+            WinMatch(lowestMemberOf(1));
+        } else if (tmFallsFor[2] > tmFallsFor[1]) {
+            WinMatch(lowestMemberOf(2));
+        } else {
+            WinMatch(0);
+        }
+    }
+    if (matchtype == kTypeLastFall) WinMatch(leader);
+}
+
+void singlesRules(int i) {
+    const bool wrestler = pJob[i] == kJobWrestler;
+    if (matchtype == kTypeFirstFall && pFallsFor[i] >= 1 && wrestler) WinMatch(i);
+    if (matchtype == kTypeTwoFalls && pFallsFor[i] >= 2 && wrestler) WinMatch(i);
+    if (matchtype == kTypeElimination) {
+        if (pFallsAgainst[i] > 0 && wrestler) pMatchState[i] = 2;
+        guysleft = 0;
+        int last = 0;
+        for (int v = 1; v <= no_plays; ++v)
+            if (pJob[v] == kJobWrestler && pMatchState[v] == 1) {
+                ++guysleft;
+                last = v;
+            }
+        if (guysleft == 1) WinMatch(last);
+    }
+    if (matchtype == kTypeMostFalls) leader = mostFallsWrestler();
+}
+
+void teamRules(int i) {
+    const bool wrestler = pJob[i] == kJobWrestler;
+    const int team = pTeam[i];
+    if (matchtype == kTypeFirstFall && tmFallsFor[team] >= 1 && wrestler) WinMatch(i);
+    if (matchtype == kTypeTwoFalls && tmFallsFor[team] >= 2 && wrestler) WinMatch(i);
+    if (matchtype != kTypeElimination) return;
+    if (pFallsAgainst[i] > 0 && wrestler) {
+        if (teams == 2 && pMatchState[i] < 2) {
+            pMatchState[i] = 2;
+            LegalMan(team);
+            SwapControls(i, tmLegal[team]);
+        }
+        pMatchState[i] = 2;
+    }
+    guysleft1 = guy1 = guysleft2 = guy2 = 0;
+    for (int v = 1; v <= no_plays; ++v) {
+        if (pJob[v] != kJobWrestler || pMatchState[v] != 1) continue;
+        if (pTeam[v] == 1) {
+            ++guysleft1;
+            guy1 = v;
+        } else if (pTeam[v] == 2) {
+            ++guysleft2;
+            guy2 = v;
+        }
+    }
+    if (guysleft1 == 0) WinMatch(guy2);
+    if (guysleft2 == 0) WinMatch(guy1);
+}
+
+// The other member of the winner's team, for the second tag belt.
+int tagPartnerOf(int cyc) {
+    if (teams == 0 || !InTable(tmGuys, pTeam[cyc]) || tmGuys[pTeam[cyc]] <= 1) return 0;
+    for (int v = 1; v <= no_plays; ++v)
+        if (v != cyc && pJob[v] == kJobWrestler && pTeam[v] == pTeam[cyc]) return v;
+    return 0;
+}
+
+}  // namespace
+
+void MatchEndRules(int i) {
+    timeLimit();
+    if (teams == 0) singlesRules(i);
+    else teamRules(i);
+}
+
+void WinMatch(int cyc) {
+    winner = cyc;
+    matchstate = 2;
+    // Nobody's theme is the silent track: nothing to play, and no channel left behind
+    // that leaving the match would not stop.
+    if (cyc > 0) chTheme[cyc] = plat::playSound(sTheme[std::clamp(attTheme[cyc], 0, no_themes)]);
+    Pop(cyc, kCheerSound, popShare(cyc));
+    vTCrowd = std::min(vCrowdMax, popShare(cyc));
+    for (int v = 1; v <= no_plays; ++v) {
+        pMatchState[v] = 1;
+        pWalkAtt[v] = 0;
+    }
+    if (game == 1 && Lookup(stage, playslot) == kFinalRound) Pop(0, kFinalCrowd, 1.0f);
+    if (cyc <= 0) return;
+    if (champLine == kChampWorld) champWorld = pChar[cyc];
+    if (champLine == kChampHardcore) champInter = pChar[cyc];
+    // A won tag-title match crowns the winner and his partner.
+    if (champLine == kChampTag) {
+        champTag1 = pChar[cyc];
+        if (const int partner = tagPartnerOf(cyc)) champTag2 = pChar[partner];
+    }
+}
+
+void DQ(int offender, int victim) {
+    if (dqs != 1 || pInside[offender] != 1) return;
+    Pop(offender, kCheerSound, popShare(offender));
+    const int r = pWatcher[offender];
+    if (pInside[victim] != 1 || pWatched[offender] != 1 || r <= 0 || pInside[r] != 1 || matchstate != 1) return;
+    pAnim[r] = kAnimRefDecision;
+    pAnimTim[r] = kDecisionScores - 1;
+    pReady[r] = 0;
+    pRefsMan[r] = victim;
+    pRefsV[r] = offender;
+    plat::playSound(sDQ);
+}
+
+void WatchMarks(int r) {
+    for (int v = 1; v <= no_plays; ++v) {
+        pWatched[v] = 0;
+        pWatcher[v] = 0;
+    }
+    if (pDown[r] != 0 || pInside[r] != 1) return;
+    for (int v = 1; v <= no_plays; ++v) {
+        const bool inFront = pDir[r] == 0 ? wX[r] < wX[v] : wX[r] > wX[v];
+        if (v == r || !inFront) continue;
+        pWatched[v] = 1;
+        pWatcher[v] = r;
+    }
+}
+
+void LegalMan(int team) {
+    for (int v = 1; v <= no_plays; ++v)
+        if (pJob[v] == kJobWrestler && pMatchState[v] < 2 && pTeam[v] == team) tmLegal[team] = v;
+}
+
+void SwapControls(int from, int to) {
+    if (optTagControl != 0 || pControl[to] != 0) return;
+    pControl[to] = pControl[from];
+    pControl[from] = 0;
+    if (camfoc == from) camfoc = to;
+}
 
 void ComeIn(int ticks) {
     for (int v = 1; v <= no_plays; ++v) pChaosTim[v] = ticks;

@@ -90,6 +90,8 @@ void SlotPass(int i) {
     else HumanControl(i);
     if (pReady[i] == 1) ActionStarts(i);
     ringZoneCheck(i);
+    // A referee's watch marks come first in his condition step.
+    if (pJob[i] == kJobReferee) WatchMarks(i);
     Condition(i);
     Anims(i);
     ringZoneCheck(i);

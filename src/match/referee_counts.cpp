@@ -1,4 +1,72 @@
-// Referee counts are not built yet: a referee's pin press starts nothing.
 #include "match/referee_counts.h"
 
-void RefereeChecks(int) {}
+#include <cmath>
+
+#include "anim/anim_numbers.h"
+#include "match/match_settings.h"
+#include "match/match_state.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+#include "state/teams.h"
+
+namespace {
+
+// How close a referee must stand (strictly) in x and in depth.
+constexpr float kPinReachX = 70, kPinReachY = 20;
+constexpr float kHoldReachX = 70, kHoldReachY = 15;
+constexpr float kDownReachX = 60, kDownReachY = 10;
+constexpr int kTagTeams = 2;
+
+bool near(int r, int t, float reachX, float depth, float reachY) {
+    return std::fabs(wX[r] - wX[t]) < reachX && std::fabs(pY[r] - depth) < reachY;
+}
+
+void link(int r, int v, int faced, int anim) {
+    pCounting[r] = v;
+    pCounter[v] = r;
+    pDir[r] = wX[r] >= wX[faced] ? 1 : 0;
+    pAnimTim[r] = 0;
+    pAnim[r] = anim;
+    pReady[r] = 0;
+}
+
+// What every count or check asks of the slot counted.
+bool countable(int r, int v) {
+    return r != v && matchstate == 1 && FallCountsAt(v) && pMatchState[v] == 1 && pCounter[v] == 0 &&
+           pJob[v] == kJobWrestler;
+}
+
+}  // namespace
+
+bool FallCountsAt(int v) { return rules == 0 || pInside[v] == 1; }
+
+bool SameSide(int a, int b) { return teams > 0 && pTeam[a] == pTeam[b]; }
+
+bool IsLegalMan(int s) { return tmLegal[pTeam[s]] == s; }
+
+void RefereeChecks(int r) {
+    for (int v = 1; v <= no_plays; ++v) {
+        // In a tag match only the legal men's pins and holds count; the flag carries over
+        // from the pin to the hold, as a holder who pins nobody passes the pin's test.
+        bool tagOk = teams != kTagTeams;
+        const int p = pPinning[v];
+        if (teams == kTagTeams && IsLegalMan(v) && IsLegalMan(p)) tagOk = true;
+        if (p > 0 && pins == 1 && pAnim[v] == kAnimPinning && near(r, v, kPinReachX, pY[v], kPinReachY) &&
+            countable(r, v) && pMatchState[p] == 1 && !SameSide(v, p) && tagOk)
+            link(r, v, v, kAnimRefKneel);
+
+        const int h = pSubmitting[v];
+        if (teams == kTagTeams && IsLegalMan(v) && IsLegalMan(h)) tagOk = true;
+        // A held wrestler who tapped while nobody watched is still there to be seen: the
+        // referee who arrives decides it rather than never looking at the hold at all.
+        if (h > 0 && subs == 1 && near(r, h, kHoldReachX, static_cast<float>(pZ[h]), kHoldReachY) &&
+            countable(r, v) && pMatchState[h] == 1 && pJob[h] == kJobWrestler && !SameSide(v, h) && tagOk)
+            link(r, v, h, kAnimRefHoldCheck);
+
+        const bool downCheck = kos == 1 || injs == 1 || bleeds == 1;
+        if (downCheck && pAnim[v] == kAnimLying && near(r, v, kDownReachX, static_cast<float>(pZ[v]), kDownReachY) &&
+            countable(r, v))
+            link(r, v, v, kAnimRefDownCheck);
+    }
+}

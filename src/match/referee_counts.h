@@ -1,4 +1,15 @@
-// Referee counts: a referee's pin press linking him to a pin, a hold or a downed slot.
+// Referee counts: a referee's pin press linking him to a pin, a hold or a downed slot
+// within his reach and starting the count or the check (the counting itself is the
+// referee's animation, anim/referee_decisions.h).
 #pragma once
 
+// Runs for a ready referee r whose pin flag survived the gates of the action starts. A
+// press with nothing in reach does nothing and leaves him ready.
 void RefereeChecks(int r);
+
+// Whether a fall counts where slot v is (anywhere, or only inside the ring).
+bool FallCountsAt(int v);
+// Two slots on one side: both on the same team in a team match.
+bool SameSide(int a, int b);
+// Slot s is its team's legal man (always true for slot 0 against team 0's empty entry).
+bool IsLegalMan(int s);

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int kRow = 20;
+// Over a match the heading stands at 140 and the lines from 170; the block's middle is
+// the point the panel is centred on.
+constexpr int kHeadingY = 140, kFirstLineY = 170, kMatchCentreY = 215;
 
 // By match type; types past the table have no line.
 const char* const kTypeLines[] = {
@@ -64,13 +67,15 @@ void sentence(const std::string& line, int x, int y) { Outline(line, x, y, 1, 1,
 
 }  // namespace
 
-void ShowRules() {
-    const int x = int(std::trunc(cam));
+void ShowRules() { ShowRulesAt(int(std::trunc(cam)), kMatchCentreY); }
+
+void ShowRulesAt(int x, int centreY) {
+    const int top = centreY - kMatchCentreY;
     setfont(font2);
-    Outline("Match Rules", x, 140, 1, 1, 0, 200, 0, 0);
+    Outline("Match Rules", x, top + kHeadingY, 1, 1, 0, 200, 0, 0);
 
     setfont(font1);
-    int y = 170;
+    int y = top + kFirstLineY;
     if (const auto* line = entry(kTypeLines, matchtype)) sentence(*line, x, y);
     for (const Acknowledged& a : kAcknowledged)
         if (*a.flag == 1) sentence(a.line, x, y += kRow);

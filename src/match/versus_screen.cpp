@@ -25,6 +25,7 @@ namespace {
 constexpr int kFinalRound = 48;
 constexpr int kFinalRefereeSlot = 3;
 constexpr int kUpperRow = 139, kLowerRow = 440;
+constexpr int kScreenMiddleY = 300;
 
 }  // namespace
 
@@ -80,5 +81,7 @@ void Loading() {
     setfont(font1);
     color(255, static_cast<int>(plat::drawRnd(130.0f, 230.0f)), 0);
     text(wide(400), 520, "Loading", 1, 1);
-    if (VKeyDown(scan::F1) == 1) ShowRules();
+    // The match's camera is not set yet (or is left over from the last match): the panel
+    // goes in the middle of this screen.
+    if (VKeyDown(scan::F1) == 1) ShowRulesAt(wide(400), kScreenMiddleY);
 }

@@ -5,6 +5,8 @@
 
 extern int matchtype;   // 0 confrontation, 1 first fall, 2 best of three, 3 most falls,
                         // 4 elimination, 5 last fall wins
+constexpr int kTypeConfrontation = 0, kTypeFirstFall = 1, kTypeTwoFalls = 2, kTypeMostFalls = 3,
+              kTypeElimination = 4, kTypeLastFall = 5;
 extern int rules;       // 0 falls anywhere, 1 falls in the ring, 2 also weapons illegal
 // What the referee acts on: 0 ignore, 1 count.
 extern int pins, subs, kos, injs, bleeds;

@@ -117,9 +117,10 @@ TEST_F(Resting, StandingClearsOnlyItsOwnLinks) {
     pCounter[1] = 6;
     pCount[1] = 2;
     pCounter[5] = 1;
+    pTapping[1] = 1;   // tapped out of a hold nobody was there to decide
     pAnim[1] = kAnimStanding;
     Anims(1);
-    for (int* field : {pGrappler, pGrappling, pDown, pHurting, pCounting, pCounter, pCount})
+    for (int* field : {pGrappler, pGrappling, pDown, pHurting, pCounting, pCounter, pCount, pTapping})
         EXPECT_EQ(field[1], 0);
     EXPECT_EQ(pGrappling[2], 1);
     EXPECT_EQ(pGrappler[3], 1);

@@ -7,7 +7,6 @@
 #include "anim/anim_numbers.h"
 #include "match/computer_attacks.h"
 #include "match/computer_control.h"
-#include "match/computer_referee.h"
 #include "match/match_fixture.h"
 #include "match/match_settings.h"
 #include "match/match_state.h"
@@ -240,33 +239,6 @@ TEST_F(ComputerControlTest, AFocusDrawWithNobodyEligibleKeepsTheOldFocusAndEnds)
         pJob[1] = 1;
         no_plays = 1;
         for (int tick = 0; tick < 3000; ++tick) ComputerControl(1);
-    }
-}
-
-TEST_F(ComputerControlTest, ARefereeAsksToCountOnlyWhatCanEndTheMatch) {
-    struct Case {
-        const char* what;
-        int pinsCount, rulesNow, pinnedInside, pinnerTeam;
-        bool asks;
-    } const cases[] = {
-        {"a pin", 1, 0, 1, 1, true},
-        {"pins do not count", 0, 0, 1, 1, false},
-        {"a pin outside when falls count in the ring", 1, 1, 0, 1, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        no_plays = 3;
-        pJob[3] = 1;
-        pins = c.pinsCount;
-        rules = c.rulesNow;
-        pPinning[1] = 2;
-        pInside[1] = c.pinnedInside;
-        RefereeCountRequests(3);
-        EXPECT_EQ(cPin[3], c.asks ? 1 : 0);
-        if (c.asks) {
-            EXPECT_EQ(pFoc[3], 1) << "the referee goes to the pinner";
-        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The rules panel: its sentences for each setting, on their rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,4 +117,35 @@ TEST(RulesPanel, SentencesForTheSettings) {
         EXPECT_GT(differences(drawn, frameOf([] {})), 1000);
         EXPECT_EQ(differences(drawn, frameOf([&] { expected(c); })), 0);
     }
+}
+
+// The versus screen shows the panel before the match has a camera: it must stand in the
+// middle of the menus' canvas, wherever the last match left cam.
+TEST(RulesPanel, TheVersusScreenCentresItOnTheMenuCanvasNotOnAStaleCamera) {
+    HeadlessSession session(960, 640);
+    loadGameFonts();
+    matchtype = 1;
+    pins = 1;
+    subs = kos = injs = bleeds = 0;
+    rules = 0;
+    timelim = 0;
+    champLine = 0;
+    cam = 900;   // left over from a match
+    plat::cls();
+    ShowRulesAt(480, 320);
+    const Frame f = finishedFrame();
+    int left = f.width, right = -1, top = f.height, bottom = -1;
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            const Rgb p = f.at(x, y);
+            if (p.r + p.g + p.b < 60) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, 0) << "the panel was drawn";
+    EXPECT_NEAR((left + right) / 2, 480, 6);
+    EXPECT_NEAR((top + bottom) / 2, 320, 40);
+    // And over a match it stands where it always has, on the ring centre.
+    cam = 271;
+    EXPECT_EQ(differences(frameOf(ShowRules), frameOf([] { ShowRulesAt(271, 215); })), 0);
 }

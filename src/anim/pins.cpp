@@ -1,0 +1,123 @@
+#include "anim/pins.h"
+
+#include "anim/frame_stages.h"
+#include "match/crowd_reactions.h"
+#include "match/match_end_rules.h"
+#include "match/props.h"
+#include "platform/random.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/items.h"
+#include "state/slots.h"
+#include "state/weapons.h"
+#include "state/teams.h"
+
+namespace {
+
+// The pinner needs these ticks to settle across the opponent before the pin can end.
+constexpr int kPinSettled = 11;
+constexpr float kPinnerDepthOffset = 2;   // lying across: just in front of the pinned one
+constexpr int kBreakUpChaosTicks = 200;   // partners may come in while the legal men pin
+// A healthy pinned wrestler works off 2 or 3 ticks of down time per tick, a spent or
+// injured one 2; the special state adds a great deal.
+constexpr float kHealthyStruggle = 3, kSpentStruggle = 2;
+constexpr int kSpecialStruggle = 50;
+// Once in a thousand ticks each: a sudden surge or collapse of the pinned one's strength.
+constexpr int kSurgeRoll = 1000, kSurge = 500;
+constexpr int kPinnedFrameRoll = 30;      // how often the pinned one shifts between the two poses
+
+constexpr int kRiseShowsStand = 36, kRiseEnds = 45;
+constexpr int kRiseHeatCost = 3, kRiseStunCost = 1;
+constexpr int kKickOutShowsKick = 6, kKickOutEnds = 25, kKickOutHeat = 5;
+constexpr int kNearFallCount = 2;         // a kick-out at two brings the crowd up
+
+int pinnedPose() { return static_cast<int>(Rnd(kFramePinnedDown, kFramePinnedStrain + 1)); }
+
+void startAnim(int s, int anim) {
+    pAnimTim[s] = 0;
+    pAnim[s] = anim;
+    pReady[s] = 0;
+}
+
+void releaseWhatIsCarried(int cyc) {
+    if (pCarrying[cyc] > 0 || pHolding[cyc] > 0) Drop(cyc);
+}
+
+bool legalMan(int s) { return tmLegal[pTeam[s]] == s; }
+
+}  // namespace
+
+void Pinning(int p) {
+    const int v = pPinning[p];
+    releaseWhatIsCarried(p);
+    if (pins == 1 && v > 0 && legalMan(p) && legalMan(v)) ComeIn(kBreakUpChaosTicks);
+    pFrame[p] = pCrouchFrame[p];
+    if (pAnimTim[p] < kPinSettled) return;
+    // A pin whose other end is gone (broken apart elsewhere) just lets the pinner up.
+    if (v <= 0) {
+        startAnim(p, kAnimPinRise);
+        return;
+    }
+    pY[p] = pY[v] + kPinnerDepthOffset;
+    pFrame[p] = pPinFrame[p];
+    const bool stillPinned = pAnim[v] == kAnimPinned;
+    if (pDT[v] > 0 && cGrab[p] != 1 && stillPinned) return;
+    startAnim(p, kAnimPinRise);
+    pY[p] = pY[v] - kPinnerDepthOffset;
+    // Someone else may have taken the pinned one into a move of his own: he is not ours
+    // to send anywhere, only the link is let go.
+    if (!stillPinned) {
+        if (pPinner[v] == p) pPinner[v] = 0;
+        pPinning[p] = 0;
+        return;
+    }
+    startAnim(v, kAnimKickOut);
+    pKickoutFrame[v] = static_cast<int>(Rnd(kFirstFrameKickOut, kLastFrameKickOut + 1));
+}
+
+void Pinned(int v) {
+    if (pSpecial[v] == 1) pDT[v] -= kSpecialStruggle;
+    const float struggle = pHealth[v] > 0 && pInjured[v] == 0 ? kHealthyStruggle : kSpentStruggle;
+    pDT[v] = static_cast<int>(static_cast<float>(pDT[v]) - Rnd(1.0f, struggle));
+    const int surge = static_cast<int>(Rnd(0.0f, kSurgeRoll));
+    if (surge == 0) pDT[v] -= kSurge;
+    if (surge == 1) pDT[v] += kSurge;
+    pFrame[v] = kFrameLyingFlat;
+    if (pAnimTim[v] < kPinSettled) return;
+    if (OneIn(kPinnedFrameRoll)) pPinnedFrame[v] = pinnedPose();
+    if (pHealth[v] == 0) pPinnedFrame[v] = kFramePinnedDown;
+    pFrame[v] = pPinnedFrame[v];
+    const int p = pPinner[v];
+    if (p == 0 || pAnim[p] != kAnimPinning || pPinning[p] != v) startAnim(v, kAnimPinRise);
+}
+
+void PinRise(int cyc) {
+    const int v = pPinning[cyc];
+    const int ref = pCounter[cyc];
+    if (pAnimTim[cyc] == 1 && v > 0 && ref > 0 && pCount[ref] == kNearFallCount)
+        Pop(v, static_cast<int>(Rnd(2.0f, 5.0f)), static_cast<float>(attPop[v]) / 100.0f);
+    if (pAnimTim[cyc] >= 2) {
+        if (v > 0 && pPinner[v] == cyc) pPinner[v] = 0;
+        pPinning[cyc] = 0;
+        // A pinned wrestler left behind rises this way too: his own end of the link goes.
+        const int p = pPinner[cyc];
+        if (p > 0 && pPinning[p] != cyc) pPinner[cyc] = 0;
+    }
+    static constexpr FrameStage kRise[] = {{0, kOwnCrouchFrame}, {kRiseShowsStand, kOwnStandFrame}};
+    StageFrame(kRise, pAnimTim[cyc], cyc);
+    if (pAnimTim[cyc] == kRiseEnds) {
+        pAnim[cyc] = kAnimStanding;
+        pReady[cyc] = 1;
+        pHeat[cyc] -= kRiseHeatCost;
+        pHP[cyc] -= kRiseStunCost;
+    }
+}
+
+void KickOut(int v) {
+    pFrame[v] = pAnimTim[v] < kKickOutShowsKick ? pPinnedFrame[v] : pKickoutFrame[v];
+    if (pAnimTim[v] == kKickOutEnds) {
+        pAnim[v] = kAnimLying;
+        pReady[v] = 0;
+        pHeat[v] += kKickOutHeat;
+    }
+}

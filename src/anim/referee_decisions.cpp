@@ -1,0 +1,180 @@
+#include "anim/referee_decisions.h"
+
+#include "anim/frame_stages.h"
+#include "anim/pins.h"
+#include "match/crowd_reactions.h"
+#include "match/match_state.h"
+#include "match/props.h"
+#include "platform/audio.h"
+#include "state/items.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+#include "state/sound_catalogue.h"
+#include "state/teams.h"
+#include "state/weapons.h"
+
+namespace {
+
+// A referee's frames: going down, kneeling, slapping the mat, checking, calling it.
+constexpr int kFrameGoingDown = 490;
+constexpr int kFrameKneel = 491, kFrameCountSlap = 492;
+constexpr int kFrameCheckA = 493, kFrameCheckB = 498;
+constexpr int kFrameCallA = 495, kFrameCallB = 496;
+
+constexpr FrameStage kKneel[] = {{0, kOwnStandFrame}, {7, kFrameGoingDown}, {26, kFrameKneel}};
+constexpr FrameStage kCount[] = {{0, kFrameKneel}, {7, kFrameCountSlap}};
+constexpr FrameStage kStop[] = {{0, kFrameGoingDown}, {16, kOwnCrouchFrame}, {36, kOwnStandFrame}};
+constexpr FrameStage kDecide[] = {{0, kFrameGoingDown}, {11, kFrameCallA}, {26, kFrameCallB}, {61, kOwnStandFrame}};
+constexpr FrameStage kCheck[] = {{0, kOwnStandFrame}, {7, kFrameGoingDown}, {26, kFrameCheckA}, {61, kFrameCheckB}};
+
+constexpr int kDown = 26;              // kneeling from this tick on: counts and stops may come
+constexpr int kCountSlapTick = 7;      // the hand hits the mat
+constexpr int kBackToKneel = 26;       // after a count the kneel resumes at this tick
+constexpr int kThirdCountDownTime = 30;
+constexpr int kStopEnds = 45;
+constexpr int kFallDownTime = 100;     // a pin counted to three leaves the pinned one down longer
+constexpr int kDecisionEnds = 70;
+constexpr int kCheckLoopEnd = 95;      // the check's two poses loop back to kDown
+constexpr int kCheckSees = 41;         // a tap-out or a downed state counts from this tick on
+constexpr int kDownForKnockOut = 200;
+constexpr int kKnockedOut = 10000;     // down and dazed for the rest of the match
+constexpr float kFullCheer = 1.0f;
+constexpr int kCheerSound = 2, kCountCheerSound = 4;
+
+void startAnim(int r, int anim, int tim = 0) {
+    pAnimTim[r] = tim;
+    pAnim[r] = anim;
+    pReady[r] = 0;
+}
+
+void releaseWhatIsCarried(int r) {
+    if (pCarrying[r] > 0 || pHolding[r] > 0) Drop(r);
+}
+
+// The pin the referee counts still stands: the pinner pins somebody and lies across him.
+bool pinStands(int p) { return p > 0 && pPinning[p] > 0 && pAnim[p] == kAnimPinning; }
+
+void decide(int r, int credited, int charged) {
+    startAnim(r, kAnimRefDecision);
+    pRefsMan[r] = credited;
+    pRefsV[r] = charged;
+}
+
+// The check's two poses alternate for as long as it lasts.
+void checkPose(int r) {
+    if (pAnimTim[r] > kCheckLoopEnd) pAnimTim[r] = kDown;
+    StageFrame(kCheck, pAnimTim[r], r);
+}
+
+bool humanCallsItOff(int r) { return pControl[r] > 0 && cGrab[r] == 1; }
+
+}  // namespace
+
+void UpdateCountSpeed(int r, int p, int v) {
+    auto is = [](int who, int character) { return who != 0 && who == character; };
+    pCountSpeed[r] = kCountSpeedPlain;
+    if (is(pFriend[r], pChar[p]) || is(pEnemy[r], pChar[v])) pCountSpeed[r] = kCountSpeedFast;
+    if (is(pEnemy[r], pChar[p]) || is(pFriend[r], pChar[v])) pCountSpeed[r] = kCountSpeedSlow;
+}
+
+void RefereeKneels(int r) {
+    const int p = pCounting[r];
+    releaseWhatIsCarried(r);
+    StageFrame(kKneel, pAnimTim[r], r);
+    if (pAnimTim[r] >= kDown) {
+        if (pControl[r] == 0 && pAnimTim[r] == pCountSpeed[r]) cPin[r] = 1;
+        if (cPin[r] == 1) startAnim(r, kAnimRefCount);
+        if (cGrab[r] == 1 || !pinStands(p)) startAnim(r, kAnimRefStopCount);
+    }
+    UpdateCountSpeed(r, p, pPinning[p]);
+}
+
+void RefereeCounts(int r) {
+    const int p = pCounting[r];
+    const int v = pPinning[p];
+    StageFrame(kCount, pAnimTim[r], r);
+    if (pAnimTim[r] == kCountSlapTick) {
+        pCount[r] += 1;
+        if (pCount[r] >= 1 && pCount[r] <= kCountsForFall) plat::playSound(sCount[pCount[r]]);
+        Pop(p, kCountCheerSound, static_cast<float>(attPop[p]) / 100.0f);
+        pRefsMan[r] = p;
+        pRefsV[r] = v;
+        if (pCount[r] == kCountsForFall && v > 0) pDT[v] += kThirdCountDownTime;
+    }
+    if (pAnimTim[r] >= kBackToKneel) {
+        if (pCount[r] >= kCountsForFall) startAnim(r, kAnimRefDecision);
+        else startAnim(r, kAnimRefKneel, kBackToKneel);
+    }
+    // Once the third count is in, a broken pin no longer saves anybody.
+    if (pCount[r] < kCountsForFall && !pinStands(p)) startAnim(r, kAnimRefStopCount);
+}
+
+void RefereeStops(int r) {
+    StageFrame(kStop, pAnimTim[r], r);
+    if (pAnimTim[r] != kStopEnds) return;
+    pAnim[r] = kAnimStanding;
+    pReady[r] = 1;
+    const int c = pCounting[r];
+    if (c > 0 && pCounter[c] == r) pCounter[c] = 0;
+    pCounting[r] = 0;
+    pCount[r] = 0;
+}
+
+void RefereeDecides(int r) {
+    StageFrame(kDecide, pAnimTim[r], r);
+    if (pAnimTim[r] == kDecisionScores) {
+        const int credited = pRefsMan[r], charged = pRefsV[r];
+        plat::playSound(sBell);
+        Pop(credited, kCheerSound, kFullCheer);
+        pFallsFor[credited] += 1;
+        pFallsAgainst[charged] += 1;
+        tmFallsFor[pTeam[credited]] += 1;
+        tmFallsAgainst[pTeam[charged]] += 1;
+        if (matchtype == kTypeLastFall) leader = credited;
+        const int c = pCounting[r];
+        if (pinStands(c)) {
+            const int v = pPinning[c];
+            startAnim(c, kAnimPinRise);
+            // Only a wrestler still lying in the pin is ours to send on: one taken into
+            // somebody else's move stays where that move has him.
+            if (pAnim[v] == kAnimPinned) {
+                pKickoutFrame[v] = kFrameLyingFlat;
+                pDT[v] += kFallDownTime;
+                startAnim(v, kAnimKickOut);
+            }
+        }
+        pCounting[r] = 0;
+        pCount[r] = 0;
+    }
+    if (pAnimTim[r] == kDecisionEnds) {
+        pAnim[r] = kAnimStanding;
+        pReady[r] = 1;
+    }
+}
+
+void RefereeWatchesHold(int r) {
+    const int h = pCounting[r];
+    const int held = pSubmitting[h];
+    releaseWhatIsCarried(r);
+    checkPose(r);
+    if (pAnimTim[r] >= kDown && (humanCallsItOff(r) || held == 0)) startAnim(r, kAnimRefStopCount);
+    if (pAnimTim[r] >= kCheckSees && held > 0 && pTapping[held] == 1) decide(r, h, held);
+}
+
+void RefereeChecksDown(int r) {
+    const int d = pCounting[r];
+    releaseWhatIsCarried(r);
+    pDir[r] = wX[r] < wX[d] ? 0 : 1;
+    checkPose(r);
+    if (pAnimTim[r] >= kDown && (humanCallsItOff(r) || pAnim[d] != kAnimLying)) startAnim(r, kAnimRefStopCount);
+    if (pAnimTim[r] < kCheckSees) return;
+    if (pHealth[d] <= 0 && pDT[d] >= kDownForKnockOut && kos == 1) {
+        decide(r, 0, d);
+        pDT[d] = kKnockedOut;
+        pDazed[d] = 1;
+        pDazeTim[d] = kKnockedOut;
+    }
+    if (pInjured[d] > 0 && injs == 1) decide(r, 0, d);
+    if (pBloody[d] == 1 && bleeds == 1) decide(r, 0, d);
+}

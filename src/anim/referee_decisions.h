@@ -1,0 +1,26 @@
+// The referee at work: kneeling at a pin (44) and counting it (45), calling a count or a
+// check off (46), giving the decision that scores a fall (47), watching a submission
+// hold (48) and checking a downed wrestler for a knock-out, an injury or blood (49).
+// The referee counts start these (match/referee_counts.h); DQ starts the decision.
+#pragma once
+
+#include "anim/anim_numbers.h"
+
+void RefereeKneels(int r);      // 44
+void RefereeCounts(int r);      // 45
+void RefereeStops(int r);       // 46
+void RefereeDecides(int r);     // 47
+void RefereeWatchesHold(int r); // 48
+void RefereeChecksDown(int r);  // 49
+
+// Ticks between two counts of a computer referee: the plain count, the fast count for a
+// friend (or against an enemy) and the slow count against a friend (or for an enemy).
+constexpr int kCountSpeedPlain = 80, kCountSpeedFast = 45, kCountSpeedSlow = 150;
+// The decision's tick at which the fall is scored; DQ starts the decision one before it.
+constexpr int kDecisionScores = 27;
+// A fall is counted on the third count.
+constexpr int kCountsForFall = 3;
+
+// pCountSpeed[r] from the referee's friend and enemy against the pinner p and the pinned
+// v. A friend or enemy of 0 means none and matches nobody.
+void UpdateCountSpeed(int r, int p, int v);
