@@ -17,7 +17,8 @@ void hashMatch(StateHasher& h) {
     for (int v : {matchstate, matchtim, promotim, winner, leader, guysleft, dqs, gassed, warzone, playing, champLine,
                   actor1, actor2, rMins, rSecs, pauseMins, pauseSecs, paused, optFocus, camfoc, go, gotim, screen})
         h.add(static_cast<std::int32_t>(v));
-    for (float v : {cam, vCrowd, vTCrowd, vCrowdMin, vCrowdMax, pCrowd, pTCrowd}) h.add(v);
+    // Not cam: the camera is the drawing's, and a match runs the same whichever way it looks.
+    for (float v : {vCrowd, vTCrowd, vCrowdMin, vCrowdMax, pCrowd, pTCrowd}) h.add(v);
     for (int v : {keyWait, quitPrompt, entranceTurn, gasJitterX, gasY, won, blastMinute})
         h.add(static_cast<std::int32_t>(v));
     for (int v : {no_wrestlers, no_refs, no_plays, no_managers, guy1, guy2, guysleft1, guysleft2, timelim, blasttim,

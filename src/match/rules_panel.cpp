@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "match/camera.h"
 #include "match/match_state.h"
 #include "match/match_settings.h"
 #include "match/outline.h"
@@ -65,7 +66,7 @@ void sentence(const std::string& line, int x, int y) { Outline(line, x, y, 1, 1,
 }  // namespace
 
 void ShowRules() {
-    const int x = int(std::trunc(cam));
+    const int x = ViewCentreX();
     setfont(font2);
     Outline("Match Rules", x, 140, 1, 1, 0, 200, 0, 0);
 
