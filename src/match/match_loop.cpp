@@ -18,6 +18,7 @@
 #include "match/match_settings.h"
 #include "match/match_setup.h"
 #include "match/match_state.h"
+#include "match/off_view_markers.h"
 #include "match/outline.h"
 #include "match/props.h"
 #include "match/quit_prompt.h"
@@ -126,6 +127,7 @@ void QuitPromptKeys() {
 void DrawMatchFrame() {
     plat::cls();
     DrawArena();
+    DrawOffViewMarkers();
     HeadUpDisplay();
     if (VKeyDown(scan::F1) == 1) {
         rulesBackdrop();
