@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "match/blood.h"
+#include "match/camera.h"
 #include "match/crowd_animation.h"
 #include "match/match_settings.h"
 #include "match/match_state.h"
@@ -55,49 +56,49 @@ float headPulse() {
 void drawParts(int i, int layer, float pulse) {
     const float facing = pDir[i] == 1 ? -1.0f : 1.0f;
     const float head = optBig != 0 ? pulse : 1.0f;
-    if (layer == pHeadZ[i]) plat::drawImageEx(pHead[i], pHeadX[i], pHeadY[i], pHeadF[i], facing * head, head);
-    if (layer == pBodyZ[i]) plat::drawImageEx(pBody[i], pBodyX[i], pBodyY[i], pBodyF[i], facing, 1.0f);
+    if (layer == pHeadZ[i])
+        plat::drawImageEx(pHead[i], pHeadX[i], camY + pHeadY[i], pHeadF[i], facing * head, head);
+    if (layer == pBodyZ[i]) plat::drawImageEx(pBody[i], pBodyX[i], camY + pBodyY[i], pBodyF[i], facing, 1.0f);
     if (layer == pLegsZ[i] && pLegsF[i] <= kLastLegsCell)
-        plat::drawImageEx(pLegs[i], pLegsX[i], pLegsY[i], pLegsF[i], facing, 1.0f);
+        plat::drawImageEx(pLegs[i], pLegsX[i], camY + pLegsY[i], pLegsF[i], facing, 1.0f);
 }
 
 void drawItems(int layer) {
     for (int k = 1; k <= no_items && k < kItemEntries; ++k) {
         if (iZ[k] != layer || (iDir[k] != 0 && iDir[k] != 1)) continue;
-        plat::drawImage(i[k], cam + iX[k], iY[k], iFrame[k] + iDir[k] * kItemFacingCells);
+        plat::drawImage(i[k], cam + iX[k], camY + iY[k], iFrame[k] + iDir[k] * kItemFacingCells);
     }
 }
 
 void drawScenery(int layer) {
     for (const Scenery& s : kScenery)
-        if (s.layer == layer && s.shown()) plat::drawImage(*s.image, cam + s.dx, s.y, s.crowdCell ? nx : 0);
+        if (s.layer == layer && s.shown()) plat::drawImage(*s.image, cam + s.dx, camY + s.y, s.crowdCell ? nx : 0);
 }
 
 void drawFloorWeapons() {
     for (int k = 1; k <= no_weaps && k < kWeaponEntries; ++k)
-        if (weapCarrier[k] == 0) plat::drawImage(weap[k], cam + weapX[k], weapY[k], weapDir[k]);
+        if (weapCarrier[k] == 0) plat::drawImage(weap[k], cam + weapX[k], camY + weapY[k], weapDir[k]);
 }
 
 void drawExplosions(int layer) {
     for (int k = 1; k <= no_explodes; ++k)
-        if (exZ[k] == layer && exState[k] > 0) plat::drawImage(gExplosion, cam + exX[k], exY[k], exFrame[k]);
+        if (exZ[k] == layer && exState[k] > 0) plat::drawImage(gExplosion, cam + exX[k], camY + exY[k], exFrame[k]);
 }
 
 }  // namespace
 
 void NormalView() {
     plat::setCanvas(kArenaCanvasWidth, kArenaCanvasHeight);
-    cam = float(wide(271));
+    RestCamera(float(wide(271)), kArenaCanvasHeight, true);
 }
 
 void SpecialView() {
     plat::setCanvas(kSpecialCanvasWidth, kSpecialCanvasHeight);
-    cam = float(wide(266));
-    camfoc = 1;
+    RestCamera(float(wide(266)), kSpecialCanvasHeight, false);
 }
 
 void DrawArena() {
-    plat::drawImage(gGround, cam, 300);
+    plat::drawImage(gGround, cam, camY + 300);
     const float pulse = headPulse();
     const int slots = no_plays < kSlotEntries ? no_plays : kMaxPlays;
     for (int layer = kFirstLayer; layer <= kLastLayer; ++layer) {
@@ -109,7 +110,7 @@ void DrawArena() {
         drawScenery(layer);
         CrowdStep();
         if (layer == kFloorWeaponLayer) drawFloorWeapons();
-        if (layer == kGasLayer && gassed == 1) plat::drawImage(gGas, cam - gasJitterX, gasY);
+        if (layer == kGasLayer && gassed == 1) plat::drawImage(gGas, cam - gasJitterX, camY + gasY);
         drawExplosions(layer);
         if (optBlood > 0) {
             typ_blood::draw(layer);

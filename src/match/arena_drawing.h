@@ -9,14 +9,18 @@
 constexpr int kArenaCanvasWidth = 650, kArenaCanvasHeight = 410;
 constexpr int kSpecialCanvasWidth = 620, kSpecialCanvasHeight = 380;
 
-// One frame of the arena. Changes nothing of the match but the slots' tags, the crowd's
-// animation (sx, nx) and, when a slot in special mode shows its meters, the view
-// (SpecialView, at once, so the rest of the frame is drawn in it).
+// One frame of the arena, seen from the camera (cam across, camY down). Changes nothing
+// of the match but the slots' tags, the crowd's animation (sx, nx) and, when a slot in
+// special mode shows its meters, the view (SpecialView, at once, so the rest of the frame
+// is drawn in it).
 void DrawArena();
 
-// The normal match view: canvas 650 by 410, cam = wide(271).
+// The normal match view: canvas 650 by 410, the camera at rest on the ring centre at
+// wide(271), at once.
 void NormalView();
-// The closer view of the special mode: canvas 620 by 380, cam = wide(266), camfoc = 1.
+// The closer view of the special mode: canvas 620 by 380 with the ring centre at rest at
+// wide(266); a camera panning after a wrestler keeps its pan. It leaves camfoc alone:
+// the drawing never changes what the ticks read.
 void SpecialView();
 
 // Where the gas cloud hangs: kept by the match loop, whose tick head jitters them (0 and

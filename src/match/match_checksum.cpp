@@ -22,7 +22,7 @@ const MatchValue kMatchValues[] = {
     KESTROVA_MATCH_INT(rSecs), KESTROVA_MATCH_INT(pauseMins), KESTROVA_MATCH_INT(pauseSecs),
     KESTROVA_MATCH_INT(paused), KESTROVA_MATCH_INT(optFocus), KESTROVA_MATCH_INT(camfoc), KESTROVA_MATCH_INT(go),
     KESTROVA_MATCH_INT(gotim), KESTROVA_MATCH_INT(screen),
-    KESTROVA_MATCH_REAL(cam), KESTROVA_MATCH_REAL(vCrowd), KESTROVA_MATCH_REAL(vTCrowd),
+    KESTROVA_MATCH_REAL(vCrowd), KESTROVA_MATCH_REAL(vTCrowd),
     KESTROVA_MATCH_REAL(vCrowdMin), KESTROVA_MATCH_REAL(vCrowdMax), KESTROVA_MATCH_REAL(pCrowd),
     KESTROVA_MATCH_REAL(pTCrowd),
     KESTROVA_MATCH_INT(keyWait), KESTROVA_MATCH_INT(quitPrompt), KESTROVA_MATCH_INT(entranceTurn),
@@ -41,8 +41,9 @@ const MatchValue kMatchValues[] = {
 };
 
 // Match-wide globals kept out on purpose: media handles and channels depend on the
-// platform, the crowd's animation only on drawing, the clock mark on when the match ran.
-const char* const kLeftOut[] = {"levelMusic", "levelChannel", "chCrowd", "sx", "nx", "clockMark"};
+// platform, the camera and the crowd's animation only on drawing (a match runs the same
+// whichever way it looks), the clock mark on when the match ran.
+const char* const kLeftOut[] = {"levelMusic", "levelChannel", "chCrowd", "cam", "sx", "nx", "clockMark"};
 
 void hashRandom(StateHasher& h) {
     const std::uint64_t random = plat::randomState();

@@ -6,6 +6,7 @@
 #include "match/action_starts.h"
 #include "match/arena_drawing.h"
 #include "match/blood.h"
+#include "match/camera.h"
 #include "match/computer_control.h"
 #include "match/condition.h"
 #include "match/crowd_and_clock.h"
@@ -17,6 +18,7 @@
 #include "match/match_settings.h"
 #include "match/match_setup.h"
 #include "match/match_state.h"
+#include "match/off_view_markers.h"
 #include "match/outline.h"
 #include "match/props.h"
 #include "match/quit_prompt.h"
@@ -61,7 +63,7 @@ void ringZoneCheck(int i) {
 }
 
 void pauseOverlay() {
-    const int x = static_cast<int>(std::trunc(cam));
+    const int x = ViewCentreX();
     setfont(font3);
     Outline("PAUSED", x, 185, 0, 0, 0, 200, 0, 200);
     setfont(font1);
@@ -73,7 +75,7 @@ void pauseOverlay() {
 // the two texts would run into each other: the panel gets a dark plate of its own and
 // stands in for the overlay while it shows.
 void rulesBackdrop() {
-    const int x = static_cast<int>(std::trunc(cam));
+    const int x = ViewCentreX();
     plat::setAlpha(0.7f);
     color(0, 0, 0);
     Rect(x - 300, 112, 600, 230, 1);
@@ -129,6 +131,7 @@ void QuitPromptKeys() {
 void DrawMatchFrame() {
     plat::cls();
     DrawArena();
+    DrawOffViewMarkers();
     HeadUpDisplay();
     if (VKeyDown(scan::F1) == 1) {
         rulesBackdrop();
@@ -147,7 +150,10 @@ void MatchFrame(bool draw) {
     if (plat::quitRequested()) Ending();
     // The prompt's box is drawn in the frame in which it closes too.
     const bool promptWasOpen = quitPrompt == 1;
-    if (draw) DrawMatchFrame();
+    if (draw) {
+        MoveCamera(ticks);
+        DrawMatchFrame();
+    }
     QuitPromptKeys();
     if (draw && promptWasOpen) ShowQuit();
     if (draw) plat::flip();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "career/career_state.h"
+#include "match/arena_drawing.h"
+#include "match/camera.h"
 #include "match/match_checksum.h"
 #include "match/match_loop.h"
 #include "match/match_media.h"
@@ -54,9 +56,9 @@ void openArena() {
     chCrowd = plat::playSound(sCrowd[1]);
     plat::setChannelVolume(chCrowd, 0.3f);
     plat::setClearColor(0, 0, 0);
-    // The rules panel (F1) on the versus screen is centred on the camera; centre it on
+    // The rules panel (F1) on the versus screen is centred on the view; centre it on
     // the menus' canvas until the match sets its own.
-    cam = static_cast<float>(wide(400));
+    RestCamera(static_cast<float>(wide(400)), 640, true);
 }
 
 void setJobs() {
@@ -173,8 +175,7 @@ void FinishSetUp() {
     vTCrowd = 0.5f;
     pCrowd = 8000.0f;
     pTCrowd = 8500.0f;
-    plat::setCanvas(650, 410);
-    cam = static_cast<float>(wide(271));
+    NormalView();
     camfoc = 1;
     go = gotim = paused = 0;
     keyWait = quitPrompt = 0;

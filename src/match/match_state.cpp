@@ -6,6 +6,7 @@ int rMins = 0, rSecs = 0, pauseMins = 0, pauseSecs = 0, paused = 0;
 int optFocus = 0;
 float cam = 0.0f;
 int camfoc = 0;
+float camY = 0.0f;
 float vCrowd = 1.0f, vTCrowd = 0.5f, vCrowdMin = 0.0f, vCrowdMax = 0.0f;
 float pCrowd = 8000.0f, pTCrowd = 8500.0f;
 int sx = 0, nx = 0;

@@ -20,8 +20,9 @@ extern int rMins, rSecs;  // the match clock since the bell
 extern int pauseMins, pauseSecs;   // the clock when the pause began
 extern int paused;
 extern int optFocus;      // 1 = the backdrop set stands (computed at set-up)
-extern float cam;         // screen x of the ring centre
+extern float cam;         // screen x of the ring centre; drawing state, the camera pans it
 extern int camfoc;        // slot the camera follows
+extern float camY;        // screen row of depth 0: 0 on the ring, below 0 looking down at the front floor
 
 // The crowd: the loop's volume and rate, and the targets they move towards.
 extern float vCrowd, vTCrowd, vCrowdMin, vCrowdMax;

@@ -5,6 +5,7 @@
 
 #include "platform/display.h"
 
+#include "match/camera.h"
 #include "match/match_state.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
@@ -19,15 +20,17 @@ void ShowQuit() {
     // It also grows, evenly about the question, when the question would not fit in it.
     setfont(font2);
     const int half = plat::textWidth(kQuestion) / 2 + kMargin;
-    const int left = std::min(int(std::trunc(cam - 218)), int(std::trunc(cam)) - half);
-    const int right = std::max(int(std::trunc(2 * cam - 108)), int(std::trunc(cam)) + half);
+    // Centred on the view, not on a camera that may have panned after a wrestler.
+    const float centre = float(ViewCentreX());
+    const int left = std::min(int(std::trunc(centre - 218)), int(std::trunc(centre)) - half);
+    const int right = std::max(int(std::trunc(2 * centre - 108)), int(std::trunc(centre)) + half);
     const int width = right - left;
     color(0, 0, 0);
     Rect(left, 120, width, 165, 1);
     color(255, 0, 0);
     Rect(left, 120, width, 165, 0);
 
-    const int x = int(std::trunc(cam));
+    const int x = int(std::trunc(centre));
     color(200, 0, 0);
     text(x, 145, kQuestion, 1, 1);
     color(255, 220, 0);

@@ -77,19 +77,34 @@ struct Box {
 
 constexpr Box kBackstage{-863.0f, -463.0f, 100.0f, 200.0f};
 
-// A slot already overlapping the box at the start of its tick walks on freely; one
-// stepping into it has the step taken back along the axis it came in by.
+// A slot stepping into the box has the step taken back along the axis it came in by.
+// One that came at it diagonally, from outside both of its bands at once, has its x
+// step taken back and slides along it in depth: otherwise it would stand inside the
+// box and, overlapping it, walk on through.
 void block(int cyc, const Box& box, bool blocks) {
     if (box.holds(pOldX[cyc], pOldY[cyc])) return;
     if (!blocks || !box.holds(wX[cyc], pY[cyc])) return;
-    if (box.holdsX(pOldX[cyc])) pY[cyc] = pOldY[cyc];
-    if (box.holdsY(pOldY[cyc])) wX[cyc] = pOldX[cyc];
+    const bool alongX = box.holdsX(pOldX[cyc]), alongY = box.holdsY(pOldY[cyc]);
+    if (alongX) pY[cyc] = pOldY[cyc];
+    if (alongY || !alongX) wX[cyc] = pOldX[cyc];
+}
+
+// Two slots that already overlap (dropped in one place by a skipped entrance, or
+// crossing the same ropes) may step apart but not further into each other, so they
+// neither stay in one heap nor walk through each other.
+void stepApart(int cyc, const Box& box, bool blocks) {
+    if (!blocks || !box.holds(pOldX[cyc], pOldY[cyc])) return;
+    const float cx = (box.left + box.right) / 2.0f, cy = (box.top + box.bottom) / 2.0f;
+    if (std::fabs(wX[cyc] - cx) < std::fabs(pOldX[cyc] - cx)) wX[cyc] = pOldX[cyc];
+    if (std::fabs(pY[cyc] - cy) < std::fabs(pOldY[cyc] - cy)) pY[cyc] = pOldY[cyc];
 }
 
 void blockAgainstEverything(int cyc) {
     for (int v = 1; v <= no_plays; ++v) {
         const Box box{wX[v] - 25.0f, wX[v] + 25.0f, pY[v] - 6.0f, pY[v] + 6.0f};
-        block(cyc, box, v != cyc && pDown[v] == 0 && pAnim[v] < kMovedAnim);
+        const bool blocks = v != cyc && pDown[v] == 0 && pAnim[v] < kMovedAnim;
+        stepApart(cyc, box, blocks);
+        block(cyc, box, blocks);
     }
     for (int v = 1; v <= no_items; ++v) {
         const int k = iType[v] >= 0 && iType[v] < kItemKinds ? iType[v] : 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "match/camera.h"
 #include "match/match_state.h"
 #include "match/match_settings.h"
 #include "match/outline.h"
@@ -67,7 +68,7 @@ void sentence(const std::string& line, int x, int y) { Outline(line, x, y, 1, 1,
 
 }  // namespace
 
-void ShowRules() { ShowRulesAt(int(std::trunc(cam)), kMatchCentreY); }
+void ShowRules() { ShowRulesAt(ViewCentreX(), kMatchCentreY); }
 
 void ShowRulesAt(int x, int centreY) {
     const int top = centreY - kMatchCentreY;

@@ -19,6 +19,9 @@ namespace {
 
 int whole(float v) { return int(std::trunc(v)); }
 
+// The meters hang from the slot's layer, on the screen as the camera looks down.
+int row(int i) { return pZ[i] + whole(camY); }
+
 struct Rgb {
     int r, g, b;
 };
@@ -36,7 +39,7 @@ bool teamColours(int i) { return teams == 1 && pJob[i] == 0; }
 void teamMarker(int i) {
     if (!teamColours(i)) return;
     const bool first = pTeam[i] == 1;
-    const float x = pX[i] - 28, y = float(pZ[i] - 62);
+    const float x = pX[i] - 28, y = float(row(i) - 62);
     color(first ? 0 : 255, first ? 0 : 255, 255);
     Oval(x, y, 6, 6, 1);
     const int rim = first ? 0 : 55;
@@ -49,7 +52,7 @@ void healthBars(int i) {
     // wide either way.
     const int d = optLength == 0 ? 4 : 2;
     const int x0 = whole(pX[i] - 25), x1 = whole(pX[i] - 24);
-    const int top = pZ[i] - 60;
+    const int top = row(i) - 60;
     bar(x0, top, maxHealth / d, 5, {130, 0, 0});
     bar(x1, top + 1, maxHealth / d - 1, 3, {200, 0, 0});
     // Green, or in a team match the team's colour.
@@ -61,7 +64,7 @@ void healthBars(int i) {
 }
 
 void heatLine(int i) {
-    const int x0 = whole(pX[i] - 25), y = pZ[i] - 55;
+    const int x0 = whole(pX[i] - 25), y = row(i) - 55;
     color(200, 100, 0);
     line(x0, y, whole(pX[i] - 25 + 49), y);
     if (pSpecial[i] == 1) color(255, int(std::trunc(plat::drawRnd(150, 230))), 0);
@@ -76,7 +79,7 @@ void tag(int i) {
     const SlotTag t = ChooseTag(i);
     pTag[i] = t.text;
     if (t.specialView) SpecialView();
-    if (!t.text.empty()) Outline(t.text, whole(pX[i]), pZ[i] - 68, 0, 0, 0, t.r, t.g, t.b);
+    if (!t.text.empty()) Outline(t.text, whole(pX[i]), row(i) - 68, 0, 0, 0, t.r, t.g, t.b);
 }
 
 void fallsCounter(int i) {
@@ -86,7 +89,7 @@ void fallsCounter(int i) {
     const std::string count = std::to_string(pFallsFor[i]) + (matchtype == 2 ? "/2" : "");
     const Rgb c = matchtype == 3 && leader == i ? Rgb{0, 230, 0} : Rgb{255, 255, 255};
     setfont(font1);
-    Outline(count, whole(pX[i]), pZ[i] + 60, 0, 0, 0, c.r, c.g, c.b);
+    Outline(count, whole(pX[i]), row(i) + 60, 0, 0, 0, c.r, c.g, c.b);
 }
 
 }  // namespace

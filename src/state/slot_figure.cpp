@@ -10,9 +10,11 @@
     X(pOldFrame) X(pStatue) X(pBreathe) X(pTBreathe) X(pStandFrame) X(pRunFrame) X(pCrouchFrame)      \
     X(pDeadFrame) X(pTauntFrame) X(pTauntSpeed) X(pPinFrame) X(pPinnedFrame) X(pKickoutFrame)
 
-#define FIGURE_REALS(X)                                                                           \
-    X(wX) X(pX) X(pY) X(pOldX) X(pOldY) X(pInitX) X(pInitY) X(pSpeed) X(pDefSpeed) X(pHeadX) \
-    X(pHeadY) X(pBodyX) X(pBodyY) X(pLegsX) X(pLegsY)
+#define FIGURE_REALS(X)                                                                  \
+    X(wX) X(pY) X(pOldX) X(pOldY) X(pInitX) X(pInitY) X(pSpeed) X(pDefSpeed) X(pHeadY) X(pBodyY) \
+    X(pLegsY)
+// Screen x: world x plus the camera's cam, which only the drawing moves.
+#define FIGURE_SCREEN_XS(X) X(pX) X(pHeadX) X(pBodyX) X(pLegsX)
 
 #define FIGURE_TEXTS(X) X(pName)
 
@@ -21,6 +23,7 @@
 
 FIGURE_INTS(KESTROVA_DEFINE_INT_SLOTS)
 FIGURE_REALS(KESTROVA_DEFINE_REAL_SLOTS)
+FIGURE_SCREEN_XS(KESTROVA_DEFINE_REAL_SLOTS)
 FIGURE_TEXTS(KESTROVA_DEFINE_TEXT_SLOTS)
 FIGURE_HANDLES(KESTROVA_DEFINE_INT_SLOTS)
 FIGURE_DRAWN_TEXTS(KESTROVA_DEFINE_TEXT_SLOTS)
@@ -28,6 +31,7 @@ FIGURE_DRAWN_TEXTS(KESTROVA_DEFINE_TEXT_SLOTS)
 void ListFigureArrays(std::vector<SlotArray>& out) {
     FIGURE_INTS(KESTROVA_LIST_INT_SLOTS)
     FIGURE_REALS(KESTROVA_LIST_REAL_SLOTS)
+    FIGURE_SCREEN_XS(KESTROVA_LIST_UNCHECKED_REAL_SLOTS)
     FIGURE_TEXTS(KESTROVA_LIST_TEXT_SLOTS)
     FIGURE_HANDLES(KESTROVA_LIST_UNCHECKED_INT_SLOTS)
     FIGURE_DRAWN_TEXTS(KESTROVA_LIST_UNCHECKED_TEXT_SLOTS)

@@ -18,7 +18,8 @@ struct SlotArray {
     float* reals = nullptr;
     std::string* texts = nullptr;
     // False for media handles and channels (they depend on what the platform hands out,
-    // not on the game) and for the tag text rebuilt by the drawing.
+    // not on the game), for the tag text rebuilt by the drawing and for the screen x
+    // positions, which move with the camera.
     bool checksummed = true;
 };
 
@@ -42,4 +43,5 @@ void ListControlArrays(std::vector<SlotArray>& out);
 #define KESTROVA_LIST_REAL_SLOTS(name) out.push_back({#name, nullptr, name, nullptr});
 #define KESTROVA_LIST_TEXT_SLOTS(name) out.push_back({#name, nullptr, nullptr, name});
 #define KESTROVA_LIST_UNCHECKED_INT_SLOTS(name) out.push_back({#name, name, nullptr, nullptr, false});
+#define KESTROVA_LIST_UNCHECKED_REAL_SLOTS(name) out.push_back({#name, nullptr, name, nullptr, false});
 #define KESTROVA_LIST_UNCHECKED_TEXT_SLOTS(name) out.push_back({#name, nullptr, nullptr, name, false});

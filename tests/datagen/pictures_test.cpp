@@ -34,7 +34,7 @@ std::vector<Expected> expectedPictures() {
         // strips whose cells the game fixes
         {"gfx/blood01.png", 30, 120, 2},     {"gfx/blood02.png", 85, 120, 3},    {"items/explosion.png", 170, 120, 3},
         {"arena/crowd01.png", 740, 190, 2},  {"arena/crowd02.png", 200, 200, 2}, {"arena/crowd03.png", 200, 200, 2},
-        {"arena/signs.png", 85, 65, 32},     {"arena/ground.png", 1400, 620, 1}, {"arena/cage.png", 600, 452, 1},
+        {"arena/signs.png", 85, 65, 32},     {"arena/ground.png", 1800, 720, 1}, {"arena/cage.png", 600, 452, 1},
         {"arena/gas.png", 660, 300, 1},
         // the arena set-up's view of the hall (single pictures)
         {"arena/hall.png", 2880, 1280, 1},   {"arena/crowd04.png", 1120, 100, 1}, {"arena/crowd05.png", 1120, 120, 1},
@@ -126,14 +126,24 @@ TEST(ArenaGeometry, FrontRopesLeaveTheRingOpen) {
 TEST(ArenaGeometry, GroundCoversTheMatchCanvasForEveryCamera) {
     const DecodedPng ground = load("arena/ground.png");
     ASSERT_TRUE(ground.ok);
-    // cam is wide(271) or wide(266) in the special view, 1.2 times that in the wide modes
-    for (double cam : {266.0, 271.0, 319.2, 325.2}) {
+    // At rest cam is wide(271), or wide(266) in the special view, 1.2 times that in the
+    // wide modes, whose canvas shows 656 columns. Following a wrestler the camera pans
+    // as far as 880 either way past the ring centre and looks down as far as row 660.
+    struct View {
+        double cam, row;
+        int columns;
+    };
+    const View views[] = {{266.0, 0, 547}, {271.0, 0, 547}, {319.2, 0, 656}, {325.2, 0, 656},
+                          {880.0, 0, 656}, {880.0, -250, 656}, {542.0 - 880.0, -250, 547},
+                          {650.0 - 880.0, -250, 656}, {271.0, -250, 547}};
+    for (const View& v : views) {
         for (int y = 0; y < 410; y += 4)
-            for (int x = 0; x < 650; x += 4) {
-                const int gx = int(std::floor(x - cam + ground.width / 2.0));
-                const int gy = int(std::floor(y - 300 + ground.height / 2.0));
-                ASSERT_TRUE(gx >= 0 && gx < ground.width && gy >= 0 && gy < ground.height) << cam << ": " << x << "," << y;
-                ASSERT_EQ(ground.alpha(gx, gy), 255) << cam << ": " << x << "," << y;
+            for (int x = 0; x < v.columns; x += 4) {
+                const int gx = int(std::floor(x - v.cam + ground.width / 2.0));
+                const int gy = int(std::floor(y - v.row - 300 + ground.height / 2.0));
+                ASSERT_TRUE(gx >= 0 && gx < ground.width && gy >= 0 && gy < ground.height)
+                    << v.cam << "," << v.row << ": " << x << "," << y;
+                ASSERT_EQ(ground.alpha(gx, gy), 255) << v.cam << "," << v.row << ": " << x << "," << y;
             }
     }
 }

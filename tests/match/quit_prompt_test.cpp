@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "match/camera.h"
 #include "match/match_state.h"
 #include "match/quit_prompt.h"
 #include "panel_texts.h"
@@ -25,7 +26,9 @@ TEST(QuitPrompt, BoxAndLinesAroundTheRingCentre) {
     const Rgb red{255, 0, 0}, black{0, 0, 0};
     for (const Case& c : cases) {
         SCOPED_TRACE("cam " + std::to_string(c.cam));
-        cam = c.cam;
+        RestCamera(c.cam, 410, true);
+        // A camera panned after a wrestler leaves the box where it is.
+        cam = c.cam + 300;
         const Frame drawn = frameOf(ShowQuit);
         EXPECT_EQ(plat::currentFont(), font2);
         EXPECT_EQ(colorred() + colorgreen() + colorblue(), 3 * 255);

@@ -112,8 +112,11 @@ TEST_F(RingZones, StandingSlotsBlockAlongTheAxisTheStepCameBy) {
     const Case cases[] = {
         {"from the side, inside his depth band: x step undone", -27, 252, -24, 253, 0, 0, -27, 253},
         {"from above, inside his x band: depth step undone", 10, 242, 10, 245, 0, 0, 10, 242},
-        {"diagonally from outside both bands: not blocked", -26, 243, -24, 245, 0, 0, -24, 245},
-        {"already overlapping: walks through", -20, 250, -18, 250, 0, 0, -18, 250},
+        {"diagonally from outside both bands: x step undone, slides in depth", -26, 243, -24, 245, 0, 0, -26, 245},
+        {"already overlapping: no step further in", -20, 250, -18, 250, 0, 0, -20, 250},
+        {"already overlapping: steps apart freely", -20, 250, -22, 251, 0, 0, -22, 251},
+        {"already overlapping in depth too: no step towards his depth", -20, 252, -22, 251, 0, 0, -22, 252},
+        {"already overlapping a man on the mat: walks on", -20, 250, -18, 250, 1, 25, -18, 250},
         {"onto the edge of his box: not inside", -28, 250, -25, 250, 0, 0, -25, 250},
         {"he lies on the mat: no block", -27, 250, -24, 250, 1, 25, -24, 250},
         {"he is in a move: no block", -27, 250, -24, 250, 0, 120, -24, 250},

@@ -99,7 +99,7 @@ TEST(SlotMeters, WhoShowsThemAndWhenTheViewClosesIn) {
         EXPECT_EQ(plat::canvasWidth(), c.shown ? kSpecialCanvasWidth : kArenaCanvasWidth);
         EXPECT_EQ(plat::canvasHeight(), c.shown ? kSpecialCanvasHeight : kArenaCanvasHeight);
         EXPECT_EQ(cam, c.shown ? 266 : 271);
-        EXPECT_EQ(camfoc, c.shown ? 1 : 0);
+        EXPECT_EQ(camfoc, 0) << "the drawing leaves the ticks' camfoc alone";
         EXPECT_EQ(pTag[1], c.shown ? "SPECIAL!" : "");
     }
     // The wide modes move the ring centre of both views.
@@ -109,6 +109,14 @@ TEST(SlotMeters, WhoShowsThemAndWhenTheViewClosesIn) {
     EXPECT_EQ(cam, 325);
     SpecialView();
     EXPECT_EQ(cam, 319);
+    // A camera panned after a wrestler keeps its pan in the special view; the normal
+    // view puts it back on the ring.
+    NormalView();
+    cam = 500;
+    SpecialView();
+    EXPECT_EQ(cam, 494);
+    NormalView();
+    EXPECT_EQ(cam, 325);
 }
 
 TEST(SlotMeters, DrawingLeavesTheGameRandomStreamAlone) {

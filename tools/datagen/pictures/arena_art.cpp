@@ -18,14 +18,21 @@ namespace {
 
 using datagen::ArtRandom;
 
-// ---- the floor: 1400 x 620 at (cam, 300); picture y = canvas row + 10 -----------
+// ---- the floor: 1800 x 720 at (cam, 300); picture y = canvas row + 60 -----------
+// It reaches 900 either side of the ring centre and down to canvas row 660, so the
+// camera can follow a wrestler to the far ends of the side floors and down to the front
+// edge of the front floor (depth 555, soles on row 615) without showing past it.
 
 void drawGround(cairo_t* cr) {
-    const double W = 1400, H = 620, cx = 700;
+    const double W = 1800, H = 720, cx = 900;
     fillVertical(cr, 0, 0, W, H, rgb(6, 7, 12), rgb(10, 12, 18));
+    // Below: picture y = canvas row + 10, as the stands and the floor were first laid out.
+    cairo_save(cr);
+    cairo_translate(cr, 0, 50);
+    const double h = H - 50;
     // the stands behind the floor, with aisles
     emptySeats(cr, 0, 22, W, 156, 15, 0.8);
-    for (double ax = cx - 640; ax < W; ax += 320) {
+    for (double ax = std::fmod(cx - 640, 320) - 320; ax < W; ax += 320) {
         cairo_rectangle(cr, ax, 22, 16, 156);
         setColor(cr, rgb(20, 22, 30));
         cairo_fill(cr);
@@ -42,27 +49,29 @@ void drawGround(cairo_t* cr) {
     setColor(cr, rgb(60, 64, 74));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    for (double lx = cx - 630; lx < W; lx += 140) glow(cr, lx, 12, 16, 7, palette::stageLight, 0.55);
+    for (double lx = std::fmod(cx - 630, 140); lx < W; lx += 140) glow(cr, lx, 12, 16, 7, palette::stageLight, 0.55);
     // floor
     const double floorTop = 176 + 10;
-    fillVertical(cr, 0, floorTop, W, H - floorTop, rgb(30, 34, 46), rgb(22, 25, 34));
-    for (double fy = floorTop + 30; fy < H; fy += 44) {
+    fillVertical(cr, 0, floorTop, W, h - floorTop, rgb(30, 34, 46), rgb(22, 25, 34));
+    for (double fy = floorTop + 30; fy < h; fy += 44) {
         cairo_rectangle(cr, 0, fy, W, 1);
         setColor(cr, Rgb{0, 0, 0}, 0.25);
         cairo_fill(cr);
     }
-    for (double fx = cx - 700; fx < W; fx += 120) {
-        cairo_rectangle(cr, fx, floorTop, 1, H - floorTop);
+    for (double fx = std::fmod(cx - 700, 120); fx < W; fx += 120) {
+        cairo_rectangle(cr, fx, floorTop, 1, h - floorTop);
         setColor(cr, Rgb{0, 0, 0}, 0.18);
         cairo_fill(cr);
     }
-    mottleHere(cr, 0, floorTop, W, H - floorTop, 40, 0.12, 31);
-    grainHere(cr, 0, floorTop, W, H - floorTop, 4, 32);
-    // light pooling around the ring
+    mottleHere(cr, 0, floorTop, W, h - floorTop, 40, 0.12, 31);
+    grainHere(cr, 0, floorTop, W, h - floorTop, 4, 32);
+    // light pooling around the ring, and on the front floor before it
     glow(cr, cx, 310, 520, 230, palette::stageLight, 0.14);
     glow(cr, cx, 310, 300, 150, palette::stageLight, 0.08);
+    glow(cr, cx, 530, 700, 110, palette::stageLight, 0.06);
     // barricade between the floor and the stands
     barricade(cr, 0, 178, W, 20, 33);
+    cairo_restore(cr);
 }
 
 // ---- crowds ------------------------------------------------------------------------
@@ -173,7 +182,7 @@ void drawGas(cairo_t* cr) {
 }  // namespace
 
 void addArenaPictures(std::vector<Picture>& out) {
-    out.push_back({"arena/ground.png", 1400, 620, 1, [](cairo_t* cr, int) { drawGround(cr); }});
+    out.push_back({"arena/ground.png", 1800, 720, 1, [](cairo_t* cr, int) { drawGround(cr); }});
     out.push_back({"arena/crowd01.png", 740, 190, 2, drawBackCrowd});
     out.push_back({"arena/crowd02.png", 200, 200, 2, [](cairo_t* cr, int cell) { drawSideCrowd(cr, cell, true, 4201); }});
     out.push_back({"arena/crowd03.png", 200, 200, 2, [](cairo_t* cr, int cell) { drawSideCrowd(cr, cell, false, 4301); }});

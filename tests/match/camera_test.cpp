@@ -1,0 +1,238 @@
+// The camera: it rests on the ring, follows the player's wrestler out to the side and
+// front floors without leaving the floor picture, comes back when he climbs in, and is
+// the drawing's alone: a match runs the same, tick for tick, drawn or not while it pans.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "match/arena_drawing.h"
+#include "match/camera.h"
+#include "match/match_fixture.h"
+#include "match/match_loop.h"
+#include "match/match_results.h"
+#include "match/match_settings.h"
+#include "match/match_setup.h"
+#include "match/match_state.h"
+#include "match/ring_zones.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "shell/game.h"
+#include "shell/graphics.h"
+#include "state/frame_table.h"
+#include "state/options.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+#include "state/sprite_composition.h"
+#include "state/state_checksum.h"
+
+namespace {
+
+// The narrow display modes show 547 columns of the 650-wide canvas, all 410 rows.
+constexpr float kViewColumns = 542.0f, kViewRows = 410.0f;
+
+// The camera after long enough for it to settle.
+void settle() {
+    for (int i = 0; i < 200; ++i) MoveCamera(1);
+}
+
+void stand(int s, float x, float y, int inside) {
+    wX[s] = x;
+    pY[s] = y;
+    pZ[s] = int(y);
+    pInside[s] = inside;
+    pOut[s] = 1;
+    pOutTim[s] = 0;
+    pDir[s] = 0;
+    pFrame[s] = pStandFrame[s] = 1;
+}
+
+}  // namespace
+
+class Camera : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        optFullscreen = 0;
+        paused = 0;
+        NormalView();
+        pControl[1] = 1;
+        camfoc = 1;
+        stand(1, 0, 250, 1);
+        stand(2, 100, 250, 1);
+    }
+};
+
+TEST_F(Camera, FollowsThePlayerOutOfTheRingWithinTheFloorAndComesBack) {
+    struct Case {
+        const char* what;
+        float x, y;
+        int inside, out;
+        float wantCam, wantRow;
+    };
+    const Case cases[] = {
+        {"in the ring", 190, 300, 1, 1, 271, 0},
+        {"backstage, before his entrance", -650, 190, 0, 0, 271, 0},
+        {"on the front floor before the ring: the camera looks down", 0, 450, 0, 1, 271, -112},
+        {"at the front edge of the front floor", 0, 555, 0, 1, 271, -217},
+        {"on the left side floor, just out of view", -300, 300, 0, 1, 390, 0},
+        {"at the far end of the left side floor: as far as the floor goes", -800, 300, 0, 1, 880, 0},
+        {"at the far end of the right side floor", 700, 300, 0, 1, 542 - 90 - 700, 0},
+        {"in the front left corner of the arena", -800, 555, 0, 1, 880, -217},
+        {"in the front right corner of the arena", 700, 555, 0, 1, 542 - 90 - 700, -217},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NormalView();
+        stand(1, c.x, c.y, c.inside);
+        pOut[1] = c.out;
+        settle();
+        EXPECT_NEAR(cam, c.wantCam, 0.5f);
+        EXPECT_EQ(camY, c.wantRow);
+        if (c.out == 1) {
+            EXPECT_GE(cam + wX[1], 80.0f) << "he is in view";
+            EXPECT_LE(cam + wX[1], kViewColumns - 80.0f) << "he is in view";
+        }
+        // Back into the ring, the camera comes back to rest on it.
+        stand(1, 0, 250, 1);
+        settle();
+        EXPECT_EQ(cam, 271.0f);
+        EXPECT_EQ(camY, 0.0f);
+    }
+}
+
+TEST_F(Camera, PansSmoothlyAndStandsStillWhilePaused) {
+    stand(1, -800, 555, 0);
+    MoveCamera(1);
+    EXPECT_GT(cam, 271.0f);
+    EXPECT_LT(cam, 350.0f) << "one tick pans a little of the way, it does not jump";
+    EXPECT_LT(camY, 0.0f);
+    EXPECT_GT(camY, -40.0f);
+    const float x = cam, row = camY;
+    paused = 1;
+    MoveCamera(5);
+    EXPECT_EQ(cam, x);
+    EXPECT_EQ(camY, row);
+    paused = 0;
+    // Three ticks in one frame pan as far as three frames of one tick, near enough.
+    const float before = cam;
+    MoveCamera(3);
+    const float inOne = cam - before;
+    cam = before;
+    for (int t = 0; t < 3; ++t) MoveCamera(1);
+    EXPECT_NEAR(cam - before, inOne, 1.0f);
+}
+
+TEST_F(Camera, FollowsTheFirstPlayerElseTheFirstWrestlerOutOfTheRing) {
+    struct Case {
+        const char* what;
+        int control1, control2, focus;
+        int out2Inside;   // slot 2 in the ring (1) or on the floor (0)
+        int want;
+    };
+    const Case cases[] = {
+        {"the player camfoc names", 1, 0, 1, 1, 1},
+        {"camfoc is the computer's: the first player", 0, 2, 1, 1, 2},
+        {"no player: the first wrestler out of the ring", 0, 0, 1, 0, 2},
+        {"no player and everyone in the ring: nobody", 0, 0, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pControl[1] = c.control1;
+        pControl[2] = c.control2;
+        camfoc = c.focus;
+        stand(2, 100, 250, c.out2Inside);
+        EXPECT_EQ(CameraFocus(), c.want);
+    }
+}
+
+TEST_F(Camera, AWrestlerAtTheFrontEdgeOfTheFloorIsDrawnWhollyInView) {
+    // Every part's whole cell, as composed for the standing frame, must lie on the view
+    // once the camera has followed him: the cell sizes are the strips' (Part of the
+    // strips' layout: head 30, body 105 by 65, legs 130 by 70).
+    struct Spot {
+        float x, y;
+    };
+    const Spot spots[] = {{0, 555}, {-800, 555}, {700, 555}, {-800, 138}, {700, 138}, {0, 415}};
+    for (int frame : {kFrameEntries > 1 ? 1 : 0, 10}) {
+        for (const Spot& s : spots) {
+            SCOPED_TRACE(std::to_string(s.x) + "," + std::to_string(s.y) + " frame " + std::to_string(frame));
+            NormalView();
+            stand(1, s.x, s.y, 0);
+            pFrame[1] = frame;
+            settle();
+            ComposeSprite(1, cam);
+            struct Part {
+                float x, y, w, h;
+            };
+            const Part parts[] = {{pHeadX[1], pHeadY[1], 30, 30}, {pBodyX[1], pBodyY[1], 105, 65},
+                                  {pLegsX[1], pLegsY[1], 130, 70}};
+            for (const Part& p : parts) {
+                EXPECT_GE(p.x - p.w / 2, 0.0f);
+                EXPECT_LE(p.x + p.w / 2, kViewColumns);
+                EXPECT_GE(camY + p.y - p.h / 2, 0.0f);
+                EXPECT_LE(camY + p.y + p.h / 2, kViewRows);
+            }
+        }
+    }
+}
+
+// A whole match, drawn and not drawn, with the player's wrestler out on the left side
+// floor and walking about there, so that the drawn run's camera pans after him. The
+// keys repeat every 200 ticks and each run starts on a multiple of 200, so both runs
+// get the same keys.
+constexpr int kKeyPeriod = 200;
+constexpr int kFrames = 280;
+
+std::string walkingAbout() {
+    std::string script;
+    for (int t = 0; t < 40 * kKeyPeriod; t += kKeyPeriod)
+        script += std::to_string(t + 20) + " down Left\n" + std::to_string(t + 60) + " up Left\n" +
+                  std::to_string(t + 70) + " down Down\n" + std::to_string(t + 100) + " up Down\n";
+    return script;
+}
+
+class CameraInAWholeMatch : public MatchTest {
+protected:
+    static void SetUpTestSuite() { SetUpTestSuiteWith(walkingAbout()); }
+
+    std::vector<std::uint64_t> play(bool draw, float& lastCam) {
+        ClearMatchState();
+        Card(2, 1);
+        pControl[1] = 1;
+        plat::seedRandom(42);
+        SetUpMatch();
+        while (plat::tickCount() % kKeyPeriod != 0) gamespeed();
+        // Key strokes of the ticks skipped are not this run's.
+        plat::flushKeys();
+        wX[1] = pOldX[1] = -450.0f;
+        pY[1] = pOldY[1] = 300.0f;
+        pInside[1] = 0;
+        static std::vector<std::uint64_t>* record = nullptr;
+        std::vector<std::uint64_t> sums;
+        record = &sums;
+        matchTickObserver = [] { record->push_back(StateChecksum()); };
+        // Before the bell: a match left after it would count in the roster, and the next
+        // run's set-up would read the changed roster.
+        for (int f = 0; f < kFrames && go == 0; ++f) MatchFrame(draw);
+        matchTickObserver = nullptr;
+        lastCam = cam;
+        go = -1;
+        LeaveMatch();
+        return sums;
+    }
+};
+
+TEST_F(CameraInAWholeMatch, RunsTheSameTickForTickDrawnOrNotWhileTheCameraPans) {
+    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
+    float drawnCam = 0, undrawnCam = 0;
+    // The first match of the program sets up a little differently from those after it
+    // (they follow a match that was left): a first run to start both from the same.
+    play(false, undrawnCam);
+    const auto drawn = play(true, drawnCam);
+    const auto undrawn = play(false, undrawnCam);
+    ASSERT_EQ(drawn.size(), std::size_t(kFrames));
+    EXPECT_GT(drawnCam, 500.0f) << "the drawn run's camera followed him out to the left";
+    EXPECT_EQ(undrawnCam, 271.0f) << "nothing moved the camera of the run that was not drawn";
+    EXPECT_EQ(undrawn, drawn);
+}
