@@ -7,6 +7,7 @@
 #include "match/focus_draw.h"
 #include "match/match_settings.h"
 #include "match/match_state.h"
+#include "platform/random.h"
 #include "match/referee_counts.h"
 #include "state/attack_viability.h"
 #include "state/items.h"

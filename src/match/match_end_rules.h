@@ -21,5 +21,3 @@ void SwapControls(int from, int to);
 // Every play slot may act out of turn for the given ticks (tag partners breaking up a
 // pin or a hold, or coming in while both legal men are outside).
 void ComeIn(int ticks);
-// The disqualification check after the offender's weapon landed on the victim.
-void DQ(int offender, int victim);
