@@ -8,7 +8,7 @@
 #include "anim/anim_numbers.h"
 #include "match/match_settings.h"
 #include "match/match_state.h"
-#include "match/referee_control.h"
+#include "match/computer_referee.h"
 #include "match/referee_counts.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -128,8 +128,8 @@ TEST_F(RefereeCounts, AComputerRefereeAsksToCountAndWalksOver) {
         SetUp();
         pFoc[kRef] = kOther;
         c.change();
-        const bool asked = RefereeCountRequests(kRef);
-        EXPECT_EQ(asked, c.counting > 0);
+        RefereeCountRequests(kRef);
+        const bool asked = c.counting > 0;
         EXPECT_EQ(cPin[kRef], asked ? 1 : 0);
         if (asked) {
             EXPECT_EQ(pFoc[kRef], c.counting);
