@@ -3,6 +3,7 @@
 #include "anim/frame_stages.h"
 #include "match/crowd_reactions.h"
 #include "match/match_end_rules.h"
+#include "match/match_rolls.h"
 #include "match/props.h"
 #include "platform/random.h"
 #include "state/match_settings.h"
@@ -31,7 +32,7 @@ constexpr int kRiseHeatCost = 3, kRiseStunCost = 1;
 constexpr int kKickOutShowsKick = 6, kKickOutEnds = 25, kKickOutHeat = 5;
 constexpr int kNearFallCount = 2;         // a kick-out at two brings the crowd up
 
-int pinnedPose() { return static_cast<int>(Rnd(kFramePinnedDown, kFramePinnedStrain + 1)); }
+int pinnedPose() { return TruncRnd(kFramePinnedDown, kFramePinnedStrain + 1); }
 
 void startAnim(int s, int anim) {
     pAnimTim[s] = 0;
@@ -72,14 +73,14 @@ void Pinning(int p) {
         return;
     }
     startAnim(v, kAnimKickOut);
-    pKickoutFrame[v] = static_cast<int>(Rnd(kFirstFrameKickOut, kLastFrameKickOut + 1));
+    pKickoutFrame[v] = TruncRnd(kFirstFrameKickOut, kLastFrameKickOut + 1);
 }
 
 void Pinned(int v) {
     if (pSpecial[v] == 1) pDT[v] -= kSpecialStruggle;
     const float struggle = pHealth[v] > 0 && pInjured[v] == 0 ? kHealthyStruggle : kSpentStruggle;
     pDT[v] = static_cast<int>(static_cast<float>(pDT[v]) - Rnd(1.0f, struggle));
-    const int surge = static_cast<int>(Rnd(0.0f, kSurgeRoll));
+    const int surge = TruncRnd(0.0f, kSurgeRoll);
     if (surge == 0) pDT[v] -= kSurge;
     if (surge == 1) pDT[v] += kSurge;
     pFrame[v] = kFrameLyingFlat;
@@ -95,7 +96,7 @@ void PinRise(int cyc) {
     const int v = pPinning[cyc];
     const int ref = pCounter[cyc];
     if (pAnimTim[cyc] == 1 && v > 0 && ref > 0 && pCount[ref] == kNearFallCount)
-        Pop(v, static_cast<int>(Rnd(2.0f, 5.0f)), static_cast<float>(attPop[v]) / 100.0f);
+        Pop(v, TruncRnd(2.0f, 5.0f), static_cast<float>(attPop[v]) / 100.0f);
     if (pAnimTim[cyc] >= 2) {
         if (v > 0 && pPinner[v] == cyc) pPinner[v] = 0;
         pPinning[cyc] = 0;

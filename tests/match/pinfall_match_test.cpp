@@ -51,11 +51,21 @@ struct Played {
     int countsSeen = 0;      // highest count the referee reached
     int overAt = 0;          // tick at which the match was over
     int winnerSlot = -1;
+    bool placed = false;
 };
 
-// The test's hand on the opponent: down on the mat at the bell and kept there.
-void keepOpponentDown() {
+// The test's hand on the opponent: at the bell the two wrestlers stand a few steps apart
+// on one line across the ring, the opponent goes down on the mat and stays there.
+void keepOpponentDown(bool& placed) {
     if (matchstate != 1 || pAnim[kOpponent] == 41) return;
+    if (!placed) {
+        placed = true;
+        wX[kPlayer] = -60;
+        pY[kPlayer] = 260;
+        wX[kOpponent] = 0;
+        pY[kOpponent] = 260;
+        pDir[kOpponent] = 1;
+    }
     pAnim[kOpponent] = 25;
     pReady[kOpponent] = 0;
     pDown[kOpponent] = 1;
@@ -106,14 +116,8 @@ protected:
         g_played = &run;
         SetUpMatch();
         const long long began = plat::tickCount();
-        // The two wrestlers a few steps apart on one line across the ring.
-        wX[kPlayer] = -60;
-        pY[kPlayer] = 260;
-        wX[kOpponent] = 0;
-        pY[kOpponent] = 260;
-        pDir[kOpponent] = 1;
         matchTickObserver = [] {
-            keepOpponentDown();
+            keepOpponentDown(g_played->placed);
             pinIfTheGameDidNot();
             g_played->sums.push_back(StateChecksum());
         };

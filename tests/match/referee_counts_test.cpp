@@ -129,8 +129,8 @@ TEST_F(RefereeCounts, AComputerRefereeAsksToCountAndWalksOver) {
         pFoc[kRef] = kOther;
         c.change();
         RefereeCountRequests(kRef);
-        const bool asked = cPin[kRef] == 1;
-        EXPECT_EQ(asked, c.counting > 0);
+        const bool asked = c.counting > 0;
+        EXPECT_EQ(cPin[kRef], asked ? 1 : 0);
         if (asked) {
             EXPECT_EQ(pFoc[kRef], c.counting);
             EXPECT_EQ(pWalkAtt[kRef], 3);
