@@ -36,6 +36,7 @@ void CareerMenuScreen::open() {
     repeat = {};
     createNew = false;
     finalStarted = 0;
+    creatingFor = 0;
 }
 
 void CareerMenuScreen::tick(const CareerKeys& keys) {
@@ -71,6 +72,7 @@ void CareerMenuScreen::leave() const {
         // page, leads to the tournament browser, which takes him into the slot.
         game = 1;
         saver = no_chars + 1;
+        creatingFor = playslot;
         screen = kScreenProfile;
         return;
     }

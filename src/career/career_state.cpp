@@ -5,3 +5,4 @@ int playslot = 1;
 int destiny = 0;
 int expert = 0;
 int finalStarted = 0;
+int creatingFor = 0;

@@ -36,8 +36,9 @@ bool TournamentBrowser::open() {
     repeat = {};
     browse = 0;
     finalStarted = 0;
-    // Back from the editor with a wrestler made for this empty slot: he takes it.
-    if (player[playslot] <= 0 && saver >= 1 && saver <= no_chars) player[playslot] = saver;
+    // Back from the editor with the wrestler made for this empty slot: he takes it.
+    if (creatingFor == playslot && player[playslot] <= 0 && saver >= 1 && saver <= no_chars) player[playslot] = saver;
+    creatingFor = 0;
     if (player[playslot] <= 0) return false;
     if (Round() <= 1) {
         Round() = 1;

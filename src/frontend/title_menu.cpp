@@ -42,6 +42,7 @@ void ResetCareer() {
 void TitleMenu::open() {
     OpenScreen();
     LoadConfig();   // the stored settings and progress replace what is in memory
+    finalStarted = 0;   // whatever final was played, its credits are behind us
     logoX = wide(400);
     logoY = kLogoY;
     focus = 2;

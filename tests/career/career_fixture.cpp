@@ -30,6 +30,7 @@ void CareerTest::SetUp() {
     playslot = 1;
     expert = 0;
     finalStarted = 0;
+    creatingFor = 0;
     saver = 0;
     no_slots = 0;
     go = 0;

@@ -72,6 +72,7 @@ TEST_F(CareerMenuTest, ReturnAndEscLeadWhereTheSlotSays) {
         EXPECT_EQ(playslot, c.slot) << "the slot stays the one in use";
     }
     EXPECT_EQ(saver, kRoster + 1) << "the editor makes the next roster entry";
+    EXPECT_EQ(creatingFor, 1) << "for slot 1";
     EXPECT_EQ(game, 1);
 }
 

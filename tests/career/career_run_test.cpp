@@ -11,6 +11,7 @@
 #include "career/career_state.h"
 #include "career/stage_table.h"
 #include "career/tournament_browser.h"
+#include "frontend/title_menu.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_settings.h"
@@ -132,6 +133,14 @@ TEST_F(CareerRun, OnlyTheFinalJustWonLeadsToTheCredits) {
         stage[1] = c.round;
         EXPECT_EQ(CareerFinalJustWon(), c.credits) << c.what;
     }
+    // The title menu between the final and its Quit: the credits are not shown again.
+    player[1] = kCareerWrestler, stage[1] = 1, game = 1, finalStarted = 1;
+    ASSERT_TRUE(SaveProgress());
+    TitleMenu title;
+    testing::internal::CaptureStderr();
+    title.open();
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(CareerFinalJustWon());
     EXPECT_EQ(GameScreens()[kScreenEnding], &ExitScreen);
     EXPECT_EQ(GameScreens()[kScreenCredits], &Credits);
 }

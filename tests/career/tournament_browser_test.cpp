@@ -55,7 +55,10 @@ TEST_F(TournamentBrowserTest, AnEmptySlotTakesTheWrestlerJustMadeOrGoesBack) {
     EXPECT_TRUE(StoredProgress().empty()) << "and nothing saved";
     no_chars = kRoster + 1;   // the editor's save added the new entry
     saver = kRoster + 1;
+    EXPECT_FALSE(b.open()) << "an entry saved in the editor for no slot in particular";
+    creatingFor = 1;
     ASSERT_TRUE(b.open());
+    EXPECT_EQ(creatingFor, 0);
     EXPECT_EQ(player[1], kRoster + 1);
     EXPECT_EQ(StoredProgress().at(11), kRoster + 1);
 }
