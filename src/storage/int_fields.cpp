@@ -8,7 +8,8 @@
 
 int HoldInRange(int value, int start, int lo, int hi, OutOfRange outside) {
     switch (outside) {
-    case OutOfRange::Keep: return value;
+    case OutOfRange::Keep:
+    case OutOfRange::Later: return value;
     case OutOfRange::Start: return value >= lo && value <= hi ? value : start;
     case OutOfRange::ClampOrUnset: return value <= 0 ? 0 : std::clamp(value, lo, hi);
     case OutOfRange::Clamp: break;

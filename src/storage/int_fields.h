@@ -16,6 +16,7 @@ enum class OutOfRange {
     Start,        // to the field's start value
     ClampOrUnset, // 0 or below means "not chosen yet" and reads as 0; else clamped
     Keep,         // no range: any value is fine
+    Later,        // kept as read; the range is checked afterwards together with other fields
 };
 
 struct IntField {

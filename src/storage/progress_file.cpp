@@ -1,6 +1,7 @@
 #include "storage/progress_file.h"
 
 #include <climits>
+#include <string>
 
 #include "platform/files.h"
 #include "state/progress.h"
@@ -9,25 +10,26 @@
 #include "storage/wrestler_file.h"
 
 namespace {
-constexpr int kLastRound = 48;
 
 // Character numbers from the file index the roster arrays: one outside the roster's
-// range falls back to the start value rather than to a neighbouring wrestler.
+// range falls back to the start value rather than to a neighbouring wrestler. A career
+// slot's wrestler, round and route are read as they stand and checked together: a slot
+// with any of them unusable opens empty rather than as some other career.
 const IntField kProgress[] = {
     {&no_chars, 0, 0, kCharLimit, OutOfRange::Clamp},
     {&champWorld, 2, 0, kCharLimit, OutOfRange::Start},
     {&champInter, 3, 0, kCharLimit, OutOfRange::Start},
     {&champTag1, 4, 0, kCharLimit, OutOfRange::Start, true},
     {&champTag2, 5, 0, kCharLimit, OutOfRange::Start, true},
-    {&stage[1], 0, 0, kLastRound, OutOfRange::Clamp},
-    {&stage[2], 0, 0, kLastRound, OutOfRange::Clamp},
-    {&stage[3], 0, 0, kLastRound, OutOfRange::Clamp},
-    {&route[1], 0, 0, 1, OutOfRange::Clamp},
-    {&route[2], 0, 0, 1, OutOfRange::Clamp},
-    {&route[3], 0, 0, 1, OutOfRange::Clamp},
-    {&player[1], 0, 0, kCharLimit, OutOfRange::Start},
-    {&player[2], 0, 0, kCharLimit, OutOfRange::Start},
-    {&player[3], 0, 0, kCharLimit, OutOfRange::Start},
+    {&stage[1], 0, 0, kCareerRounds, OutOfRange::Later},
+    {&stage[2], 0, 0, kCareerRounds, OutOfRange::Later},
+    {&stage[3], 0, 0, kCareerRounds, OutOfRange::Later},
+    {&route[1], 0, 0, 1, OutOfRange::Later},
+    {&route[2], 0, 0, 1, OutOfRange::Later},
+    {&route[3], 0, 0, 1, OutOfRange::Later},
+    {&player[1], 0, 0, kCharLimit, OutOfRange::Later},
+    {&player[2], 0, 0, kCharLimit, OutOfRange::Later},
+    {&player[3], 0, 0, kCharLimit, OutOfRange::Later},
     {&score[1], 0, 0, INT_MAX, OutOfRange::Clamp},
     {&score[2], 0, 0, INT_MAX, OutOfRange::Clamp},
     {&score[3], 0, 0, INT_MAX, OutOfRange::Clamp},
@@ -52,12 +54,31 @@ void RecoverRosterCount() {
 void ReadProgress(std::size_t use) {
     if (ReadFieldFile(ProgressPath(), kProgress, use).fieldsRead == 0) RecoverRosterCount();
 }
+// A slot whose stored wrestler, round or route the game cannot use (a wrestler beyond
+// the roster, a round outside 0..48, a route other than 0 or 1) opens as an empty slot
+// and says so. Memory only: the file keeps what it holds until the next save. Round 0 is
+// what a reset leaves: the browser starts a new run from it.
+void emptyUnusableCareerSlots() {
+    for (int s = 1; s <= kCareerSlots; ++s) {
+        const bool usable = player[s] >= 0 && player[s] <= no_chars && player[s] < kRosterSize && stage[s] >= 0 &&
+                            stage[s] <= kCareerRounds && (route[s] == 0 || route[s] == 1);
+        if (usable) continue;
+        ReportFileProblem(ProgressPath(), "career slot " + std::to_string(s) + " holds wrestler " +
+                                              std::to_string(player[s]) + ", round " + std::to_string(stage[s]) +
+                                              ", route " + std::to_string(route[s]) +
+                                              ", which the game cannot use; it opens empty");
+        EmptyCareerSlot(s);
+    }
+}
 }  // namespace
 
 std::span<const IntField> ProgressFields() { return kProgress; }
 
 bool SaveProgress() { return WriteFieldFile(ProgressPath(), kProgress); }
 
-void LoadProgress() { ReadProgress(std::size(kProgress)); }
+void LoadProgress() {
+    ReadProgress(std::size(kProgress));
+    emptyUnusableCareerSlots();
+}
 
 void LoadRosterCount() { ReadProgress(1); }
