@@ -5,8 +5,6 @@
 #include <string>
 
 #include "match/arena_drawing.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/headless.h"

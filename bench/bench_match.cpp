@@ -13,9 +13,7 @@
 
 #include "match/match_loop.h"
 #include "match/match_results.h"
-#include "match/match_settings.h"
 #include "match/match_setup.h"
-#include "match/match_state.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/headless.h"
@@ -23,6 +21,7 @@
 #include "shell/startup.h"
 #include "state/items.h"
 #include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/promos.h"
 #include "state/slots.h"
 #include "state/weapons.h"

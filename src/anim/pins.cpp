@@ -3,8 +3,8 @@
 #include "anim/frame_stages.h"
 #include "match/crowd_reactions.h"
 #include "match/match_end_rules.h"
-#include "match/match_rolls.h"
 #include "match/props.h"
+#include "match/referee_counts.h"
 #include "platform/random.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -44,14 +44,13 @@ void releaseWhatIsCarried(int cyc) {
     if (pCarrying[cyc] > 0 || pHolding[cyc] > 0) Drop(cyc);
 }
 
-bool legalMan(int s) { return tmLegal[pTeam[s]] == s; }
 
 }  // namespace
 
 void Pinning(int p) {
     const int v = pPinning[p];
     releaseWhatIsCarried(p);
-    if (pins == 1 && v > 0 && legalMan(p) && legalMan(v)) ComeIn(kBreakUpChaosTicks);
+    if (pins == 1 && v > 0 && IsLegalMan(p) && IsLegalMan(v)) ComeIn(kBreakUpChaosTicks);
     pFrame[p] = pCrouchFrame[p];
     if (pAnimTim[p] < kPinSettled) return;
     // A pin whose other end is gone (broken apart elsewhere) just lets the pinner up.

@@ -3,7 +3,6 @@
 #include "anim/frame_stages.h"
 #include "anim/pins.h"
 #include "match/crowd_reactions.h"
-#include "match/match_state.h"
 #include "match/props.h"
 #include "platform/audio.h"
 #include "state/items.h"

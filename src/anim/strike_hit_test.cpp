@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "match/match_settings.h"
 #include "state/attack_viability.h"
 #include "state/lookup.h"
+#include "state/match_settings.h"
 #include "state/slots.h"
 
 namespace {

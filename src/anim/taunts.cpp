@@ -1,11 +1,11 @@
 #include "anim/taunts.h"
 
 #include "match/crowd_reactions.h"
-#include "match/match_state.h"
 #include "match/props.h"
 #include "platform/random.h"
 #include "state/items.h"
 #include "state/lookup.h"
+#include "state/match_state.h"
 #include "state/slots.h"
 #include "state/styles.h"
 #include "state/weapons.h"

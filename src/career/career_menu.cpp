@@ -1,11 +1,11 @@
 #include "career/career_menu.h"
 
 #include "career/career_slots.h"
-#include "career/career_state.h"
 #include "frontend/profile_card.h"
 #include "platform/audio.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "state/career_state.h"
 #include "state/image_catalogue.h"
 #include "state/progress.h"
 #include "state/roster.h"

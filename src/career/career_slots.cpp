@@ -1,9 +1,9 @@
 #include "career/career_slots.h"
 
-#include "career/career_state.h"
 #include "career/stage_table.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "state/career_state.h"
 #include "state/progress.h"
 #include "state/roster.h"
 #include "storage/int_fields.h"

@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "career/career_state.h"
 #include "career/stage_table.h"
-#include "match/match_settings.h"
 #include "platform/random.h"
+#include "state/career_state.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

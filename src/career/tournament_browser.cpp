@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "career/career_state.h"
 #include "career/stage_setup.h"
 #include "career/stage_table.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "state/career_state.h"
 #include "state/image_catalogue.h"
 #include "state/progress.h"
 #include "state/roster.h"

@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "match/match_settings.h"
 #include "match/outline.h"
 #include "platform/audio.h"
 #include "platform/random.h"
@@ -10,6 +9,7 @@
 #include "state/image_catalogue.h"
 #include "state/items.h"
 #include "state/lookup.h"
+#include "state/match_settings.h"
 #include "state/sound_catalogue.h"
 #include "state/texts.h"
 #include "state/weapons.h"

@@ -1,11 +1,10 @@
 #include "frontend/match_presets.h"
 
 #include "frontend/menu_kit.h"
-#include "match/match_settings.h"
 #include "shell/game.h"
 #include "shell/screens.h"
-#include "state/match_settings.h"
 #include "state/items.h"
+#include "state/match_settings.h"
 #include "state/promos.h"
 #include "state/roster.h"
 #include "state/weapons.h"

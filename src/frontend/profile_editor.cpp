@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "career/career_state.h"
 #include "frontend/costume_rules.h"
 #include "frontend/editor_fields.h"
 #include "frontend/editor_state.h"
@@ -14,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/text_input.h"
 #include "shell/screens.h"
+#include "state/career_state.h"
 #include "state/image_catalogue.h"
 #include "state/progress.h"
 #include "state/roster.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "match/match_settings.h"
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "shell/screens.h"

@@ -3,10 +3,10 @@
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "shell/screens.h"
+#include "state/career_state.h"
 #include "state/image_catalogue.h"
 #include "state/progress.h"
 #include "state/sound_catalogue.h"
-#include "career/career_state.h"
 #include "storage/progress_file.h"
 #include "storage/settings_files.h"
 

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "career/career_state.h"
 #include "frontend/profile_card.h"
-#include "match/match_settings.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "shell/screens.h"
+#include "state/career_state.h"
 #include "state/image_catalogue.h"
 #include "state/match_settings.h"
 #include "state/options.h"

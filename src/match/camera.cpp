@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"

@@ -2,8 +2,7 @@
 // tag-team apron positions are not built yet.
 #include "match/climbing.h"
 
-#include "match/match_settings.h"
-#include "match/match_state.h"
+#include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
 

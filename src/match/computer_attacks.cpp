@@ -4,11 +4,8 @@
 #include <iterator>
 
 #include "anim/anim_numbers.h"
-#include "match/focus_draw.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
-#include "platform/random.h"
 #include "match/referee_counts.h"
+#include "platform/random.h"
 #include "state/attack_viability.h"
 #include "state/items.h"
 #include "state/lookup.h"

@@ -8,8 +8,6 @@
 #include "match/computer_attacks.h"
 #include "match/computer_referee.h"
 #include "match/focus_draw.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "platform/random.h"
 #include "state/items.h"
 #include "state/match_settings.h"

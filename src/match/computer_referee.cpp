@@ -2,8 +2,6 @@
 
 #include "anim/anim_numbers.h"
 #include "match/focus_draw.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "match/referee_counts.h"
 #include "platform/random.h"
 #include "state/items.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "anim/anim_numbers.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "match/pain_cries.h"
 #include "match/props.h"
 #include "platform/audio.h"
@@ -12,6 +10,7 @@
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/options.h"
 #include "state/roster.h"
 #include "state/slots.h"

@@ -2,19 +2,17 @@
 
 #include <cmath>
 
-#include "career/career_state.h"
 #include "match/crowd_reactions.h"
 #include "match/match_end_rules.h"
 #include "match/match_loop.h"
-#include "match/match_settings.h"
 #include "match/match_setup.h"
-#include "match/match_state.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "shell/game.h"
 #include "shell/key_codes.h"
 #include "shell/keys.h"
+#include "state/career_state.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/progress.h"

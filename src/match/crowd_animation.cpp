@@ -1,6 +1,6 @@
 #include "match/crowd_animation.h"
 
-#include "match/match_state.h"
+#include "state/match_state.h"
 
 void CrowdStep() {
     sx += 1;

@@ -1,8 +1,8 @@
 #include "match/crowd_reactions.h"
 
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "platform/random.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
 

@@ -1,7 +1,7 @@
 #include "match/focus_draw.h"
 
-#include "match/match_settings.h"
 #include "platform/random.h"
+#include "state/match_settings.h"
 
 int DrawSlotWhere(int keep, const std::function<bool(int)>& eligible) {
     const int top = no_plays - 1;   // the draw covers 1..no_plays - 1

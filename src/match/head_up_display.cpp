@@ -4,8 +4,6 @@
 #include <string>
 
 #include "match/match_over_panel.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "match/outline.h"
 #include "match/timed_events.h"
 #include "platform/display.h"
@@ -15,6 +13,7 @@
 #include "state/image_catalogue.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/progress.h"
 #include "state/promos.h"
 #include "state/roster.h"

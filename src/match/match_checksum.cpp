@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "match/match_loop.h"
-#include "match/match_settings.h"
 #include "match/match_setup.h"
-#include "match/match_state.h"
 #include "platform/random.h"
 #include "shell/game.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/options.h"
 #include "state/state_checksum.h"
 

@@ -4,11 +4,9 @@
 
 #include "anim/anim_numbers.h"
 #include "anim/referee_decisions.h"
-#include "career/career_state.h"
 #include "match/crowd_reactions.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "platform/audio.h"
+#include "state/career_state.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

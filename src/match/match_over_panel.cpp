@@ -4,7 +4,6 @@
 #include <string>
 
 #include "match/match_loop.h"
-#include "match/match_state.h"
 #include "match/outline.h"
 #include "match/victory_quotes.h"
 #include "platform/audio.h"
@@ -14,6 +13,7 @@
 #include "state/image_catalogue.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/roster.h"
 #include "state/slots.h"
 

@@ -2,14 +2,11 @@
 
 #include <string>
 
-#include "career/career_state.h"
 #include "match/arena_drawing.h"
 #include "match/camera.h"
 #include "match/match_checksum.h"
 #include "match/match_loop.h"
 #include "match/match_media.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "match/versus_screen.h"
 #include "platform/audio.h"
 #include "platform/display.h"
@@ -17,6 +14,7 @@
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "state/career_state.h"
 #include "state/explosions.h"
 #include "state/image_catalogue.h"
 #include "state/lookup.h"

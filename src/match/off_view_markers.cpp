@@ -5,12 +5,11 @@
 #include <string>
 
 #include "match/camera.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "match/outline.h"
 #include "platform/display.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "match/match_media.h"
-#include "match/match_settings.h"
 #include "match/match_setup.h"
 #include "platform/random.h"
 #include "state/items.h"

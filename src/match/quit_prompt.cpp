@@ -6,9 +6,9 @@
 #include "platform/display.h"
 
 #include "match/camera.h"
-#include "match/match_state.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "state/match_state.h"
 
 namespace {
 const char* const kQuestion = "Are you sure you want To quit?";

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "anim/anim_numbers.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
+#include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
@@ -18,13 +17,6 @@ constexpr float kHoldReachX = 70, kHoldReachY = 15;
 constexpr float kDownReachX = 60, kDownReachY = 10;
 constexpr int kTagTeams = 2;
 
-bool FallCountsAt(int v) { return rules == 0 || pInside[v] == 1; }
-
-// Two slots on one side: both on the same team in a team match.
-bool SameSide(int a, int b) { return teams > 0 && pTeam[a] == pTeam[b]; }
-
-// Slot s is its team's legal man (always true for slot 0 against team 0's empty entry).
-bool IsLegalMan(int s) { return tmLegal[pTeam[s]] == s; }
 
 bool near(int r, int t, float reachX, float depth, float reachY) {
     return std::fabs(wX[r] - wX[t]) < reachX && std::fabs(pY[r] - depth) < reachY;
@@ -46,6 +38,10 @@ bool countable(int r, int v) {
 }
 
 }  // namespace
+
+bool FallCountsAt(int v) { return rules == 0 || pInside[v] == 1; }
+bool SameSide(int a, int b) { return teams > 0 && pTeam[a] == pTeam[b]; }
+bool IsLegalMan(int s) { return tmLegal[Lookup(pTeam, s)] == s; }
 
 void RefereeChecks(int r) {
     for (int v = 1; v <= no_plays; ++v) {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "anim/anim_numbers.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "state/items.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/slots.h"
 
 namespace {

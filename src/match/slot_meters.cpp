@@ -4,7 +4,6 @@
 #include <string>
 
 #include "match/arena_drawing.h"
-#include "match/match_state.h"
 #include "match/outline.h"
 #include "match/slot_tags.h"
 #include "platform/random.h"

@@ -1,16 +1,14 @@
 // Set-up of one play slot: team and job, start place, start state, entrance order, its
 // team's apron positions and falls, computer targets, what an appended slot follows,
 // the roster's values, costume and weapon, move set, health and pace.
-#include "career/career_state.h"
+#include "state/career_state.h"
 #include "match/match_loop.h"
-#include "match/match_settings.h"
+#include "state/match_settings.h"
 #include "match/match_setup.h"
-#include "match/match_state.h"
+#include "state/match_state.h"
 #include "platform/random.h"
 #include "state/items.h"
 #include "state/lookup.h"
-#include "state/match_settings.h"
-#include "state/match_state.h"
 #include "state/options.h"
 #include "state/progress.h"
 #include "state/promos.h"

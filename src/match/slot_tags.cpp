@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "match/match_state.h"
 #include "platform/random.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "match/rules_panel.h"
-#include "career/career_state.h"
 #include "platform/display.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "shell/key_codes.h"
 #include "shell/keys.h"
+#include "state/career_state.h"
 #include "state/image_catalogue.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"

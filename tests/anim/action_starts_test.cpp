@@ -5,7 +5,7 @@
 #include "anim/anim_numbers.h"
 #include "fight_fixture.h"
 #include "match/action_starts.h"
-#include "match/match_state.h"
+#include "state/match_state.h"
 #include "state/slots.h"
 #include "state/weapons.h"
 

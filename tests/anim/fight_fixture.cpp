@@ -1,11 +1,10 @@
 #include "fight_fixture.h"
 
 #include "anim/anims.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "platform/random.h"
 #include "state/attack_viability.h"
 #include "state/items.h"
+#include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
 #include "state/styles.h"

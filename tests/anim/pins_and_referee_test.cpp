@@ -8,8 +8,6 @@
 #include "anim/anims.h"
 #include "anim/pins.h"
 #include "anim/referee_decisions.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "platform/random.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

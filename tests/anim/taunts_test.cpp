@@ -5,7 +5,7 @@
 #include "anim/anims.h"
 #include "anim/taunts.h"
 #include "fight_fixture.h"
-#include "match/match_state.h"
+#include "state/match_state.h"
 #include "state/slots.h"
 #include "state/styles.h"
 #include "state/weapons.h"

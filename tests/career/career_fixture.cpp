@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "career/career_state.h"
 #include "platform/files.h"
 #include "shell/game.h"
+#include "state/career_state.h"
 #include "state/progress.h"
 #include "state/roster.h"
 #include "state/selection_grid.h"

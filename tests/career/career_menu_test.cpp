@@ -3,9 +3,9 @@
 
 #include "career/career_fixture.h"
 #include "career/career_menu.h"
-#include "career/career_state.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "state/career_state.h"
 #include "state/progress.h"
 #include "state/roster.h"
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "career/career_fixture.h"
-#include "career/career_state.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/headless.h"
@@ -12,6 +11,7 @@
 #include "shell/dispatcher.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "state/career_state.h"
 #include "state/progress.h"
 #include "support/movie_fixture.h"
 

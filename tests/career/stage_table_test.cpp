@@ -5,10 +5,9 @@
 #include <string>
 
 #include "career/career_fixture.h"
-#include "career/career_state.h"
 #include "career/stage_setup.h"
 #include "career/stage_table.h"
-#include "match/match_settings.h"
+#include "state/career_state.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "career/career_fixture.h"
-#include "career/career_state.h"
 #include "career/stage_table.h"
 #include "career/tournament_browser.h"
-#include "match/match_settings.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "state/career_state.h"
 #include "state/match_settings.h"
 #include "state/options.h"
 #include "state/progress.h"

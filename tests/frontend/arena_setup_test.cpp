@@ -3,12 +3,12 @@
 #include <set>
 
 #include "frontend/arena_setup.h"
-#include "match/match_settings.h"
 #include "menu_driver.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/screens.h"
 #include "state/items.h"
+#include "state/match_settings.h"
 #include "state/texts.h"
 #include "state/weapons.h"
 

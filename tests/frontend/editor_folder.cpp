@@ -1,9 +1,9 @@
 #include "editor_folder.h"
 
-#include "career/career_state.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "shell/game.h"
+#include "state/career_state.h"
 #include "state/roster.h"
 #include "storage/progress_file.h"
 #include "storage/roster_record.h"

@@ -4,7 +4,6 @@
 
 #include "frontend/match_presets.h"
 #include "frontend/match_setup.h"
-#include "match/match_settings.h"
 #include "menu_driver.h"
 #include "platform/random.h"
 #include "shell/game.h"

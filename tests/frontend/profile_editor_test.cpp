@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "career/career_state.h"
 #include "editor_folder.h"
 #include "frontend/costume_rules.h"
 #include "frontend/editor_state.h"
@@ -13,6 +12,7 @@
 #include "platform/text_input.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "state/career_state.h"
 #include "state/progress.h"
 #include "state/roster.h"
 #include "storage/roster_record.h"

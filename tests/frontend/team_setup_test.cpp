@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "frontend/team_setup.h"
-#include "match/match_settings.h"
 #include "menu_driver.h"
 #include "shell/game.h"
 #include "shell/screens.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "career/career_state.h"
 #include "frontend/title_menu.h"
 #include "menu_driver.h"
 #include "platform/files.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "state/career_state.h"
 #include "state/progress.h"
 #include "state/roster.h"
 #include "support/test_support.h"

@@ -2,13 +2,12 @@
 
 #include <set>
 
-#include "career/career_state.h"
 #include "frontend/wrestler_select.h"
-#include "match/match_settings.h"
 #include "menu_driver.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "state/career_state.h"
 #include "state/match_settings.h"
 #include "state/progress.h"
 #include "state/roster.h"

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "match/arena_drawing.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "match/quit_prompt.h"
 #include "match/rules_panel.h"
 #include "panel_texts.h"
@@ -27,9 +25,9 @@
 #include "state/slots.h"
 #include "state/sprite_composition.h"
 #include "state/styles.h"
-#include "support/headless_session.h"
 #include "state/teams.h"
 #include "state/weapons.h"
+#include "support/headless_session.h"
 #include "support/test_support.h"
 
 using namespace testing_support;

@@ -1,9 +1,7 @@
 #include "arena_scene.h"
 
-#include "shell/embedded_fonts.h"
 #include "match/arena_drawing.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
+#include "shell/embedded_fonts.h"
 #include "state/explosions.h"
 #include "state/image_catalogue.h"
 #include "state/items.h"

@@ -8,7 +8,6 @@
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_setup.h"
-#include "match/match_state.h"
 #include "platform/timer.h"
 #include "shell/game.h"
 #include "state/match_state.h"

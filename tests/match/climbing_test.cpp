@@ -4,8 +4,7 @@
 
 #include "match/climbing.h"
 #include "match/match_fixture.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
+#include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
 

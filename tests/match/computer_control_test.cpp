@@ -8,8 +8,6 @@
 #include "match/computer_attacks.h"
 #include "match/computer_control.h"
 #include "match/match_fixture.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "platform/random.h"
 #include "state/attack_viability.h"
 #include "state/match_settings.h"

@@ -4,11 +4,10 @@
 
 #include "anim/anim_numbers.h"
 #include "match/condition.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "platform/random.h"
 #include "state/items.h"
 #include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/options.h"
 #include "state/roster.h"
 #include "state/slots.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match/crowd_animation.h"
-#include "match/match_state.h"
+#include "state/match_state.h"
 
 TEST(Crowd, CyclesByMatchState) {
     struct Case {

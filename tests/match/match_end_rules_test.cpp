@@ -5,10 +5,8 @@
 
 #include "anim/anim_numbers.h"
 #include "anim/referee_decisions.h"
-#include "career/career_state.h"
 #include "match/match_end_rules.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
+#include "state/career_state.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"

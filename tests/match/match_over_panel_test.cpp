@@ -8,8 +8,6 @@
 
 #include "match/head_up_display.h"
 #include "match/match_over_panel.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "match/outline.h"
 #include "match/victory_quotes.h"
 #include "panel_texts.h"
@@ -17,6 +15,7 @@
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/promos.h"
 #include "state/slots.h"
 #include "state/teams.h"

@@ -1,21 +1,19 @@
 // Leaving a match: every participant's result in the roster and its file, the career
 // round settled, the next screen, and what leaving puts back for the next match.
-#include "career/career_state.h"
+#include "state/career_state.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_media.h"
 #include "match/match_results.h"
-#include "match/match_settings.h"
+#include "state/match_settings.h"
 #include "match/match_setup.h"
-#include "match/match_state.h"
+#include "state/match_state.h"
 #include "shell/game.h"
 #include "shell/screens.h"
 #include <algorithm>
 #include <climits>
 
 #include "state/items.h"
-#include "state/match_settings.h"
-#include "state/match_state.h"
 #include "state/progress.h"
 #include "state/roster.h"
 #include "state/slots.h"

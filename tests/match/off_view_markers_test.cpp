@@ -5,10 +5,9 @@
 
 #include "match/arena_drawing.h"
 #include "match/camera.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "match/off_view_markers.h"
 #include "panel_texts.h"
+#include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"
 #include "state/slots.h"

@@ -5,11 +5,10 @@
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
-#include "match/match_settings.h"
 #include "match/match_setup.h"
-#include "match/match_state.h"
 #include "platform/timer.h"
 #include "shell/game.h"
+#include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "match/camera.h"
-#include "match/match_state.h"
 #include "match/quit_prompt.h"
 #include "panel_texts.h"
 #include "platform/display.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "state/match_state.h"
 
 using namespace testing_support;
 

@@ -6,8 +6,6 @@
 #include <functional>
 
 #include "anim/anim_numbers.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "match/computer_referee.h"
 #include "match/referee_counts.h"
 #include "state/match_settings.h"

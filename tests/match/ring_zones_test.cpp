@@ -1,8 +1,8 @@
 // CheckLocation: the areas a slot may stand in, the ropes and corner posts that hold it,
 // the standing slots, items and backstage block it cannot walk into.
 #include "match/match_fixture.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
 #include "match/ring_zones.h"
 #include "state/items.h"
 #include "state/slots.h"

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "match/match_settings.h"
-#include "match/match_state.h"
 #include "match/outline.h"
 #include "match/rules_panel.h"
 #include "panel_texts.h"
@@ -14,6 +12,7 @@
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "state/match_settings.h"
+#include "state/match_state.h"
 
 using namespace testing_support;
 

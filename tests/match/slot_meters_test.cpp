@@ -6,13 +6,11 @@
 
 #include "arena_scene.h"
 #include "match/arena_drawing.h"
-#include "match/match_settings.h"
-#include "match/match_state.h"
-#include "state/match_state.h"
 #include "match/slot_meters.h"
 #include "platform/display.h"
 #include "platform/random.h"
 #include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/options.h"
 #include "state/slots.h"
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "match/match_state.h"
 #include "match/slot_tags.h"
 #include "platform/random.h"
 #include "state/match_settings.h"

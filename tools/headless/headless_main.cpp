@@ -14,12 +14,12 @@
 #include <string>
 
 #include "match/match_loop.h"
-#include "match/match_settings.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/timer.h"
 #include "shell/game.h"
+#include "state/match_settings.h"
 #include "state/slot_condition.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"

@@ -1,4 +1,4 @@
-#include "career/career_state.h"
+#include "state/career_state.h"
 
 int game = 0;
 int playslot = 1;
