@@ -21,7 +21,7 @@ bool overlapping(int a, int b) { return std::fabs(wX[a] - wX[b]) < 25.0f && std:
 }  // namespace
 
 // Slot 2 is at the keyboard and walks left and up from tick 5 for two seconds; slot 1
-// stands still (computer control does not steer him yet).
+// is a player with a pad that nobody touches, so he stands still.
 class WalkingIntoAStandingWrestler : public MatchTest {
 protected:
     static void SetUpTestSuite() {
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(WalkingIntoAStandingWrestler, StopsApartHeadOnAtAnAngleAndOutOfAHeap) {
     if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
-    pControl[1] = 0;
+    pControl[1] = 2;
     pControl[2] = 1;
     SetUpMatch();
     place(3, 150, 180);   // the referee out of the way
