@@ -86,12 +86,12 @@ void drawExplosions(int layer) {
 }  // namespace
 
 void NormalView() {
-    plat::setCanvas(kArenaCanvasWidth, kArenaCanvasHeight);
+    plat::setCanvas(kArenaCanvasWidth, kArenaCanvasHeight, float(wide(271)));
     cam = float(wide(271));
 }
 
 void SpecialView() {
-    plat::setCanvas(kSpecialCanvasWidth, kSpecialCanvasHeight);
+    plat::setCanvas(kSpecialCanvasWidth, kSpecialCanvasHeight, float(wide(266)));
     cam = float(wide(266));
     camfoc = 1;
 }

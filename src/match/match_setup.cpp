@@ -173,7 +173,7 @@ void FinishSetUp() {
     vTCrowd = 0.5f;
     pCrowd = 8000.0f;
     pTCrowd = 8500.0f;
-    plat::setCanvas(650, 410);
+    plat::setCanvas(650, 410, float(wide(271)));
     cam = static_cast<float>(wide(271));
     camfoc = 1;
     go = gotim = paused = 0;

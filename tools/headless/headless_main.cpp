@@ -1,6 +1,6 @@
 // Runs the game without a window from an input script, for the tests and benchmarks:
 //   kestrova_headless --script FILE [--shots DIR] [--seed N] [--data DIR] [--max-ticks N]
-//                     [--checksums FILE]
+//                     [--checksums FILE] [--desktop WxH]
 // --checksums writes a line "tick checksum" after every tick of every match, so two
 // runs can be compared tick by tick.
 // The user folder comes from XDG_DATA_HOME as in the game, so a test points it at a
@@ -41,6 +41,15 @@ int main(int argc, char** argv) {
         else if (flag == "--seed") options.seed = std::strtoull(value.c_str(), nullptr, 10);
         else if (flag == "--data") plat::overrideDataFolder(value);
         else if (flag == "--max-ticks") options.maxTicks = std::strtoll(value.c_str(), nullptr, 10);
+        else if (flag == "--desktop") {
+            // The desktop that the desktop full screen (display mode 3) fills.
+            if (std::sscanf(value.c_str(), "%dx%d", &options.desktopWidth, &options.desktopHeight) != 2 ||
+                options.desktopWidth <= 0 || options.desktopHeight <= 0 || options.desktopWidth > 16384 ||
+                options.desktopHeight > 16384) {
+                std::fprintf(stderr, "--desktop wants WIDTHxHEIGHT, as 1920x1080\n");
+                return 2;
+            }
+        }
         else if (flag == "--checksums") {
             g_checksums = std::fopen(value.c_str(), "w");
             if (!g_checksums) {
