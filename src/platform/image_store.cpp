@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "platform/decode_pool.h"
@@ -31,12 +32,17 @@ std::shared_ptr<const RgbaPixels> PictureSource::pixels() {
     if (decoding_.valid()) {
         held_ = decoding_.get();
         decoding_ = {};
+        failed_ = held_ == nullptr;
     }
     if (held_) return held_;
+    if (failed_) return nullptr;
     if (auto again = again_.lock()) return again;
     std::vector<std::uint8_t> bytes;
     auto pixels = std::make_shared<RgbaPixels>();
-    if (!readWholeFile(path_, bytes) || !decodePicture(bytes, *pixels)) return nullptr;
+    if (!readWholeFile(path_, bytes) || !decodePicture(bytes, *pixels)) {
+        failed_ = true;
+        return nullptr;
+    }
     again_ = pixels;
     return pixels;
 }
@@ -44,6 +50,12 @@ std::shared_ptr<const RgbaPixels> PictureSource::pixels() {
 void PictureSource::pageSent() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (pagesWaiting_ > 0 && --pagesWaiting_ == 0) held_.reset();
+}
+
+bool PictureSource::readyToSend() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (decoding_.valid()) return decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return held_ != nullptr;
 }
 
 bool ImageRec::cellSource(int cell, TexturePage*& page, SDL_Rect& rect) const {
@@ -145,6 +157,7 @@ std::unique_ptr<ImageRec> planImage(std::shared_ptr<PictureSource> source, int f
         };
         image->pages.push_back(std::make_unique<TexturePage>(w, h, fill, [source] { source->pageSent(); }));
     }
+    image->source = std::move(source);
     placeHandle(*image);
     return image;
 }
@@ -159,6 +172,12 @@ void placeHandle(ImageRec& image) {
 Image addImage(std::unique_ptr<ImageRec> image) {
     g_images.push_back(std::move(image));
     return Image(g_images.size());
+}
+
+void sendDecodedPictures() {
+    for (const auto& rec : g_images)
+        if (rec && rec->source && rec->source->readyToSend())
+            for (const auto& page : rec->pages) page->texture();
 }
 
 ImageRec* findImage(Image image) {

@@ -27,6 +27,8 @@ public:
     std::shared_ptr<const RgbaPixels> pixels();
     // A page has its texture.
     void pageSent();
+    // Decoded, and some page still to take its cells.
+    bool readyToSend();
 
 private:
     std::string path_;
@@ -35,6 +37,7 @@ private:
     std::shared_ptr<const RgbaPixels> held_;   // until every page has been sent once
     std::weak_ptr<const RgbaPixels> again_;    // decoded anew for a reopened display
     int pagesWaiting_;
+    bool failed_ = false;   // does not decode: not tried again
 };
 
 // Decodes PNG file bytes and masks them for drawing, in the display's byte order
@@ -48,6 +51,7 @@ struct ImageRec {
     int columns = 1;         // cells across a page
     int cellsPerPage = 1;
     std::vector<std::unique_ptr<TexturePage>> pages;
+    std::shared_ptr<PictureSource> source;   // a loaded file's; none for a created image
 
     // The page and the source rectangle of a cell; false for a cell out of range.
     bool cellSource(int cell, TexturePage*& page, SDL_Rect& rect) const;
@@ -64,6 +68,9 @@ std::unique_ptr<ImageRec> planImage(std::shared_ptr<PictureSource> source, int f
 // How many pages planImage makes for such cells.
 int pageCountFor(int cellW, int cellH, int count, int border);
 Image addImage(std::unique_ptr<ImageRec> image);
+// Gives every picture whose decoding has finished its textures, so that its decoded copy
+// goes at once, drawn yet or not (a wrestler backstage is not drawn for a while).
+void sendDecodedPictures();
 ImageRec* findImage(Image image);
 void freeAllImages();
 // Where a newly loaded image's handle goes.

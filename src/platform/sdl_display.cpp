@@ -15,6 +15,7 @@
 
 #include "platform/display.h"
 #include "platform/input.h"
+#include "platform/image_store.h"
 #include "platform/layers.h"
 #include "platform/png_codec.h"
 #include "platform/texture_page.h"
@@ -293,6 +294,7 @@ void cls() {
 void flip() {
     if (!g.renderer) return;
     if (!g.frameOpen) openFrame();
+    detail::sendDecodedPictures();
     showTarget();
     g.frameOpen = false;
     if (g.backend == Backend::Window) {
