@@ -1,19 +1,23 @@
-// The match, headless: simulated ticks per second of a match of 2 and of 26
-// participants (entrances, standing, walking, a keyboard wrestler steered by a script),
-// the same after the bell with everyone striking whoever stands nearest, the time to
-// draw one whole match frame of each, and the time from starting the program to its
-// first title-menu frame.
+// The match, headless: simulated ticks per second of a running match (after the bell) of
+// 2 and of 26 participants, the time to draw one whole match frame of each, the time from
+// starting the program to its first title-menu frame (median of several starts), and the
+// memory the process holds: at the title, at its peak in a singles and in a 26-participant
+// match, and after 100 matches in one process (it should stay flat).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "match/match_loop.h"
 #include "match/match_results.h"
+#include "state/match_settings.h"
 #include "match/match_setup.h"
+#include "state/match_state.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/headless.h"
@@ -21,7 +25,6 @@
 #include "shell/startup.h"
 #include "state/items.h"
 #include "state/match_settings.h"
-#include "state/match_state.h"
 #include "state/promos.h"
 #include "state/slots.h"
 #include "state/weapons.h"
@@ -34,6 +37,29 @@ std::string tempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-bench-XXXXXX").string();
     return std::string(::mkdtemp(pattern.data())) + "/";
 }
+
+// The user folder of the in-process game, removed when the benchmarks end.
+std::string g_userFolder;
+void removeUserFolder() {
+    if (!g_userFolder.empty()) std::filesystem::remove_all(g_userFolder);
+}
+
+// A line of /proc/self/status ("VmRSS", "VmHWM") in MiB.
+double statusMiB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ":", 0) == 0) {
+            std::istringstream fields(line.substr(key.size() + 1));
+            double kb = 0;
+            fields >> kb;
+            return kb / 1024.0;
+        }
+    return 0;
+}
+
+// Starts a new peak for VmHWM.
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // The keyboard wrestler walks a square round the ring, a second each way, again and
 // again; the script outlasts any run.
@@ -50,7 +76,9 @@ void startGame() {
     static bool started = false;
     if (started) return;
     started = true;
-    ::setenv("XDG_DATA_HOME", tempFolder().c_str(), 1);
+    g_userFolder = tempFolder();
+    std::atexit(removeUserFolder);
+    ::setenv("XDG_DATA_HOME", g_userFolder.c_str(), 1);
     plat::headless::Options options;
     options.script = walkingScript();
     options.maxTicks = 1000000000;
@@ -72,11 +100,19 @@ void setUpMatch(int participants) {
     optEntrances = 1;
     matchtype = 1;
     teams = 0;
+    // All on the computer: a keyboard player would wait backstage for keys, and the bell
+    // would never ring.
     for (int s = 1; s <= no_plays; ++s) {
         pChar[s] = s;
-        pControl[s] = s == 1 ? 1 : 0;
+        pControl[s] = 0;
     }
     SetUpMatch();
+}
+
+// Plays undrawn ticks until the bell; false if it does not ring in a few minutes of play.
+bool playToTheBell() {
+    for (int t = 0; t < 60 * 60 * 5 && matchstate == 0; ++t) MatchFrame(false);
+    return matchstate == 1;
 }
 
 void leaveMatch() {
@@ -87,67 +123,13 @@ void leaveMatch() {
 void BM_MatchTicks(benchmark::State& state) {
     startGame();
     setUpMatch(int(state.range(0)));
+    if (!playToTheBell()) state.SkipWithError("the bell never rang");
     for (auto _ : state) MatchFrame(false);
     state.SetItemsProcessed(state.iterations());
     state.counters["participants"] = double(no_plays);
     leaveMatch();
 }
 BENCHMARK(BM_MatchTicks)->Arg(2)->Arg(26);
-
-// Every wrestler goes for the nearest other wrestler on his feet, and once level with him
-// punches and kicks by turns; a wrestler with nobody standing walks nowhere. Referees
-// stand by.
-void strikeNearest(int i) {
-    if (pJob[i] != 0 || pReady[i] != 1) return;
-    int nearest = 0;
-    float best = 1e9f;
-    for (int v = 1; v <= no_plays; ++v) {
-        if (v == i || pJob[v] != 0 || pDown[v] == 1) continue;
-        const float d = std::fabs(wX[v] - wX[i]) + std::fabs(pY[v] - pY[i]);
-        if (d < best) best = d, nearest = v;
-    }
-    if (nearest == 0) return;
-    const float dx = wX[nearest] - wX[i], dy = pY[nearest] - pY[i];
-    if (std::fabs(dy) > 4.0f) (dy < 0 ? cUp : cDown)[i] = 1;
-    else if (std::fabs(dx) > 35.0f) (dx < 0 ? cLeft : cRight)[i] = 1;
-    else if (pDir[i] != (dx < 0 ? 1 : 0)) (dx < 0 ? cLeft : cRight)[i] = 1;
-    else ((pAnimTim[i] + i) % 2 == 0 ? cPunch : cKick)[i] = 1;
-}
-
-// 2: one on one; 26: twenty-one wrestlers and five referees. No entrances and no story,
-// so the bell rings within seconds; the timing starts once it has.
-void BM_FightTicks(benchmark::State& state) {
-    startGame();
-    promo = 0;
-    optEntrances = 0;
-    no_wrestlers = state.range(0) > 2 ? 21 : 2;
-    no_refs = state.range(0) > 2 ? 5 : 0;
-    no_plays = no_wrestlers + no_refs;
-    no_items = no_weaps = 0;
-    matchtype = 1;
-    teams = 0;
-    for (int s = 1; s <= no_plays; ++s) {
-        pChar[s] = s;
-        pControl[s] = 0;
-    }
-    SetUpMatch();
-    controlFiller = strikeNearest;
-    while (matchstate == 0) MatchFrame(false);
-    for (auto _ : state) MatchFrame(false);
-    state.SetItemsProcessed(state.iterations());
-    state.counters["participants"] = double(no_plays);
-    // Evidence that the fight was fought: who lies, and how much health is gone.
-    int down = 0, lost = 0;
-    for (int s = 1; s <= no_plays; ++s) {
-        down += pDown[s];
-        lost += maxHealth - pHealth[s];
-    }
-    state.counters["lying_at_end"] = double(down);
-    state.counters["health_lost"] = double(lost);
-    controlFiller = nullptr;
-    leaveMatch();
-}
-BENCHMARK(BM_FightTicks)->Arg(2)->Arg(26);
 
 void BM_DrawMatchFrame(benchmark::State& state) {
     startGame();
@@ -166,19 +148,61 @@ void BM_DrawMatchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMatchFrame)->Arg(2)->Arg(26)->Unit(benchmark::kMillisecond);
 
+// The peak of the process in a match, drawn frame by frame from set-up until some way
+// past the bell, and what it holds afterwards.
+void BM_MatchMemory(benchmark::State& state) {
+    startGame();
+    for (auto _ : state) {
+        resetPeakMemory();
+        setUpMatch(int(state.range(0)));
+        playToTheBell();
+        for (int t = 0; t < 600; ++t) MatchFrame(true);
+        state.counters["peak_MiB"] = statusMiB("VmHWM");
+        leaveMatch();
+        state.counters["after_MiB"] = statusMiB("VmRSS");
+    }
+}
+BENCHMARK(BM_MatchMemory)->Arg(2)->Arg(26)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A hundred short matches in one process, singles and 26-participant ones by turns: what
+// the process holds after the first two and after all of them.
+void BM_MemoryOverAHundredMatches(benchmark::State& state) {
+    startGame();
+    for (auto _ : state) {
+        for (int m = 1; m <= 100; ++m) {
+            setUpMatch(m % 2 == 1 ? 2 : 26);
+            for (int t = 0; t < 30; ++t) MatchFrame(true);
+            leaveMatch();
+            if (m == 2) state.counters["after_2_MiB"] = statusMiB("VmRSS");
+        }
+        state.counters["after_100_MiB"] = statusMiB("VmRSS");
+    }
+}
+BENCHMARK(BM_MemoryOverAHundredMatches)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // A separate process each time: start-up, the intro skipped at once, the first frame of
-// the title menu, the end.
+// the title menu, the end. The user folder is made by the first start, as for a player;
+// the timed starts find it there. The peak memory is the largest of the starts.
 void BM_StartUpToTitleMenu(benchmark::State& state) {
     const std::string folder = tempFolder();
     const std::string script = folder + "title.script";
     std::ofstream(script) << "1 press Return\n3 end\n";
     const std::string command =
         "XDG_DATA_HOME=" + folder + "home " + kBin + "kestrova_headless --script " + script + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not end cleanly");
     for (auto _ : state)
         if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not end cleanly");
+    rusage children{};
+    ::getrusage(RUSAGE_CHILDREN, &children);
+    state.counters["title_peak_MiB"] = double(children.ru_maxrss) / 1024.0;
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_StartUpToTitleMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_StartUpToTitleMenu)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/timer.h"
 #include "shell/game.h"
+#include "shell/graphics.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ MovieScreenEnd PlayMovieScreen(TQuickTime& movie, const std::string& file,
     }
     movie.CloseMovie();
     plat::freeImage(image);
-    plat::setCanvas(kCanvasWidth, kCanvasHeight);
+    MenuCanvas();
     return end;
 }
 

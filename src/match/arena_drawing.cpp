@@ -87,12 +87,12 @@ void drawExplosions(int layer) {
 }  // namespace
 
 void NormalView() {
-    plat::setCanvas(kArenaCanvasWidth, kArenaCanvasHeight);
+    plat::setCanvas(kArenaCanvasWidth, kArenaCanvasHeight, float(wide(271)));
     RestCamera(float(wide(271)), kArenaCanvasHeight, true);
 }
 
 void SpecialView() {
-    plat::setCanvas(kSpecialCanvasWidth, kSpecialCanvasHeight);
+    plat::setCanvas(kSpecialCanvasWidth, kSpecialCanvasHeight, float(wide(266)));
     RestCamera(float(wide(266)), kSpecialCanvasHeight, false);
 }
 

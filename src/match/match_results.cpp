@@ -34,7 +34,7 @@ void leavingFrame() {
     color(255, 0, 0);
     text(wide(400), 300, "Cleaning up the arena.", 1, 1);
     resetgraphics();
-    plat::setCanvas(960, 640);
+    MenuCanvas();
     if (matchstate == 1) plat::stopChannel(levelChannel);
     plat::flip();
 }

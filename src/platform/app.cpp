@@ -1,5 +1,8 @@
 // Bringing the layers up and down, the end of the program, and the quit request.
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,8 +27,23 @@ bool pointerVisible() { return g_pointer; }
 void requestQuit() { g_quit = true; }
 }  // namespace detail
 
+namespace {
+// Pictures and sounds are large blocks, made and freed match by match, some on the
+// decoding threads. glibc would raise its threshold for handing such blocks straight to
+// the system after the first free, and keep them in per-thread pools afterwards, where
+// the memory of a match's pictures stays held after the match. A fixed threshold gives
+// every large block back when it is freed.
+void keepLargeBlocksReturnable() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+}  // namespace
+
 void init(Backend backend) {
     if (g_running) shutdown();
+    keepLargeBlocksReturnable();
     g_backend = backend;
     g_quit = false;
     if (backend == Backend::Window) {

@@ -2,8 +2,11 @@
 // fonts, shapes, and screenshots.
 //
 // Coordinates are virtual-canvas coordinates. The canvas maps onto the window by one
-// uniform scale, window height / canvas height, with the origin at the top left; what
-// falls right of the window is cut off. The canvas can be switched in the middle of a
+// uniform scale, window height / canvas height, with its top on the window's top and
+// either its left edge on the window's left edge or a chosen canvas x on the window's
+// centre; what falls outside the window is cut off. Pictures drawn unscaled stay sharp
+// at any window size (the frame is drawn at the largest whole multiple of the canvas
+// that fits, then scaled to the window once). The canvas can be switched in the middle of a
 // frame (the match draws its arena on one canvas size and its panel on another).
 //
 // One drawing colour and alpha apply to everything drawn, images included (a tint).
@@ -40,7 +43,9 @@ int windowHeight();
 bool hasFullscreenMode(int width, int height, int depth);
 void desktopSize(int& width, int& height);
 
-void setCanvas(int width, int height);
+void setCanvas(int width, int height);   // left edge on the window's left edge
+// centreX: the canvas x shown at the window's horizontal centre.
+void setCanvas(int width, int height, float centreX);
 int canvasWidth();
 int canvasHeight();
 // Canvas scale in use (window height / canvas height).

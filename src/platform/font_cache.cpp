@@ -205,13 +205,13 @@ void drawText(float x, float y, const std::string& text) {
     SDL_SetTextureColorMod(tex, Uint8(r), Uint8(g), Uint8(b));
     SDL_SetTextureAlphaMod(tex, Uint8(std::lround(getAlpha() * 255.0f)));
     const Layout layout = layOut(*font->layout, text);
-    const int baseline = int(std::lround((y + float(font->layout->ascent)) * s));
+    const int baseline = int(std::lround(detail::targetY(y + float(font->layout->ascent))));
     float pen = x + float(layout.shift);
     for (unsigned char c : text) {
         const Glyph& shape = set->glyphs[c];
         if (shape.w > 0) {
             const SDL_Rect src{shape.atlasX, shape.atlasY, shape.w, shape.h};
-            const SDL_Rect dst{int(std::lround(pen * s)) + shape.left, baseline - shape.top, shape.w, shape.h};
+            const SDL_Rect dst{int(std::lround(detail::targetX(pen))) + shape.left, baseline - shape.top, shape.w, shape.h};
             SDL_RenderCopy(renderer, tex, &src, &dst);
         }
         pen += float(font->layout->glyphs[c].advance);

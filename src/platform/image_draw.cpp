@@ -11,12 +11,19 @@
 namespace plat {
 namespace {
 
-SDL_Texture* prepare(detail::ImageRec* rec, int cell, SDL_Rect& src) {
+SDL_Texture* prepare(detail::ImageRec* rec, int cell, SDL_Rect& src, float scaleX, float scaleY, float rotation,
+                     bool& whole) {
     if (!rec || !detail::renderer()) return nullptr;
     detail::TexturePage* page = nullptr;
     if (!rec->cellSource(cell, page, src)) return nullptr;
     SDL_Texture* tex = page->texture();
     if (!tex) return nullptr;
+    // Drawn at a whole scale, picture pixels land on whole target pixels: nearest keeps
+    // their outlines sharp. Any other scale or a turn is filtered.
+    const float s = detail::scale() * std::fabs(scaleX);
+    const float t = detail::scale() * std::fabs(scaleY);
+    whole = rotation == 0.0f && std::fabs(s - std::round(s)) < 1e-3f && std::fabs(t - std::round(t)) < 1e-3f;
+    SDL_SetTextureScaleMode(tex, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     int r, g, b;
     getColor(r, g, b);
     SDL_SetTextureColorMod(tex, Uint8(r), Uint8(g), Uint8(b));
@@ -31,14 +38,25 @@ void drawImage(Image image, float x, float y, int cell) { drawImageEx(image, x, 
 void drawImageEx(Image image, float x, float y, int cell, float scaleX, float scaleY, float rotationDegrees) {
     detail::ImageRec* rec = detail::findImage(image);
     SDL_Rect src;
-    SDL_Texture* tex = prepare(rec, cell, src);
+    bool whole = false;
+    SDL_Texture* tex = prepare(rec, cell, src, scaleX, scaleY, rotationDegrees, whole);
     if (!tex || scaleX == 0.0f || scaleY == 0.0f) return;
     const float s = detail::scale();
     const float ax = std::fabs(scaleX), ay = std::fabs(scaleY);
-    // Where the handle sits inside the drawn (possibly mirrored) rectangle, in window pixels.
+    // Where the handle sits inside the drawn (possibly mirrored) rectangle, in target pixels.
     const float hx = (scaleX < 0 ? float(rec->cellW) - rec->handleX : rec->handleX) * ax * s;
     const float hy = (scaleY < 0 ? float(rec->cellH) - rec->handleY : rec->handleY) * ay * s;
-    SDL_FRect dst{x * s - hx, y * s - hy, float(rec->cellW) * ax * s, float(rec->cellH) * ay * s};
+    SDL_FRect dst{detail::targetX(x) - hx, detail::targetY(y) - hy, float(rec->cellW) * ax * s, float(rec->cellH) * ay * s};
+    if (whole) {
+        // On whole pixels, or nearest sampling would double or drop a column here and there.
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+    }
+    if (rotationDegrees == 0.0f && scaleX > 0 && scaleY > 0) {
+        // The plain copy: the software renderer's turning and mirroring path is far slower.
+        SDL_RenderCopyF(detail::renderer(), tex, &src, &dst);
+        return;
+    }
     SDL_FPoint centre{hx, hy};
     int flip = SDL_FLIP_NONE;
     if (scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
@@ -50,10 +68,12 @@ void drawImageEx(Image image, float x, float y, int cell, float scaleX, float sc
 void drawImageRect(Image image, float x, float y, float w, float h, int cell) {
     detail::ImageRec* rec = detail::findImage(image);
     SDL_Rect src;
-    SDL_Texture* tex = prepare(rec, cell, src);
-    if (!tex || w <= 0 || h <= 0) return;
-    const float s = detail::scale();
-    SDL_FRect dst{x * s, y * s, w * s, h * s};
+    if (!rec || w <= 0 || h <= 0) return;
+    bool whole = false;
+    SDL_Texture* tex = prepare(rec, cell, src, w / float(rec->cellW), h / float(rec->cellH), 0.0f, whole);
+    if (!tex) return;
+    const float x0 = detail::targetX(x), y0 = detail::targetY(y);
+    SDL_FRect dst{x0, y0, detail::targetX(x + w) - x0, detail::targetY(y + h) - y0};
     SDL_RenderCopyF(detail::renderer(), tex, &src, &dst);
 }
 

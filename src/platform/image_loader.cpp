@@ -1,8 +1,10 @@
 // Loading images: PNG decode, the black mask for files without transparency of their
 // own, and cutting strips into cells.
 #include <cstring>
+#include <utility>
 
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/image_store.h"
 #include "platform/png_codec.h"
 
@@ -22,7 +24,9 @@ void maskBlack(RgbaPixels& pixels) {
 // neighbour's hidden colour (usually black) shows as a dark fringe round every sprite.
 void bleedIntoTransparent(RgbaPixels& pixels) {
     const int w = pixels.width, h = pixels.height;
-    const std::vector<std::uint8_t> src = pixels.bytes;
+    // Filled pixels stay transparent, and transparent neighbours are never read, so the
+    // pixels can be filled in place.
+    const std::vector<std::uint8_t>& src = pixels.bytes;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             std::uint8_t* p = &pixels.bytes[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
@@ -44,30 +48,65 @@ void bleedIntoTransparent(RgbaPixels& pixels) {
     }
 }
 
-bool readPicture(const std::string& path, RgbaPixels& pixels) {
-    bool hasAlpha = false;
-    if (!readPng(path, pixels, hasAlpha)) return false;
-    if (pixels.width <= 0 || pixels.height <= 0) return false;
-    if (!hasAlpha) maskBlack(pixels);
-    bleedIntoTransparent(pixels);
+// The width and height from a PNG's header; false when the bytes do not start as a PNG.
+// The pixels themselves are decoded on a worker thread.
+bool pngSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
+    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static const std::uint8_t kHeader[4] = {'I', 'H', 'D', 'R'};
+    // Signature, then the first chunk: length, "IHDR", width, height (big-endian).
+    if (bytes.size() < 33 || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
+        std::memcmp(bytes.data() + 12, kHeader, 4) != 0)
+        return false;
+    const auto be32 = [&](std::size_t at) {
+        return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
+               std::uint32_t(bytes[at + 3]);
+    };
+    const std::uint32_t w = be32(16), h = be32(20);
+    // What libpng itself accepts by default.
+    constexpr std::uint32_t kMaxSide = 1000000;
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return false;
+    width = int(w);
+    height = int(h);
     return true;
+}
+
+Image loadPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
+    std::vector<std::uint8_t> bytes;
+    int width = 0, height = 0;
+    if (!readWholeFile(path, bytes) || !pngSize(bytes, width, height)) return 0;
+    if (cellWidth == 0) {
+        cellWidth = width;
+        cellHeight = height;
+    }
+    const long long held = static_cast<long long>(width / cellWidth) * (height / cellHeight);
+    if (held < static_cast<long long>(first) + count) return 0;
+    const int pages = detail::pageCountFor(cellWidth, cellHeight, count, 1);
+    auto source = std::make_shared<detail::PictureSource>(path, std::move(bytes), pages);
+    return detail::addImage(detail::planImage(std::move(source), width, cellWidth, cellHeight, first, count, 1));
 }
 
 }  // namespace
 
-Image loadImage(const std::string& path) {
-    RgbaPixels pixels;
-    if (!readPicture(path, pixels)) return 0;
-    return detail::addImage(detail::buildImage(pixels, pixels.width, pixels.height, 0, 1, 1, false));
+namespace detail {
+bool decodePicture(const std::vector<std::uint8_t>& bytes, RgbaPixels& pixels) {
+    bool hasAlpha = false;
+    if (!decodePng(bytes.data(), bytes.size(), pixels, hasAlpha)) return false;
+    if (pixels.width <= 0 || pixels.height <= 0) return false;
+    if (!hasAlpha) maskBlack(pixels);
+    bleedIntoTransparent(pixels);
+    // In the display's order (B, G, R, A bytes: 0xAARRGGBB words), so no drawing, and
+    // no upload, has to swap red and blue.
+    for (std::size_t i = 0; i + 3 < pixels.bytes.size(); i += 4) std::swap(pixels.bytes[i], pixels.bytes[i + 2]);
+    return true;
 }
+}  // namespace detail
+
+// A file whose header reads well but whose pixels do not decode loads, and draws nothing.
+Image loadImage(const std::string& path) { return loadPicture(path, 0, 0, 0, 1); }
 
 Image loadStrip(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
     if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) return 0;
-    RgbaPixels pixels;
-    if (!readPicture(path, pixels)) return 0;
-    const long long held = static_cast<long long>(pixels.width / cellWidth) * (pixels.height / cellHeight);
-    if (held < static_cast<long long>(first) + count) return 0;
-    return detail::addImage(detail::buildImage(pixels, cellWidth, cellHeight, first, count, 1, false));
+    return loadPicture(path, cellWidth, cellHeight, first, count);
 }
 
 Image createImage(int width, int height) {

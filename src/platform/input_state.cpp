@@ -93,7 +93,7 @@ void mouseMoveWindow(float x, float y) {
     g.mouseY = y;
 }
 
-void mouseMoveCanvas(float x, float y) { mouseMoveWindow(x * scale(), y * scale()); }
+void mouseMoveCanvas(float x, float y) { mouseMoveWindow(windowX(x), windowY(y)); }
 
 int padConnect() {
     g.pads.emplace_back();
@@ -159,12 +159,12 @@ int mouseHit(int button) {
 
 float mouseX() {
     freshen();
-    return g.mouseX / detail::scale();
+    return detail::canvasX(g.mouseX);
 }
 
 float mouseY() {
     freshen();
-    return g.mouseY / detail::scale();
+    return detail::canvasY(g.mouseY);
 }
 
 int joyCount() {

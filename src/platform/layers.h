@@ -38,8 +38,16 @@ SDL_Window* window();       // null headless
 // The renderer generation: bumped each time a renderer is made, so textures made for an
 // older one are recreated.
 int rendererGeneration();
-// Window pixels per canvas unit.
+// Frame-target pixels per canvas unit: what a picture drawn at scale 1 is scaled by.
 float scale();
+// Canvas coordinates to window pixels and back (mouse), and to frame-target pixels
+// (drawing). See sdl_display.cpp for the frame target.
+float windowX(float canvasX);
+float windowY(float canvasY);
+float canvasX(float windowX);
+float canvasY(float windowY);
+float targetX(float canvasX);
+float targetY(float canvasY);
 
 // ---- input state, fed by SDL events or by the headless script -----------------------------
 void keyEvent(int vkCode, bool down);

@@ -1,6 +1,12 @@
 // The display: a window with an accelerated renderer, or (headless) SDL's software
 // renderer drawing into an offscreen surface of the same size. Both go through one
 // SDL_Renderer, so everything draws the same way on either.
+//
+// A frame is drawn into a frame target: the window's area at the canvas's scale times the
+// largest whole factor that fits (1 when the canvas is shown shrunk, where the target is
+// the window itself). Pictures land on it unscaled or at that whole factor, sharp; flip()
+// then scales the whole target to the window once, with linear filtering. Scaling every
+// picture to the window would blur each sprite's outline and cost a stretch per picture.
 #include <SDL.h>
 
 #include <algorithm>
@@ -9,6 +15,7 @@
 
 #include "platform/display.h"
 #include "platform/input.h"
+#include "platform/image_store.h"
 #include "platform/layers.h"
 #include "platform/png_codec.h"
 #include "platform/texture_page.h"
@@ -23,8 +30,18 @@ struct DisplayState {
     SDL_Renderer* renderer = nullptr;
     int generation = 0;
     int width = 0, height = 0;
+    bool fullscreen = false;
     int canvasW = 960, canvasH = 640;
-    float scale = 1.0f;
+    float centreX = 0.0f;          // canvas x at the window's centre (hasCentre)
+    bool hasCentre = false;        // else the canvas's left edge is the window's
+    float scale = 1.0f;            // window pixels per canvas unit
+    // The frame target, and how the current frame maps onto it.
+    SDL_Texture* target = nullptr;
+    int targetW = 0, targetH = 0;
+    float targetPerWindow = 1.0f;  // target pixels per window pixel
+    float targetLeft = 0.0f;       // window x of the target's left edge
+    bool frameOpen = false;
+    bool frameBlank = false;       // cleared by cls() and not drawn on since
     int r = 255, g = 255, b = 255;
     float alpha = 1.0f;
     int clearR = 0, clearG = 0, clearB = 0;
@@ -41,7 +58,53 @@ void resetDrawingState() {
     g.clearR = g.clearG = g.clearB = 0;
     g.canvasW = std::max(1, g.width);
     g.canvasH = std::max(1, g.height);
+    g.hasCentre = false;
     updateScale();
+}
+
+void dropTarget() {
+    if (g.target) SDL_DestroyTexture(g.target);
+    g.target = nullptr;
+    g.targetW = g.targetH = 0;
+    g.frameOpen = false;
+}
+
+// Picks the frame target for the canvas in use and makes it the renderer's target.
+void openFrame() {
+    g.frameOpen = true;
+    if (!g.renderer) return;
+    // Small safety margin so a scale of 2.0 computed as 1.9999 still counts as 2.
+    const float whole = std::floor(g.scale + 1e-4f);
+    int targetH = g.height;
+    if (whole >= 1.0f) targetH = std::min(g.height, int(float(g.canvasH) * whole));
+    g.targetPerWindow = float(targetH) / float(g.height);
+    const int targetW = std::min(g.width, int(std::ceil(float(g.width) * g.targetPerWindow)));
+    // The target is centred on the window, so the centre of the canvas stays centred.
+    g.targetLeft = (float(g.width) - float(targetW) / g.targetPerWindow) * 0.5f;
+    if (!g.target || g.targetW != targetW || g.targetH != targetH) {
+        if (g.target) SDL_DestroyTexture(g.target);
+        g.target = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, targetW, targetH);
+        g.targetW = targetW;
+        g.targetH = targetH;
+        if (!g.target) return;
+        SDL_SetTextureBlendMode(g.target, SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(g.renderer, g.target);
+        SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g.renderer);
+    }
+    SDL_SetTextureScaleMode(g.target, targetW == g.width && targetH == g.height ? SDL_ScaleModeNearest
+                                                                               : SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(g.renderer, g.target);
+}
+
+// Puts the frame target on the window's back buffer, black bars beside it.
+void showTarget() {
+    SDL_SetRenderTarget(g.renderer, nullptr);
+    SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g.renderer);
+    if (!g.target) return;
+    const SDL_FRect dst{g.targetLeft, 0.0f, float(g.targetW) / g.targetPerWindow, float(g.height)};
+    SDL_RenderCopyF(g.renderer, g.target, nullptr, &dst);
 }
 
 bool openHeadless(int w, int h) {
@@ -82,10 +145,27 @@ bool openWindow(int w, int h, bool fullscreen) {
 }  // namespace
 
 namespace detail {
-SDL_Renderer* renderer() { return g.renderer; }
+SDL_Renderer* renderer() {
+    if (g.renderer && !g.frameOpen) openFrame();
+    g.frameBlank = false;
+    return g.renderer;
+}
 SDL_Window* window() { return g.window; }
 int rendererGeneration() { return g.generation; }
-float scale() { return g.scale; }
+float scale() { return g.scale * g.targetPerWindow; }
+
+float windowX(float canvasX) {
+    if (!g.hasCentre) return canvasX * g.scale;
+    return float(g.width) * 0.5f + (canvasX - g.centreX) * g.scale;
+}
+float windowY(float canvasY) { return canvasY * g.scale; }
+float canvasX(float windowXPos) {
+    if (!g.hasCentre) return windowXPos / g.scale;
+    return (windowXPos - float(g.width) * 0.5f) / g.scale + g.centreX;
+}
+float canvasY(float windowYPos) { return windowYPos / g.scale; }
+float targetX(float canvasXPos) { return (windowX(canvasXPos) - g.targetLeft) * g.targetPerWindow; }
+float targetY(float canvasYPos) { return windowY(canvasYPos) * g.targetPerWindow; }
 
 void displayInit(Backend backend) {
     g = DisplayState{};
@@ -100,15 +180,22 @@ void displayShutdown() {
 }  // namespace detail
 
 bool openDisplay(const DisplayRequest& request) {
-    closeDisplay();
     int w = request.width, h = request.height;
     if (request.fullscreen && request.desktop) desktopSize(w, h);
-    if (w <= 0 || h <= 0) return false;
-    const bool ok = g.backend == Backend::Headless ? openHeadless(w, h) : openWindow(w, h, request.fullscreen);
-    if (!ok) return false;
-    ++g.generation;
+    // The same mode again keeps its window and renderer, and with them every picture on
+    // the graphics card: the match reopens the display each time it ends.
+    const bool same = g.renderer && g.width == w && g.height == h && g.fullscreen == request.fullscreen;
+    if (!same) {
+        closeDisplay();
+        if (w <= 0 || h <= 0) return false;
+        const bool ok = g.backend == Backend::Headless ? openHeadless(w, h) : openWindow(w, h, request.fullscreen);
+        if (!ok) return false;
+        ++g.generation;
+    }
     g.width = w;
     g.height = h;
+    g.fullscreen = request.fullscreen;
+    g.frameOpen = false;
     resetDrawingState();
     g.lastFrame.clear();
     g.lastW = g.lastH = 0;
@@ -120,6 +207,7 @@ bool openDisplay(const DisplayRequest& request) {
 
 void closeDisplay() {
     detail::TexturePage::dropAllTextures();
+    dropTarget();
     if (g.renderer) SDL_DestroyRenderer(g.renderer);
     if (g.surface) SDL_FreeSurface(g.surface);
     if (g.window) SDL_DestroyWindow(g.window);
@@ -161,7 +249,17 @@ bool hasFullscreenMode(int width, int height, int depth) {
 void setCanvas(int width, int height) {
     g.canvasW = std::max(1, width);
     g.canvasH = std::max(1, height);
+    g.hasCentre = false;
     updateScale();
+    // A screen that clears first and then picks its canvas gets the frame target of
+    // that canvas.
+    if (g.frameOpen && g.frameBlank) cls();
+}
+
+void setCanvas(int width, int height, float centreX) {
+    setCanvas(width, height);
+    g.hasCentre = !std::isnan(centreX);
+    g.centreX = g.hasCentre ? centreX : 0.0f;
 }
 int canvasWidth() { return g.canvasW; }
 int canvasHeight() { return g.canvasH; }
@@ -187,12 +285,18 @@ void setClearColor(int r, int gr, int b) {
 
 void cls() {
     if (!g.renderer) return;
+    openFrame();
     SDL_SetRenderDrawColor(g.renderer, Uint8(g.clearR), Uint8(g.clearG), Uint8(g.clearB), 255);
     SDL_RenderClear(g.renderer);
+    g.frameBlank = true;
 }
 
 void flip() {
     if (!g.renderer) return;
+    if (!g.frameOpen) openFrame();
+    detail::sendDecodedPictures();
+    showTarget();
+    g.frameOpen = false;
     if (g.backend == Backend::Window) {
         SDL_RenderPresent(g.renderer);
         return;
@@ -216,12 +320,19 @@ std::vector<std::uint32_t> readFrame(int& width, int& height) {
         height = g.lastH;
         return g.lastFrame;
     }
-    // A window's presented frame is gone: read the one being drawn.
+    // A window's presented frame is gone: read the one being drawn, as it would show.
     if (!g.renderer) return {};
+    if (!g.frameOpen) openFrame();
+    showTarget();
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(g.renderer, &w, &h) != 0 || w <= 0 || h <= 0) return {};
-    std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
-    if (SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return {};
+    std::vector<std::uint32_t> pixels;
+    if (SDL_GetRendererOutputSize(g.renderer, &w, &h) == 0 && w > 0 && h > 0) {
+        pixels.resize(std::size_t(w) * std::size_t(h));
+        if (SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
+            pixels.clear();
+    }
+    if (g.target) SDL_SetRenderTarget(g.renderer, g.target);
+    if (pixels.empty()) return {};
     width = w;
     height = h;
     return pixels;

@@ -1,8 +1,8 @@
 // Lines, rectangles, ovals and points in the drawing colour and alpha.
 //
 // Canvas pixel n covers [n, n+1) in canvas units, so a shape's edge at canvas x lands on
-// window pixel round(x * scale), and a line or point through pixel n goes through the
-// window pixel under the middle of n. Lines are one window pixel wide.
+// the frame-target pixel nearest to it, and a line or point through pixel n goes through
+// the target pixel under the middle of n. Lines are one target pixel wide.
 #include <SDL.h>
 
 #include <algorithm>
@@ -27,10 +27,12 @@ SDL_Renderer* penReady() {
     return r;
 }
 
-int pixelUnder(float v) { return int(std::floor((v + 0.5f) * detail::scale())); }
-int edge(float v) { return int(std::lround(v * detail::scale())); }
+int pixelUnderX(float v) { return int(std::floor(detail::targetX(v + 0.5f))); }
+int pixelUnderY(float v) { return int(std::floor(detail::targetY(v + 0.5f))); }
+int edgeX(float v) { return int(std::lround(detail::targetX(v))); }
+int edgeY(float v) { return int(std::lround(detail::targetY(v))); }
 
-// The window pixels covering the canvas box, at least one pixel each way.
+// The target pixels covering the canvas box, at least one pixel each way.
 SDL_Rect boxPixels(float x, float y, float w, float h) {
     if (w < 0) {
         x += w;
@@ -40,14 +42,14 @@ SDL_Rect boxPixels(float x, float y, float w, float h) {
         y += h;
         h = -h;
     }
-    const int x0 = edge(x), y0 = edge(y);
-    return SDL_Rect{x0, y0, std::max(1, edge(x + w) - x0), std::max(1, edge(y + h) - y0)};
+    const int x0 = edgeX(x), y0 = edgeY(y);
+    return SDL_Rect{x0, y0, std::max(1, edgeX(x + w) - x0), std::max(1, edgeY(y + h) - y0)};
 }
 
 }  // namespace
 
 void drawLine(float x1, float y1, float x2, float y2) {
-    if (SDL_Renderer* r = penReady()) SDL_RenderDrawLine(r, pixelUnder(x1), pixelUnder(y1), pixelUnder(x2), pixelUnder(y2));
+    if (SDL_Renderer* r = penReady()) SDL_RenderDrawLine(r, pixelUnderX(x1), pixelUnderY(y1), pixelUnderX(x2), pixelUnderY(y2));
 }
 
 void fillRect(float x, float y, float w, float h) {
@@ -70,7 +72,7 @@ void fillOval(float x, float y, float w, float h) {
     if (!r || w == 0 || h == 0) return;
     const float s = detail::scale();
     const float rx = std::fabs(w) * 0.5f * s, ry = std::fabs(h) * 0.5f * s;
-    const float cx = (x + w * 0.5f) * s, cy = (y + h * 0.5f) * s;
+    const float cx = detail::targetX(x + w * 0.5f), cy = detail::targetY(y + h * 0.5f);
     // Enough edges that no chord strays a pixel from the true curve.
     const int n = std::clamp(int(rx + ry), 12, 512);
     int cr, cg, cb;

@@ -20,6 +20,12 @@ TexturePage::TexturePage(int width, int height, bool streaming)
     livePages().push_back(this);
 }
 
+TexturePage::TexturePage(int width, int height, Fill fill, std::function<void()> sent)
+    : width_(std::max(1, width)), height_(std::max(1, height)), streaming_(false), fill_(std::move(fill)),
+      sent_(std::move(sent)) {
+    livePages().push_back(this);
+}
+
 TexturePage::~TexturePage() {
     drop();
     auto& pages = livePages();
@@ -37,20 +43,45 @@ SDL_Texture* TexturePage::texture() {
     if (!r) return nullptr;
     if (texture_ && generation_ == rendererGeneration()) return texture_;
     drop();
-    texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32,
+    if (fill_) {
+        rgba_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);
+        if (!fill_(rgba_)) {
+            rgba_ = {};
+            return nullptr;
+        }
+    }
+    // The display's own format, so no drawing has to swap red and blue.
+    texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
                                  streaming_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_,
                                  height_);
-    if (!texture_) return nullptr;
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture_, nullptr, rgba_.data(), width_ * 4);
-    generation_ = rendererGeneration();
+    if (texture_) {
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+        // Filled pages come in the display's order already.
+        if (fill_) SDL_UpdateTexture(texture_, nullptr, rgba_.data(), width_ * 4);
+        else send();
+        generation_ = rendererGeneration();
+    }
+    if (fill_) {
+        // The picture lives on the graphics card now; a copy here would only double it.
+        rgba_ = {};
+        if (texture_ && sent_) sent_();
+    }
     return texture_;
 }
 
 void TexturePage::upload() {
-    if (texture_ && generation_ == rendererGeneration())
-        SDL_UpdateTexture(texture_, nullptr, rgba_.data(), width_ * 4);
+    if (texture_ && generation_ == rendererGeneration() && !rgba_.empty()) send();
+}
+
+void TexturePage::send() {
+    std::vector<std::uint32_t> argb(std::size_t(width_) * std::size_t(height_));
+    const std::uint8_t* p = rgba_.data();
+    for (std::uint32_t& px : argb) {
+        px = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+        p += 4;
+    }
+    SDL_UpdateTexture(texture_, nullptr, argb.data(), width_ * 4);
 }
 
 void TexturePage::dropAllTextures() {

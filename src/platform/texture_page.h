@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct SDL_Texture;
@@ -15,14 +16,25 @@ constexpr int kMaxPageSide = 4096;
 
 class TexturePage {
 public:
+    // Fills a page's pixels (width * height, B, G, R, A bytes: the display's order) when
+    // its texture is to be made; false when they cannot be had.
+    using Fill = std::function<bool(std::vector<std::uint8_t>& rgba)>;
+
+    // A page that keeps its pixels (font atlases, movie frames: written after the fact).
     TexturePage(int width, int height, bool streaming);
+    // A page whose pixels live only until they reach the texture: fill makes them again
+    // whenever a texture is to be made (first drawn, or the display reopened in a new mode).
+    // sent is told each time they have reached it.
+    TexturePage(int width, int height, Fill fill, std::function<void()> sent);
     ~TexturePage();
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    std::uint8_t* pixels() { return rgba_.data(); }   // R, G, B, A bytes, rows packed
+    // R, G, B, A bytes, rows packed; only pages that keep their pixels have them.
+    std::uint8_t* pixels() { return rgba_.data(); }
+    bool holdsPixels() const { return !rgba_.empty(); }
     // The texture for the current renderer, made on first use; null without a display.
     SDL_Texture* texture();
     // Sends changed pixels to an existing texture.
@@ -33,9 +45,12 @@ public:
 
 private:
     void drop();
+    void send();   // the pixels to the texture, in its format
     int width_, height_;
     bool streaming_;
     std::vector<std::uint8_t> rgba_;
+    Fill fill_;
+    std::function<void()> sent_;
     SDL_Texture* texture_ = nullptr;
     int generation_ = -1;
 };

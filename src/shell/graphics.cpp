@@ -71,6 +71,8 @@ int wide(float x) {
     return int(std::trunc(double(x) * factor));
 }
 
+void MenuCanvas() { plat::setCanvas(960, 640, float(wide(400))); }
+
 int gamespeed() { return plat::waitTimer(); }
 
 plat::Font loadfont(const std::string& file, int height, int bold, int italic) {

@@ -23,6 +23,8 @@ int resetgraphics();
 int widefullscreen();
 // x times 1.2 in the wide modes (2 and 3), else x; truncated toward zero.
 int wide(float x);
+// The menus' 960 by 640 canvas, the layout's centre `wide`(400) on the window's centre.
+void MenuCanvas();
 // Waits for the frame timer; returns the ticks since the previous call (1 or more).
 int gamespeed();
 

@@ -89,7 +89,7 @@ void RunStartup() {
     plat::seedRandom(plat::millisecs());
     LoadFonts();
     resetgraphics();
-    plat::setCanvas(960, 640);
+    MenuCanvas();
     Intro();
     StartMenuMusic();
     for (const StartupTable& table : kTables)

@@ -16,7 +16,9 @@ namespace testing_support {
 
 ArenaScene::ArenaScene() {
     RegisterFonts();
-    session_ = std::make_unique<HeadlessSession>(650, 410);
+    // Twice the ring centre wide: the match view puts that point on the window's centre,
+    // so canvas and window pixels are one and the same.
+    session_ = std::make_unique<HeadlessSession>(2 * 271, 410);
     plat::setAutoMidHandle(true);
     clear();
 }

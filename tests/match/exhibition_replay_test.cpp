@@ -8,7 +8,9 @@
 // with KESTROVA_UPDATE_EXPECTED=1 and look at tests/fixtures/replay/ before committing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,30 @@ bool decode(const std::string& path, plat::RgbaPixels& pixels) {
     return plat::readWholeFile(path, bytes) && plat::decodePng(bytes.data(), bytes.size(), pixels, alpha);
 }
 
+// The kept pictures are compared loosely: the per-tick checksums are the exact oracle,
+// and a library update that moves a pixel of anti-aliasing must not fail the test. A
+// pixel counts as changed when a channel moves by more than kChannelSlack; a wrong frame
+// (a wrestler in another place or pose, a missing picture) changes far more pixels than
+// kChangedShare of the screen.
+constexpr int kChannelSlack = 32;
+constexpr double kChangedShare = 0.001;
+
+::testing::AssertionResult looksAlike(const plat::RgbaPixels& got, const plat::RgbaPixels& kept) {
+    if (got.width != kept.width || got.height != kept.height || got.bytes.size() != kept.bytes.size())
+        return ::testing::AssertionFailure() << "the sizes differ";
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i + 3 < got.bytes.size(); i += 4)
+        for (std::size_t c = 0; c < 3; ++c)
+            if (std::abs(int(got.bytes[i + c]) - int(kept.bytes[i + c])) > kChannelSlack) {
+                ++changed;
+                break;
+            }
+    const std::size_t allowed = std::size_t(double(got.bytes.size() / 4) * kChangedShare);
+    if (changed > allowed)
+        return ::testing::AssertionFailure() << changed << " pixels changed, at most " << allowed << " may";
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 TEST(ExhibitionReplay, TheSameSeedGivesTheSameMatchAndTheSamePicturesAnotherSeedAnotherMatch) {
@@ -90,8 +116,39 @@ TEST(ExhibitionReplay, TheSameSeedGivesTheSameMatchAndTheSamePicturesAnotherSeed
             continue;
         }
         ASSERT_TRUE(decode(kKept + name + ".png", kept)) << "no kept picture: run with KESTROVA_UPDATE_EXPECTED=1";
-        EXPECT_EQ(got.width, kept.width);
-        EXPECT_EQ(got.height, kept.height);
-        EXPECT_TRUE(got.bytes == kept.bytes) << "compare " << a.shots << name << ".png with the kept one";
+        EXPECT_TRUE(looksAlike(got, kept)) << "compare " << a.shots << name << ".png with the kept one";
+    }
+}
+
+TEST(ExhibitionReplay, KeptPicturesToleratePixelNoiseButNotAWrongFrame) {
+    plat::RgbaPixels kept;
+    kept.width = 200;
+    kept.height = 100;
+    kept.bytes.assign(std::size_t(kept.width * kept.height) * 4, 40);
+    // A figure: a 20 by 40 bright block.
+    const auto paint = [](plat::RgbaPixels& p, int x0, int y0) {
+        for (int y = y0; y < y0 + 40; ++y)
+            for (int x = x0; x < x0 + 20; ++x) p.bytes[std::size_t(y * p.width + x) * 4] = 250;
+    };
+    paint(kept, 50, 30);
+    struct Case {
+        const char* name;
+        std::function<void(plat::RgbaPixels&)> change;
+        bool alike;
+    };
+    const std::vector<Case> cases = {
+        {"the same", [](plat::RgbaPixels&) {}, true},
+        {"every pixel a little lighter", [](plat::RgbaPixels& p) { for (auto& b : p.bytes) b = std::uint8_t(std::min(255, b + 10)); }, true},
+        {"a few edge pixels anti-aliased anew",
+         [](plat::RgbaPixels& p) { for (int y = 30; y < 50; ++y) p.bytes[std::size_t(y * p.width + 49) * 4] = 150; }, true},
+        {"the figure one step to the right", [&](plat::RgbaPixels& p) { p = kept; p.bytes.assign(p.bytes.size(), 40);
+             paint(p, 58, 30); }, false},
+        {"the figure gone", [](plat::RgbaPixels& p) { p.bytes.assign(p.bytes.size(), 40); }, false},
+        {"another size", [](plat::RgbaPixels& p) { p.width = 100; }, false},
+    };
+    for (const Case& c : cases) {
+        plat::RgbaPixels got = kept;
+        c.change(got);
+        EXPECT_EQ(bool(looksAlike(got, kept)), c.alike) << c.name;
     }
 }

@@ -23,7 +23,7 @@ using namespace testing_support;
 namespace {
 
 void drawArena() {
-    plat::setCanvas(650, 410);
+    plat::setCanvas(650, 410, float(wide(271)));
     const int cam = wide(271);
     color(60, 60, 70);
     Rect(0, 0, 2000, 410, 1);                  // floor out to the edge
@@ -40,7 +40,7 @@ void drawPanel() {
 }
 
 void drawMenu() {
-    plat::setCanvas(960, 640);
+    MenuCanvas();
     color(30, 30, 30);
     Rect(0, 0, 960, 640, 1);
     color(240, 200, 60);
@@ -72,24 +72,40 @@ TEST(CanvasMapping, RingCentredAndMenusLaidOutInEveryMode) {
         drawPanel();   // canvas switched in the middle of the frame
         const Frame arena = finishedFrame();
         plat::saveScreenshot(binFolder() + "../test-shots/mode-" + std::to_string(mode) + "-arena.png");
-        // The centre line is the one white column on row 300.
-        int mark = -1;
-        for (int x = 0; x < w; ++x)
-            if (near(arena.at(x, 300), Rgb{255, 255, 255}, 10)) mark = x;
-        EXPECT_NEAR(mark, w / 2, w / 100 + 1) << "mode " << mode;
-        const float s = float(h) / 410.0f;
-        // A line through canvas pixel n runs through the window pixel under its middle.
-        EXPECT_EQ(mark, int((float(wide(271)) + 0.5f) * s)) << "mode " << mode;
-        // The panel's rectangle at (10, 10) on the 620 by 380 canvas.
+        // The centre line is the brightest column on row 300 (the last stretch of the
+        // scaling is filtered, so it may be a little grey).
+        int mark = -1, brightest = 0;
+        for (int x = 0; x < w; ++x) {
+            const Rgb c = arena.at(x, 300);
+            if (c.r + c.g + c.b > brightest) {
+                brightest = c.r + c.g + c.b;
+                mark = x;
+            }
+        }
+        EXPECT_GT(brightest, 3 * 180) << "mode " << mode;
+        // The ring's centre line (one canvas pixel wide) on the window's centre.
+        EXPECT_NEAR(mark, w / 2, 2) << "mode " << mode;
+        // The panel's rectangle at (10, 10) on the 620 by 380 canvas, its left edge on
+        // the window's left edge.
         const float ps = float(h) / 380.0f;
         EXPECT_TRUE(near(arena.at(int(60 * ps), int(20 * ps)), Rgb{200, 40, 40}, 4)) << "mode " << mode;
 
         plat::cls();
         drawMenu();
         plat::detail::mouseMoveWindow(float(w) / 2, float(h) / 2);
-        EXPECT_NEAR(plat::mouseX(), float(w) / 2 * 640.0f / float(h), 0.01f) << "mouse in canvas units";
+        // The layout's centre is the window's centre.
+        EXPECT_NEAR(plat::mouseX(), float(wide(400)), 0.01f) << "mouse in canvas units";
         EXPECT_NEAR(plat::mouseY(), 320.0f, 0.01f);
-        finishedFrame();
+        const Frame menu = finishedFrame();
+        // The frame laid out from wide(100) to wide(700) is as far from either side.
+        int left = -1, right = -1;
+        for (int x = 0; x < w; ++x)
+            if (near(menu.at(x, h / 4), Rgb{240, 200, 60}, 60)) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        ASSERT_GE(left, 0) << "mode " << mode;
+        EXPECT_NEAR(left, w - 1 - right, 2) << "mode " << mode;
         plat::saveScreenshot(binFolder() + "../test-shots/mode-" + std::to_string(mode) + "-menu.png");
         plat::shutdown();
     }

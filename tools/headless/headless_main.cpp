@@ -1,6 +1,6 @@
 // Runs the game without a window from an input script, for the tests and benchmarks:
 //   kestrova_headless --script FILE [--shots DIR] [--seed N] [--data DIR] [--max-ticks N]
-//                     [--checksums FILE] [--trace FILE] [--no-draw]
+//                     [--checksums FILE] [--trace FILE] [--no-draw] [--desktop WxH]
 // --checksums writes a line "tick checksum" after every tick of every match, so two
 // runs can be compared tick by tick.
 // --trace writes one CSV line per match tick per slot (tick,slot,anim,animtim,frame,x,y,
@@ -72,6 +72,15 @@ int main(int argc, char** argv) {
         else if (flag == "--seed") options.seed = std::strtoull(value.c_str(), nullptr, 10);
         else if (flag == "--data") plat::overrideDataFolder(value);
         else if (flag == "--max-ticks") options.maxTicks = std::strtoll(value.c_str(), nullptr, 10);
+        else if (flag == "--desktop") {
+            // The desktop that the desktop full screen (display mode 3) fills.
+            if (std::sscanf(value.c_str(), "%dx%d", &options.desktopWidth, &options.desktopHeight) != 2 ||
+                options.desktopWidth <= 0 || options.desktopHeight <= 0 || options.desktopWidth > 16384 ||
+                options.desktopHeight > 16384) {
+                std::fprintf(stderr, "--desktop wants WIDTHxHEIGHT, as 1920x1080\n");
+                return 2;
+            }
+        }
         else if (flag == "--checksums") {
             if (!(g_checksums = openForWriting(value))) return 2;
         } else if (flag == "--trace") {
