@@ -40,7 +40,8 @@ std::string ShowWeaponSet(int v) { return Lookup(textWeapSet, v); }
 std::string ShowItemLocation(int v) { return Lookup(textItemLoc, v); }
 
 constexpr int kLocationRow = 4;
-constexpr Shade kLabelFocused{255, 0, 0}, kLabel{155, 0, 0};
+// Light reds: the labels stand over the hall's dark floor, where a deep red sinks in.
+constexpr Shade kLabelFocused{255, 96, 72}, kLabel{200, 120, 110};
 
 }  // namespace
 
@@ -169,7 +170,7 @@ void ArenaSetupMenu::draw() const {
     }
     setfont(font4);
     Outline("UP/DOWN=Select option, LEFT/RIGHT=Adjust value, RETURN=Proceed, ESC=Exit", wide(400), 580, 0, 0, 0,
-            100, 100, 100);
+            kHelpGrey.r, kHelpGrey.g, kHelpGrey.b);
 }
 
 void ArenaSetup() {

@@ -28,7 +28,7 @@ const MatchPreset kMatchPresets[kPresets] = {
 
 // The street fight gets a preset of its own (10) and shows its picture; the battle royal
 // is the eight-man elimination (9), the match the tournament announces as the Battle
-// Royal, and has no picture of its own.
+// Royal, and shows the last picture.
 const MatchRow kMatchList[kMatchRows] = {
     {"One on One", 195, 0, 0, "ONE ON ONE", "Pinfall, submission or knockout"},
     {"Free for All", 214, 1, 1, "FREE FOR ALL", "Three wrestlers, the first fall wins"},

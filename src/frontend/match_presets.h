@@ -19,7 +19,7 @@ struct MatchRow {
     const char* text;
     int y;         // centre of its text
     int preset;    // the `match` number it selects
-    int picture;   // its entry of gfxMatch (entry 10 holds no picture)
+    int picture;   // its entry of gfxMatch
     // Shown on a card in place of a missing picture.
     const char* caption;
     const char* line;

@@ -1,11 +1,13 @@
 #include "match/slot_meters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "match/arena_drawing.h"
 #include "match/outline.h"
 #include "match/slot_tags.h"
+#include "platform/display.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
@@ -78,7 +80,13 @@ void tag(int i) {
     const SlotTag t = ChooseTag(i);
     pTag[i] = t.text;
     if (t.specialView) SpecialView();
-    if (!t.text.empty()) Outline(t.text, whole(pX[i]), row(i) - 68, 0, 0, 0, t.r, t.g, t.b);
+    if (t.text.empty()) return;
+    // A wrestler walking in from the side of the hall is still half off the canvas: his
+    // name slides in with him but is never cut by the canvas edge.
+    const int half = plat::textWidth(t.text) / 2 + 1;
+    int x = whole(pX[i]);
+    if (half * 2 < kArenaCanvasWidth) x = std::clamp(x, half, kArenaCanvasWidth - half);
+    Outline(t.text, x, row(i) - 68, 0, 0, 0, t.r, t.g, t.b);
 }
 
 void fallsCounter(int i) {

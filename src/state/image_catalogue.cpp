@@ -94,7 +94,7 @@ struct Series {
 };
 
 const Series kMenuSeries[] = {
-    {gfxMatch, 11, "gfx/match", 9},
+    {gfxMatch, 11, "gfx/match", 10},
     {gfxRing, no_rings + 2, "arena/ring0", no_rings},
     {gfxRopes, no_rings + 2, "arena/ropes0", no_rings},
 };

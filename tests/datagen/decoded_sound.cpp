@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sound_check {
 
@@ -44,8 +45,8 @@ float rms(const std::vector<float>& s, size_t from, size_t count) {
     return static_cast<float>(std::sqrt(sum / double(end - from)));
 }
 
-double lowCrossingsPerSecond(std::vector<float> s, int rate, double cornerHz) {
-    if (s.size() < 2 || rate <= 0) return 0;
+std::vector<float> lowPassed(std::vector<float> s, int rate, double cornerHz) {
+    if (rate <= 0) return s;
     const double a = 1.0 - std::exp(-2.0 * M_PI * cornerHz / rate);
     for (int pass = 0; pass < 4; ++pass) {
         double y = 0;
@@ -54,10 +55,34 @@ double lowCrossingsPerSecond(std::vector<float> s, int rate, double cornerHz) {
             v = static_cast<float>(y);
         }
     }
+    return s;
+}
+
+double lowCrossingsPerSecond(std::vector<float> s, int rate, double cornerHz) {
+    if (s.size() < 2 || rate <= 0) return 0;
+    s = lowPassed(std::move(s), rate, cornerHz);
     long crossings = 0;
     for (size_t i = 1; i < s.size(); ++i)
         if ((s[i - 1] < 0) != (s[i] < 0)) ++crossings;
     return double(crossings) * rate / double(s.size());
+}
+
+std::vector<float> highPassed(std::vector<float> s, int rate, double cornerHz) {
+    if (rate <= 0) return s;
+    // Two RBJ high-pass sections (Q 0.707): 24 dB per octave below the corner.
+    const double w = 2.0 * M_PI * cornerHz / rate, alpha = std::sin(w) / (2.0 * 0.7071), c = std::cos(w);
+    const double a0 = 1 + alpha;
+    const double b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, b2 = (1 + c) / 2 / a0, a1 = -2 * c / a0,
+                 a2 = (1 - alpha) / a0;
+    for (int pass = 0; pass < 2; ++pass) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (float& v : s) {
+            const double y = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = v, y2 = y1, y1 = y;
+            v = static_cast<float>(y);
+        }
+    }
+    return s;
 }
 
 namespace {

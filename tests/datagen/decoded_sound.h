@@ -21,6 +21,11 @@ float rms(const std::vector<float>& s, size_t from = 0, size_t count = ~size_t(0
 // corner a little above a man's voice, it follows the pitch of a voice.
 double lowCrossingsPerSecond(std::vector<float> s, int rate, double cornerHz);
 
+// The sound through a cascade of one-pole low-passes (4 poles) at cornerHz, and through
+// two biquad high-passes (24 dB an octave) at cornerHz.
+std::vector<float> lowPassed(std::vector<float> s, int rate, double cornerHz);
+std::vector<float> highPassed(std::vector<float> s, int rate, double cornerHz);
+
 // How a looping sound joins its end to its start, against the steps inside it.
 struct Seam {
     float jump = 0;            // |first - last|

@@ -3,6 +3,7 @@
 // relies on (talking pair, heel faces, bloody faces).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -106,6 +107,76 @@ TEST(DollStrips, HeadCellsKeepTheFaceVariantsTheCompositionUses) {
         for (int c = 0; c < 3; ++c) EXPECT_FALSE(sameCell(im, c, c + 3, false)) << "cell " << c;
         // Cells 26..51 are the same faces, bleeding.
         for (int c = 0; c < 26; ++c) EXPECT_GT(redIn(im, c + 26), redIn(im, c) + 5) << "cell " << c;
+    }
+}
+
+// A body drawing that reaches two opposite edges of its cell is at least as big as the
+// cell, and has most likely lost a fist, a belt or the end of a plank to one of them. It
+// may touch one edge: the waist, where the legs cover the cut. (A legs cell's waistband
+// may touch its top edge while a foot touches the bottom: the body covers the band.)
+TEST(DollStrips, NoBodyDrawingSpansItsWholeCell) {
+    struct Strip {
+        const char* pattern;
+        int cellW, cellH, cells;
+        std::vector<int> numbers;   // costumes to look at: plain, heavyweight, woman, referee
+    };
+    const Strip strips[] = {
+        {"chars/bodies/body%02d.png", 105, 65, 98, {1, 21, 36, 46, 63}},
+    };
+    for (const Strip& st : strips) {
+        for (int n : st.numbers) {
+            char path[64];
+            std::snprintf(path, sizeof path, st.pattern, n);
+            const DecodedPng im = DecodedPng::read(testing_support::dataFolder() + path);
+            ASSERT_TRUE(im.ok) << path;
+            const int across = im.width / st.cellW;
+            for (int cell = 0; cell < st.cells; ++cell) {
+                const int x0 = (cell % across) * st.cellW, y0 = (cell / across) * st.cellH;
+                auto rowInked = [&](int y) {
+                    for (int x = 0; x < st.cellW; ++x)
+                        if (im.alpha(x0 + x, y0 + y) > 40) return true;
+                    return false;
+                };
+                auto columnInked = [&](int x) {
+                    for (int y = 0; y < st.cellH; ++y)
+                        if (im.alpha(x0 + x, y0 + y) > 40) return true;
+                    return false;
+                };
+                EXPECT_FALSE(rowInked(0) && rowInked(st.cellH - 1)) << path << " cell " << cell << " top to bottom";
+                EXPECT_FALSE(columnInked(0) && columnInked(st.cellW - 1)) << path << " cell " << cell << " side to side";
+            }
+        }
+    }
+}
+
+// Portraits and the selection grid's cells show the whole head: no hair cut flat by the
+// top edge, nothing cut at the sides, and the head in the middle across.
+TEST(DollStrips, PortraitsAndGridCellsShowTheWholeHeadInTheMiddle) {
+    struct Strip {
+        const char* file;
+        int cellW, cellH;
+    };
+    for (const Strip& st : {Strip{"chars/portraits.png", 100, 100}, Strip{"chars/select.png", 60, 30}}) {
+        const DecodedPng im = DecodedPng::read(testing_support::dataFolder() + st.file);
+        ASSERT_TRUE(im.ok) << st.file;
+        const int across = im.width / st.cellW;
+        for (int cell = 0; cell < 67; ++cell) {
+            SCOPED_TRACE(std::string(st.file) + " cell " + std::to_string(cell));
+            const int x0 = (cell % across) * st.cellW, y0 = (cell / across) * st.cellH;
+            int left = st.cellW, right = -1;
+            for (int y = 0; y < st.cellH; ++y)
+                for (int x = 0; x < st.cellW; ++x) {
+                    if (im.alpha(x0 + x, y0 + y) <= 40) continue;
+                    EXPECT_GT(y, 0) << "hair cut by the top edge at x " << x;
+                    // the face's rows, under any crest of hair and above the shoulders
+                    if (y >= st.cellH * 3 / 10 && y < st.cellH / 2) left = std::min(left, x), right = std::max(right, x);
+                }
+            ASSERT_GE(right, left);
+            EXPECT_GT(left, 0);
+            EXPECT_LT(right, st.cellW - 1);
+            // a long ponytail or a nose may pull the head's outline a little off the middle
+            EXPECT_NEAR((left + right) / 2.0, st.cellW / 2.0, st.cellW * 0.12);
+        }
     }
 }
 

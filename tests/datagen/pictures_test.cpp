@@ -41,7 +41,7 @@ std::vector<Expected> expectedPictures() {
         {"arena/crowd06.png", 1280, 120, 1}, {"arena/video.png", 300, 286, 1},    {"arena/railings.png", 1280, 160, 1},
     };
     for (int i = 1; i <= 5; ++i) rows.push_back({"gfx/header" + std::to_string(i) + ".png", 1200, 48, 1});
-    for (int i = 0; i <= 9; ++i) rows.push_back({"gfx/match" + std::to_string(i) + ".png", 400, 320, 1});
+    for (int i = 0; i <= 10; ++i) rows.push_back({"gfx/match" + std::to_string(i) + ".png", 400, 320, 1});
     for (int i = 0; i <= 5; ++i) {
         rows.push_back({"arena/ring0" + std::to_string(i) + ".png", 640, 355, 1});
         rows.push_back({"arena/ropes0" + std::to_string(i) + ".png", 640, 355, 1});
@@ -344,6 +344,19 @@ TEST(Pictures, TextLandsOnAReadableGround) {
         EXPECT_GE(lum, t.minLum);
         EXPECT_LE(lum, t.maxLum);
     }
+}
+
+TEST(Pictures, TitleCrowdIsADarkSilhouetteWithoutRedFigures) {
+    const DecodedPng bg = load("gfx/mainBG.png");
+    ASSERT_TRUE(bg.ok);
+    // the crowd stands along the bottom, below the ring's front edge (row 610)
+    int red = 0;
+    for (int y = 612; y < bg.height; ++y)
+        for (int x = 0; x < bg.width; ++x) {
+            const std::uint8_t* p = &bg.rgba[(std::size_t(y) * bg.width + x) * 4];
+            red += p[0] > 80 && p[0] > p[1] + 40 && p[0] > p[2] + 40;
+        }
+    EXPECT_EQ(red, 0);
 }
 
 TEST(Pictures, ExitPageIsOpaque) {

@@ -3,6 +3,7 @@
 // without a click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -132,4 +133,50 @@ TEST(SoundFiles, WomensCriesSitAboveMens) {
         EXPECT_GT(lowCrossingsPerSecond(woman.channels[0], woman.rate, 300),
                   1.25 * lowCrossingsPerSecond(man.channels[0], man.rate, 300));
     }
+}
+
+namespace {
+// How loud a sound is on a small speaker, which plays roughly 250 Hz to 3 kHz: the RMS of
+// that band over the sound's first fifth of a second, where a hit lands.
+double smallSpeakerLevel(const std::vector<float>& s, int rate) {
+    const std::vector<float> band = lowPassed(highPassed(s, rate, 250), rate, 3000);
+    return rms(band, 0, size_t(rate / 5));
+}
+}  // namespace
+
+TEST(SoundFiles, HeavyHitsCarryAMidRangeSlapASmallSpeakerPlays) {
+    // Without their slap these measured 0.035, 0.043 and 0.135: a fall and a heavy
+    // impact were a rumble a laptop barely plays.
+    struct Case {
+        const char* file;
+        double atLeast;
+    } cases[] = {{"sfx/fall.ogg", 0.055}, {"sfx/impact.ogg", 0.1}, {"sfx/explode.ogg", 0.16}};
+    for (const Case& c : cases) {
+        const Decoded d = load(c.file);
+        ASSERT_TRUE(d.ok) << c.file;
+        EXPECT_GT(smallSpeakerLevel(d.channels[0], d.rate), c.atLeast) << c.file << ": all thump and rumble";
+    }
+}
+
+TEST(SoundFiles, MusicHasNoSubBassAndOneLoudness) {
+    std::vector<double> levels;
+    for (const SoundRow& row : catalogue()) {
+        const std::string file = row.file;
+        if (file.rfind("music/", 0) != 0 || file == "music/silence.ogg") continue;
+        const Decoded d = load(file);
+        ASSERT_TRUE(d.ok) << file;
+        double sum = 0, sub = 0;
+        for (const auto& ch : d.channels) {
+            sum += double(rms(ch)) * rms(ch);
+            const float low = rms(lowPassed(ch, d.rate, 35));
+            sub += double(low) * low;
+        }
+        const double level = std::sqrt(sum / double(d.channels.size()));
+        EXPECT_LT(std::sqrt(sub / sum), 0.25) << file << ": the sub-bass takes the headroom";
+        levels.push_back(level);
+    }
+    ASSERT_FALSE(levels.empty());
+    const auto [quiet, loud] = std::minmax_element(levels.begin(), levels.end());
+    // within 2 dB of each other
+    EXPECT_LT(20 * std::log10(*loud / *quiet), 2.0);
 }

@@ -76,14 +76,14 @@ TEST(MatchPresets, EveryRowWritesAllSixteenSettingsOfItsMatchType) {
     }
 }
 
-TEST(MatchPresets, EveryRowSelectsItsOwnPresetAndPictureExceptTheLast) {
+TEST(MatchPresets, EveryRowSelectsItsOwnPresetAndPicture) {
     std::set<int> presets;
     for (const MatchRow& row : kMatchList) {
         EXPECT_TRUE(ApplyMatchPreset(row.preset)) << row.text;
         presets.insert(row.preset);
     }
     EXPECT_EQ(presets.size(), size_t(kMatchRows));
-    for (int row = 0; row + 1 < kMatchRows; ++row) EXPECT_EQ(kMatchList[row].picture, row);
+    for (int row = 0; row < kMatchRows; ++row) EXPECT_EQ(kMatchList[row].picture, row);
 }
 
 TEST(MatchPresets, GetMatchKeepsThePresetNumberInRange) {

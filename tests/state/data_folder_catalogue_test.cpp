@@ -145,7 +145,7 @@ TEST_F(DataFolder, EveryPictureOfTheCatalogueLoads) {
             loads.push_back({group.file(n), [group, n] { return loadedAndFreed(group.load(n)); }});
     expectAllLoad(loads);
 
-    EXPECT_EQ(gfxMatch[10], 0);
+    EXPECT_NE(gfxMatch[10], 0) << "the battle royal has its picture";
     EXPECT_EQ(gfxRing[6], 0);
 }
 

@@ -11,6 +11,7 @@ namespace dolls {
 namespace {
 
 constexpr double kDeg = M_PI / 180.0;
+constexpr double kNearArmLight = 1.06, kNearArmLine = 1.35;
 
 // What a body costume puts on the torso and arms.
 struct Cover {
@@ -122,14 +123,16 @@ Vec lerp(Vec a, Vec b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a
 
 void drawArm(cairo_t* cr, const ArmGeom& g, const ArmPose& pose, Rgb skin, const Cover& c, Build b, bool far) {
     const double k = b.heavy ? 0.7 : 0.0;
-    const double dim = far ? 0.78 : 1.0;
+    // The near arm often lies over a bare torso of the same skin: a touch of light and a
+    // firmer outline keep it from melting into the chest.
+    const double dim = far ? 0.78 : kNearArmLight;
     const Rgb skinC = shade(skin, dim);
-    const Rgb sleeveC = shade(c.sleeve, dim);
+    const Rgb sleeveC = shade(c.sleeve, far ? dim : 1.0);
     const bool fullUpper = c.sleeveUpper >= 0.99;
     std::vector<ink::Segment> segs;
     segs.push_back({g.shoulder, g.elbow, 5.6 + k, 4.3 + k, fullUpper ? sleeveC : skinC});
     segs.push_back({g.elbow, g.wrist, 4.3 + k, 3.1 + k * 0.5, c.sleeveFore >= 0.99 ? sleeveC : skinC});
-    ink::drawChain(cr, segs, 0.9);
+    ink::drawChain(cr, segs, far ? 0.9 : kNearArmLine);
     if (c.sleeveUpper > 0 && !fullUpper) {
         // A short sleeve ends in a straight hem part way down the upper arm.
         cairo_save(cr);
@@ -145,17 +148,41 @@ void drawArm(cairo_t* cr, const ArmGeom& g, const ArmPose& pose, Rgb skin, const
                             {g.elbow, g.wrist, 4.9 + k, 3.8 + k, sleeveC}}, 0.8);
         cairo_restore(cr);
     }
-    if (c.armband) {
+    // Arm gear wraps the limb: a band standing proud of the arm's outline on both
+    // sides, with a light edge, so it reads as a ring round the arm and not as a strap
+    // across whatever lies behind it.
+    auto wrap = [&](Vec a, Vec b2, double from, double to, double ra, double rb, Rgb colour) {
         cairo_save(cr);
-        ink::clipBefore(cr, lerp(g.shoulder, g.elbow, 0.62), g.elbow - g.shoulder);
-        ink::clipBefore(cr, lerp(g.shoulder, g.elbow, 0.45), g.shoulder - g.elbow);
-        ink::limbPath(cr, g.shoulder, g.elbow, 5.9 + k, 4.7 + k);
-        ink::fillOutlined(cr, shade(c.trim, dim), 0.6);
+        ink::clipBefore(cr, lerp(a, b2, to), b2 - a);
+        ink::clipBefore(cr, lerp(a, b2, from), a - b2);
+        ink::limbPath(cr, a, b2, ra, rb);
+        ink::fillOutlined(cr, colour, 0.8);
+        ink::limbPath(cr, a, b2, ra, rb);
+        cairo_clip(cr);
+        ink::clipBefore(cr, lerp(a, b2, from + (to - from) * 0.3), b2 - a);
+        ink::limbPath(cr, a, b2, ra, rb);
+        ink::fillPlain(cr, shade(colour, 1.35), 0.6);
         cairo_restore(cr);
+    };
+    if (c.armband) {
+        // high on the biceps, with the tassels that hang from a wrestler's armband
+        const Rgb band = shade(c.trim, dim);
+        wrap(g.shoulder, g.elbow, 0.3, 0.46, 6.6 + k, 5.6 + k, band);
+        const Vec d = g.elbow - g.shoulder;
+        const double len = std::hypot(d.x, d.y);
+        if (len > 0) {
+            const Vec u{d.x / len, d.y / len}, n{-u.y, u.x};
+            const Vec foot = lerp(g.shoulder, g.elbow, 0.46);
+            for (double across : {-3.6, -1.2, 1.2, 3.6}) {
+                const Vec a = foot + n * across;
+                ink::strokeLine(cr, {a, a + u * 5.5 + n * (across * 0.15)}, shade(band, 0.8), 1.0);
+            }
+        }
     }
     if (c.elbowPads) {
-        ink::ellipsePath(cr, g.elbow, 5.0 + k, 5.0 + k);
-        ink::fillOutlined(cr, shade({34, 34, 38}, dim), 0.6);
+        const Rgb pad = shade(c.trim, dim);
+        wrap(g.shoulder, g.elbow, 0.72, 1.0, 5.9 + k, 5.4 + k, pad);
+        wrap(g.elbow, g.wrist, 0.0, 0.3, 5.4 + k, 4.6 + k, pad);
     }
     if (c.wristTape) {
         cairo_save(cr);
@@ -292,11 +319,13 @@ Box bodyExtent(const BodyPose& pose) {
         add(direction(p.torso) * u - direction(p.torso + 90) * (backAt(u, b) + 1.5), 1.2);
     }
     const ArmGeom arms[] = {armGeom(j.nearShoulder, j.nearElbow, j.nearHand), armGeom(j.farShoulder, j.farElbow, j.farHand)};
+    // The widest costume's arm, ink included: a heavyweight's arm with an armband near
+    // the shoulder, an elbow pad, and an open hand in the near arm's firmer outline.
     for (const ArmGeom& g : arms) {
-        add(g.shoulder, 6);
-        add(g.elbow, 5.2);
-        add(g.wrist, 4);
-        add(g.hand, 4.4);
+        add(g.shoulder, 7.4);
+        add(g.elbow, 6.9);
+        add(g.wrist, 5);
+        add(g.hand, 5.9);
     }
     const Box pb = propExtent(placeProp(p, j));
     if (pb.right > pb.left) add({pb.left, pb.top}, 1), add({pb.right, pb.bottom}, 1);

@@ -1,7 +1,9 @@
 // Where each cell's root sits: the pose's drawing is centred in its cell and the root
 // rounded to a whole pixel, so a frame's offsets come out as whole numbers.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "dolls/cells.h"
@@ -9,6 +11,12 @@
 
 namespace dolls {
 namespace {
+
+// A body drawing must stay this far inside its cell: centring rounds the root to a
+// whole pixel, and the anti-aliased rim of an outline spreads half a pixel further. Legs
+// may overrun by half a pixel: their cell's top edge is the waistband, which the body
+// covers.
+constexpr double kBodyMargin = 1.5, kLegsMargin = -0.5;
 
 // Centres the drawing in the cell. A drawing larger than the cell loses its edge on the
 // side nearer the root: that is the waist, where the other part of the figure covers the
@@ -50,6 +58,20 @@ Anchor legsAnchor(int cell) {
 
 Anchor headAnchor(int cell) {
     return headAnchorOf(headCells().at(static_cast<std::size_t>(cell % kHeadFaces)).pose);
+}
+
+std::vector<std::string> overflowingCells() {
+    std::vector<std::string> out;
+    auto check = [&out](const char* kind, const std::string& name, const Box& b, int w, int h, double margin) {
+        const double bw = b.right - b.left, bh = b.bottom - b.top;
+        if (bw <= w - margin && bh <= h - margin) return;
+        char line[128];
+        std::snprintf(line, sizeof line, "%s %-14s %5.1f x %5.1f (cell %d x %d)", kind, name.c_str(), bw, bh, w, h);
+        out.push_back(line);
+    };
+    for (const BodyCell& c : bodyCells()) check("body", c.name, bodyExtent(c.pose), kBodyW, kBodyH, kBodyMargin);
+    for (const LegsCell& c : legsCells()) check("legs", c.name, legsExtent(c.pose), kLegsW, kLegsH, kLegsMargin);
+    return out;
 }
 
 int nearestHead(double drawnDir, bool flip, Face face) {

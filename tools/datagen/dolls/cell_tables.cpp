@@ -35,9 +35,9 @@ const std::vector<BodyCell> kBodies = {
     // The sixteen stances (standing, walking, breathing) and the taunts built on them.
     body("stand", 2, arm(176, 22), arm(188, 16)),
     body("proud", -4, arm(212, 105, O), arm(206, 100, O)),          // hands on hips
-    body("armsup", -3, arm(34, 14), arm(16, 12)),                    // both fists raised high
+    body("armsup", -3, arm(76, 72), arm(62, 64)),                    // both fists raised high
     body("guard", 9, arm(128, 108), arm(142, 118)),                  // boxer's guard
-    body("overhead", -2, arm(42, 56, O), arm(34, 52, O)),            // carrying overhead
+    body("overhead", -2, arm(56, 80, O), arm(48, 76, O)),            // carrying overhead
     body("ready", 16, arm(128, 36, O), arm(138, 30, O)),             // grappler's crouch
     body("crossarms", -3, arm(160, 118), arm(152, 108)),
     body("weary", 24, arm(170, 8, O), arm(176, 6, O)),               // weak, hunched
@@ -46,11 +46,11 @@ const std::vector<BodyCell> kBodies = {
     body("mma", 14, arm(112, 118), arm(126, 124)),
     body("spread", 6, arm(118, 30, O), arm(250, -30, O)),            // arms spread wide
     body("dazed", -10, arm(160, 24, O), arm(214, 12, O)),
-    body("victory", -6, arm(40, 12), arm(-34, 10)),
-    body("pointup", -2, arm(42, 14, O), arm(182, 18)),
+    body("victory", -6, arm(64, 48), arm(-10, 46)),
+    body("pointup", -2, arm(84, 84, O), arm(182, 18)),
     body("flex", 0, arm(84, 118), arm(272, -112)),
     body("beckon", 6, arm(92, 78, O), arm(178, 14)),
-    body("armhigh", -2, arm(38, 16, O), arm(180, 12, O)),              // one arm straight up
+    body("armhigh", -2, arm(84, 86, O), arm(180, 12, O)),              // one arm raised high
     // Strikes.
     body("cocked", 10, arm(226, 112), arm(112, 96)),                 // punch drawn back
     body("lunge", 26, arm(86, 8, O), arm(94, 12, O)),                // both arms reaching
@@ -66,17 +66,17 @@ const std::vector<BodyCell> kBodies = {
     body("elbowdrop", 84, arm(96, 164), arm(150, 30, O)),
     body("legdrop", -38, arm(150, 12, O), arm(214, 12, O)),
     body("splash", 92, arm(54, 10, O), arm(116, 10, O)),
-    body("kneedrop", 6, arm(30, 30), arm(-18, 30)),
+    body("kneedrop", 6, arm(54, 70), arm(6, 70)),
     body("headdive", 96, arm(208, 10), arm(194, 12)),                // head first, arms back
     body("landed", 100, arm(120, 20, O), arm(96, 24, O)),            // sprawled across a downed man
-    body("leap", -12, arm(32, 24, O), arm(-6, 26, O)),              // springing up
+    body("leap", -12, arm(74, 88, O), arm(56, 84, O)),              // springing up
     // Selling and falling.
-    body("snapback", -24, arm(118, 40, O), arm(64, 30, O)),
+    body("snapback", -24, arm(118, 46, O), arm(88, 62, O)),
     body("doubled", 56, arm(150, 112), arm(162, 106)),               // clutching the stomach
     body("clutchface", 14, arm(54, 140, O), arm(172, 30, O)),
-    body("reel", -14, arm(52, 40, O), arm(126, 44, O)),
+    body("reel", -14, arm(74, 74, O), arm(126, 44, O)),
     body("slump", 34, arm(172, 4, O), arm(180, 4, O)),
-    body("falling", -42, arm(30, 24, O), arm(80, 30, O)),
+    body("falling", -42, arm(70, 84, O), arm(92, 44, O)),
     body("halfdown", -72, arm(24, 10, O), arm(66, 20, O)),
     // Lying, pins, crouching.
     body("lieback", -90, arm(176, 12, O), arm(168, 10, O)),
@@ -94,16 +94,16 @@ const std::vector<BodyCell> kBodies = {
     body("reflook", 48, arm(156, 50, O), arm(168, 48, O)),
     body("reachdown", 58, arm(128, 10, O), arm(136, 12, O)),
     body("hold", 76, arm(106, 16, G), arm(112, 12, G)),              // holding a downed man
-    body("reachup", 6, arm(30, 34, G), arm(44, 36, G)),              // hands on the post
+    body("reachup", 6, arm(50, 68, G), arm(64, 68, G)),              // hands on the post
     // Grappling upper bodies.
     body("grip", 8, arm(98, 70, G), arm(104, 60, G)),
-    body("pushup", -2, arm(38, 24, O), arm(46, 22, O)),
+    body("pushup", -2, arm(58, 54, O), arm(66, 52, O)),
     body("pull", -14, arm(112, 26, G), arm(118, 22, G)),
     body("facelock", 20, arm(74, 112, G), arm(118, 40, G)),
     body("scoop", 30, arm(128, 34, G), arm(140, 44, G)),
     body("hug", -14, arm(96, 84, G), arm(100, 74, G)),
-    body("shoulders", 0, arm(46, 70, G), arm(52, 78, G)),            // holding a man on the shoulders
-    body("overback", -18, arm(20, 24, G), arm(24, 26, G)),
+    body("shoulders", 0, arm(50, 76, G), arm(56, 84, G)),            // holding a man on the shoulders
+    body("overback", -18, arm(50, 80, G), arm(54, 82, G)),
     body("waist", 26, arm(132, 58, G), arm(142, 48, G)),
     body("throat", -8, arm(42, 132, O), arm(52, 124, O)),
     body("draped", 76, arm(162, 8, O), arm(172, 10, O)),
@@ -115,30 +115,30 @@ const std::vector<BodyCell> kBodies = {
     body("arched", -116, arm(30, 20, O), arm(10, 20, O)),           // bridge, arms back to the mat
     body("slantback", -106, arm(60, 30, O), arm(20, 24, O)),        // on the shoulders, hips raised
     // Props in hand: held, raised and swung.
-    body("chairhold", 4, arm(160, 40, G), arm(150, 64, G), Prop::Chair, 150),
+    body("chairhold", 4, arm(150, 60, G), arm(140, 76, G), Prop::Chair, 150),
     body("chairup", -10, arm(36, 96, G), arm(28, 92, G), Prop::ChairOverhead, 96),
     body("chairswing", 30, arm(100, 10, G), arm(110, 14, G), Prop::Chair, 140),
     body("plankhold", 4, arm(160, 60, G), arm(182, 18), Prop::Plank, 40),
-    body("plankup", -8, arm(30, 80, G), arm(40, 86, G), Prop::Plank, 280),
+    body("plankup", -8, arm(44, 98, G), arm(54, 104, G), Prop::Plank, 280),
     body("plankswing", 26, arm(96, 8, G), arm(104, 12, G), Prop::Plank, 110),
     body("bathold", 4, arm(160, 60, G), arm(182, 18), Prop::Bat, 40),
-    body("batup", -8, arm(30, 80, G), arm(40, 86, G), Prop::Bat, 280),
+    body("batup", -8, arm(44, 100, G), arm(54, 106, G), Prop::Bat, 280),
     body("batswing", 26, arm(96, 8, G), arm(104, 12, G), Prop::Bat, 110),
     body("signhold", 4, arm(168, 30, G), arm(182, 18), Prop::Sign, 10),
     body("signup", -6, arm(40, 120, G), arm(50, 124, G), Prop::Sign, 272),
     body("signswing", 26, arm(96, 8, G), arm(104, 12, G), Prop::Sign, 110),
     body("panhold", 4, arm(150, 40, G), arm(182, 18), Prop::Pan, 150),
-    body("panup", -8, arm(50, 110, G), arm(182, 18), Prop::Pan, 280),
+    body("panup", -8, arm(58, 122, G), arm(182, 18), Prop::Pan, 280),
     body("panswing", 24, arm(96, 8, G), arm(190, 20), Prop::Pan, 100),
     body("tackshold", 4, arm(120, 90, G), arm(184, 16), Prop::Tacks, 90),
-    body("tacksup", -6, arm(50, 60, G), arm(184, 16), Prop::Tacks, 20),
+    body("tacksup", -6, arm(84, 108, G), arm(184, 16), Prop::Tacks, 20),
     body("tnthold", 4, arm(120, 90, G), arm(184, 16), Prop::Tnt, 40),
-    body("tntup", -6, arm(60, 80, G), arm(184, 16), Prop::Tnt, 60),
+    body("tntup", -6, arm(96, 118, G), arm(184, 16), Prop::Tnt, 70),
     body("micmouth", 4, arm(94, 128, G), arm(180, 16), Prop::Mic, 20),
-    body("micup", -4, arm(50, 60, G), arm(180, 16), Prop::Mic, 70),
+    body("micup", -4, arm(82, 106, G), arm(180, 16), Prop::Mic, 70),
     body("belthand", 2, arm(150, 30, G), arm(186, 16), Prop::Belt, 168),
     body("beltshoulder", 0, arm(40, 150, G), arm(186, 16), Prop::Belt, 200),
-    body("beltup", -4, arm(26, 30, G), arm(0, 26, G), Prop::BeltOverhead, 90),
+    body("beltup", -4, arm(60, 84, G), arm(40, 82, G), Prop::BeltOverhead, 90),
 };
 
 // Legs cells.

@@ -47,6 +47,10 @@ Anchor bodyAnchor(int cell);
 Anchor legsAnchor(int cell);
 Anchor headAnchor(int cell);
 
+// Cells whose drawing is wider or taller than the cell, one line each (kind, name, the
+// drawing's size and the cell's): they would lose their edges. Empty when all fit.
+std::vector<std::string> overflowingCells();
+
 // Heads: the face cells a frame may name by expression, and the pick of the nearest
 // drawn direction among them.
 int nearestHead(double drawnDir, bool flip, Face face);

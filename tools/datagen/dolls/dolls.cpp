@@ -8,6 +8,7 @@
 
 #include "common/cairo_png.h"
 #include "common/parallel_for.h"
+#include "dolls/cells.h"
 #include "dolls/costume_catalogue.h"
 #include "dolls/frame_table.h"
 #include "dolls/strips.h"
@@ -44,6 +45,11 @@ bool writeDolls(const std::string& data) {
     try {
         // Build the frame table first: it checks the tables' names before any drawing.
         frameTable();
+        // A pose too big for its cell would be drawn with a fist, a belt or a chair cut
+        // off: fail here, so that the pose is mended rather than shipped.
+        const std::vector<std::string> over = overflowingCells();
+        for (const std::string& line : over) std::fprintf(stderr, "dolls: cell drawn beyond its edges: %s\n", line.c_str());
+        if (!over.empty()) return false;
         std::vector<Job> jobs;
         // The biggest strips first, so the threads finish together.
         for (int n = 1; n <= kBodyCount; ++n)

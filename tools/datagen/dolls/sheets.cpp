@@ -298,17 +298,6 @@ bool costumeSheet(const std::string& data, const Table& table, const std::string
     return ok;
 }
 
-// Cells whose drawing is wider or taller than the cell lose their edges; list them.
-void reportOverflow() {
-    auto check = [](const char* kind, const std::string& name, const Box& b, int w, int h) {
-        const double bw = b.right - b.left, bh = b.bottom - b.top;
-        if (bw > w + 0.5 || bh > h + 0.5) std::printf("  %s %-14s %5.1f x %5.1f (cell %d x %d)\n", kind, name.c_str(), bw, bh, w, h);
-    };
-    std::printf("cells drawn beyond their edges:\n");
-    for (const BodyCell& c : bodyCells()) check("body", c.name, bodyExtent(c.pose), kBodyW, kBodyH);
-    for (const LegsCell& c : legsCells()) check("legs", c.name, legsExtent(c.pose), kLegsW, kLegsH);
-}
-
 }  // namespace
 
 int writeSheets(const std::string& dataFolder, const std::string& outFolder) {
@@ -317,7 +306,8 @@ int writeSheets(const std::string& dataFolder, const std::string& outFolder) {
         std::fprintf(stderr, "cannot create %s\n", out.c_str());
         return 1;
     }
-    reportOverflow();
+    std::printf("cells drawn beyond their edges:\n");
+    for (const std::string& line : overflowingCells()) std::printf("  %s\n", line.c_str());
     const Table table = readTable(data + "frames.txt");
     if (table.empty()) {
         std::fprintf(stderr, "no frames in %sframes.txt\n", data.c_str());

@@ -91,6 +91,9 @@ cairo_surface_t* drawThumbnails(char part) {
 
 namespace {
 
+// Head scales of the portraits and the selection grid's cells.
+constexpr double kPortraitScale = 2.7, kSelectScale = 0.8;
+
 // A bust for the portraits: shoulders in a plain dark top under the neck.
 void paintBust(cairo_t* cr, double scale) {
     cairo_save(cr);
@@ -107,18 +110,22 @@ void paintBust(cairo_t* cr, double scale) {
 
 }  // namespace
 
+// A head with its bust, the skull's middle on the cell's middle across and as low as the
+// tallest hair (a mohawk's crest, 18 units over the skull's middle) allows.
+void paintHeadAndBust(cairo_t* cr, int n, double k, double cellH) {
+    constexpr double kHairTop = 18;   // skull middle to the tip of the tallest hair, a mohawk's crest
+    const double neckY = -cellH / 2 + 1.5 + (kHairTop + bone::kHeadLift) * k;
+    cairo_translate(cr, -1.5 * k, neckY);   // the skull sits 1.5 units forward of the neck
+    paintBust(cr, k);
+    cairo_scale(cr, k, k);
+    paintHead(cr, headCells()[0].pose, headLook(n), false);
+}
+
 cairo_surface_t* drawPortraits() {
     cairo_surface_t* s = blankStrip(100, 100, 75);
     cairo_t* cr = cairo_create(s);
-    for (int n = 1; n <= kHeadCount; ++n) {
-        inCell(cr, 100, 100, n - 1, {0, 0}, [&] {
-            const double k = 3.0;
-            cairo_translate(cr, -4.5, 28);   // the neck joint; the head rises above it
-            paintBust(cr, k);
-            cairo_scale(cr, k, k);
-            paintHead(cr, headCells()[0].pose, headLook(n), false);
-        });
-    }
+    for (int n = 1; n <= kHeadCount; ++n)
+        inCell(cr, 100, 100, n - 1, {0, 0}, [&] { paintHeadAndBust(cr, n, kPortraitScale, 100); });
     cairo_destroy(cr);
     return s;
 }
@@ -126,14 +133,8 @@ cairo_surface_t* drawPortraits() {
 cairo_surface_t* drawSelectCells() {
     cairo_surface_t* s = blankStrip(60, 30, 75);
     cairo_t* cr = cairo_create(s);
-    for (int n = 1; n <= kHeadCount; ++n) {
-        inCell(cr, 60, 30, n - 1, {0, 0}, [&] {
-            const double k = 1.0;
-            cairo_translate(cr, -1.5, 12.5);
-            cairo_scale(cr, k, k);
-            paintHead(cr, headCells()[0].pose, headLook(n), false);
-        });
-    }
+    for (int n = 1; n <= kHeadCount; ++n)
+        inCell(cr, 60, 30, n - 1, {0, 0}, [&] { paintHeadAndBust(cr, n, kSelectScale, 30); });
     cairo_destroy(cr);
     return s;
 }

@@ -2,6 +2,7 @@
 // the confetti, while the names of the people who made the game roll by.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "movies/figure.h"
 #include "movies/movie_files.h"
@@ -40,10 +41,14 @@ constexpr Credit kCredits[] = {
     {Row::Name, "Our families, for their patience"}, {Row::Name, "You, for playing"},
     {Row::Heading, "Made With"}, {Row::Name, "SDL, OpenAL Soft, FFmpeg, libvorbis,"}, {Row::Name, "libpng, FreeType and cairo"},
     {Row::Name, "Lettering in Liberation Sans"},
-    {Row::Gap, ""}, {Row::Gap, ""},
+    // Enough gap that, once the closing card stops in the middle, no line of the roll
+    // before it is left cut by the frame's top edge.
+    {Row::Gap, ""}, {Row::Gap, ""}, {Row::Gap, ""}, {Row::Gap, ""},
     {Row::Big, "Thank you for playing"},
     {Row::Logo, ""},
 };
+// The closing card: the last rows, which the roll stops on.
+constexpr int kClosingRows = 2;
 // clang-format on
 
 double rowHeight(Row kind) {
@@ -60,6 +65,12 @@ double rowHeight(Row kind) {
 double rollHeight() {
     double h = 0;
     for (const Credit& c : kCredits) h += rowHeight(c.kind);
+    return h;
+}
+
+double closingCardHeight() {
+    double h = 0;
+    for (int i = 0; i < kClosingRows; ++i) h += rowHeight(kCredits[std::size(kCredits) - 1 - i].kind);
     return h;
 }
 
@@ -127,9 +138,9 @@ void drawCredits(Painter& p, double t) {
     cairo_fill(cr);
     cairo_pattern_destroy(band);
 
-    // The roll: it starts below the frame and stops with its last logo in the middle.
+    // The roll: it starts below the frame and stops with its closing card in the middle.
     const double total = rollHeight();
-    const double endTop = kHeight / 2.0 - total + rowHeight(Row::Logo) / 2;
+    const double endTop = kHeight / 2.0 - total + closingCardHeight() / 2;
     const double frames = std::floor(std::max(0.0, t - kRollStart) * kFramesPerSecond + 0.5);
     const double top = std::max(endTop, kHeight + 20 - kRollPixelsPerFrame * frames);
     double y = top;

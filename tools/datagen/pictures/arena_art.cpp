@@ -76,6 +76,16 @@ void drawGround(cairo_t* cr) {
 
 // ---- crowds ------------------------------------------------------------------------
 
+// How far a fan of scale 1 reaches to each side of his middle, shoulders and held sign
+// included: fans stand at least that far inside their picture and their tier.
+constexpr double kFanReach = 20;
+// Back-crowd signs stay within this distance of the crowd's middle: the side stands
+// cover the rest of it in the match (they start 120 px either side of the ring's centre).
+constexpr double kBackSignReach = 120 - kFanReach;
+// The left side stand spans cam - 320 .. cam - 120, and cam is 271 on the narrow
+// canvas: its outer 49 px lie off the canvas, 55 with a margin.
+constexpr double kSideStandHidden = 55;
+
 // The back crowd: 740 x 190 at (cam, 94).
 std::vector<Fan> backCrowd() {
     ArtRandom rnd(4101);
@@ -85,11 +95,14 @@ std::vector<Fan> backCrowd() {
     const double lights[4] = {0.4, 0.5, 0.6, 0.7};
     int signs = 0;
     for (int r = 0; r < 4; ++r) {
-        const double step = 21 * scales[r];
-        for (double x = (r % 2) * step * 0.5 + 6; x < 740; x += step * rnd.real(0.9, 1.15)) {
+        const double step = 21 * scales[r], margin = kFanReach * scales[r];
+        for (double x = (r % 2) * step * 0.5 + margin; x <= 740 - margin; x += step * rnd.real(0.9, 1.15)) {
             Fan f{x, rows[r] + rnd.real(-2, 2), scales[r] * rnd.real(0.92, 1.08), randomLook(rnd, lights[r]),
                   rnd.chance(0.6), -1};
-            if (r >= 1 && rnd.chance(0.035)) f.sign = (signs++ * 7 + r) % kFanSignCount;
+            // Signs go up only in the middle, clear of the side stands that the match
+            // draws over both ends of this crowd.
+            const bool clear = std::abs(x - 370) <= kBackSignReach;
+            if (r >= 1 && rnd.chance(0.035) && clear) f.sign = (signs++ * 7 + r) % kFanSignCount;
             fans.push_back(f);
         }
     }
@@ -112,10 +125,13 @@ std::vector<Fan> sideCrowd(unsigned seed) {
     const double starts[3] = {0, 86, 134};
     for (int r = 0; r < 3; ++r) {
         const double shoulder = 42 + 36 * r, scale = 1.1 + 0.06 * r;
-        const double step = 23 * scale;
-        for (double x = starts[r] + 12 + (r % 2) * 6; x < 200 + 4; x += step * rnd.real(0.9, 1.1)) {
+        const double step = 23 * scale, margin = kFanReach * scale;
+        for (double x = starts[r] + margin + (r % 2) * 6; x <= 200 - margin; x += step * rnd.real(0.9, 1.1)) {
             Fan f{x, shoulder + rnd.real(-2, 2), scale, randomLook(rnd, 0.5 + 0.07 * r), rnd.chance(0.65), -1};
-            if (rnd.chance(0.07)) f.sign = rnd.integer(0, kFanSignCount - 1);
+            // A sign held up in the top row would stick out over the picture's top edge,
+            // and one near the outer edge is cut by the canvas's side on the left stand.
+            const bool clear = r > 0 && x + margin <= 200 - kSideStandHidden;
+            if (rnd.chance(0.07) && clear) f.sign = rnd.integer(0, kFanSignCount - 1);
             fans.push_back(f);
         }
     }
@@ -154,6 +170,24 @@ void drawSideCrowd(cairo_t* cr, int cell, bool innerEdgeLeft, unsigned seed) {
     }
 }
 
+// A sign of the arena set-up's upper deck, drawn centred on the deck's front (row 100 of
+// the canvas is the cell's row 32): a sign-sized sign held up by the two fans it belongs
+// to, who stand behind the balcony front; a sign alone would float over an empty deck.
+void drawDeckSign(cairo_t* cr, int cell) {
+    constexpr double kBalconyRow = 32;
+    ArtRandom rnd(4400 + unsigned(cell));
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 85, kBalconyRow);
+    cairo_clip(cr);
+    for (const double x : {30.0, 55.0}) {
+        Spectator look = randomLook(rnd, 0.75);
+        look.armsUp = true;
+        drawSpectator(cr, x + rnd.real(-2, 2), kBalconyRow - 3, 0.62, look);
+    }
+    cairo_restore(cr);
+    drawFanSign(cr, cell, 42.5, 11, 50, 22);
+}
+
 // ---- gas: 660 x 300 at (cam, about 240) ------------------------------------------------
 
 void drawGas(cairo_t* cr) {
@@ -187,8 +221,7 @@ void addArenaPictures(std::vector<Picture>& out) {
     out.push_back({"arena/crowd02.png", 200, 200, 2, [](cairo_t* cr, int cell) { drawSideCrowd(cr, cell, true, 4201); }});
     out.push_back({"arena/crowd03.png", 200, 200, 2, [](cairo_t* cr, int cell) { drawSideCrowd(cr, cell, false, 4301); }});
     out.push_back({"arena/gas.png", 660, 300, 1, [](cairo_t* cr, int) { drawGas(cr); }});
-    out.push_back({"arena/signs.png", 85, 65, kFanSignCount,
-                   [](cairo_t* cr, int cell) { drawFanSign(cr, cell, 42.5, 32.5, 85, 65); }});
+    out.push_back({"arena/signs.png", 85, 65, kFanSignCount, drawDeckSign});
 }
 
 }  // namespace pictures

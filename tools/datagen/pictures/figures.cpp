@@ -181,20 +181,34 @@ void drawSpectator(cairo_t* cr, double x, double shoulderY, double scale, const 
     const Rgb line = shade(shirt, 0.45);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     if (s.armsUp) {
+        // Raised arms bend at the elbow, which stands out past the shoulder: a straight
+        // stick from shoulder to fist reads as a pole, not an arm.
+        auto armPart = [&](double x0, double y0, double x1, double y1, double w, Rgb fill) {
+            cairo_move_to(cr, x0, y0);
+            cairo_line_to(cr, x1, y1);
+            setColor(cr, line);
+            cairo_set_line_width(cr, w + r * 0.22);
+            cairo_stroke_preserve(cr);
+            setColor(cr, fill);
+            cairo_set_line_width(cr, w);
+            cairo_stroke(cr);
+        };
         for (int side = -1; side <= 1; side += 2) {
             const double sx = x + side * r * 1.25, sy = shoulderY + r * 0.5;
-            const double hx = x + side * r * (1.6 + 0.5 * s.armSpread), hy = shoulderY - r * 2.6;
-            cairo_move_to(cr, sx, sy);
-            cairo_line_to(cr, hx, hy);
-            setColor(cr, line);
-            cairo_set_line_width(cr, r * 0.75);
-            cairo_stroke_preserve(cr);
-            setColor(cr, shirt);
-            cairo_set_line_width(cr, r * 0.55);
-            cairo_stroke(cr);
-            cairo_arc(cr, hx, hy - r * 0.2, r * 0.32, 0, 2 * M_PI);
+            const double ex = x + side * r * (2.1 + 0.35 * s.armSpread), ey = shoulderY - r * 0.9;
+            const double hx = x + side * r * (1.5 + 0.5 * s.armSpread), hy = shoulderY - r * 2.6;
+            armPart(ex, ey, hx, hy, r * 0.42, skin);     // forearm
+            armPart(sx, sy, ex, ey, r * 0.58, shirt);    // sleeve over the upper arm
+            cairo_save(cr);                           // the hand, a little wider than the wrist
+            cairo_translate(cr, hx, hy - r * 0.15);
+            cairo_scale(cr, r * 0.36, r * 0.44);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
             setColor(cr, skin);
-            cairo_fill(cr);
+            cairo_fill_preserve(cr);
+            setColor(cr, line);
+            cairo_set_line_width(cr, r * 0.1);
+            cairo_stroke(cr);
         }
     }
     // shoulders and chest

@@ -14,6 +14,7 @@ namespace pictures {
 namespace {
 
 constexpr double kW = 400, kH = 320;
+constexpr int kCardCount = 11;   // one per match type, the battle royal's last
 
 enum class Extra { None, Clock, Blood, Weapons, Falls, Tap, Trash };
 
@@ -28,11 +29,11 @@ struct Card {
     const char* title;
     const char* line;
     Extra extra;
-    Wrestler people[4];
+    Wrestler people[8];
     int count;
 };
 
-const Card kCards[10] = {
+const Card kCards[kCardCount] = {
     {"ONE ON ONE", "Pinfall, submission or knockout", Extra::None,
      {{150, 205, 1, poses::fightStance, 0}, {250, 205, -1, poses::fightStance, 1}}, 2},
     {"FREE FOR ALL", "Three wrestlers, the first fall wins", Extra::None,
@@ -55,6 +56,10 @@ const Card kCards[10] = {
      {{150, 205, 1, poses::punch, 2}, {250, 205, -1, poses::fightStance, 3}}, 2},
     {"STREET FIGHT", "No rules, no count-outs", Extra::Trash,
      {{150, 205, 1, poses::kick, 4}, {250, 205, -1, poses::fightStance, 5}}, 2},
+    {"BATTLE ROYAL", "Eight wrestlers: the last one left wins", Extra::None,
+     {{95, 186, 1, poses::fightStance, 0}, {150, 184, -1, poses::punch, 1}, {215, 186, 1, poses::kick, 2},
+      {290, 184, -1, poses::fightStance, 3}, {80, 222, 1, poses::punch, 4}, {140, 220, -1, poses::fightStance, 5},
+      {255, 222, 1, poses::punch, 1}, {320, 220, -1, poses::fightStance, 0}}, 8},
 };
 
 Look cardLook(int i) {
@@ -264,7 +269,7 @@ void drawCard(cairo_t* cr, int index) {
 }  // namespace
 
 void addPreviewCards(std::vector<Picture>& out) {
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kCardCount; ++i)
         out.push_back({"gfx/match" + std::to_string(i) + ".png", int(kW), int(kH), 1,
                        [i](cairo_t* cr, int) { drawCard(cr, i); }});
 }

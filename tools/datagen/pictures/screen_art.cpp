@@ -76,12 +76,14 @@ void crowdSilhouettes(cairo_t* cr, double w, double baseY, unsigned seed) {
         const double y = baseY + row * 28, r = 13 + row * 3;
         for (double x = rnd.real(0, 20); x < w; x += r * rnd.real(1.8, 2.4)) {
             const bool up = rnd.chance(0.35);
+            // Every figure sets its own ink: left to the source of whatever was drawn
+            // before, the first ones came out in the ropes' red.
+            setColor(cr, rgb(4, 5, 8));
             if (up) {
                 for (int side = -1; side <= 1; side += 2) {
                     cairo_move_to(cr, x + side * r, y + r);
                     cairo_line_to(cr, x + side * r * rnd.real(1.5, 2.2), y - r * 2.2);
                 }
-                setColor(cr, rgb(4, 5, 8));
                 cairo_set_line_width(cr, r * 0.6);
                 cairo_stroke(cr);
             }

@@ -17,46 +17,59 @@ using namespace props;
 constexpr double kFlat = 0.42;
 
 void chair(cairo_t* cr, int, ArtRandom&, bool) {
-    // a folded steel chair lying flat: the back with its hand slot, the seat folded
-    // against the frame, the two legs running on past it
-    floorShadow(cr, 86, 112, 48, 8);
-    const Rgb metal = rgb(158, 164, 176);
+    // A folded steel chair lying flat, seen from above the ring: the back with the
+    // hand slot across its top, a gap where the floor shows between back and seat,
+    // the seat and the tube frame running past both to the rubber feet. Flat fills
+    // and square corners: rounded, gradient-lit shapes read as a gas canister.
+    floorShadow(cr, 88, 112, 52, 8);
+    const Rgb metal = rgb(156, 162, 176);
+    const Rgb tube = rgb(120, 126, 138);
     cairo_save(cr);
-    cairo_translate(cr, kMidX, 108);
-    cairo_scale(cr, 1.0, 0.6);
-    cairo_translate(cr, -kMidX, -108);
-    for (int side = -1; side <= 1; side += 2) {   // the frame's tubes
-        cairo_move_to(cr, 48, 108 + side * 15);
-        cairo_line_to(cr, 132, 108 + side * 12);
-        setColor(cr, shade(metal, 0.35));
-        cairo_set_line_width(cr, 6.5);
+    cairo_translate(cr, 0, 104);
+    cairo_scale(cr, 1.0, 0.55);   // plan view: y runs across the chair, 0 on its middle
+    auto bar = [&](double x0, double y0, double x1, double y1, double w) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        setColor(cr, shade(tube, 0.35));
+        cairo_set_line_width(cr, w + 2.4);
         cairo_stroke_preserve(cr);
-        setColor(cr, shade(metal, 0.9));
-        cairo_set_line_width(cr, 4);
+        setColor(cr, tube);
+        cairo_set_line_width(cr, w);
         cairo_stroke(cr);
+    };
+    for (int side = -1; side <= 1; side += 2) {
+        bar(40, side * 21, 136, side * 21, 4.5);   // the back legs, one tube with the back's frame
+        bar(82, side * 16, 132, side * 17, 4);     // the front legs under the seat
     }
-    // the back: rounded at its top end (towards -x)
-    cairo_move_to(cr, 84, 88);
-    cairo_line_to(cr, 56, 88);
-    cairo_curve_to(cr, 34, 88, 34, 128, 56, 128);
-    cairo_line_to(cr, 84, 128);
+    bar(128, -21, 128, 21, 3.5);   // the foot bar
+    for (int side = -1; side <= 1; side += 2) {   // rubber feet
+        cairo_rectangle(cr, 134, side * 21 - 4, 6, 8);
+        solid(cr, rgb(26, 26, 28), 0);
+    }
+    // the back: a flat plate, its top end slightly arched
+    cairo_move_to(cr, 76, -23);
+    cairo_line_to(cr, 44, -23);
+    cairo_curve_to(cr, 38, -12, 38, 12, 44, 23);
+    cairo_line_to(cr, 76, 23);
     cairo_close_path(cr);
-    shaded(cr, 88, 128, metal, 1.6);
-    roundedRect(cr, 46, 100, 8, 16, 4);   // the hand slot
+    solid(cr, metal, 2.2);
+    cairo_rectangle(cr, 46, -11, 7, 22);   // the hand slot
     solid(cr, rgb(30, 32, 38), 0);
-    // the seat, folded flat over the frame
-    roundedRect(cr, 88, 92, 32, 32, 6);
-    shaded(cr, 92, 124, shade(metal, 1.12), 1.6);
-    roundedRect(cr, 92, 96, 24, 24, 4);
-    setColor(cr, Rgb{1, 1, 1}, 0.25);
-    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, 60, -19);           // a pressed rib across the back
+    cairo_line_to(cr, 60, 19);
+    setColor(cr, shade(metal, 0.7));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // the seat, folded flat between the legs
+    cairo_rectangle(cr, 86, -19, 34, 38);
+    solid(cr, shade(metal, 1.08), 2.2);
+    cairo_rectangle(cr, 90, -15, 26, 30);
+    setColor(cr, shade(metal, 0.75));
+    cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
     cairo_restore(cr);
-    for (double y : {99.0, 115.0}) {   // rubber feet
-        cairo_rectangle(cr, 131, y, 5, 5);
-        solid(cr, rgb(30, 30, 30), 0);
-    }
-    glow(cr, 60, 100, 14, 4, Rgb{1, 1, 1}, 0.3);
+    glow(cr, 58, 98, 14, 3, Rgb{1, 1, 1}, 0.35);
 }
 
 void streetSign(cairo_t* cr, int, ArtRandom&, bool mirrored) {

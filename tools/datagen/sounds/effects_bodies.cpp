@@ -21,6 +21,14 @@ Samples thump(double seconds, float hz, float tau, float noiseShare, SynthRandom
     return s;
 }
 
+// The mid-range slap of a body or a blast: what a laptop's or a phone's small speaker
+// plays of a hit, when the thump under it is too low for them to reproduce at all.
+Samples midSlap(double seconds, float hz, float tau, SynthRandom& rng) {
+    Samples s = burst(seconds, hz, 1.1f, 0.0008f, tau, rng);
+    mixInto(s, burst(seconds, hz * 2.1f, 1.3f, 0.0005f, tau * 0.6f, rng), 0, 0.6f);
+    return s;
+}
+
 // The click at the very front of a strike.
 Samples click(float hz, SynthRandom& rng) { return burst(0.02, hz, 0.7f, 0.0005f, 0.0025f, rng); }
 
@@ -57,6 +65,7 @@ Samples fallSound(SynthRandom& rng) {
     Samples s = thump(1.2, 62, 0.22f, 0.45f, rng);
     // The mat's slap, a small bounce, and the ring's springs and ropes ringing on.
     mixInto(s, burst(0.3, 1200, 0.7f, 0.001f, 0.035f, rng), 0, 0.9f);
+    mixInto(s, midSlap(0.4, 420, 0.07f, rng), 0, 4.5f);
     mixInto(s, thump(0.4, 75, 0.06f, 0.5f, rng), samplesFor(0.11), 0.35f);
     const std::vector<Mode> ring_ = {{97, 0.25f, 0.35f}, {163, 0.2f, 0.28f}, {231, 0.15f, 0.22f}, {340, 0.08f, 0.15f}};
     mixInto(s, ring(ring_, 1.2, rng), samplesFor(0.004), 0.6f);
@@ -74,6 +83,7 @@ Samples impactSound(SynthRandom& rng) {
     }
     mixInto(s, fadingNoise(1.3, Biquad(Biquad::Lowpass, 220, 0.9f), 0.001f, 0.18f, rng), 0, 2.2f);
     mixInto(s, burst(0.4, 900, 0.5f, 0.001f, 0.05f, rng), 0, 0.8f);
+    mixInto(s, midSlap(0.6, 360, 0.1f, rng), 0, 5.0f);
     mixInto(s, click(3000, rng), 0, 0.4f);
     const std::vector<Mode> frame = {{71, 0.3f, 0.5f}, {118, 0.2f, 0.35f}, {205, 0.12f, 0.25f}};
     mixInto(s, ring(frame, 1.3, rng), 0, 0.5f);
@@ -94,6 +104,7 @@ Samples explodeSound(SynthRandom& rng) {
         s[static_cast<size_t>(i)] += sub.sine(26.0f + 40.0f * decayAt(t, 0.15f)) * decayAt(t, 0.9f) * 0.9f;
     }
     mixInto(s, burst(0.2, 2500, 0.4f, 0.0005f, 0.02f, rng), 0, 1.2f);
+    mixInto(s, midSlap(1.2, 320, 0.25f, rng), 0, 5.0f);
     // Debris falling back, thinning out.
     for (int k = 0; k < 70; ++k) {
         const float t = 0.15f + 2.2f * rng.uniform() * rng.uniform();

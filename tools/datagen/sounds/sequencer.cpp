@@ -2,6 +2,7 @@
 // mixed. A looping song is rendered round a circle: whatever rings past the end (a
 // held chord, a cymbal, an echo) comes back in at the start, so the loop is seamless.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,12 @@
 
 namespace sounds {
 namespace {
+
+// The music's floor: below this the mix is only felt on big speakers (Hz).
+constexpr float kSubBassCorner = 45.0f;
+// The RMS level every song is brought to, and the peak none may pass.
+constexpr double kSongLoudness = 0.14;
+constexpr float kSongHeadroom = 0.7f;
 
 struct Pattern {
     std::string steps;
@@ -180,6 +187,17 @@ Stereo renderSong(const Song& song, std::uint64_t seed) {
             out.left[static_cast<size_t>(i)] += bus->left[static_cast<size_t>(i)];
             out.right[static_cast<size_t>(i)] += bus->right[static_cast<size_t>(i)];
         }
+    // Take away the sub-bass first: nothing but big speakers plays it, and it would
+    // eat the headroom the audible mix needs.
+    for (Samples* side : {&out.left, &out.right})
+        for (int pass = 0; pass < 2; ++pass) {
+            const Biquad sub(Biquad::Highpass, kSubBassCorner, 0.7f);
+            if (song.loops) {
+                filterLooped(*side, sub);
+            } else {
+                filter(*side, sub);
+            }
+        }
     // Saturate, then take off what the encoder would drop anyway: the peaks measured
     // here are then the peaks the player will decode.
     // Bring the loudest beat to full scale, then round off only the tops of the peaks.
@@ -199,9 +217,19 @@ Stereo renderSong(const Song& song, std::uint64_t seed) {
         fadeOut(out.left, 2.0);
         fadeOut(out.right, 2.0);
     }
+    // Every song plays at one loudness, so the menu music and the match music do not
+    // jump in level; a song whose peaks would pass the headroom stays under it instead.
     // Lossy coding scatters errors of up to a quarter of full scale over a dense mix;
     // the headroom keeps the decoded peaks below clipping.
-    scaleToPeak(out, 0.7f);
+    double sum = 0;
+    for (const Samples* side : {&out.left, &out.right})
+        for (const float v : *side) sum += double(v) * v;
+    const double level = std::sqrt(sum / std::max<double>(1.0, 2.0 * double(length)));
+    const float loud = level > 0 ? static_cast<float>(kSongLoudness / level) : 1.0f;
+    const float peak = peakOf(out);
+    const float gain = peak > 0 ? std::min(loud, kSongHeadroom / peak) : 1.0f;
+    for (Samples* side : {&out.left, &out.right})
+        for (float& v : *side) v *= gain;
     return out;
 }
 
