@@ -7,14 +7,3 @@
 #include "storage/wrestler_file.h"
 
 void CreateStyle() { PlaceholderScreen("Style and moves", kScreenProfile, kScreenEditorGrid); }
-
-void Options() {
-    PlaceholderScreen("Options", {{'K', kScreenRedefineKeys, "redefine keys"},
-                                  {'P', kScreenRedefinePad, "redefine gamepad"},
-                                  {plat::vk::Return, kScreenTitles, "save and exit"},
-                                  {plat::vk::Escape, kScreenTitles, "back"}});
-}
-
-void RedefineKeys() { PlaceholderScreen("Redefine keys", kScreenOptions, kScreenOptions); }
-void RedefinePad() { PlaceholderScreen("Redefine gamepad", kScreenOptions, kScreenOptions); }
-

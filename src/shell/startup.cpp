@@ -88,7 +88,7 @@ void RunStartup() {
     plat::seedRandom(plat::millisecs());
     LoadFonts();
     resetgraphics();
-    plat::setCanvas(960, 640);
+    plat::setCanvas(kCanvasWidth, kCanvasHeight);
     Intro();
     StartMenuMusic();
     for (const StartupTable& table : kTables)
