@@ -1,9 +1,0 @@
-// Front-end screens not built yet. Each goes when its screen lands. They read the user
-// folder's files where the real screens do, so a walk through them exercises the files.
-#include "platform/input.h"
-#include "shell/game.h"
-#include "shell/placeholder_screen.h"
-#include "shell/screens.h"
-#include "storage/wrestler_file.h"
-
-void CreateStyle() { PlaceholderScreen("Style and moves", kScreenProfile, kScreenEditorGrid); }
