@@ -58,9 +58,12 @@ int& ValueRef(int row) { return *StyleFields()[std::size_t(row - 1)].temp; }
 
 void DrawFigure(int s, plat::Image head, plat::Image body, plat::Image legs, int layer) {
     const float facing = pDir[s] == 1 ? -1.0f : 1.0f;
-    if (pHeadZ[s] == layer) plat::drawImageEx(head, pHeadX[s], pHeadY[s], pHeadF[s], facing, 1.0f);
-    if (pBodyZ[s] == layer) plat::drawImageEx(body, pBodyX[s], pBodyY[s], pBodyF[s], facing, 1.0f);
-    if (pLegsZ[s] == layer && pLegsF[s] < kNoLegs) plat::drawImageEx(legs, pLegsX[s], pLegsY[s], pLegsF[s], facing, 1.0f);
+    // The figures stand in the 800-wide layout's place; the wide modes move them with it.
+    const float shift = float(W(int(kFigureX)) - int(kFigureX));
+    if (pHeadZ[s] == layer) plat::drawImageEx(head, pHeadX[s] + shift, pHeadY[s], pHeadF[s], facing, 1.0f);
+    if (pBodyZ[s] == layer) plat::drawImageEx(body, pBodyX[s] + shift, pBodyY[s], pBodyF[s], facing, 1.0f);
+    if (pLegsZ[s] == layer && pLegsF[s] < kNoLegs)
+        plat::drawImageEx(legs, pLegsX[s] + shift, pLegsY[s], pLegsF[s], facing, 1.0f);
 }
 
 constexpr int kMoveColumn = 420;
