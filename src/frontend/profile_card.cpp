@@ -3,6 +3,8 @@
 #include <string>
 
 #include "frontend/menu_kit.h"
+#include "state/image_catalogue.h"
+#include "state/progress.h"
 #include "state/roster.h"
 
 int HeadCell(int head) { return head >= 1 ? head - 1 : -1; }
@@ -23,4 +25,24 @@ void DrawCardTexts(int c) {
     setfont(font1);
     for (int n = 0; n < 5; ++n) DrawText(labelX[n] - 1, 103 + 16 * n, labels[n], {30, 30, 30}, 0, 0);
     for (int n = 0; n < 5; ++n) DrawText(202, 103 + 16 * n, std::to_string(values[n]), {255, 180, 0}, 0, 0);
+}
+
+void DrawCardFace(int c, int portraitCell) {
+    if (c < 0 || c >= kRosterSize) return;
+    DrawPicture(gPortraits, 292, 135, portraitCell);
+    DrawCardTexts(c);
+    if (c < kRecordSize) {
+        DrawText(104, 198,
+                 "Wins: " + std::to_string(charWin[c]) + " Draws: " + std::to_string(charDraw[c]) +
+                     " Losses: " + std::to_string(charLose[c]),
+                 kWhite, 0, 0);
+    }
+    if (c == champWorld) DrawPicture(gChamp, 356, 136);
+    color(255, 255, 255);
+}
+
+void DrawWrestler(int c) {
+    if (c < 0 || c >= kRosterSize) return;
+    DrawPicture(gProfile, 238, 145);
+    DrawCardFace(c, HeadCell(charHead1[c]));
 }

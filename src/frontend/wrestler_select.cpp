@@ -1,11 +1,10 @@
 #include "frontend/wrestler_select.h"
 
-#include "frontend/profile_card.h"
-
 #include <string>
 #include <vector>
 
 #include "career/career_state.h"
+#include "frontend/profile_card.h"
 #include "match/match_settings.h"
 #include "platform/audio.h"
 #include "platform/random.h"
@@ -184,15 +183,7 @@ namespace {
 void DrawCard(int c, int kind) {
     if (kind == 0 && InRoster(charManager[c]) && charManager[c] > 0 && optManagers == 1 && no_wrestlers <= 10)
         DrawPicture(gPortraits, 292, 135, HeadCell(charHead2[charManager[c]]));
-    DrawPicture(gPortraits, 292, 135, HeadCell(kind == 0 ? charHead1[c] : charHead3[c]));
-    DrawCardTexts(c);
-    if (c < kRecordSize) {
-        DrawText(104, 198,
-                 "Wins: " + std::to_string(charWin[c]) + " Draws: " + std::to_string(charDraw[c]) +
-                     " Losses: " + std::to_string(charLose[c]),
-                 kWhite, 0, 0);
-    }
-    if (c == champWorld) DrawPicture(gChamp, 356, 136);
+    DrawCardFace(c, HeadCell(kind == 0 ? charHead1[c] : charHead3[c]));
 }
 
 void DrawLegend() {
