@@ -63,6 +63,7 @@ const ArenaRow* ArenaRows() {
         {"No. Weapons", &no_weaps, 0, kMaxArenaWeapons, RowEnds::Stop, true, 0, 20, ShowNumber, 600, 370},
         {"Weapon Selection", &optWeaps, 0, no_weapOpts, RowEnds::Wrap, true, 0, 13, ShowWeaponSet, 600, 405},
         {"Item Locations", &optItemLoc, 4, 4, RowEnds::Fixed, false, 0, 0, ShowItemLocation, 600, 440},
+        {"Steel Cage", &optCage, 0, 1, RowEnds::Wrap, false, 0, 0, ShowOnOff, 200, 440},
     };
     // clang-format on
     return rows;

@@ -31,8 +31,9 @@ struct ArenaRow {
     int x, y;             // label centre (800-wide layout); the value sits 15 below
 };
 
-constexpr int kArenaRows = 14;
-// Rows 1..14; entry 0 unused. Built on first use, since the ranges name other tables.
+constexpr int kArenaRows = 15;
+constexpr int kCageRow = 15;   // the steel cage round the ring, under the first column
+// Rows 1..15; entry 0 unused. Built on first use, since the ranges name other tables.
 const ArenaRow* ArenaRows();
 
 // Row limits left to this screen.

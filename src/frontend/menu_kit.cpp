@@ -16,7 +16,8 @@ MenuKeys ReadMenuKeys() {
     k.left = VKeyDown(scan::Left) || padX == -1;
     k.right = VKeyDown(scan::Right) || padX == 1;
     k.space = VKeyDown(scan::Space) || plat::joyDown(2);
-    k.proceed = VKeyDown(scan::Return) || plat::joyDown(1);
+    k.returnKey = VKeyDown(scan::Return) != 0;
+    k.proceed = k.returnKey || plat::joyDown(1);
     k.back = VKeyDown(scan::Esc);
     k.resetPair = VKeyDown(scan::LCtrl) && VKeyDown(scan::R);
     k.mouse1 = plat::mouseDown(1);

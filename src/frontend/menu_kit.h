@@ -21,6 +21,7 @@ struct MenuKeys {
     bool up = false, down = false, left = false, right = false;
     bool space = false;     // Space or pad button 2
     bool proceed = false;   // Return or pad button 1
+    bool returnKey = false; // Return alone
     bool back = false;      // Esc
     bool resetPair = false; // Left Ctrl and R together (the title menu's hidden key pair)
     bool mouse1 = false, mouse2 = false;

@@ -11,6 +11,9 @@
 // The pen: the colour `text`, `Rect`, `line` and `Oval` draw in. Only `color` sets it.
 extern int drawr, drawg, drawb;
 
+// The virtual canvas every screen draws on, whatever the display mode.
+constexpr int kCanvasWidth = 960, kCanvasHeight = 640;
+
 // The options screen's rows: label and value text, 20 entries each.
 constexpr int kMenuRows = 20;
 extern std::string menuoptions[kMenuRows];

@@ -120,6 +120,17 @@ TEST_F(ArenaSetupTest, ItemLocationsAlwaysReadInsideTheRing) {
     EXPECT_EQ(ArenaRows()[kItemPlaces].show(optItemLoc), "Inside the ring!");
 }
 
+TEST_F(ArenaSetupTest, TheSteelCageIsChosenHereAndComesRound) {
+    optCage = 0;
+    Press(kCageRow, Right());
+    EXPECT_EQ(optCage, 1);
+    EXPECT_EQ(ArenaRows()[kCageRow].show(optCage), "On");
+    Press(kCageRow, Right());
+    EXPECT_EQ(optCage, 0);
+    Press(kCageRow, Space());
+    EXPECT_EQ(optCage, 0) << "no random cage";
+}
+
 TEST_F(ArenaSetupTest, FocusWrapsAndTheLeaveKeysWaitTheirTurn) {
     Hold(menu, Up());
     EXPECT_EQ(menu.focus, kArenaRows);

@@ -11,7 +11,7 @@ inline MenuKeys Down() { MenuKeys k; k.down = true; return k; }
 inline MenuKeys Left() { MenuKeys k; k.left = true; return k; }
 inline MenuKeys Right() { MenuKeys k; k.right = true; return k; }
 inline MenuKeys Space() { MenuKeys k; k.space = true; return k; }
-inline MenuKeys Return() { MenuKeys k; k.proceed = true; return k; }
+inline MenuKeys Return() { MenuKeys k; k.proceed = k.returnKey = true; return k; }
 inline MenuKeys Esc() { MenuKeys k; k.back = true; return k; }
 
 template <typename Menu>

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "editor_folder.h"
+#include "frontend/options_screen.h"
+#include "frontend/redefine_controls.h"
+#include "match/human_control.h"
+#include "menu_driver.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/layers.h"
+#include "shell/game.h"
+#include "shell/key_codes.h"
+#include "shell/screens.h"
+#include "state/options.h"
+#include "state/progress.h"
+#include "storage/settings_files.h"
+
+using namespace menu_test;
+
+namespace {
+
+class OptionsTest : public EditorFolderTest {
+protected:
+    void SetUp() override {
+        EditorFolderTest::SetUp();
+        optDifficulty = 2;
+        optLength = 0;
+        optMeters = 1;
+        optBig = 0;
+        optFullscreen = 0;
+        completed = 0;
+        SaveConfig();
+        SaveGraphics();
+    }
+    void Open() {
+        menu = {};
+        menu.open();
+    }
+    void Press(int row, const MenuKeys& keys) {
+        menu.focus = row;
+        menu.repeat = {};
+        Hold(menu, keys);
+    }
+    FileBytes File(const std::string& name) {
+        FileBytes bytes;
+        plat::readWholeFile(appSupport + name, bytes);
+        return bytes;
+    }
+    OptionsMenu menu;
+};
+
+}  // namespace
+
+TEST_F(OptionsTest, ValuesStopOrComeRoundAsEachRowSays) {
+    Open();
+    struct Case {
+        int row;
+        int* setting;
+        int from;
+        MenuKeys keys;
+        int want;
+    } cases[] = {
+        {kOptLevel, &optDifficulty, 4, Right(), 4}, {kOptLevel, &optDifficulty, 0, Left(), 0},
+        {kOptDamage, &optLength, 1, Right(), 0},    {kOptDamage, &optLength, 0, Left(), 1},
+        {kOptMeters, &optMeters, 2, Right(), 2},    {kOptMeters, &optMeters, 0, Left(), 0},
+        {kOptBigHeads, &optBig, 0, Right(), 0},     // locked until the tournament is won
+    };
+    for (const Case& c : cases) {
+        *c.setting = c.from;
+        Press(c.row, c.keys);
+        EXPECT_EQ(*c.setting, c.want) << menuoptions[c.row];
+    }
+    completed = 1;
+    Press(kOptBigHeads, Right());
+    EXPECT_EQ(optBig, 1);
+}
+
+TEST_F(OptionsTest, TheDisplayModeStaysAsItWasUntilThePlayerChangesItAndIsAlwaysAKnownMode) {
+    Open();
+    Settle(menu);
+    Hold(menu, Esc());
+    const FileBytes before = File("graphics.dat");
+    menu.leave();
+    EXPECT_EQ(File("graphics.dat"), before) << "a new player's window is left alone";
+    EXPECT_EQ(optFullscreen, 0);
+
+    for (const int stored : {-4, 9, 1000}) {
+        optFullscreen = stored;
+        Open();
+        EXPECT_GE(menu.mode, 0);
+        EXPECT_LE(menu.mode, 3);
+    }
+    optFullscreen = 0;
+    Open();
+    std::set<int> seen;
+    for (int n = 0; n < 8; ++n) {
+        Press(kOptMode, Right());
+        seen.insert(menu.mode);
+    }
+    for (const int m : seen) EXPECT_TRUE(m >= 0 && m <= 3) << m;
+    EXPECT_TRUE(seen.count(0) && seen.count(2)) << "both windows are always on offer";
+}
+
+TEST_F(OptionsTest, EscSavesLikeSaveAndExitButTheRedefinitionRowsDoNot) {
+    Open();
+    Press(kOptLevel, Right());
+    Settle(menu);
+    Hold(menu, Esc());
+    menu.leave();
+    EXPECT_EQ(screen, kScreenTitles);
+    const FileBytes byEsc = File("config.dat");
+
+    optDifficulty = 2;
+    SaveConfig();
+    Open();
+    Press(kOptLevel, Right());
+    Press(kOptSave, Keys());
+    Hold(menu, Return(), kLeaveDelay);
+    ASSERT_EQ(go, 1);
+    menu.leave();
+    EXPECT_EQ(File("config.dat"), byEsc);
+
+    optDifficulty = 2;
+    SaveConfig();
+    const FileBytes saved = File("config.dat");
+    Open();
+    Press(kOptLevel, Right());
+    Press(kOptKeys, Keys());
+    Hold(menu, Return(), kLeaveDelay);
+    menu.leave();
+    EXPECT_EQ(screen, kScreenRedefineKeys);
+    EXPECT_EQ(File("config.dat"), saved);
+    EXPECT_EQ(optDifficulty, 3) << "the change holds in memory";
+}
+
+// ---- key and pad redefinition -----------------------------------------------------------
+
+namespace {
+
+class RedefineTest : public EditorFolderTest {
+protected:
+    void SetUp() override {
+        EditorFolderTest::SetUp();
+        DefaultKeys();
+        DefaultButtons();
+        SaveControls();
+    }
+    void Open(bool pad) {
+        page = {};
+        page.open(pad);
+        Settle(page);
+    }
+    // Return on a command row, then the key held until the capture takes it.
+    void Capture(int row, int vk) {
+        page.focus = row;
+        page.repeat = {};
+        Hold(page, Return());
+        ASSERT_EQ(page.capturing, row);
+        Hold(page, Keys(), 3);
+        EXPECT_EQ(page.capturing, row) << "waits, frame by frame";
+        plat::detail::keyEvent(vk, true);
+        Hold(page, Keys());
+        plat::detail::keyEvent(vk, false);
+        EXPECT_EQ(page.capturing, 0);
+        Hold(page, Keys(), kRepeatTicks);
+    }
+    RedefinePage page;
+};
+
+}  // namespace
+
+TEST_F(RedefineTest, EveryKeyRedefinedSavedAndReadBackDrivesTheCommands) {
+    Open(false);
+    const int keys[] = {'J', 'K', 'L', 'U', 'I', 'O'};
+    const int codes[] = {36, 37, 38, 22, 23, 24};   // their old scan codes
+    for (int row = 1; row <= kCommandRows; ++row) Capture(row, keys[row - 1]);
+    page.focus = kRowSaveControls;
+    Hold(page, Return());
+    ASSERT_EQ(go, 1);
+    page.leave();
+    EXPECT_EQ(screen, kScreenOptions);
+
+    keyPunch = keyKick = keyGrab = keyPin = keyTaunt = keyPick = 0;
+    LoadConfig();   // as the next start does
+    const int* bound[] = {&keyPunch, &keyKick, &keyGrab, &keyPin, &keyTaunt, &keyPick};
+    for (int n = 0; n < kCommandRows; ++n) EXPECT_EQ(*bound[n], codes[n]) << n;
+
+    plat::detail::keyEvent('J', true);
+    plat::detail::keyEvent('O', true);
+    const HeldControls held = LiveControls();
+    EXPECT_TRUE(held.keys.punch);
+    EXPECT_TRUE(held.keys.pick);
+    EXPECT_FALSE(held.keys.kick);
+    plat::detail::keyEvent('J', false);
+    plat::detail::keyEvent('O', false);
+}
+
+TEST_F(RedefineTest, EscCancelsACaptureWithoutLeavingThePage) {
+    Open(false);
+    page.focus = 1;
+    Hold(page, Return());
+    ASSERT_EQ(page.capturing, 1);
+    Hold(page, Esc(), 40);
+    EXPECT_EQ(page.capturing, 0);
+    EXPECT_EQ(keyPunch, scan::A);
+    EXPECT_EQ(go, 0) << "the Esc that cancelled is still held";
+    Hold(page, Keys());
+    Hold(page, Esc());
+    EXPECT_EQ(go, -1);
+}
+
+TEST_F(RedefineTest, ThePadPageForfeitsACommandWithDeleteOrBackspace) {
+    Open(true);
+    for (const int vk : {plat::vk::Delete, plat::vk::Backspace}) {
+        buttonKick = 1;
+        Capture(2, vk);
+        EXPECT_EQ(buttonKick, 0) << vk;
+    }
+    EXPECT_EQ(keyKick, scan::Z) << "the other page's bindings stay";
+}
