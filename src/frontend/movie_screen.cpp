@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kCanvasWidth = 960;
-constexpr int kCanvasHeight = 640;
 // How long past its stated length a movie may run before the screen gives up on it.
 constexpr double kOverrunSeconds = 2.0;
 constexpr int kKeyQ = 'Q';

@@ -111,7 +111,7 @@ void OptionsMenu::leave() const {
         optFullscreen = mode;
         SaveGraphics();
         resetgraphics();
-        plat::setCanvas(kCanvasWidth, kCanvasHeight);
+        MenuCanvas();
         // A mode the system refused fell back to the plain window: keep that on file.
         if (optFullscreen != mode) SaveGraphics();
     }

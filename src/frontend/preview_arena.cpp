@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "match/match_state.h"
+#include "state/match_state.h"
 #include "state/explosions.h"
 #include "state/frame_table.h"
 #include "state/items.h"

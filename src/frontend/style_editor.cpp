@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "anim/anims.h"
-#include "career/career_state.h"
+#include "state/career_state.h"
 #include "frontend/editor_fields.h"
 #include "frontend/editor_state.h"
 #include "frontend/style_rows.h"

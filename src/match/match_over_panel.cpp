@@ -46,7 +46,7 @@ void MatchOverPanel() {
         setfont(font3);
         Outline(matchtype > 0 ? "MATCH OVER!" : "SEGMENT OVER!", centre(), kHeadingY, 0, 0, 0, 255, 0, 0);
         // The special view ends here: what follows is laid out for the plain canvas.
-        plat::setCanvas(kCanvasW, kCanvasH);
+        plat::setCanvas(kCanvasW, kCanvasH, float(wide(271)));
         cam = static_cast<float>(wide(kPanelX));
         camfoc = kPlayerSlot;
         setfont(font1);

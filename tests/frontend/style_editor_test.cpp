@@ -8,7 +8,7 @@
 #include "frontend/style_editor.h"
 #include "frontend/style_rows.h"
 #include "match/match_checksum.h"
-#include "match/match_state.h"
+#include "state/match_state.h"
 #include "menu_driver.h"
 #include "platform/random.h"
 #include "shell/game.h"
