@@ -43,7 +43,8 @@ const MatchValue kMatchValues[] = {
 // Match-wide globals kept out on purpose: media handles and channels depend on the
 // platform, the camera and the crowd's animation only on drawing (a match runs the same
 // whichever way it looks), the clock mark on when the match ran.
-const char* const kLeftOut[] = {"levelMusic", "levelChannel", "chCrowd", "cam", "sx", "nx", "clockMark"};
+const char* const kLeftOut[] = {"levelMusic", "levelChannel", "chCrowd", "cam",    "camY",
+                                "camHome",    "camViewHeight", "sx",      "nx",     "clockMark"};
 
 void hashRandom(StateHasher& h) {
     const std::uint64_t random = plat::randomState();

@@ -1,8 +1,9 @@
 #include "match/match_over_panel.h"
 
-#include <cmath>
 #include <string>
 
+#include "match/arena_drawing.h"
+#include "match/camera.h"
 #include "match/match_loop.h"
 #include "match/outline.h"
 #include "match/victory_quotes.h"
@@ -21,10 +22,9 @@ namespace {
 
 constexpr int kPanelX = 271, kPanelY = 205, kPortraitY = 170, kHeadingY = 50, kResultY = 70;
 constexpr int kNobodyY = 220, kPromptY = 400, kQuoteX = 273, kQuoteY = 320;
-constexpr int kCanvasW = 650, kCanvasH = 410;
 constexpr int kPlayerSlot = 1;
 
-int centre() { return static_cast<int>(std::trunc(cam)); }
+int centre() { return ViewCentreX(); }
 
 void white(const std::string& t, int y) { Outline(t, centre(), y, 0, 0, 0, 255, 255, 255); }
 
@@ -46,8 +46,7 @@ void MatchOverPanel() {
         setfont(font3);
         Outline(matchtype > 0 ? "MATCH OVER!" : "SEGMENT OVER!", centre(), kHeadingY, 0, 0, 0, 255, 0, 0);
         // The special view ends here: what follows is laid out for the plain canvas.
-        plat::setCanvas(kCanvasW, kCanvasH, float(wide(271)));
-        cam = static_cast<float>(wide(kPanelX));
+        NormalView();
         camfoc = kPlayerSlot;
         setfont(font1);
         color(255, 255, 255);

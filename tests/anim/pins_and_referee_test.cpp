@@ -139,12 +139,14 @@ TEST_F(PinFixture, AKickOutStopsTheCountWithoutAFall) {
     EXPECT_EQ(pAnim[kPinner], kAnimPinRise);
     EXPECT_GE(pKickoutFrame[kPinned], kFirstFrameKickOut);
     EXPECT_LE(pKickoutFrame[kPinned], kLastFrameKickOut);
+    // The kick-out lays him back on the mat; his down time is spent, so he gets up at once.
+    for (int n = 0; n < 30 && pAnim[kPinned] == kAnimKickOut; ++n) tick();
+    EXPECT_TRUE(pAnim[kPinned] == kAnimLying || pAnim[kPinned] == kAnimGetUp) << pAnim[kPinned];
     run(80);
     EXPECT_EQ(pCount[kRef], 0);
     EXPECT_EQ(pFallsFor[kPinner], 0);
     EXPECT_EQ(pAnim[kRef], kAnimStanding);
     EXPECT_EQ(pCounting[kRef], 0);
-    EXPECT_EQ(pAnim[kPinned], kAnimLying);
 }
 
 TEST_F(PinFixture, ACountStopsWhenThePinnerLetsGoOrTheRefereeCallsItOff) {
@@ -192,7 +194,9 @@ TEST_F(PinFixture, AThirdWrestlerTakingThePinnedOneBreaksThePinAndLeavesHimInThe
 TEST_F(PinFixture, APinnedWrestlerLeftWithoutAPinnerGetsUp) {
     pinWithReferee(5000);
     run(20);
-    pAnim[kPinner] = kAnimSellA;   // struck off the pin
+    // Off the pin without being hurt (a hurt pinner's break-up sends the pinned one to the
+    // kick-out instead).
+    pAnim[kPinner] = kAnimStanding;
     tick();
     EXPECT_EQ(pAnim[kPinned], kAnimPinRise);
     run(50);

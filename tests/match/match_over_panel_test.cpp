@@ -93,7 +93,7 @@ TEST_F(Overlay, TheHeadUpDisplayShowsTheClockAndTheMatchCounters) {
          {{&font1, 8, "5 : 00", 255, 0, 0}, {&font3, 50, "SEGMENT OVER!", 255, 0, 0},
           {&font1, 220, "You are free to leave (Press RETURN/ESC).", 255, 255, 255}}},
     };
-    HeadlessSession session(650, 410);
+    HeadlessSession session(2 * 271, 410);   // the match view puts canvas x 271 on the window's centre
     loadGameFonts();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,7 +122,7 @@ TEST_F(Overlay, TheResultPanelNamesTheWinnerOrNobody) {
          {{&font3, 50, "MATCH OVER!", 255, 0, 0}, {&font3, 220, "Nobody won this contest.", 255, 255, 255},
           {&font1, 400, prompt, 255, 255, 255}}},
     };
-    HeadlessSession session(650, 410);
+    HeadlessSession session(2 * 271, 410);   // the match view puts canvas x 271 on the window's centre
     loadGameFonts();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
