@@ -2,6 +2,7 @@
 #include "anim/selling.h"
 
 #include "match/props.h"
+#include "match/match_rolls.h"
 #include "platform/random.h"
 #include "state/slots.h"
 

@@ -3,6 +3,7 @@
 #include "match/crowd_reactions.h"
 #include "match/match_state.h"
 #include "match/props.h"
+#include "match/match_rolls.h"
 #include "platform/random.h"
 #include "state/items.h"
 #include "state/lookup.h"

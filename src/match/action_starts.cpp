@@ -8,6 +8,7 @@
 #include "match/match_state.h"
 #include "match/props.h"
 #include "match/referee_counts.h"
+#include "match/match_rolls.h"
 #include "platform/random.h"
 #include "state/match_settings.h"
 #include "state/attack_viability.h"

@@ -8,6 +8,7 @@
 #include "match/pain_cries.h"
 #include "match/props.h"
 #include "platform/audio.h"
+#include "match/match_rolls.h"
 #include "platform/random.h"
 #include "state/items.h"
 #include "state/lookup.h"

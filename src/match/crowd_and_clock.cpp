@@ -10,6 +10,7 @@
 #include "match/match_setup.h"
 #include "match/match_state.h"
 #include "platform/audio.h"
+#include "match/match_rolls.h"
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "shell/game.h"

@@ -2,6 +2,7 @@
 
 #include "match/match_settings.h"
 #include "match/match_state.h"
+#include "match/match_rolls.h"
 #include "platform/random.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"

@@ -4,6 +4,7 @@
 
 #include "match/crowd_reactions.h"
 #include "platform/audio.h"
+#include "match/match_rolls.h"
 #include "platform/random.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"

@@ -153,6 +153,6 @@ void MatchFrame(bool draw) {
 
 void Main() {
     SetUpMatch();
-    while (go == 0) MatchFrame();
+    while (go == 0) MatchFrame(plat::frameWanted());
     LeaveMatch();
 }

@@ -5,6 +5,7 @@
 #include "match/match_media.h"
 #include "match/match_settings.h"
 #include "match/match_setup.h"
+#include "match/match_rolls.h"
 #include "platform/random.h"
 #include "state/items.h"
 #include "state/lookup.h"

@@ -56,6 +56,9 @@ void cls();
 // Shows the frame (synchronised to the display in window mode). In headless mode this
 // completes the frame that scripted screenshots capture.
 void flip();
+// Whether the frame about to be drawn will be looked at: always in a window; in a headless
+// run told to draw only for its screenshots, just while a screenshot is waiting.
+bool frameWanted();
 
 // ---- shapes (in the drawing colour) ---------------------------------------------------
 // Canvas pixel n covers [n, n+1). Lines are one window pixel wide and run through the

@@ -43,6 +43,9 @@ struct Options {
     // are on offer.
     int desktopWidth = 1280;
     int desktopHeight = 720;
+    // Draw only the frames a screenshot needs (plat::frameWanted), so a long match runs
+    // at simulation speed; what happens is the same either way.
+    bool drawOnlyForShots = false;
 };
 
 // The exit code of a run stopped by maxTicks.

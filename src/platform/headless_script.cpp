@@ -229,6 +229,13 @@ bool checkScript(const std::string& script, std::string& message) {
 
 }  // namespace plat::headless
 
+namespace plat {
+bool frameWanted() {
+    using headless::g;
+    return !g.active || !g.options.drawOnlyForShots || !g.shots.empty();
+}
+}  // namespace plat
+
 namespace plat::detail {
 using namespace plat::headless;
 

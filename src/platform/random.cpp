@@ -35,10 +35,3 @@ int drawRand(int a, int b) { return intIn(g_draw, a, b); }
 
 float Rnd(float a, float b) { return plat::realIn(plat::g_game, a, b); }
 int Rand(int a, int b) { return plat::intIn(plat::g_game, a, b); }
-int TruncRnd(float a, float b) { return static_cast<int>(Rnd(a, b)); }
-
-bool OneIn(int n) {
-    // Still draws for n <= 1, so the stream of numbers does not depend on the bound.
-    const int r = TruncRnd(0.0f, static_cast<float>(n));
-    return n <= 1 || r == 0;
-}

@@ -10,12 +10,6 @@
 float Rnd(float a, float b);
 // An integer uniform over a..b, both included (reversed bounds fine).
 int Rand(int a, int b);
-// Rnd truncated towards zero, the way the game turns a real draw into a whole number:
-// TruncRnd(2, 5) gives 2, 3 or 4.
-int TruncRnd(float a, float b);
-// The one-in-n roll: TruncRnd(0, n) = 0. Certain for n <= 1, so a bound computed from
-// an attribute can never divide by nothing or roll backwards.
-bool OneIn(int n);
 
 namespace plat {
 

@@ -6,6 +6,7 @@
 #include "match/condition.h"
 #include "match/match_settings.h"
 #include "match/match_state.h"
+#include "match/match_rolls.h"
 #include "platform/random.h"
 #include "state/items.h"
 #include "state/match_settings.h"

@@ -1,0 +1,16 @@
+// What a computer-driven slot does besides walking to its box: it breaks up the other
+// side's pins and holds, puts an illegal weapon down when a referee looks, taunts, and
+// turns on and attacks opponents in reach with odds set by the difficulty. Steps of the
+// computer control pass; they set flags, focus, attitude and taunt fields only.
+#pragma once
+
+// On a tick whose attitude is re-rolled: close in on the last wrestler of another team who
+// pins or holds anybody while that can end the match.
+void BreakUpChoice(int i);
+// A wrestler with a weapon in the ring, watched by a referee who disqualifies, puts it down.
+void WeaponDropBeforeReferee(int i);
+// Standing-still taunts, the winners' taunts after the match, and an apron partner's call
+// for the tag.
+void ComputerTaunts(int i);
+// Every opponent in reach: focus, turn to face him, and roll for an attack fitting his state.
+void AttackScan(int i);

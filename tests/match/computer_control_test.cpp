@@ -1,0 +1,273 @@
+// The computer's controls: where its box goes, how it steers into it, when it attacks and
+// which flag it presses, and that none of its focus draws can hang a tick.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "anim/anim_numbers.h"
+#include "match/computer_attacks.h"
+#include "match/computer_control.h"
+#include "match/computer_referee.h"
+#include "match/match_fixture.h"
+#include "match/match_settings.h"
+#include "match/match_state.h"
+#include "platform/random.h"
+#include "state/attack_viability.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slots.h"
+#include "state/teams.h"
+#include "state/weapons.h"
+
+namespace {
+
+class ComputerControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearMatchState();
+        FillAttackViability();
+        plat::seedRandom(11);
+        no_plays = no_wrestlers = 2;
+        no_weaps = 0;
+        teams = rules = 0;
+        matchstate = 1;
+        matchtype = 1;
+        pins = 1;
+        subs = 1;
+        dqs = 0;
+        cpuIntensity = 17;
+        cpuAware = 50;
+        for (int i = 1; i <= 3; ++i) {
+            pTeam[i] = i;
+            pMatchState[i] = 1;
+            pReady[i] = 1;
+            pInside[i] = 1;
+            pY[i] = 250;
+            pZ[i] = 250;
+        }
+        wX[1] = 0;
+        wX[2] = 100;
+        pFoc[1] = 2;
+        pFoc[2] = 1;
+    }
+};
+
+std::string directions(int i) {
+    std::string s;
+    s += cUp[i] ? 'U' : '-';
+    s += cDown[i] ? 'D' : '-';
+    s += cLeft[i] ? 'L' : '-';
+    s += cRight[i] ? 'R' : '-';
+    return s;
+}
+
+void clearFlags(int i) {
+    for (int* f : {cUp, cDown, cLeft, cRight, cPunch, cKick, cBig, cGrab, cPin, cPick, cBurn, cTaunt}) f[i] = 0;
+}
+
+TEST_F(ComputerControlTest, EachApproachAttitudeDrawsItsBoxAroundTheFocus) {
+    struct Case {
+        int attitude;
+        float x1, x2, y1, y2;
+    } const cases[] = {
+        {2, 80, 120, 245, 255}, {3, 70, 130, 245, 255}, {4, 65, 135, 235, 265},
+        {5, 60, 140, 240, 260}, {6, 45, 155, 240, 260}, {7, -100, 300, 170, 350},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attitude);
+        pWalkAtt[1] = c.attitude;
+        pSatisfied[1] = 5;   // resting: no steering, no surprises from the rolls
+        cpuIntensity = 100000;
+        ComputerControl(1);
+        EXPECT_FLOAT_EQ(wTX1[1], c.x1);
+        EXPECT_FLOAT_EQ(wTX2[1], c.x2);
+        // The back of the ring cuts the box's top edge.
+        EXPECT_FLOAT_EQ(pTY1[1], std::max(c.y1, 170.0f));
+        EXPECT_FLOAT_EQ(pTY2[1], c.y2);
+    }
+}
+
+TEST_F(ComputerControlTest, ADownedFocusTurnsTheNearApproachesIntoClosingIn) {
+    pDown[2] = 1;
+    for (int attitude : {4, 5, 6}) {
+        pWalkAtt[1] = attitude;
+        pSatisfied[1] = 5;
+        cpuIntensity = 100000;
+        ComputerControl(1);
+        EXPECT_EQ(pWalkAtt[1], 2) << attitude;
+    }
+}
+
+TEST_F(ComputerControlTest, SteersIntoTheBoxRestsThereAndDoesNotTurnStraightBack) {
+    struct Case {
+        float x, y;
+        const char* pressed;
+    } const cases[] = {
+        {0, 250, "---R"}, {200, 250, "--L-"}, {100, 300, "U---"}, {100, 200, "-D--"}, {0, 300, "U--R"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressed);
+        SetUp();
+        wX[1] = c.x;
+        pY[1] = c.y;
+        pZ[1] = static_cast<int>(c.y);
+        pWalkAtt[1] = 2;
+        cpuIntensity = 100000;
+        ComputerControl(1);
+        EXPECT_EQ(directions(1), c.pressed);
+    }
+    // Inside the box: nothing pressed, and the rest counter holds it there.
+    SetUp();
+    wX[1] = 100;
+    pY[1] = 250;
+    pWalkAtt[1] = 7;
+    ComputerControl(1);
+    EXPECT_EQ(directions(1), "----");
+    EXPECT_EQ(pSatisfied[1], 20);
+    // A press to the right blocks a press to the left for the next ticks.
+    SetUp();
+    wX[1] = 0;
+    pWalkAtt[1] = 2;
+    cpuIntensity = 100000;
+    ComputerControl(1);
+    ASSERT_EQ(cRight[1], 1);
+    clearFlags(1);
+    wX[1] = 300;
+    ComputerControl(1);
+    EXPECT_EQ(cLeft[1], 0) << "the hysteresis cancels the reverse press";
+}
+
+TEST_F(ComputerControlTest, AttacksAStandingOpponentInReachByTheRoll) {
+    wX[2] = 30;
+    pAnim[2] = kAnimStanding;
+    int pressed[4] = {};   // big, punch, kick, grab
+    for (int tick = 0; tick < 2000; ++tick) {
+        clearFlags(1);
+        pSatisfied[1] = 5;
+        AttackScan(1);
+        pressed[0] += cBig[1];
+        pressed[1] += cPunch[1];
+        pressed[2] += cKick[1];
+        pressed[3] += cGrab[1];
+        EXPECT_EQ(cBig[1] + cPunch[1] + cKick[1] + cGrab[1], 1) << "the hardest level attacks every tick";
+    }
+    // The roll runs 0..16 at this level (17 is never drawn): odds 1 : 7 : 3 : 6 of 17.
+    EXPECT_NEAR(pressed[0] / 2000.0, 1.0 / 17, 0.02);
+    EXPECT_NEAR(pressed[1] / 2000.0, 7.0 / 17, 0.04);
+    EXPECT_NEAR(pressed[2] / 2000.0, 3.0 / 17, 0.03);
+    EXPECT_NEAR(pressed[3] / 2000.0, 6.0 / 17, 0.04);
+    EXPECT_EQ(pFoc[1], 2);
+}
+
+TEST_F(ComputerControlTest, WhoIsAttackedAndHow) {
+    struct Case {
+        const char* what;
+        float otherX;
+        int facing;     // pDir of slot 1
+        int anim, down, job, team;
+        bool attacks;   // any of punch, kick, big, grab
+    } const cases[] = {
+        {"in reach, faced", 30, 0, kAnimStanding, 0, 0, 2, true},
+        {"in reach, back turned: turns first", 30, 1, kAnimStanding, 0, 0, 2, false},
+        {"out of reach", 60, 0, kAnimStanding, 0, 0, 2, false},
+        {"a team-mate", 30, 0, kAnimStanding, 0, 0, 1, false},
+        {"a referee", 30, 0, kAnimStanding, 0, 1, 2, false},
+        {"being moved by a throw", 30, 0, kAnimHeld, 0, 0, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        wX[2] = c.otherX;
+        pDir[1] = c.facing;
+        pAnim[2] = c.anim;
+        pDown[2] = c.down;
+        pJob[2] = c.job;
+        pTeam[2] = c.team;
+        AttackScan(1);
+        EXPECT_EQ(cBig[1] + cPunch[1] + cKick[1] + cGrab[1] > 0, c.attacks);
+        if (c.facing == 1) {
+            EXPECT_EQ(cRight[1], 1) << "turns to face him";
+        }
+    }
+}
+
+TEST_F(ComputerControlTest, KicksAPinnerToBreakThePinAndPinsAnOpponentDownForLong) {
+    wX[2] = 30;
+    pAnim[2] = kAnimPinning;
+    AttackScan(1);
+    EXPECT_EQ(cKick[1], 1);
+    EXPECT_EQ(cPunch[1] + cGrab[1], 0);
+
+    SetUp();
+    wX[2] = 30;
+    pDown[2] = 1;
+    pAnim[2] = kAnimLying;
+    pDT[2] = 300;   // odds of one in 1: a pin every tick
+    AttackScan(1);
+    EXPECT_EQ(cPin[1], 1);
+    rules = 1;
+    pInside[2] = 0;
+    clearFlags(1);
+    AttackScan(1);
+    EXPECT_EQ(cPin[1], 0) << "no pin where a fall would not count";
+}
+
+TEST_F(ComputerControlTest, AFocusDrawWithNobodyEligibleKeepsTheOldFocusAndEnds) {
+    struct Case {
+        const char* what;
+        int plays;
+        int jobs[4];
+        int teamsOf[4];
+    } const cases[] = {
+        {"a match of one", 1, {0, 0, 0, 0}, {0, 1, 1, 1}},
+        {"one wrestler and referees", 3, {0, 0, 1, 1}, {0, 1, 2, 3}},
+        {"everyone on one team", 3, {0, 0, 0, 0}, {0, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        no_plays = no_wrestlers = c.plays;
+        for (int i = 1; i <= 3; ++i) {
+            pJob[i] = c.jobs[i];
+            pTeam[i] = c.teamsOf[i];
+        }
+        pFoc[1] = 0;
+        for (int tick = 0; tick < 3000; ++tick) ComputerControl(1);
+        EXPECT_EQ(pFoc[1], 0);
+        // And a referee alone with nobody to watch.
+        pJob[1] = 1;
+        no_plays = 1;
+        for (int tick = 0; tick < 3000; ++tick) ComputerControl(1);
+    }
+}
+
+TEST_F(ComputerControlTest, ARefereeAsksToCountOnlyWhatCanEndTheMatch) {
+    struct Case {
+        const char* what;
+        int pinsCount, rulesNow, pinnedInside, pinnerTeam;
+        bool asks;
+    } const cases[] = {
+        {"a pin", 1, 0, 1, 1, true},
+        {"pins do not count", 0, 0, 1, 1, false},
+        {"a pin outside when falls count in the ring", 1, 1, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        no_plays = 3;
+        pJob[3] = 1;
+        pins = c.pinsCount;
+        rules = c.rulesNow;
+        pPinning[1] = 2;
+        pInside[1] = c.pinnedInside;
+        RefereeCountRequests(3);
+        EXPECT_EQ(cPin[3], c.asks ? 1 : 0);
+        if (c.asks) {
+            EXPECT_EQ(pFoc[3], 1) << "the referee goes to the pinner";
+        }
+    }
+}
+
+}  // namespace
