@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "anim/anim_numbers.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_settings.h"
@@ -134,17 +135,16 @@ void BM_FightTicks(benchmark::State& state) {
     SetUpMatch();
     controlFiller = strikeNearest;
     while (matchstate == 0) MatchFrame(false);
-    for (auto _ : state) MatchFrame(false);
+    // Evidence that the fight is fought: how many are mid-strike or selling on an average
+    // tick (a look at the arrays, cheap beside the tick itself).
+    long long busy = 0;
+    for (auto _ : state) {
+        MatchFrame(false);
+        for (int s = 1; s <= no_plays; ++s) busy += pAnim[s] >= kAnimPunch && pAnim[s] <= kAnimRiseAfterHold ? 1 : 0;
+    }
     state.SetItemsProcessed(state.iterations());
     state.counters["participants"] = double(no_plays);
-    // Evidence that the fight was fought: who lies, and how much health is gone.
-    int down = 0, lost = 0;
-    for (int s = 1; s <= no_plays; ++s) {
-        down += pDown[s];
-        lost += maxHealth - pHealth[s];
-    }
-    state.counters["lying_at_end"] = double(down);
-    state.counters["health_lost"] = double(lost);
+    state.counters["fighting_per_tick"] = double(busy) / double(state.iterations());
     controlFiller = nullptr;
     leaveMatch();
 }
