@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/movie_decoder.h"
-#include "platform/movie_writer.h"
+#include "movies/movie_writer.h"
 
 namespace {
 

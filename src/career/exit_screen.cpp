@@ -9,6 +9,7 @@
 #include "shell/graphics.h"
 #include "shell/screens.h"
 #include "state/image_catalogue.h"
+#include "state/sound_catalogue.h"
 
 namespace {
 // Keys and requests only count after this many ticks, so the press that opened the

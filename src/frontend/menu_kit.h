@@ -77,12 +77,12 @@ void QuitTest(QuitRule rule);
 
 // The common screen shape: per shown frame, the ticks that have passed, then the quit
 // test, then one drawing and the page flip; the loop ends after the frame in which `go`
-// turned non-zero.
-template <typename Tick, typename Draw>
-void RunMenuFrames(Tick&& tick, Draw&& draw, QuitRule rule) {
+// turned non-zero. A screen with keys of its own passes the routine that reads them.
+template <typename Tick, typename Draw, typename ReadKeys = MenuKeys (*)()>
+void RunMenuFrames(Tick&& tick, Draw&& draw, QuitRule rule, ReadKeys readKeys = ReadMenuKeys) {
     while (go == 0) {
         const int ticks = gamespeed();
-        for (int t = 0; t < ticks; ++t) tick(ReadMenuKeys());
+        for (int t = 0; t < ticks; ++t) tick(readKeys());
         QuitTest(rule);
         draw();
         plat::flip();

@@ -6,14 +6,6 @@
 #include "shell/screens.h"
 #include "storage/wrestler_file.h"
 
-void CreateMenu() {
-    Load();
-    PlaceholderScreen("Editor", {{plat::vk::Return, kScreenProfile, "edit a wrestler"},
-                                 {'C', kScreenCopy, "copy"},
-                                 {plat::vk::Escape, kScreenTitles, "back"}});
-}
-
-void CreateProfile() { PlaceholderScreen("Profile", kScreenEditorGrid, kScreenStyle); }
 void CreateStyle() { PlaceholderScreen("Style and moves", kScreenProfile, kScreenEditorGrid); }
 
 void Options() {
@@ -26,5 +18,3 @@ void Options() {
 void RedefineKeys() { PlaceholderScreen("Redefine keys", kScreenOptions, kScreenOptions); }
 void RedefinePad() { PlaceholderScreen("Redefine gamepad", kScreenOptions, kScreenOptions); }
 
-
-void CreateCopy() { PlaceholderScreen("Copy", kScreenEditorGrid, kScreenEditorGrid); }

@@ -48,6 +48,7 @@ void TitleMenu::open() {
     repeat = {};
     jitter = 0;
     clear = kBlack;
+    resetHeld = false;
 }
 
 void TitleMenu::tick(const MenuKeys& keys) {
@@ -56,12 +57,15 @@ void TitleMenu::tick(const MenuKeys& keys) {
     ReadLeaveKeys(keys);
     if (repeat.ready()) {
         StepFocus(focus, keys, repeat);
-        if (keys.resetPair) {
+        // One reset per press of the pair, however long it is held.
+        if (keys.resetPair && !resetHeld) {
             repeat.hold(20);
             plat::playSound(sTrash);
             ResetCareer();
+            resetHeld = true;
         }
     }
+    if (!keys.resetPair) resetHeld = false;
     focus = WrapValue(focus, 1, kTitleEntries);
     if (keys.mouse1) {
         if (++jitter > 2) jitter = 0;

@@ -20,6 +20,7 @@ struct TitleMenu {
     int logoX = 0, logoY = 0;
     int jitter = 0;          // counts ticks of mouse button 1; the logo jumps at 2
     Shade clear = kBlack;
+    bool resetHeld = false;  // the pair has acted and is still down: once let go, it can again
 
     void open();
     void tick(const MenuKeys& keys);

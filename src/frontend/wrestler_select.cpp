@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "career/career_state.h"
+#include "frontend/profile_card.h"
 #include "match/match_settings.h"
 #include "platform/audio.h"
 #include "platform/random.h"
@@ -29,9 +30,6 @@ constexpr const char* kMethodNames[] = {"COM", "Keyboard", "Gamepad"};
 bool InRoster(int character) { return character >= 0 && character < kRosterSize; }
 
 int PickOf(int character) { return InRoster(character) ? charSelected[character] : kNotPicked; }
-
-// A picture strip's cell for head number n, or -1 when the roster holds no such head.
-int HeadCell(int head) { return head >= 1 ? head - 1 : -1; }
 
 }  // namespace
 
@@ -185,29 +183,7 @@ namespace {
 void DrawCard(int c, int kind) {
     if (kind == 0 && InRoster(charManager[c]) && charManager[c] > 0 && optManagers == 1 && no_wrestlers <= 10)
         DrawPicture(gPortraits, 292, 135, HeadCell(charHead2[charManager[c]]));
-    DrawPicture(gPortraits, 292, 135, HeadCell(kind == 0 ? charHead1[c] : charHead3[c]));
-    const char* const labels[] = {"Fans:", "Stamina:", "Power:", "Technique:", "Speed:"};
-    const int values[] = {charPop[c], charEnd[c], charStr[c], charSkl[c], charAgl[c]};
-    const int labelX[] = {112, 112, 112, 111, 112};
-    setfont(font3);
-    DrawText(171, 86, charName[c], kBlack);
-    setfont(font1);
-    for (int n = 0; n < 5; ++n) {
-        DrawText(labelX[n], 104 + 16 * n, labels[n], kBlack, 0, 0);
-        DrawText(203, 104 + 16 * n, std::to_string(values[n]), kBlack, 0, 0);
-    }
-    setfont(font3);
-    DrawText(170, 85, charName[c], {255, 10, 10});
-    setfont(font1);
-    for (int n = 0; n < 5; ++n) DrawText(labelX[n] - 1, 103 + 16 * n, labels[n], {30, 30, 30}, 0, 0);
-    for (int n = 0; n < 5; ++n) DrawText(202, 103 + 16 * n, std::to_string(values[n]), {255, 180, 0}, 0, 0);
-    if (c < kRecordSize) {
-        DrawText(104, 198,
-                 "Wins: " + std::to_string(charWin[c]) + " Draws: " + std::to_string(charDraw[c]) +
-                     " Losses: " + std::to_string(charLose[c]),
-                 kWhite, 0, 0);
-    }
-    if (c == champWorld) DrawPicture(gChamp, 356, 136);
+    DrawCardFace(c, HeadCell(kind == 0 ? charHead1[c] : charHead3[c]));
 }
 
 void DrawLegend() {

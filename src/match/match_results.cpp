@@ -20,6 +20,7 @@
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
 #include "state/weapons.h"
+#include "storage/int_fields.h"
 #include "storage/progress_file.h"
 #include "storage/wrestler_file.h"
 
@@ -69,12 +70,12 @@ void RecordRosterResults() {
         if (!InTable(charWin, saver)) continue;
         if (winner > 0 && onWinningSide(s)) {
             ++charPop[saver];
-            ++charWin[saver];
+            charWin[saver] = SaturatingIncrement(charWin[saver]);
         } else if (winner > 0) {
             --charPop[saver];
-            ++charLose[saver];
+            charLose[saver] = SaturatingIncrement(charLose[saver]);
         } else {
-            ++charDraw[saver];
+            charDraw[saver] = SaturatingIncrement(charDraw[saver]);
         }
         if (charPop[saver] > 100) charPop[saver] = 100;
         if (charPop[saver] < 0) charPop[saver] = 0;

@@ -73,6 +73,36 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
     return !in.bad();
 }
 
+ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) {
+    out.clear();
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
+    struct stat st {};
+    ReadOutcome outcome = ReadOutcome::Read;
+    if (::fstat(fd, &st) != 0) outcome = ReadOutcome::Failed;
+    else if (!S_ISREG(st.st_mode)) outcome = ReadOutcome::NotAFile;
+    else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) outcome = ReadOutcome::TooLarge;
+    if (outcome == ReadOutcome::Read) {
+        // One byte past the limit shows a file that grew after the fstat.
+        const std::size_t cap = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+        out.resize(std::min<std::size_t>(cap, static_cast<std::size_t>(st.st_size) + 1));
+        std::size_t done = 0;
+        while (done < out.size()) {
+            const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) outcome = ReadOutcome::Failed;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        out.resize(done);
+        if (outcome == ReadOutcome::Read && done > maxBytes) outcome = ReadOutcome::TooLarge;
+    }
+    ::close(fd);
+    if (outcome != ReadOutcome::Read) out.clear();
+    return outcome;
+}
+
 bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 std::string executablePath() {
@@ -119,6 +149,14 @@ bool InFile::open(const std::string& path) {
     close();
     open_ = readWholeFile(path, data_);
     if (!open_) data_.clear();
+    outcome_ = open_ ? ReadOutcome::Read : ReadOutcome::Failed;
+    return open_;
+}
+
+bool InFile::open(const std::string& path, std::size_t maxBytes) {
+    close();
+    outcome_ = readRegularFile(path, maxBytes, data_);
+    open_ = outcome_ == ReadOutcome::Read;
     return open_;
 }
 
@@ -179,8 +217,20 @@ void OutFile::writeBytes(const std::string& bytes) { data_.insert(data_.end(), b
 
 bool OutFile::commit() { return !path_.empty() && writeFileAtomic(path_, data_.data(), data_.size()); }
 
+namespace {
+constexpr const char* kUnfinishedMark = ".tmp-";
+}  // namespace
+
+bool isUnfinishedWrite(const std::string& name) {
+    const auto mark = name.rfind(kUnfinishedMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::size_t digits = mark + std::char_traits<char>::length(kUnfinishedMark);
+    return digits < name.size() &&
+           name.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
+    const std::string temp = path + kUnfinishedMark + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     std::size_t done = 0;

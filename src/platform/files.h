@@ -23,6 +23,13 @@ std::vector<std::string> listFolder(const std::string& path);   // names, sorted
 // path is the working folder, "./".
 std::string folderPath(std::string path);
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out);
+// What a bounded read found. The user folder is outside the game's hands: a name there
+// can be a FIFO that never delivers, a link to an endless device or a file grown huge,
+// so its readers take regular files only, and only up to the most their record holds.
+enum class ReadOutcome { Read, Missing, NotAFile, TooLarge, Failed };
+// Reads a regular file of at most maxBytes into out (emptied on any other outcome).
+// Never waits on a FIFO or a device and never reads more than maxBytes + 1 bytes.
+ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out);
 bool removeFile(const std::string& path);
 
 // ---- the game's folders (each ends with '/') --------------------------------------
@@ -45,8 +52,12 @@ class InFile {
 public:
     InFile() = default;
     explicit InFile(const std::string& path) { open(path); }
+    // Opens a regular file of at most maxBytes only (see readRegularFile).
+    InFile(const std::string& path, std::size_t maxBytes) { open(path, maxBytes); }
     bool open(const std::string& path);
+    bool open(const std::string& path, std::size_t maxBytes);
     bool isOpen() const { return open_; }
+    ReadOutcome outcome() const { return outcome_; }   // of the last open
     bool readInt(std::int32_t& value);
     bool readByte(std::uint8_t& value);
     bool readBytes(std::size_t count, std::string& out);
@@ -61,6 +72,7 @@ private:
     std::size_t pos_ = 0;
     bool open_ = false;
     bool past_ = false;
+    ReadOutcome outcome_ = ReadOutcome::Missing;
 };
 
 // Writes into memory; commit() writes a temporary file in the same folder, flushes it
@@ -84,5 +96,8 @@ private:
 
 // The atomic write that OutFile::commit() uses, for whole buffers.
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
+// Whether a file name is one of writeFileAtomic's temporary files, which only a write
+// cut off before its rename leaves behind.
+bool isUnfinishedWrite(const std::string& name);
 
 }  // namespace plat

@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/text_input.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/layers.h"
@@ -194,10 +195,14 @@ void takeShots() {
 
 void apply(const Command& c) {
     switch (c.kind) {
-        case Kind::Down: detail::keyEvent(c.a, true); break;
+        case Kind::Down:
+            detail::keyEvent(c.a, true);
+            detail::typedKey(c.a);
+            break;
         case Kind::Up: detail::keyEvent(c.a, false); break;
         case Kind::Press:
             detail::keyEvent(c.a, true);
+            detail::typedKey(c.a);
             g.pressed.push_back(c.a);
             break;
         case Kind::Mouse: detail::mouseButtonEvent(c.a, c.down); break;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/layers.h"
+#include "platform/text_input.h"
 
 namespace plat::detail {
 namespace {
@@ -111,6 +112,7 @@ void pumpSdlEvents() {
                 if (!e.key.repeat) keyEvent(vkFromScancode(e.key.keysym.scancode), true);
                 break;
             case SDL_KEYUP: keyEvent(vkFromScancode(e.key.keysym.scancode), false); break;
+            case SDL_TEXTINPUT: textEvent(e.text.text); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 mouseMoveWindow(float(e.button.x), float(e.button.y));

@@ -16,7 +16,7 @@ const ScreenTable& GameScreens() {
         nullptr,        Titles,      CreateMenu,     CreateProfile, CreateStyle, Main,
         MatchSetup,     ArenaSetup,  Options,        ChooseWrestlers, RedefineKeys, RedefinePad,
         ChooseReferees, TeamSetup,   CreateCopy,     CareerMenu,    Career,      Credits,
-        Ending,
+        ExitScreen,
     };
     return screens;
 }

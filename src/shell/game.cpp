@@ -7,10 +7,7 @@ int screen = 1;
 int go = 0;
 int gotim = 0;
 int frate = 60;
-std::string appName, appData, appSupport, appResource;
 plat::Font font1 = 0, font2 = 0, font3 = 0, font4 = 0;
-plat::Sound sSong = 0;
-plat::Channel chSong = 0;
 int joyon = 0;
 int match = 0;
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "platform/app.h"
-#include "platform/files.h"
 #include "platform/timer.h"
 #include "shell/game.h"
 #include "state/options.h"
+#include "storage/settings_files.h"
 
 int drawr = 0, drawg = 0, drawb = 0;
 std::string menuoptions[kMenuRows];
@@ -50,13 +50,10 @@ bool openMode(int mode) {
 
 int resetgraphics() {
     if (plat::displayOpen()) plat::closeDisplay();
-    plat::InFile file(appSupport + "graphics.dat");
-    std::int32_t stored = 0;
-    // A missing or short file keeps the mode in use.
-    if (file.readInt(stored)) optFullscreen = stored;
-    file.close();
-    // A mode we do not know would open no display at all: use the first window mode.
-    if (optFullscreen < 0 || optFullscreen > 3) optFullscreen = 0;
+    // A file that does not hold the mode keeps the mode in use; a mode we do not know
+    // would open no display at all, so the reader turns it into the first window mode.
+    const int inUse = optFullscreen;
+    if (!LoadGraphics()) optFullscreen = inUse;
     if (optFullscreen == 3 && widefullscreen() == 0) optFullscreen = 2;
     if (!openMode(optFullscreen)) {
         // A full screen the system refuses falls back to the plain window.

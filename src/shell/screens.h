@@ -50,4 +50,6 @@ void Main();
 void CareerMenu();
 void Career();
 [[noreturn]] void Ending();
+// Screen 18 as the dispatcher runs it: the end credits after a won final, else Ending.
+void ExitScreen();
 

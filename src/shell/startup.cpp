@@ -1,20 +1,17 @@
 #include "shell/startup.h"
 
+#include "movie/quicktime.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/timer.h"
-#include "movie/quicktime.h"
 #include "shell/embedded_fonts.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "shell/keys.h"
-#include "shell/paths.h"
 #include "shell/screens.h"
-#include "storage/settings_files.h"
-#include "storage/wrestler_file.h"
 #include "state/attack_viability.h"
 #include "state/frame_table.h"
 #include "state/image_catalogue.h"
@@ -29,6 +26,9 @@
 #include "state/teams.h"
 #include "state/texts.h"
 #include "state/weapons.h"
+#include "storage/folders.h"
+#include "storage/settings_files.h"
+#include "storage/wrestler_file.h"
 
 namespace {
 // The roster arrays and the career arrays are plain global arrays, zero from the start,
@@ -83,6 +83,7 @@ void RunStartup() {
     plat::createTimer(frate);
     FormFolderPaths();
     PrepareUserFolder(appSupport, appResource);
+    ClearUnfinishedSaves(appSupport);
     plat::setAutoMidHandle(true);
     plat::showPointer(false);
     plat::seedRandom(plat::millisecs());

@@ -35,6 +35,14 @@ int charWin[kRecordSize], charLose[kRecordSize], charDraw[kRecordSize];
 
 int champWorld = 2, champInter = 3, champTag1 = 4, champTag2 = 5;
 int stage[kCareerSlots + 1], route[kCareerSlots + 1], player[kCareerSlots + 1], score[kCareerSlots + 1];
+
+void EmptyCareerSlot(int s) {
+    if (s < 1 || s > kCareerSlots) return;
+    player[s] = 0;
+    stage[s] = 1;
+    route[s] = 1;
+    score[s] = 0;
+}
 int completed = 0;
 
 int optDifficulty = 2, optLength = 0, optMeters = 1, optBig = 0, optManagers = 1, optInters = 2,

@@ -1,12 +1,14 @@
 #include "state/sound_catalogue.h"
 
-#include "shell/game.h"
+#include "storage/folders.h"
 
 plat::Sound sTheme[no_themes + 1];
 plat::Sound sFall, sChair, sWood, sFire, sBurn, sGlass, sTrash, sStab, sBleed, sMic, sBike, sExplode,
     sShuffle, sBell, sTacks, sDQ, sImpact;
 plat::Sound sCrowd[8], sHit[6], sPainM[6], sPainF[6], sCount[4];
 plat::Sound sMenuGo, sMenuBack;
+plat::Sound sSong = 0;
+plat::Channel chSong = 0;
 
 namespace {
 

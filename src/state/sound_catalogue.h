@@ -1,7 +1,6 @@
 // Every sound effect and all the music the game plays, loaded once at start-up from the
 // data folder and kept for the whole run. Handle 0 is a sound that failed to load;
-// playing it does nothing. The menu music sSong and its channel chSong live in
-// shell/game.h; StartMenuMusic() fills them.
+// playing it does nothing.
 #pragma once
 
 #include <string>
@@ -25,6 +24,9 @@ extern plat::Sound sCount[4];   // the referee's counts one, two, three
 // Copies of other handles: the menus' confirm and back sounds.
 extern plat::Sound sMenuGo;     // = sHit[3]
 extern plat::Sound sMenuBack;   // = sImpact
+
+extern plat::Sound sSong;       // the title and menu music
+extern plat::Channel chSong;    // the channel it plays on
 
 // Loads the menu music looping into sSong and starts it on chSong.
 void StartMenuMusic();

@@ -2,8 +2,12 @@
 // described by a table of fields; one reader and one writer serve them all.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
+
+#include "platform/files.h"
 
 // What a value outside its range turns into. The game uses these values as indices and
 // sizes, so nothing read from the user folder reaches it unchecked.
@@ -12,6 +16,7 @@ enum class OutOfRange {
     Start,        // to the field's start value
     ClampOrUnset, // 0 or below means "not chosen yet" and reads as 0; else clamped
     Keep,         // no range: any value is fine
+    Later,        // kept as read; the range is checked afterwards together with other fields
 };
 
 struct IntField {
@@ -25,13 +30,24 @@ struct IntField {
 int HoldInRange(int value, int start, int lo, int hi, OutOfRange outside);
 
 // Outcome of reading a field file.
-enum class FieldFileRead { Whole, Short, Missing };
+enum class FieldFileRead {
+    Whole,
+    Short,     // ends before the fields asked for
+    Missing,   // no file at all, or one that cannot be opened
+    Damaged,   // not a plain file, or larger than its layout: not read at all
+};
 
-// Sets every field to its start value, then reads as many whole fields as the file
-// holds, each held to its range. Fields past a short file's end keep their start values;
-// a missing or unreadable file leaves all of them there. Reports a missing or short file
-// on standard error; never writes anything.
-FieldFileRead ReadFieldFile(const std::string& path, std::span<const IntField> fields);
+// Sets the first `use` fields (all by default) to their start values, then reads as many
+// of them as the file holds, each held to its range. `fields` is the whole layout of the
+// file, which bounds what is read. Fields past a short file's end keep their start
+// values; a missing or damaged file leaves all of them there. Reports every outcome but
+// a whole file on standard error; never writes anything.
+struct FieldFileResult {
+    FieldFileRead outcome;
+    std::size_t fieldsRead;   // of the fields asked for
+};
+FieldFileResult ReadFieldFile(const std::string& path, std::span<const IntField> fields,
+                              std::size_t use = SIZE_MAX);
 
 // Writes every field in order, replacing the file atomically. Reports a failure on
 // standard error and returns false.
@@ -39,3 +55,9 @@ bool WriteFieldFile(const std::string& path, std::span<const IntField> fields);
 
 // One line on standard error about a user-folder file.
 void ReportFileProblem(const std::string& path, const std::string& what);
+
+// Why a user-folder file was not read, for ReportFileProblem ("is not a plain file").
+std::string WhyUnread(plat::ReadOutcome outcome, std::size_t maxBytes);
+
+// Adds one to a count read from a file, stopping at the largest count an int holds.
+int SaturatingIncrement(int count);

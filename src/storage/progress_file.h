@@ -15,8 +15,9 @@ std::span<const IntField> ProgressFields();
 bool SaveProgress();
 
 // Reads data.dat into its globals; LoadConfig runs it between the controls and the
-// settings. Fields a short or missing file lacks keep their start values.
+// settings. Fields a short, missing or damaged file lacks keep their start values, but
+// the roster count: without it, it is counted from the wrestler files there.
 void LoadProgress();
 
-// Reads only the roster count, the first field, as Load does.
+// Reads only the roster count, the first field, as Load does (recovered the same way).
 void LoadRosterCount();

@@ -10,9 +10,13 @@
 
 #include "platform/files.h"
 #include "storage/int_fields.h"
+#include "storage/length_string.h"
 
 constexpr int kRecordFields = 67;
 constexpr int kRecordFieldsWithoutResults = 64;   // the short form ends after costume 3
+// The largest file a record can be: the longest name and every field. Anything larger
+// is not a wrestler file.
+constexpr std::size_t kRecordMaxBytes = 4 + kNameCap + 4 * kRecordFields;
 
 struct RecordField {
     int* array;         // roster array, indexed by character number

@@ -1,7 +1,7 @@
 #include "storage/settings_files.h"
 
-#include "shell/game.h"
 #include "state/options.h"
+#include "storage/folders.h"
 #include "storage/progress_file.h"
 
 namespace {
@@ -60,7 +60,7 @@ void LoadConfig() {
 bool SaveConfig() { return WriteFieldFile(UserFile("config.dat"), kConfig); }
 bool SaveControls() { return WriteFieldFile(UserFile("controls.dat"), kControls); }
 bool SaveGraphics() { return WriteFieldFile(UserFile("graphics.dat"), kGraphics); }
-void LoadGraphics() { ReadFieldFile(UserFile("graphics.dat"), kGraphics); }
+bool LoadGraphics() { return ReadFieldFile(UserFile("graphics.dat"), kGraphics).outcome == FieldFileRead::Whole; }
 
 void DefaultKeys() { ResetToStart(std::span(kControls).first(6)); }
 void DefaultButtons() { ResetToStart(std::span(kControls).last(6)); }

@@ -21,7 +21,8 @@ bool SaveControls();
 bool SaveGraphics();
 
 // Reads the display mode into optFullscreen, held to 0..3 (0 when the file is missing).
-void LoadGraphics();
+// True when the file held it.
+bool LoadGraphics();
 
 // The redefinition screens' "DEFAULT KEYS" and "DEFAULT BUTTONS".
 void DefaultKeys();

@@ -1,8 +1,8 @@
 #include "storage/wrestler_file.h"
 
 #include "platform/app.h"
-#include "shell/game.h"
 #include "state/roster.h"
+#include "storage/folders.h"
 #include "storage/progress_file.h"
 
 namespace {
@@ -19,9 +19,10 @@ RosterEntry StandInEntry(int n) {
 
 void LoadEntry(int n) {
     const std::string path = appSupport + WrestlerFileName(n);
-    plat::InFile in(path);
+    plat::InFile in(path, kRecordMaxBytes);
     if (!in.isOpen()) {
-        ReportFileProblem(path, "cannot be read; this wrestler takes the template's entry until it is saved");
+        ReportFileProblem(path, WhyUnread(in.outcome(), kRecordMaxBytes) +
+                                    "; this wrestler takes the template's entry until it is saved");
         StoreEntry(n, StandInEntry(n));
         return;
     }
@@ -44,7 +45,7 @@ void LoadEntry(int n) {
 std::string WrestlerFileName(int n) { return "wrestler" + std::to_string(n) + ".dat"; }
 
 bool ReadTemplateEntry(int n, RosterEntry& entry) {
-    plat::InFile in(appResource + WrestlerFileName(n));
+    plat::InFile in(appResource + WrestlerFileName(n), kRecordMaxBytes);
     if (!in.isOpen()) return false;
     RosterEntry candidate = NewWrestlerEntry();
     const RecordReadResult read = ReadRecord(in, candidate);

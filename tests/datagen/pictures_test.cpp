@@ -25,7 +25,7 @@ std::vector<Expected> expectedPictures() {
         // menus and screens (single pictures, sized to what the screens draw)
         {"gfx/mainlogo.png", 600, 180, 1},   {"gfx/mainBG.png", 1200, 700, 1},   {"gfx/menuBG.png", 1200, 700, 1},
         {"gfx/status.png", 1200, 24, 1},     {"gfx/frame1.png", 380, 380, 1},    {"gfx/frame2.png", 340, 240, 1},
-        {"gfx/frame3.png", 300, 250, 1},     {"gfx/frame4.png", 360, 200, 1},    {"gfx/frame5.png", 370, 400, 1},
+        {"gfx/frame3.png", 300, 250, 1},     {"gfx/frame4.png", 260, 220, 1},    {"gfx/frame5.png", 370, 400, 1},
         {"gfx/frame6.png", 300, 200, 1},     {"gfx/selectBG.png", 1000, 300, 1}, {"gfx/profile.png", 300, 150, 1},
         {"gfx/champ.png", 40, 40, 1},        {"gfx/bigbelt01.png", 48, 26, 1},   {"gfx/belt01.png", 420, 130, 1},
         {"gfx/vs.png", 220, 140, 1},         {"gfx/mystery.png", 100, 100, 1},   {"gfx/vsBG.png", 1200, 700, 1},

@@ -42,9 +42,13 @@ class MovieScreens : public ::testing::Test {
 protected:
     TempFolder data;
     TempFolder shots;
+    TempFolder user;   // the credits save the completion; never into the working folder
+    std::string userBefore;
     int imagesBefore = 0;
 
     void SetUp() override {
+        userBefore = appSupport;
+        appSupport = user.path();
         plat::init(plat::Backend::Headless);
         const plat::Image probe = plat::createImage(4, 4);
         plat::freeImage(probe);
@@ -88,7 +92,10 @@ protected:
         return r;
     }
 
-    void TearDown() override { plat::shutdown(); }
+    void TearDown() override {
+        plat::shutdown();
+        appSupport = userBefore;
+    }
 
     // The colour of a screenshot at canvas point (x, y).
     Rgb shotColour(const std::string& name, int x, int y) {

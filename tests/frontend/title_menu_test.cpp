@@ -101,3 +101,25 @@ TEST(TitleMenu, CtrlRResetsTheCareerAndWritesItAtOnce) {
     EXPECT_EQ(plat::fileType(folder.path() + "data.dat"), plat::FileType::File);
     EXPECT_EQ(menu.repeat.ticks(), 20);
 }
+
+TEST(TitleMenu, TheResetActsOncePerPressOfThePairHoweverLongItIsHeld) {
+    testing_support::TempFolder folder;
+    appSupport = folder.path();
+    TitleMenu menu = Fresh();
+    MenuKeys reset;
+    reset.resetPair = true;
+    Hold(menu, reset);
+    EXPECT_EQ(player[1], 0);
+    player[1] = 6;   // a career started since
+    Hold(menu, reset, 100);
+    EXPECT_EQ(player[1], 6) << "the pair still held does nothing more";
+    Hold(menu, Keys());
+    Hold(menu, reset);
+    EXPECT_EQ(player[1], 0) << "let go and pressed anew, it acts again";
+    player[1] = 6;
+    Hold(menu, Keys());
+    Hold(menu, reset);
+    EXPECT_EQ(player[1], 6) << "but not within the pause after the last reset";
+    Hold(menu, reset, 30);
+    EXPECT_EQ(player[1], 0) << "held on, it acts once the pause is over";
+}

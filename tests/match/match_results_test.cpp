@@ -11,6 +11,7 @@
 #include "shell/game.h"
 #include "shell/screens.h"
 #include <algorithm>
+#include <climits>
 
 #include "state/items.h"
 #include "state/match_settings.h"
@@ -94,6 +95,22 @@ TEST_F(MatchResults, ACharacterInTwoSlotsIsCountedTwice) {
     winner = 1;
     RecordRosterResults();
     EXPECT_EQ(charLose[2] - before.lose, 2);
+}
+
+TEST_F(MatchResults, CountsAtTheLargestIntStayThereAndAreSavedSo) {
+    Card(2, 1);
+    for (const int c : {pChar[1], pChar[2], pChar[3]}) charWin[c] = charLose[c] = charDraw[c] = INT_MAX;
+    for (const int w : {1, 0}) {
+        SCOPED_TRACE(w == 0 ? "a draw" : "a win");
+        winner = w;
+        RecordRosterResults();
+        Load();   // what the files now hold
+        for (const int c : {pChar[1], pChar[2], pChar[3]}) {
+            EXPECT_EQ(charWin[c], INT_MAX);
+            EXPECT_EQ(charLose[c], INT_MAX);
+            EXPECT_EQ(charDraw[c], INT_MAX);
+        }
+    }
 }
 
 TEST_F(MatchResults, TheCareerRoundIsSettledAndTheNextScreenChosen) {

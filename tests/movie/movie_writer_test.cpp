@@ -2,7 +2,7 @@
 
 #include "support/movie_fixture.h"
 #include "platform/files.h"
-#include "platform/movie_writer.h"
+#include "movies/movie_writer.h"
 #include "support/test_support.h"
 
 using testing_support::TempFolder;

@@ -151,10 +151,12 @@ TEST_F(UserFolderTest, SettingsOutOfRangeAreHeldToWhatTheGameCanUse) {
         {"controls.dat", 10, 0, &buttonPunch, 0},    {"graphics.dat", 1, 4, &optFullscreen, 0},
         {"graphics.dat", 1, -1, &optFullscreen, 0},  {"data.dat", 1, 64, &no_chars, kCharLimit},
         {"data.dat", 1, -1, &no_chars, 0},           {"data.dat", 2, 64, &champWorld, 2},
-        {"data.dat", 3, -1, &champInter, 3},         {"data.dat", 7, 49, &stage[2], 48},
-        {"data.dat", 8, -3, &stage[3], 0},           {"data.dat", 9, 2, &route[1], 1},
-        {"data.dat", 12, 64, &player[1], 0},         {"data.dat", 14, -1, &player[3], 0},
-        {"data.dat", 13, 63, &player[2], 63},        {"data.dat", 15, -4, &score[1], 0},
+        {"data.dat", 3, -1, &champInter, 3},         {"data.dat", 15, -4, &score[1], 0},
+        // A career slot with an unusable wrestler, round or route opens empty (round 1,
+        // route 1, no wrestler); the start roster is empty, so any wrestler is beyond it.
+        {"data.dat", 7, 49, &stage[2], 1},           {"data.dat", 8, -3, &stage[3], 1},
+        {"data.dat", 9, 2, &route[1], 1},            {"data.dat", 12, 64, &player[1], 0},
+        {"data.dat", 14, -1, &player[3], 0},         {"data.dat", 13, 63, &player[2], 0},
         {"data.dat", 18, 2, &completed, 1},
     };
     for (const Case& c : cases) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/movie_writer.h"
+#include "movies/movie_writer.h"
 
 namespace movie_fixture {
 

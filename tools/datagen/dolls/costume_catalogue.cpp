@@ -99,23 +99,24 @@ struct KindRow {
     BodyKind kind;
     Wear wear;
     bool womanCut;
+    bool bareChest;
     const char* label;
 };
 // Bodies 1-62 come in runs of five (one per skin tone); row i covers bodies 5i+1..5i+5.
 constexpr std::array<KindRow, 13> kBodyRuns = {{
-    {BodyKind::BareChest, Wear::Ring, false, "bare chest, wrist tape"},
-    {BodyKind::Armbands, Wear::Ring, false, "bare chest, armbands"},
-    {BodyKind::Singlet, Wear::Ring, false, "singlet"},
-    {BodyKind::TankTop, Wear::Ring, false, "tank top"},
-    {BodyKind::Heavy, Wear::Ring, false, "heavyweight, bare chest"},
-    {BodyKind::TShirt, Wear::Street, false, "t-shirt"},
-    {BodyKind::SportsTop, Wear::Ring, true, "sports top"},
-    {BodyKind::Leotard, Wear::Ring, true, "leotard"},
-    {BodyKind::OpenJacket, Wear::Ring, false, "entrance jacket"},
-    {BodyKind::Suit, Wear::Street, false, "suit and tie"},
-    {BodyKind::Padded, Wear::Ring, false, "elbow pads, fight gloves"},
-    {BodyKind::CropTop, Wear::Ring, true, "crop top"},
-    {BodyKind::Hoodie, Wear::Street, false, "hoodie"},
+    {BodyKind::BareChest, Wear::Ring, false, true, "bare chest, wrist tape"},
+    {BodyKind::Armbands, Wear::Ring, false, true, "bare chest, armbands"},
+    {BodyKind::Singlet, Wear::Ring, false, false, "singlet"},
+    {BodyKind::TankTop, Wear::Ring, false, false, "tank top"},
+    {BodyKind::Heavy, Wear::Ring, false, true, "heavyweight, bare chest"},
+    {BodyKind::TShirt, Wear::Street, false, false, "t-shirt"},
+    {BodyKind::SportsTop, Wear::Ring, true, false, "sports top"},
+    {BodyKind::Leotard, Wear::Ring, true, false, "leotard"},
+    {BodyKind::OpenJacket, Wear::Ring, false, true, "entrance jacket"},
+    {BodyKind::Suit, Wear::Street, false, false, "suit and tie"},
+    {BodyKind::Padded, Wear::Ring, false, true, "elbow pads, fight gloves"},
+    {BodyKind::CropTop, Wear::Ring, true, false, "crop top"},
+    {BodyKind::Hoodie, Wear::Street, false, false, "hoodie"},
 }};
 
 struct LegsRow {
@@ -144,9 +145,9 @@ std::array<BodyLook, kBodyCount> makeBodies() {
         Rgb main = paletteColour(n * 5 + 1);
         Rgb trim = paletteColour(n * 3 + 8);
         if (run.kind == BodyKind::Suit) main = paletteColour(n % 2 ? 2 : 10), trim = paletteColour(n);
-        out[static_cast<std::size_t>(n - 1)] = {n, (n - 1) % 5, run.kind, run.wear, run.womanCut, main, trim, run.label};
+        out[static_cast<std::size_t>(n - 1)] = {n, (n - 1) % 5, run.kind, run.wear, run.womanCut, run.bareChest, main, trim, run.label};
     }
-    out[kRefereeBody - 1] = {kRefereeBody, 1, BodyKind::StripedShirt, Wear::Referee, false, {236, 236, 232},
+    out[kRefereeBody - 1] = {kRefereeBody, 1, BodyKind::StripedShirt, Wear::Referee, false, false, {236, 236, 232},
                              {24, 24, 26}, "referee shirt"};
     return out;
 }

@@ -65,6 +65,7 @@ struct BodyLook {
     BodyKind kind;
     Wear wear;
     bool womanCut;       // drawn with a woman's top
+    bool bareChest;      // the chest shows: only for men
     Rgb main, trim;
     const char* label;
 };

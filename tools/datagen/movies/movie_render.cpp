@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/movie_writer.h"
+#include "movies/movie_writer.h"
 
 namespace movies {
 namespace {

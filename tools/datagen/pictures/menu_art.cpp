@@ -355,7 +355,7 @@ void addMenuPictures(std::vector<Picture>& out) {
     struct Frame {
         int w, h;
     };
-    const Frame frames[6] = {{380, 380}, {340, 240}, {300, 250}, {360, 200}, {370, 400}, {300, 200}};
+    const Frame frames[6] = {{380, 380}, {340, 240}, {300, 250}, {260, 220}, {370, 400}, {300, 200}};
     for (int i = 0; i < 6; ++i) {
         const Frame f = frames[i];
         out.push_back({"gfx/frame" + std::to_string(i + 1) + ".png", f.w, f.h, 1,

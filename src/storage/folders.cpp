@@ -1,9 +1,9 @@
-#include "shell/paths.h"
-
-#include <cstdio>
+#include "storage/folders.h"
 
 #include "platform/files.h"
-#include "shell/game.h"
+#include "storage/int_fields.h"
+
+std::string appName, appData, appSupport, appResource;
 
 void FormFolderPaths() {
     appName = plat::executableFolder();
@@ -13,7 +13,6 @@ void FormFolderPaths() {
 }
 
 namespace {
-void Report(const std::string& path, const char* what) { std::fprintf(stderr, "Kestrova: %s: %s\n", path.c_str(), what); }
 
 bool AnyTemplateFileMissing(const std::string& support, const std::string& resource) {
     for (const std::string& name : plat::listFolder(resource))
@@ -28,17 +27,30 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
     while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
     const plat::FileType there = plat::fileType(bare);
     if (there == plat::FileType::File) {
-        Report(support, "is a file, not a folder; the game runs on its start values and cannot save");
+        ReportFileProblem(support, "is a file, not a folder; the game runs on its start values and cannot save");
         return UserFolderState::NotAFolder;
     }
     if (plat::fileType(resource) != plat::FileType::Folder) {
-        Report(resource, "the template user folder is missing; nothing was copied");
+        ReportFileProblem(resource, "the template user folder is missing; nothing was copied");
         return UserFolderState::CopyFailed;
     }
     if (there == plat::FileType::Folder && !AnyTemplateFileMissing(support, resource)) return UserFolderState::Complete;
     if (!plat::copyFolder(resource, support)) {
-        Report(support, "could not be filled from the template");
+        ReportFileProblem(support, "could not be filled from the template");
         return UserFolderState::CopyFailed;
     }
     return there == plat::FileType::None ? UserFolderState::Copied : UserFolderState::Repaired;
+}
+
+int ClearUnfinishedSaves(const std::string& support) {
+    int removed = 0;
+    for (const std::string& name : plat::listFolder(support)) {
+        // A folder of that name is not one of ours.
+        if (!plat::isUnfinishedWrite(name) || plat::fileType(support + name) != plat::FileType::File) continue;
+        if (plat::removeFile(support + name)) {
+            ReportFileProblem(support + name, "was left by a save that did not finish; removed");
+            ++removed;
+        }
+    }
+    return removed;
 }

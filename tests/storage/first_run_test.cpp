@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "shell/paths.h"
+#include "storage/folders.h"
 #include "support/test_support.h"
 
 namespace {

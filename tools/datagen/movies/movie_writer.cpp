@@ -3,7 +3,7 @@
 // same build always makes the same choice. Everything that could vary between runs
 // is pinned down (bit-exact flags, one encoder thread, no time stamps in the file), so
 // the same frames and sound give the same bytes, and the data folder is reproducible.
-#include "platform/movie_writer.h"
+#include "movies/movie_writer.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,13 @@
-// Where the game's folders are, and the user folder's first-run copy.
+// Where the game's folders are, and the user folder's upkeep at start-up: the first-run
+// copy and the clearing of saves that never finished.
 #pragma once
 
 #include <string>
+
+extern std::string appName;       // the folder that holds the program
+extern std::string appData;       // the read-only data folder, ends with '/'
+extern std::string appSupport;    // the user folder, ends with '/'
+extern std::string appResource;   // the template user folder, ends with '/'
 
 // Sets appName, appData, appSupport and appResource from the platform's folders: the
 // data folder and its template beside the executable, the user folder under
@@ -20,3 +26,8 @@ enum class UserFolderState {
 // nothing exists at `support`, and copies in any template file missing from an existing
 // folder. Never overwrites a file. Problems are reported on standard error.
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource);
+
+// Removes the temporary files that a save cut off before its rename left in `support`
+// (the saved file itself is then the old one, whole). Each is named on standard error.
+// Returns how many were removed.
+int ClearUnfinishedSaves(const std::string& support);

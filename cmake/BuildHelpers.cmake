@@ -1,0 +1,27 @@
+# Turns a binary file into a C++ source that defines an array of its bytes, so the
+# game carries its fonts inside the executable.
+function(kestrova_embed_file input symbol output)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DSYMBOL=${symbol} -DOUTPUT=${output}
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedFileScript.cmake
+    DEPENDS ${input} ${PROJECT_SOURCE_DIR}/cmake/EmbedFileScript.cmake
+    COMMENT "Embedding ${input}"
+    VERBATIM)
+endfunction()
+
+# Makes target fail to build while a source under source_dir, outside its platform/
+# folder, includes a header of SDL, OpenAL, FFmpeg, libpng, FreeType or Vorbis.
+function(kestrova_check_platform_includes target source_dir)
+  file(GLOB_RECURSE checked CONFIGURE_DEPENDS ${source_dir}/*.cpp ${source_dir}/*.h)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_platform_includes.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${source_dir} -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/PlatformIncludesScript.cmake
+    DEPENDS ${checked} ${PROJECT_SOURCE_DIR}/cmake/PlatformIncludesScript.cmake
+    COMMENT "Checking that only the platform layer includes the platform libraries"
+    VERBATIM)
+  add_custom_target(${target}_platform_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_platform_includes)
+endfunction()

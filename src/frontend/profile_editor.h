@@ -1,0 +1,55 @@
+// The profile page (screen 3): one roster entry's name, ring attire, attributes and
+// relations, edited on working copies that reach the roster only when the page proceeds
+// to the style page or saves. In the career the attributes only rise, by at most ten
+// points a visit.
+#pragma once
+
+#include "frontend/menu_kit.h"
+
+// Focus numbers of the rows; the numbers between them have no row.
+enum ProfileRow {
+    kRowName = 1,
+    kRowHead = 2,
+    kRowBody = 3,
+    kRowLegs = 4,
+    kRowStamina = 12,
+    kRowPower = 13,
+    kRowTechnique = 14,
+    kRowSpeed = 15,
+    kRowFriend = 16,
+    kRowEnemy = 17,
+    kRowManager = 18,
+    kRowProceed = 20,
+    kRowSave = 21,
+};
+
+constexpr int kNameShown = 15;      // the longest name the page and the cards show
+constexpr int kCareerPoints = 10;   // attribute points of one visit in the career
+
+struct ProfilePage {
+    int focus = kRowName;
+    RepeatCounter repeat;
+
+    void open();
+    void tick(const MenuKeys& keys);
+    // Once per frame: what was typed goes into the name while the name row has the focus,
+    // and is thrown away on the other rows.
+    void typeName();
+    void leave() const;
+    void draw() const;
+
+    // The last row the focus reaches: "SAVE CHANGES & EXIT" only for an entry whose style
+    // was saved before.
+    int lastRow() const;
+
+private:
+    void stepFocus(int step);
+    void left();
+    void right();
+    void random();
+    void keepInRange();
+};
+
+// Where the profile page's Esc and save lead: the grid, or in the career the
+// tournament browser the career came from.
+int ProfileExitScreen();

@@ -1,0 +1,77 @@
+#include "career/career_fixture.h"
+
+#include <cstdint>
+#include <string>
+
+#include "career/career_state.h"
+#include "platform/files.h"
+#include "shell/game.h"
+#include "state/progress.h"
+#include "state/roster.h"
+#include "state/selection_grid.h"
+
+void CareerTest::SetUp() {
+    appSupport = folder_.path();
+    no_chars = kRoster;
+    charlimit = kCharLimit;
+    for (int c = 0; c < kRosterSize; ++c) {
+        charName[c] = "Wrestler " + std::to_string(c);
+        charHead1[c] = c + 1;
+    }
+    for (int s = 1; s <= kCareerSlots; ++s) {
+        player[s] = 0;
+        stage[s] = 1;
+        route[s] = 1;
+        score[s] = 0;
+    }
+    champWorld = 3;
+    completed = 0;
+    game = 1;
+    playslot = 1;
+    expert = 0;
+    finalStarted = 0;
+    saver = 0;
+    no_slots = 0;
+    go = 0;
+    gotim = 0;
+}
+
+std::vector<int> CareerTest::StoredProgress() const {
+    std::vector<std::uint8_t> bytes;
+    plat::readWholeFile(folder_.path() + "data.dat", bytes);
+    std::vector<int> values;
+    for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4)
+        values.push_back(int(std::uint32_t(bytes[i]) | std::uint32_t(bytes[i + 1]) << 8 |
+                             std::uint32_t(bytes[i + 2]) << 16 | std::uint32_t(bytes[i + 3]) << 24));
+    return values;
+}
+
+CareerKeys Press(bool MenuKeys::*key) {
+    CareerKeys k;
+    k.menu.*key = true;
+    return k;
+}
+
+CareerKeys Erase() {
+    CareerKeys k;
+    k.erase = true;
+    return k;
+}
+
+CareerKeys Restart() {
+    CareerKeys k;
+    k.erase = k.restart = true;
+    return k;
+}
+
+CareerKeys Expert() {
+    CareerKeys k;
+    k.expert = true;
+    return k;
+}
+
+CareerKeys NewWrestler() {
+    CareerKeys k;
+    k.newWrestler = true;
+    return k;
+}

@@ -1,0 +1,96 @@
+// The career menu: the slots, their keys, where they lead, and the profile card.
+#include <gtest/gtest.h>
+
+#include "career/career_fixture.h"
+#include "career/career_menu.h"
+#include "career/career_state.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+#include "state/progress.h"
+#include "state/roster.h"
+
+namespace {
+CareerMenuScreen Opened() {
+    CareerMenuScreen menu;
+    menu.open();
+    return menu;
+}
+}  // namespace
+
+using CareerMenuTest = CareerTest;
+
+TEST_F(CareerMenuTest, EveryVisitFocusesSlotOneAndTheFocusWrapsRound) {
+    playslot = 3;
+    CareerMenuScreen menu = Opened();
+    EXPECT_EQ(playslot, 1);
+    Hold(menu, Press(&MenuKeys::up));
+    EXPECT_EQ(playslot, 3) << "Up on slot 1";
+    Hold(menu, Press(&MenuKeys::down), 9);
+    EXPECT_EQ(playslot, 3) << "a held key waits for the repeat counter";
+    Hold(menu, Press(&MenuKeys::down));
+    EXPECT_EQ(playslot, 1) << "Down on slot 3";
+    EXPECT_EQ(gotim, 11) << "the slot keys do not wait for the leave delay";
+}
+
+TEST_F(CareerMenuTest, HeldEraseEmptiesTheFocusedSlotEveryTenTicks) {
+    player[1] = 5, stage[1] = 9, route[1] = 0, score[1] = 12;
+    player[2] = 6, stage[2] = 20;
+    CareerMenuScreen menu = Opened();
+    Hold(menu, Erase());
+    EXPECT_EQ(player[1], 0);
+    EXPECT_EQ(stage[1], 1);
+    EXPECT_EQ(route[1], 1);
+    EXPECT_EQ(score[1], 0);
+    EXPECT_EQ(menu.repeat.ticks(), 10);
+    EXPECT_EQ(player[2], 6) << "only the focused slot";
+    EXPECT_TRUE(StoredProgress().empty()) << "an erase is in memory only";
+}
+
+TEST_F(CareerMenuTest, ReturnAndEscLeadWhereTheSlotSays) {
+    player[2] = 5;
+    struct Case {
+        const char* what;
+        int slot;
+        CareerKeys keys;
+        int screen;
+    } cases[] = {
+        {"a slot in use", 2, Press(&MenuKeys::proceed), kScreenTournament},
+        {"an empty slot", 1, Press(&MenuKeys::proceed), kScreenWrestlers},
+        {"back", 1, Press(&MenuKeys::back), kScreenTitles},
+        {"a new wrestler for an empty slot", 1, NewWrestler(), kScreenProfile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CareerMenuScreen menu = Opened();
+        playslot = c.slot;
+        Hold(menu, c.keys, kLeaveDelay);
+        EXPECT_EQ(go, 0) << "Esc, Return and N wait 20 ticks";
+        Hold(menu, c.keys);
+        ASSERT_NE(go, 0);
+        menu.leave();
+        EXPECT_EQ(screen, c.screen);
+        EXPECT_EQ(playslot, c.slot) << "the slot stays the one in use";
+    }
+    EXPECT_EQ(saver, kRoster + 1) << "the editor makes the next roster entry";
+    EXPECT_EQ(game, 1);
+}
+
+TEST_F(CareerMenuTest, ANewWrestlerNeedsAnEmptySlotAndRoomOnTheRoster) {
+    player[1] = 5;
+    CareerMenuScreen menu = Opened();
+    Hold(menu, NewWrestler(), kLeaveDelay + 5);
+    EXPECT_EQ(go, 0) << "the slot is in use";
+    player[1] = 0;
+    no_chars = kCharLimit;
+    Hold(menu, NewWrestler(), 5);
+    EXPECT_EQ(go, 0) << "the roster is full";
+    EXPECT_FALSE(RosterHasRoom());
+}
+
+TEST_F(CareerMenuTest, SlotLinesNameTheWrestlerAndHisRound) {
+    player[2] = 7;
+    stage[2] = 31;
+    EXPECT_EQ(CareerSlotLine(1), "1. EMPTY");
+    EXPECT_EQ(CareerSlotLine(2), "2. Wrestler 7 (Round 31)");
+    EXPECT_EQ(CareerSlotLine(3), "3. EMPTY");
+}
