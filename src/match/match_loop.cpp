@@ -45,7 +45,6 @@ std::uint32_t clockMark = 0;
 int gasJitterX = 0, gasY = 240;
 int won = 0;
 void (*matchTickObserver)() = nullptr;
-void (*controlFiller)(int i) = nullptr;
 
 namespace {
 
@@ -86,8 +85,7 @@ void rulesBackdrop() {
 void SlotPass(int i) {
     SlotUpkeep(i);
     clearFlags(i);
-    if (controlFiller) controlFiller(i);
-    else if (pControl[i] == 0) ComputerControl(i);
+    if (pControl[i] == 0) ComputerControl(i);
     else HumanControl(i);
     if (pReady[i] == 1) ActionStarts(i);
     ringZoneCheck(i);

@@ -29,9 +29,6 @@ void DrawMatchFrame();
 void QuitPromptKeys();
 // Called after every tick of the match when set (replays record the state checksum).
 extern void (*matchTickObserver)();
-// When set, fills every slot's control flags in place of its computer or human control
-// (benchmarks drive whole matches with it).
-extern void (*controlFiller)(int i);
 
 // One pass of the loop: the ticks that passed, the quit request, the frame. With draw
 // false nothing is drawn or shown (benchmarks, replays that only compare state).
