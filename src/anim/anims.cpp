@@ -8,6 +8,7 @@
 #include "anim/selling.h"
 #include "anim/strikes.h"
 #include "anim/taunts.h"
+#include "anim/unbuilt_actions.h"
 #include "moves/ground_moves.h"
 #include "moves/heavy_moves.h"
 #include "moves/standing_moves.h"
@@ -49,6 +50,8 @@ constexpr AnimBlock kChain[] = {
     {kAnimRefDecision, RefereeDecides},
     {kAnimRefHoldCheck, RefereeWatchesHold},
     {kAnimRefDownCheck, RefereeChecksDown},
+    {kAnimPickUp, UnbuiltAction},
+    {kAnimSetAlight, UnbuiltAction},
     {kAnimTaunt, Taunt},
     {kAnimSpecialTaunt, SpecialTaunt},
     {kAnimEntrance, EntrancePose},

@@ -1,10 +1,16 @@
 #include "moves/ground_moves.h"
 
+#include "anim/anim_numbers.h"
+#include "anim/unbuilt_actions.h"
+
 namespace {
 
 // The reach-down, the ground grabs, the lift, the ground holds and the slingshot, in the
-// order they are tested, once they are written.
-constexpr std::span<const AnimBlock> kChain{};
+// order they are tested, once they are written. Until the
+// grapple is, a grab hands the slot straight back.
+constexpr AnimBlock kChain[] = {
+    {kAnimReachDown, UnbuiltAction},
+};
 
 }  // namespace
 

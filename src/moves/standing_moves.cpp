@@ -1,10 +1,16 @@
 #include "moves/standing_moves.h"
 
+#include "anim/anim_numbers.h"
+#include "anim/unbuilt_actions.h"
+
 namespace {
 
 // The lock-up, the throws, the standing moves and the standing holds, in the order they
-// are tested, once they are written.
-constexpr std::span<const AnimBlock> kChain{};
+// are tested, once they are written. Until the
+// grapple is, a grab hands the slot straight back.
+constexpr AnimBlock kChain[] = {
+    {kAnimGrab, UnbuiltAction},
+};
 
 }  // namespace
 
