@@ -1,5 +1,6 @@
 #include "anim/selling.h"
 
+#include "anim/pins.h"
 #include "match/crowd_reactions.h"
 #include "match/landing_impacts.h"
 #include "match/props.h"
@@ -12,8 +13,6 @@ constexpr int kSellFlinch = 349;
 constexpr int kFallFrames[] = {350, 360, 370};   // through ticks 10, 20 and on
 constexpr int kHurtDownFlinch = 463;
 constexpr int kLyingFrame = 370;
-constexpr int kFirstKickOutFrame = 460, kLastKickOutFrame = 466;
-constexpr int kReferee = 1;
 constexpr int kRoamAnywhere = 1;
 constexpr int kCountBeforeThree = 2;
 
@@ -42,7 +41,7 @@ void breakPin(int cyc) {
     pAnimTim[p] = 0;
     pAnim[p] = kAnimKickOut;
     pReady[p] = 0;
-    pKickoutFrame[p] = TruncRnd(static_cast<float>(kFirstKickOutFrame), static_cast<float>(kLastKickOutFrame + 1));
+    pKickoutFrame[p] = TruncRnd(static_cast<float>(kFirstFrameKickOut), static_cast<float>(kLastFrameKickOut + 1));
     pPinner[p] = 0;
     pPinning[cyc] = 0;
 }
@@ -87,7 +86,7 @@ void Fall(int cyc) {
 
 void HurtBreakUp(int cyc) {
     if (!hurt(pAnim[cyc])) return;
-    if (pJob[cyc] == kReferee) pWalkAtt[cyc] = kRoamAnywhere;
+    if (pJob[cyc] == kJobReferee) pWalkAtt[cyc] = kRoamAnywhere;
     breakPin(cyc);
     if (const int c = pCounting[cyc]; c > 0) {
         pCounter[c] = 0;

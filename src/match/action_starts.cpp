@@ -14,6 +14,7 @@
 #include "state/match_state.h"
 #include "state/options.h"
 #include "state/promos.h"
+#include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/teams.h"
 #include "state/weapons.h"
@@ -65,7 +66,6 @@ void walk(int i) {
     }
 }
 
-constexpr int kWrestler = 0, kReferee = 1;
 constexpr int kChair = 1, kTNT = 7, kThumbtacks = 8;
 constexpr float kGroundReach = 35.0f, kGrabReach = 40.0f, kPinReach = 30.0f, kDepthReach = 10.0f;
 constexpr int kFirstPinFrame = 470, kLastPinFrame = 477;
@@ -131,13 +131,13 @@ void pin(int i, int v) {
 }
 
 void pinPress(int i) {
-    if (pJob[i] == kReferee) {
+    if (pJob[i] == kJobReferee) {
         RefereeChecks(i);
         return;
     }
-    if (pJob[i] != kWrestler) return;
+    if (pJob[i] != kJobWrestler) return;
     for (int v = 1; v <= no_plays && pPinning[i] == 0; ++v)
-        if (v != i && near(i, v, kPinReach, kDepthReach) && pDown[v] == 1 && pJob[v] == kWrestler &&
+        if (v != i && near(i, v, kPinReach, kDepthReach) && pDown[v] == 1 && pJob[v] == kJobWrestler &&
             pAnim[v] == kAnimLying)
             pin(i, v);
 }

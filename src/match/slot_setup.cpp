@@ -13,6 +13,7 @@
 #include "state/progress.h"
 #include "state/promos.h"
 #include "state/roster.h"
+#include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/styles.h"
 #include "state/teams.h"
@@ -20,12 +21,12 @@
 
 namespace {
 
-constexpr int kWrestler = 0, kReferee = 1, kAppended = 2;
+constexpr int kAppended = 2;
 constexpr int kSpeakerOwnTeamFromRound = 31;
 constexpr int kPromoSpeaker = 20;
 
 void startPlace(int i) {
-    if (pJob[i] == kReferee) {
+    if (pJob[i] == kJobReferee) {
         wX[i] = Rnd(-150.0f, 150.0f);
         pY[i] = Rnd(175.0f, 200.0f);
         pInside[i] = 1;
@@ -116,7 +117,7 @@ const RosterCopy kRosterCopies[] = {
 // Set 1 is the ring attire, set 2 what is worn outside the ring, set 3 the referee's
 // shirt; in a confrontation everyone wears set 2.
 void costume(int i, int c) {
-    if (pJob[i] == kWrestler) {
+    if (pJob[i] == kJobWrestler) {
         gfxHead[i] = charHead1[c];
         gfxBody[i] = charBody1[c];
         gfxLegs[i] = charLegs1[c];
@@ -125,7 +126,7 @@ void costume(int i, int c) {
         gfxBody[i] = charBody2[c];
         gfxLegs[i] = charLegs2[c];
     }
-    if (pJob[i] == kReferee) {
+    if (pJob[i] == kJobReferee) {
         gfxHead[i] = charHead3[c];
         gfxBody[i] = charBody3[c];
         gfxLegs[i] = charLegs3[c];
@@ -141,8 +142,8 @@ void costume(int i, int c) {
 // stake when titles are defended.
 void broughtWeapon(int i, int c) {
     attWeapon[i] = charWeapon[c];
-    const bool referee = pJob[i] == kReferee;
-    const bool defends = pJob[i] == kWrestler && matchtype > 0 && optChamps == 1;
+    const bool referee = pJob[i] == kJobReferee;
+    const bool defends = pJob[i] == kJobWrestler && matchtype > 0 && optChamps == 1;
     if (referee) attWeapon[i] = 0;
     if (promo > 0 && (i == actor1 || i == actor2)) attWeapon[i] = 3;
     if (referee) return;
@@ -164,7 +165,7 @@ void copyRoster(int i) {
     const int c = InTable(charName, pChar[i]) ? pChar[i] : 0;
     pName[i] = charName[c];
     for (const RosterCopy& r : kRosterCopies) r.slotField[i] = r.rosterField[c];
-    if (pJob[i] == kReferee) {
+    if (pJob[i] == kJobReferee) {
         pTaunt2[i] = 24;
         pTaunt3[i] = 25;
         pTaunt4[i] = 12;
@@ -212,11 +213,11 @@ void PlaceWithoutEntrance(int i) {
 void SetUpSlot(int i) {
     const int appendedFrom = no_wrestlers + no_refs + 1;
     if (teams == 0) pTeam[i] = i;
-    pJob[i] = i <= no_wrestlers ? kWrestler : i < appendedFrom ? kReferee : kAppended;
+    pJob[i] = i <= no_wrestlers ? kJobWrestler : i < appendedFrom ? kJobReferee : kAppended;
     startPlace(i);
     startState(i);
     pEnterPos[i] = 0;
-    if (pJob[i] == kWrestler && optEntrances == 1) pEnterPos[i] = ++entranceTurn;
+    if (pJob[i] == kJobWrestler && optEntrances == 1) pEnterPos[i] = ++entranceTurn;
     tmPos1[i] = tmPos2[i] = tmPos3[i] = tmPos4[i] = 0;
     tmFallsFor[i] = tmFallsAgainst[i] = 0;
     computerTargets(i);

@@ -9,12 +9,12 @@
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
 
 namespace {
 
-constexpr int kWrestler = 0, kManager = 2, kInterferer = 3;
 
 // A slot perched on a corner post or waiting on the apron may hold one frame for ever.
 bool waiting(int anim) {
@@ -43,18 +43,18 @@ void counters(int i) {
     countDown(pTBFriction[i]);
     countDown(pNowhere[i]);
     countDown(pChaosTim[i]);
-    if (matchstate != 1 || pJob[i] == kInterferer) pChaosTim[i] = 500;
+    if (matchstate != 1 || pJob[i] == kJobInterferer) pChaosTim[i] = 500;
 }
 
 // A wrestler's out-timer runs only while he is inside the ring; a manager's also
 // outside once the bell has rung.
 void outTimer(int i) {
-    if (pInside[i] == 1 && pJob[i] != kInterferer) --pOutTim[i];
-    if (pJob[i] == kInterferer && pOut[i] == 1) {
+    if (pInside[i] == 1 && pJob[i] != kJobInterferer) --pOutTim[i];
+    if (pJob[i] == kJobInterferer && pOut[i] == 1) {
         if (pInside[i] == 1) --pOutTim[i];
         else pOutTim[i] = static_cast<int>(static_cast<float>(pOutTim[i]) - Rnd(0.0f, 1.0f));
     }
-    if (pJob[i] == kManager && pInside[i] == 0 && matchstate > 0) --pOutTim[i];
+    if (pJob[i] == kJobManager && pInside[i] == 0 && matchstate > 0) --pOutTim[i];
     if (pOutTim[i] < 0) pOutTim[i] = 0;
 }
 
@@ -76,12 +76,12 @@ void SlotUpkeep(int i) {
 
     const int outBefore = pOutTim[i];
     outTimer(i);
-    if (pJob[i] == kWrestler && pOutTim[i] == kThemeStopOutTime && plat::channelPlaying(chTheme[i]))
+    if (pJob[i] == kJobWrestler && pOutTim[i] == kThemeStopOutTime && plat::channelPlaying(chTheme[i]))
         plat::stopChannel(chTheme[i]);
     // The turn passes on when the timer reaches 1, once: a wrestler who steps out of the
     // ring at that moment keeps his timer at 1, and must not pass the turn on again in
     // every tick and so skip the wrestlers still waiting (the bell would never ring).
-    if (pJob[i] == kWrestler && pOutTim[i] == 1 && outBefore != 1) --entranceTurn;
+    if (pJob[i] == kJobWrestler && pOutTim[i] == 1 && outBefore != 1) --entranceTurn;
 
     if (pOut[i] == 0) {
         pReady[i] = 0;
@@ -89,19 +89,19 @@ void SlotUpkeep(int i) {
         pY[i] = 190.0f;
         pZ[i] = 190;
     }
-    if (pJob[i] != kInterferer && pEnterPos[i] == entranceTurn && pOut[i] == 0 && matchtim == 0) {
-        if (pJob[i] == kWrestler) {
+    if (pJob[i] != kJobInterferer && pEnterPos[i] == entranceTurn && pOut[i] == 0 && matchtim == 0) {
+        if (pJob[i] == kJobWrestler) {
             chTheme[i] = plat::playSound(Lookup(sTheme, attTheme[i]));
             Pop(i, 2, static_cast<float>(attPop[i]) / 100.0f);
         }
         comeOut(i);
     }
-    if (pJob[i] == kInterferer && rMins == pInterfereTim[i] && rSecs == pInterfereSec[i] && pOut[i] == 0 &&
+    if (pJob[i] == kJobInterferer && rMins == pInterfereTim[i] && rSecs == pInterfereSec[i] && pOut[i] == 0 &&
         matchtim == 0) {
         Pop(i, 2, static_cast<float>(attPop[i]) / 100.0f);
         comeOut(i);
         pHeat[i] = 90;
     }
-    if (pJob[i] == kInterferer && pOutTim[i] == 0) pJob[i] = kManager;
-    if (pJob[i] == kManager && matchstate == 1) pMatchState[i] = 2;
+    if (pJob[i] == kJobInterferer && pOutTim[i] == 0) pJob[i] = kJobManager;
+    if (pJob[i] == kJobManager && matchstate == 1) pMatchState[i] = 2;
 }
