@@ -53,10 +53,9 @@ int chooseMatch() {
     const MatchRow& row = kMatchList[pick(0, kMatchRows - 1)];
     ApplyMatchPreset(row.preset);
     const int participants = pick(2, kMaxParticipants);
-    no_refs = pick(0, std::min(5, participants - 2));
-    no_wrestlers = participants - no_refs;
+    no_refs = pick(1, std::max(1, std::min(5, participants - 2)));
+    no_wrestlers = std::max(2, participants - no_refs);
     if (teams > 0 && no_wrestlers % 2 == 1) --no_wrestlers;
-    no_plays = no_wrestlers + no_refs;
     rules = pick(0, 2);
     optCage = pick(0, 1);
     optDifficulty = pick(0, 4);
@@ -66,11 +65,14 @@ int chooseMatch() {
     no_items = pick(0, 20);
     no_weaps = pick(0, 20);
     promo = 0;
+    // The set-up screens' own range rules, then the slots they fill (as the wrestler
+    // selection does once the rules have had their say).
+    ApplyMatchBounds();
+    no_plays = no_wrestlers + no_refs;
     for (int s = 1; s <= no_plays; ++s) {
         pChar[s] = pick(1, std::max(1, no_chars));
         pControl[s] = 0;
     }
-    ApplyMatchBounds();
     return static_cast<int>(&row - kMatchList);
 }
 
