@@ -40,16 +40,13 @@ void startAnim(int s, int anim) {
     pReady[s] = 0;
 }
 
-void releaseWhatIsCarried(int cyc) {
-    if (pCarrying[cyc] > 0 || pHolding[cyc] > 0) Drop(cyc);
-}
 
 
 }  // namespace
 
 void Pinning(int p) {
     const int v = pPinning[p];
-    releaseWhatIsCarried(p);
+    Drop(p);
     if (pins == 1 && v > 0 && IsLegalMan(p) && IsLegalMan(v)) ComeIn(kBreakUpChaosTicks);
     pFrame[p] = pCrouchFrame[p];
     if (pAnimTim[p] < kPinSettled) return;
@@ -71,8 +68,17 @@ void Pinning(int p) {
         pPinning[p] = 0;
         return;
     }
+    StartKickOut(v);
+}
+
+void StartKickOut(int v) {
     startAnim(v, kAnimKickOut);
     pKickoutFrame[v] = TruncRnd(kFirstFrameKickOut, kLastFrameKickOut + 1);
+}
+
+void NearFallPop(int v, int ref) {
+    if (v > 0 && ref > 0 && pCount[ref] == kNearFallCount)
+        Pop(v, TruncRnd(2.0f, 5.0f), static_cast<float>(attPop[v]) / 100.0f);
 }
 
 void Pinned(int v) {
@@ -94,8 +100,7 @@ void Pinned(int v) {
 void PinRise(int cyc) {
     const int v = pPinning[cyc];
     const int ref = pCounter[cyc];
-    if (pAnimTim[cyc] == 1 && v > 0 && ref > 0 && pCount[ref] == kNearFallCount)
-        Pop(v, TruncRnd(2.0f, 5.0f), static_cast<float>(attPop[v]) / 100.0f);
+    if (pAnimTim[cyc] == 1) NearFallPop(v, ref);
     if (pAnimTim[cyc] >= 2) {
         if (v > 0 && pPinner[v] == cyc) pPinner[v] = 0;
         pPinning[cyc] = 0;

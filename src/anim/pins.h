@@ -11,6 +11,11 @@ void Pinned(int cyc);     // 41
 void PinRise(int cyc);    // 42
 void KickOut(int cyc);    // 43
 
+// Sends pinned slot v to the kick-out (43) with a kick-out pose of its own.
+void StartKickOut(int v);
+// A pin broken while referee ref stood at two: the crowd was on its feet for the three.
+void NearFallPop(int v, int ref);
+
 // Frames of the pin that other blocks hand over.
 constexpr int kFramePinnedDown = 450;    // pinned, shoulders flat
 constexpr int kFramePinnedStrain = 451;  // pinned, straining to lift a shoulder

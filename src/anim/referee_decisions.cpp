@@ -47,10 +47,6 @@ void startAnim(int r, int anim, int tim = 0) {
     pReady[r] = 0;
 }
 
-void releaseWhatIsCarried(int r) {
-    if (pCarrying[r] > 0 || pHolding[r] > 0) Drop(r);
-}
-
 // The pin the referee counts still stands: the pinner pins somebody and lies across him.
 bool pinStands(int p) { return p > 0 && pPinning[p] > 0 && pAnim[p] == kAnimPinning; }
 
@@ -79,7 +75,7 @@ void UpdateCountSpeed(int r, int p, int v) {
 
 void RefereeKneels(int r) {
     const int p = pCounting[r];
-    releaseWhatIsCarried(r);
+    Drop(r);
     StageFrame(kKneel, pAnimTim[r], r);
     if (pAnimTim[r] >= kDown) {
         if (pControl[r] == 0 && pAnimTim[r] == pCountSpeed[r]) cPin[r] = 1;
@@ -155,7 +151,7 @@ void RefereeDecides(int r) {
 void RefereeWatchesHold(int r) {
     const int h = pCounting[r];
     const int held = pSubmitting[h];
-    releaseWhatIsCarried(r);
+    Drop(r);
     checkPose(r);
     if (pAnimTim[r] >= kDown && (humanCallsItOff(r) || held == 0)) startAnim(r, kAnimRefStopCount);
     if (pAnimTim[r] >= kCheckSees && held > 0 && pTapping[held] == 1) decide(r, h, held);
@@ -163,7 +159,7 @@ void RefereeWatchesHold(int r) {
 
 void RefereeChecksDown(int r) {
     const int d = pCounting[r];
-    releaseWhatIsCarried(r);
+    Drop(r);
     pDir[r] = wX[r] < wX[d] ? 0 : 1;
     checkPose(r);
     if (pAnimTim[r] >= kDown && (humanCallsItOff(r) || pAnim[d] != kAnimLying)) startAnim(r, kAnimRefStopCount);

@@ -1,7 +1,6 @@
 #include "anim/selling.h"
 
 #include "anim/pins.h"
-#include "match/crowd_reactions.h"
 #include "match/landing_impacts.h"
 #include "match/props.h"
 #include "platform/random.h"
@@ -14,7 +13,6 @@ constexpr int kFallFrames[] = {350, 360, 370};   // through ticks 10, 20 and on
 constexpr int kHurtDownFlinch = 463;
 constexpr int kLyingFrame = 370;
 constexpr int kRoamAnywhere = 1;
-constexpr int kCountBeforeThree = 2;
 
 void sell(int cyc, int sellFrame) {
     Drop(cyc);
@@ -35,13 +33,8 @@ bool hurt(int anim) {
 void breakPin(int cyc) {
     const int p = pPinning[cyc];
     if (p <= 0) return;
-    // The crowd was on its feet for the three.
-    if (pAnimTim[cyc] == 1 && pCount[pCounter[cyc]] == kCountBeforeThree)
-        Pop(p, TruncRnd(2.0f, 5.0f), static_cast<float>(attPop[p]) / 100.0f);
-    pAnimTim[p] = 0;
-    pAnim[p] = kAnimKickOut;
-    pReady[p] = 0;
-    pKickoutFrame[p] = TruncRnd(static_cast<float>(kFirstFrameKickOut), static_cast<float>(kLastFrameKickOut + 1));
+    if (pAnimTim[cyc] == 1) NearFallPop(p, pCounter[cyc]);
+    StartKickOut(p);
     pPinner[p] = 0;
     pPinning[cyc] = 0;
 }

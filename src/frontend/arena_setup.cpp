@@ -125,7 +125,7 @@ void ArenaSetupMenu::tick(const MenuKeys& keys) {
         if (keys.space) {
             repeat.hold();
             const ArenaRow& r = ArenaRows()[focus];
-            if (r.random) *r.setting = int(Rnd(float(r.randomLo), float(r.randomHi)));
+            if (r.random) *r.setting = TruncRnd(float(r.randomLo), float(r.randomHi));
         }
     }
     for (int row = 1; row <= kArenaRows; ++row) {

@@ -50,7 +50,7 @@ void MatchSetupMenu::tick(const MenuKeys& keys) {
         if (keys.space) {
             repeat.hold(kRandomPause);
             // The random pick keeps to the types with a picture; on the last row it only pauses.
-            if (focus < kLastRow) focus = int(Rnd(0, kLastRow));
+            if (focus < kLastRow) focus = TruncRnd(0, kLastRow);
         }
         focus = WrapValue(focus, 0, kLastRow);
         match = kMatchList[focus].preset;

@@ -146,13 +146,13 @@ void ProfilePage::right() {
 
 void ProfilePage::random() {
     repeat.hold();
-    if (focus == kRowHead) tempHead1 = int(Rnd(1, no_heads));
-    else if (focus == kRowBody) tempBody1 = int(Rnd(1, no_bodies));
-    else if (focus == kRowLegs) tempLegs1 = int(Rnd(1, no_legs));
+    if (focus == kRowHead) tempHead1 = TruncRnd(1, no_heads);
+    else if (focus == kRowBody) tempBody1 = TruncRnd(1, no_bodies);
+    else if (focus == kRowLegs) tempLegs1 = TruncRnd(1, no_legs);
     else if (int* a = AttributeOf(focus)) {
-        if (!InCareer()) *a = int(Rnd(10, 99));
+        if (!InCareer()) *a = TruncRnd(10, 99);
     } else if (int* r = RelationOf(focus)) *r = 0;
-    else if (focus == kRowProceed) tempPitch = int(Rnd(kPitchLo, kRandomPitchHi));
+    else if (focus == kRowProceed) tempPitch = TruncRnd(kPitchLo, kRandomPitchHi);
 }
 
 void ProfilePage::keepInRange() {

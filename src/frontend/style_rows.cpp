@@ -110,6 +110,6 @@ int RandomMoves(int row) {
     const StyleRow& r = kRows[row];
     // The weapon kinds a wrestler may bring are counted at start-up.
     const int hi = row == kWeaponRow ? weaps_available : r.randomHi;
-    *StyleFields()[std::size_t(row - 1)].temp = int(Rnd(float(r.randomLo), float(hi)));
+    *StyleFields()[std::size_t(row - 1)].temp = TruncRnd(float(r.randomLo), float(hi));
     return 0;
 }

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kRoam = 1, kCloseIn = 2, kStrikingRange = 3;
-constexpr int kLastSurvivor = 4;
 constexpr int kTauntThreshold = 85;      // of the standing-still roll 0..99
 constexpr int kApronCallThreshold = 280; // of the apron roll 0..299
 constexpr int kOutRoll = 150;            // an out slot never rolls below this divisor
@@ -93,7 +92,7 @@ void attackDowned(int i, int v, int r) {
 void BreakUpChoice(int i) {
     int found = 0;
     for (int w = 1; w <= no_wrestlers; ++w) {
-        if (w == i || pTeam[w] == pTeam[i] || matchtype == kLastSurvivor) continue;
+        if (w == i || pTeam[w] == pTeam[i] || matchtype == kTypeElimination) continue;
         if ((pPinning[w] > 0 && pins == 1) || (pSubmitting[w] > 0 && subs == 1)) found = w;
     }
     if (found > 0 && matchstate == 1) {

@@ -97,8 +97,11 @@ TEST_F(UserFolderTest, ASettingsFileThatIsNotWhatItSeemsReadsAsDamaged) {
             LoadGraphics();
             const std::string said = testing::internal::GetCapturedStderr();
             EXPECT_NE(said.find(user_ + file.name), std::string::npos) << said;
-            for (const IntField& f : fields)
-                if (!f.dropOnRead) EXPECT_EQ(*f.value, f.start);
+            for (const IntField& f : fields) {
+                if (!f.dropOnRead) {
+                    EXPECT_EQ(*f.value, f.start);
+                }
+            }
             EXPECT_EQ(Describe(user_ + file.name), before) << "a damaged file is left alone";
             std::filesystem::remove_all(user_ + file.name);
         }
@@ -165,7 +168,9 @@ TEST_F(UserFolderTest, ADamagedDataFileTakesTheRosterCountFromTheWrestlerFiles) 
             const std::string said = testing::internal::GetCapturedStderr();
             EXPECT_EQ(no_chars, c.count);
             // Load reads the count alone, so a file that holds it is whole enough for it.
-            if (whole || c.count != 4) EXPECT_NE(said.find(user_ + "data.dat"), std::string::npos) << said;
+            if (whole || c.count != 4) {
+                EXPECT_NE(said.find(user_ + "data.dat"), std::string::npos) << said;
+            }
         }
         EXPECT_EQ(FetchEntry(6).name, SampleEntry(7).name);
         EXPECT_EQ(Describe(user_ + "data.dat"), before) << "nothing is written until the player saves";
