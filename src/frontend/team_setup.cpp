@@ -63,7 +63,7 @@ void TeamSetupMenu::tick(const MenuKeys& keys) {
             repeat.hold();
         }
         // Who controls a tagged-in partner: only a tag match asks.
-        if (keys.space && teams == 2) {
+        if (keys.space && teams == kTagTeams) {
             optTagControl = 1 - optTagControl;
             repeat.hold();
         }
@@ -121,14 +121,14 @@ void TeamSetupMenu::draw() const {
         if (side == 2 && guysleft2 > 1) DrawShadowed({x - wide(120), y, "<", flicker});
         if (side == 1 && guysleft1 > 1) DrawShadowed({x + wide(120), y, ">", flicker});
     }
-    if (teams == 2) {
+    if (teams == kTagTeams) {
         const std::string control = optTagControl == 0 ? "Tag Control: the controller goes with the tag"
                                                        : "Tag Control: every wrestler keeps his controller";
         DrawShadowed({wide(400), bottom + 50, control, kRowGrey});
         if (!TagLimitsMet())
             DrawShadowed({wide(400), bottom + 70, "A tag team fields five wrestlers at most", {255, 0, 0}});
     }
-    DrawHelpLine(teams == 2 ? "UP/DOWN=Select wrestler, LEFT/RIGHT=Change team, SPACE/BUTTON2=Tag control, "
+    DrawHelpLine(teams == kTagTeams ? "UP/DOWN=Select wrestler, LEFT/RIGHT=Change team, SPACE/BUTTON2=Tag control, "
                               "RETURN/BUTTON1=Proceed, ESC=Exit"
                             : "UP/DOWN=Select wrestler, LEFT/RIGHT=Change team, RETURN/BUTTON1=Proceed, ESC=Exit");
 }

@@ -24,7 +24,7 @@ namespace {
 void clearActions(int i) { cPunch[i] = cKick[i] = cBig[i] = cPin[i] = cGrab[i] = cPick[i] = cBurn[i] = 0; }
 
 void gates(int i) {
-    if (teams == 2 && pChaosTim[i] == 0 && tmLegal[pTeam[i]] != i) clearActions(i);
+    if (teams == kTagTeams && pChaosTim[i] == 0 && tmLegal[pTeam[i]] != i) clearActions(i);
     if (promo > 0 && promotim > 0 && pOutTim[i] == 0) {
         cPunch[i] = cKick[i] = cBig[i] = cPin[i] = cGrab[i] = cBurn[i] = 0;
         if (pControl[i] == 0) cUp[i] = cDown[i] = cLeft[i] = cRight[i] = 0;

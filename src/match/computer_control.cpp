@@ -89,7 +89,7 @@ bool legalMan(int i) { return tmLegal[team(i)] == i; }
 void tagOut(int i) {
     if (!OneIn(5)) return;
     const int t = team(i);
-    if (teams != 2 || !legalMan(i) || tmGuys[t] <= 1 || pChaosTim[i] != 0 || pJob[i] != kJobWrestler ||
+    if (teams != kTagTeams || !legalMan(i) || tmGuys[t] <= 1 || pChaosTim[i] != 0 || pJob[i] != kJobWrestler ||
         pMatchState[i] >= 2 || pWalkAtt[i] >= 8)
         return;
     pWalkAtt[i] = TruncRnd(10, 13);
@@ -126,7 +126,7 @@ void focusRechoice(int i) {
         return;
     }
     pFoc[i] = DrawSlotWhere(pFoc[i], [i](int v) { return eligibleFocus(i, v); });
-    if (teams == 2 && pJob[i] == kJobWrestler && pChaosTim[i] == 0) pFoc[i] = tmLegal[tmEnemy[team(i)]];
+    if (teams == kTagTeams && pJob[i] == kJobWrestler && pChaosTim[i] == 0) pFoc[i] = tmLegal[tmEnemy[team(i)]];
     pWalkAtt[i] = TruncRnd(2, 5);
 }
 
@@ -181,7 +181,7 @@ void roam(int i) {
 }
 
 void tagPositions(int i) {
-    if (teams != 2 || pChaosTim[i] != 0 || pJob[i] != kJobWrestler || pMatchState[i] >= 2) return;
+    if (teams != kTagTeams || pChaosTim[i] != 0 || pJob[i] != kJobWrestler || pMatchState[i] >= 2) return;
     const int t = team(i);
     if (!legalMan(i)) {
         pWalkAtt[i] = 0;

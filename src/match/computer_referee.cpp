@@ -32,11 +32,11 @@ bool slotIndex(int v) { return v > 0 && v < kSlotEntries; }
 bool pinRequest(int v) {
     const int p = pPinning[v];
     return slotIndex(p) && pins == 1 && pMatchState[p] == 1 && !SameSide(v, p) &&
-           (teams != 2 || (IsLegalMan(v) && IsLegalMan(p)));
+           (teams != kTagTeams || (IsLegalMan(v) && IsLegalMan(p)));
 }
 bool holdRequest(int v) {
     const int h = pSubmitting[v];
-    return slotIndex(h) && subs == 1 && pMatchState[h] == 1 && !SameSide(v, h) && (teams != 2 || IsLegalMan(v));
+    return slotIndex(h) && subs == 1 && pMatchState[h] == 1 && !SameSide(v, h) && (teams != kTagTeams || IsLegalMan(v));
 }
 bool lying(int v) { return pAnim[v] == kAnimLying; }
 bool knockOutRequest(int v) {
@@ -55,7 +55,7 @@ void request(int i, int focus) {
 
 void RefereeFocusDraw(int i) {
     pFoc[i] = DrawSlotWhere(pFoc[i], [i](int v) { return v != i && pJob[v] == kJobWrestler; });
-    if (teams == 2 && pChaosTim[i] == 0) pFoc[i] = Lookup(tmLegal, team(pFoc[i]));
+    if (teams == kTagTeams && pChaosTim[i] == 0) pFoc[i] = Lookup(tmLegal, team(pFoc[i]));
 }
 
 void RefereeClearsProps(int i) {

@@ -168,7 +168,7 @@ void Condition(int i) {
     if (pInjured[i] == 2) pHP[i] = 0;
     daze(i, r);
     // Waiting on the apron nobody falls from stun.
-    if (teams == 2 && pAnim[i] >= kFirstApronAnim && pAnim[i] < kPastApronAnims && pHP[i] < 1) pHP[i] = 1;
+    if (teams == kTagTeams && pAnim[i] >= kFirstApronAnim && pAnim[i] < kPastApronAnims && pHP[i] < 1) pHP[i] = 1;
     fall(i);
     breathe(i, r);
     if (pAnim[i] < kFirstCountAnim || pAnim[i] > kLastCountAnim) pCount[i] = 0;

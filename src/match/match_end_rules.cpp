@@ -96,7 +96,7 @@ void teamRules(int i) {
     if (matchtype == kTypeTwoFalls && tmFallsFor[team] >= 2 && wrestler) WinMatch(i);
     if (matchtype != kTypeElimination) return;
     if (pFallsAgainst[i] > 0 && wrestler) {
-        if (teams == 2 && pMatchState[i] < 2) {
+        if (teams == kTagTeams && pMatchState[i] < 2) {
             pMatchState[i] = 2;
             LegalMan(team);
             SwapControls(i, tmLegal[team]);

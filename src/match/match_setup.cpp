@@ -109,7 +109,7 @@ void SetUpMatchFlags() {
     champLine = optChamps == 2 ? 1 : optChamps == 3 ? 2 : optChamps == 4 ? 3 : 0;
     if (optDifficulty >= 0 && optDifficulty <= 4) SetCpuLevel(optDifficulty);
 
-    if (teams == 2) {
+    if (teams == kTagTeams) {
         tmLegal[1] = guy1;
         tmLegal[2] = guy2;
         tmGuys[1] = guysleft1;

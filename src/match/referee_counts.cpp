@@ -15,7 +15,6 @@ namespace {
 constexpr float kPinReachX = 70, kPinReachY = 20;
 constexpr float kHoldReachX = 70, kHoldReachY = 15;
 constexpr float kDownReachX = 60, kDownReachY = 10;
-constexpr int kTagTeams = 2;
 
 
 bool near(int r, int t, float reachX, float depth, float reachY) {

@@ -19,7 +19,7 @@ struct Shade {
 constexpr Shade fixed(int v) { return {v, v}; }
 
 bool insideRing(int i) { return wX[i] >= -200 && wX[i] <= 200 && pY[i] >= 170 && pY[i] <= 310; }
-bool tagMatchRunning() { return teams == 2 && matchstate == 1; }
+bool tagMatchRunning() { return teams == kTagTeams && matchstate == 1; }
 bool legal(int i) { return tmLegal[pTeam[i]] == i; }
 bool wrestler(int i) { return pJob[i] == 0; }
 

@@ -37,7 +37,7 @@ void SafeWrestle() {
 }
 
 PortraitPlace VersusPlace(int v) {
-    if (teams == 1 || teams == 2) {
+    if (teams == 1 || teams == kTagTeams) {
         // Each side in its own row, in slot order; the step is not scaled with the mode.
         int before = 0;
         for (int u = 1; u < v; ++u)

@@ -14,6 +14,7 @@ extern int rules;       // 0 falls anywhere, 1 falls in the ring, 2 also weapons
 extern int pins, subs, kos, injs, bleeds;
 extern int optChamps;   // 0 ignore titles, 1 defend them, 2..4 crown World, Hardcore, Tag
 extern int teams;       // 0 individuals, 1 teams, 2 tag teams
+constexpr int kTagTeams = 2;   // `teams` of a tag-team match
 
 // Who takes part and the clock's events.
 extern int no_wrestlers;   // wrestler slots 1..no_wrestlers
