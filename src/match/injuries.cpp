@@ -3,8 +3,10 @@
 #include "match/injuries.h"
 
 #include "match/crowd_reactions.h"
+#include "match/pain_cries.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
 
@@ -13,6 +15,17 @@ namespace {
 constexpr int kShock = 5;
 
 }  // namespace
+
+void Injure(int cyc) {
+    if (!OneIn(3 * RollAttribute(attEnd[cyc]))) return;
+    if (pInjured[cyc] == 1) pInjured[cyc] = 2;
+    if (pInjured[cyc] == 0) pInjured[cyc] = 1;
+    if (OneIn(5) && pJob[cyc] != kJobReferee) pInjured[cyc] = 2;
+    pHP[cyc] = 0;
+    pHealth[cyc] -= 50;
+    Pop(cyc, kShock, static_cast<float>(attPop[cyc]) / 100.0f);
+    PainCry(cyc, 4);
+}
 
 void Blade(int cyc, int chance) {
     if (!OneIn(chance + RollAttribute(attEnd[cyc]) / 5)) return;

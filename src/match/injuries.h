@@ -2,6 +2,10 @@
 // blood a hit throws onto the floor.
 #pragma once
 
+// The injury roll: one chance in 3 x stamina. An injured wrestler stops recovering
+// and walks slowly; a second injury (or one bad roll in five, never for a referee)
+// leaves him badly injured. Every injury knocks him down at his next condition step.
+void Injure(int cyc);
 // The cut roll: one chance in chance + stamina / 5 (certain at 1 or less). A cut
 // wrestler bleeds, leaves a stain at his feet, the crowd gasps and he is dazed for
 // 200..499 ticks. A wrestler already bleeding can be cut again.

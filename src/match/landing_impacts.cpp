@@ -3,3 +3,5 @@
 #include "match/landing_impacts.h"
 
 void Smash(int) {}
+
+void MoveSmash(int, int) {}
