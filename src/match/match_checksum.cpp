@@ -4,6 +4,7 @@
 
 #include "match/match_loop.h"
 #include "match/match_setup.h"
+#include "moves/hold_state.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "state/match_settings.h"
@@ -37,7 +38,7 @@ const MatchValue kMatchValues[] = {
     KESTROVA_MATCH_INT(optCrowd), KESTROVA_MATCH_INT(optSigns), KESTROVA_MATCH_INT(optVideo),
     KESTROVA_MATCH_INT(optCage), KESTROVA_MATCH_INT(optBrawl),
     KESTROVA_MATCH_INT(optDifficulty), KESTROVA_MATCH_INT(optLength), KESTROVA_MATCH_INT(optManagers),
-    KESTROVA_MATCH_INT(optTagControl),
+    KESTROVA_MATCH_INT(optTagControl), KESTROVA_MATCH_INT(wrencher),
 };
 
 // Match-wide globals kept out on purpose: media handles and channels depend on the

@@ -2,6 +2,7 @@
 
 #include "anim/anim_numbers.h"
 #include "anim/unbuilt_actions.h"
+#include "moves/standing_holds.h"
 
 namespace {
 
@@ -10,6 +11,8 @@ namespace {
 // grapple is, a grab hands the slot straight back.
 constexpr AnimBlock kChain[] = {
     {kAnimGrab, UnbuiltAction},
+    {300, StandingHold}, {301, StandingHold}, {302, StandingHold},
+    {303, StandingHold}, {304, StandingHold}, {305, StandingHold},
 };
 
 }  // namespace
