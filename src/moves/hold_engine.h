@@ -78,8 +78,6 @@ struct HoldFamily {
 
 // Cycle lengths: the wrench comes at T = wrencher and the loop at T > 2 x wrencher.
 constexpr int kWrenchCycle = 55, kSpecialWrenchCycle = 35;
-// The timer a hold starts with: (kHoldTimeBase - victim's health) x kHoldTimeScale.
-constexpr int kHoldTimeBase = 250, kHoldTimeScale = 4;
 // A human holder's Grab keeps this much time on the timer.
 constexpr int kHoldLetGoTicks = 5;
 // The random drain of the timer: one chance in kHoldDrainOdds of kHoldDrain more.

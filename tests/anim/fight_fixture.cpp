@@ -12,12 +12,7 @@
 #include "support/standing_wrestler.h"
 
 void Fight::SetUp() {
-    CreateSlotArrays();
-    CreateMatchStateArrays();
-    FillAttackViability();
-    FillStyleTables();
-    FillWeaponTables();
-    FillItemTables();
+    testing_support::ClearForAFight();
     plat::seedRandom(7);
     no_plays = 3;
     matchstate = 1;
@@ -26,9 +21,6 @@ void Fight::SetUp() {
 
 void Fight::Place(int slot, float x, float y, int dir) {
     testing_support::PlaceStandingWrestler(slot, x, y, dir);
-    pSellFrameA[slot] = 340;
-    pSellFrameB[slot] = 341;
-    pPunchStyle[slot] = pKickStyle[slot] = pBigStyle[slot] = 1;
 }
 
 void Fight::Start(int slot, int anim) {

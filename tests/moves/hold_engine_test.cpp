@@ -44,7 +44,7 @@ class MatHoldTest : public HoldTest {
 protected:
     // The hold's first tick runs in the call that starts it, as in the routines.
     static void Start(int a, int v, int anim) {
-        StartHold(a, v, anim);
+        StartLinkedMove(a, v, anim);
         RunHold(kOnTheMat, a);
     }
     static void Tick(int a) {

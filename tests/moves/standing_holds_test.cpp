@@ -38,7 +38,7 @@ TEST_F(HoldTest, TheWrenchCycleRunsOnItsOwnClockInAndOutOfSpecialMode) {
         pSpecial[kHolder] = c.special;
         pControl[kHolder] = 1;
         cGrab[kHolder] = 1;
-        StartHold(kHolder, kVictim, 300);
+        StartLinkedMove(kHolder, kVictim, 300);
         const int w = c.special ? 35 : 55;
         EXPECT_EQ(pFrame[kHolder], 700);
         EXPECT_EQ(pFrame[kVictim], 710);
@@ -81,7 +81,7 @@ TEST_F(HoldTest, TheHoldAndWrenchPosesMirrorAroundTheHoldersStart) {
         pDir[kHolder] = c.dir;
         pControl[kHolder] = 1;
         cGrab[kHolder] = 1;
-        StartHold(kHolder, kVictim, c.anim);
+        StartLinkedMove(kHolder, kVictim, c.anim);
         for (int t = 0; t < c.tick; ++t) Step();
         SCOPED_TRACE("hold " + std::to_string(c.anim) + " facing " + std::to_string(c.dir) + " tick " +
                      std::to_string(c.tick));
@@ -106,7 +106,7 @@ TEST_F(HoldTest, TheHoldAndWrenchPosesMirrorAroundTheHoldersStart) {
 TEST_F(HoldTest, LettingGoStandsBothUpAtTheirStartsAndEmptiesTheVictimsStun) {
     pControl[kHolder] = 1;
     cGrab[kHolder] = 1;
-    StartHold(kHolder, kVictim, 304);
+    StartLinkedMove(kHolder, kVictim, 304);
     for (int t = 0; t < 300; ++t) Step();
     ASSERT_EQ(pAnim[kHolder], 304) << "Grab held keeps the hold on";
     cGrab[kHolder] = 0;
@@ -142,7 +142,7 @@ TEST_F(HoldTest, AComputerHoldLastsWhatTheVictimsHealthGivesIt) {
     for (const Case& c : {Case{200, 200}, Case{150, 400}, Case{0, 1000}}) {
         SetUp();
         pHealth[kVictim] = c.health;
-        StartHold(kHolder, kVictim, 301);
+        StartLinkedMove(kHolder, kVictim, 301);
         EXPECT_EQ(pWrenchTim[kHolder], c.atMost - 1);
         int ticks = 0;
         while (pAnim[kHolder] == 301 && ticks < 2000) {
@@ -160,7 +160,7 @@ TEST_F(HoldTest, AHoldWhoseVictimFellOutEndsAtOnceAndTouchesNobody) {
     pControl[kHolder] = 1;
     cGrab[kHolder] = 1;
     charHead1[pChar[0]] = 1;
-    StartHold(kHolder, kVictim, 302);
+    StartLinkedMove(kHolder, kVictim, 302);
     for (int t = 0; t < 54; ++t) Step();
     pGrappling[kHolder] = 0;
     pGrappler[kVictim] = 0;
@@ -184,7 +184,7 @@ TEST_F(HoldTest, HeadButtsHitBeforeTheCryAndCutAfterIt) {
     pControl[kHolder] = 1;
     cGrab[kHolder] = 1;
     attEnd[kVictim] = 1;   // a cut one time in 10
-    StartHold(kHolder, kVictim, 302);
+    StartLinkedMove(kHolder, kVictim, 302);
     int cuts = 0, squeezes = 0;
     for (int t = 1; t <= 3000; ++t) {
         const int health = pHealth[kVictim];
@@ -221,7 +221,7 @@ TEST_F(HoldTest, AVictimTapsOutOnceWithItsOwnCry) {
         pInjured[kVictim] = 1;   // one chance in 2 at each loop
         pControl[kHolder] = 1;
         cGrab[kHolder] = 1;
-        StartHold(kHolder, kVictim, 305);
+        StartLinkedMove(kHolder, kVictim, 305);
         int cries = 0, tappedAt = 0;
         for (int t = 1; t <= 1200; ++t) {
             Step();
@@ -249,7 +249,7 @@ TEST_F(HoldTest, ATapOutWithNoRefereeNearIsDecidedByTheOneWhoComes) {
     pInjured[kVictim] = 1;
     pControl[kHolder] = 1;
     cGrab[kHolder] = 1;
-    StartHold(kHolder, kVictim, 300);
+    StartLinkedMove(kHolder, kVictim, 300);
     for (int t = 0; t < 1000 && pTapping[kVictim] == 0; ++t) {
         RefereeChecks(kReferee);
         Step();
@@ -280,7 +280,7 @@ TEST_F(HoldTest, TheTagWindowOpensForALegalHolderOfALegalMan) {
         tmLegal[kHolder] = c.holderLegal ? kHolder : 0;
         tmLegal[kVictim] = c.victimLegal ? kVictim : 0;
         pChaosTim[kHolder] = 0;
-        StartHold(kHolder, kVictim, 303);
+        StartLinkedMove(kHolder, kVictim, 303);
         EXPECT_EQ(pChaosTim[kHolder], c.lastOpenTick >= 0 ? 200 : 0);
         for (int t = 1; t <= 40; ++t) {
             pChaosTim[kHolder] = 0;

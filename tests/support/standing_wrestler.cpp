@@ -1,8 +1,25 @@
 #include "support/standing_wrestler.h"
 
+#include "state/attack_viability.h"
+#include "state/items.h"
+#include "state/match_state.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
 #include "state/slots.h"
+#include "state/styles.h"
+#include "state/weapons.h"
 
 namespace testing_support {
+
+void ClearForAFight() {
+    CreateSlotArrays();
+    CreateMatchStateArrays();
+    FillAttackViability();
+    FillStyleTables();
+    FillWeaponTables();
+    FillItemTables();
+}
 
 void PlaceStandingWrestler(int slot, float x, float y, int dir) {
     wX[slot] = x;
@@ -17,8 +34,11 @@ void PlaceStandingWrestler(int slot, float x, float y, int dir) {
     pHeat[slot] = 50;
     pBreathe[slot] = 150;
     pStandFrame[slot] = 20;
+    pSellFrameA[slot] = 340;
+    pSellFrameB[slot] = 341;
     pDeadFrame[slot] = 370;
     attStr[slot] = attEnd[slot] = attPop[slot] = 50;
+    pPunchStyle[slot] = pKickStyle[slot] = pBigStyle[slot] = 1;
 }
 
 }  // namespace testing_support

@@ -1,10 +1,14 @@
-// A wrestler placed by a test: standing ready in the ring, full of health, middling
-// attributes, the standing and lying frames set.
+// A wrestler standing ready in the ring, for the tests that make slots fight.
 #pragma once
 
 namespace testing_support {
 
-// Slot at world x, depth y (and the layer of that depth), facing dir.
+// Every per-slot and match array back to zero, and the content tables a fight reads
+// (what can be attacked, the styles, the weapons and the items) filled.
+void ClearForAFight();
+
+// Slot at x, depth y (and that layer), facing dir, at full health with fresh stun
+// points, middling attributes and the fixtures' usual stance, sell and lying frames.
 void PlaceStandingWrestler(int slot, float x, float y, int dir);
 
 }  // namespace testing_support
