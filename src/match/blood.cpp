@@ -4,6 +4,7 @@
 #include "platform/random.h"
 #include "state/image_catalogue.h"
 #include "state/match_state.h"
+#include "state/slot_count.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/state_checksum.h"
@@ -44,6 +45,7 @@ Ring<typ_gore, kMaxStains> stains;
 }  // namespace
 
 void typ_blood::add(int p) {
+    if (p < 1 || p >= kSlotEntries) return;
     typ_blood d;
     d.timer = kDropLife;
     d.x = Rnd(wX[p] - kDropSpreadX, wX[p] + kDropSpreadX);
@@ -72,6 +74,7 @@ int typ_blood::count() { return drops.size(); }
 const typ_blood& typ_blood::nth(int n) { return drops.at(n); }
 
 void typ_gore::add(int p, int, int y0) {
+    if (p < 1 || p >= kSlotEntries) return;
     typ_gore g;
     g.x = Rnd(wX[p] - kStainSpreadX, wX[p] + kStainSpreadX);
     g.y = Rnd(static_cast<float>(y0) - kStainSpreadDepth, static_cast<float>(y0) + kStainSpreadDepth);
