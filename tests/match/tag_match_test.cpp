@@ -1,0 +1,107 @@
+// A whole tag match between computer teams: partners go out to the apron, the legal men
+// tag them in, and every team keeps one legal man of its own throughout.
+#include <array>
+#include <string>
+
+#include "anim/anim_numbers.h"
+#include "anim/apron_positions.h"
+#include "match/match_fixture.h"
+#include "match/match_loop.h"
+#include "match/match_results.h"
+#include "match/match_setup.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "shell/game.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+#include "state/teams.h"
+#include "support/test_support.h"
+
+namespace {
+
+// What the tick observer saw.
+struct Tally {
+    int tags = 0, goingOut = 0, climbingIn = 0;
+    int wrongLegalMan = 0;     // ticks on which a team's legal man was not its own wrestler
+    int strayHolder = 0;       // ticks on which a position was held by someone not on that apron
+    std::array<int, 31> before{};
+};
+Tally tally;
+
+bool onItsApron(int s, const ApronPosition& p) {
+    const ApronPosition* own = ApronPositionOf(pAnim[s]);
+    return own == &p;
+}
+
+void observe() {
+    for (int s = 1; s <= no_plays; ++s) {
+        const int was = tally.before[s], now = pAnim[s];
+        if (now != was && now == kAnimTagSlap) ++tally.tags;
+        const ApronPosition* p = ApronPositionOf(now);
+        if (p && now != was && now == p->firstAnim + kApronGoOut) ++tally.goingOut;
+        if (p && now != was && now == p->firstAnim + kApronClimbIn) ++tally.climbingIn;
+        tally.before[s] = now;
+    }
+    for (int t = 1; t <= 2; ++t) {
+        const int legal = tmLegal[t];
+        if (legal < 1 || legal > no_plays || pTeam[legal] != t || pJob[legal] != kJobWrestler) ++tally.wrongLegalMan;
+    }
+    for (const ApronPosition& p : ApronPositions()) {
+        const int holder = ApronHolder(p);
+        if (holder != 0 && !onItsApron(holder, p)) ++tally.strayHolder;
+    }
+}
+
+class TagMatch : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
+    }
+};
+
+}  // namespace
+
+TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
+    Card(4, 1);
+    teams = kTagTeams;
+    pTeam[1] = pTeam[2] = 1;
+    pTeam[3] = pTeam[4] = 2;
+    guy1 = 1;
+    guy2 = 3;
+    guysleft1 = guysleft2 = 2;
+    pins = 1;
+    matchtype = kTypeFirstFall;
+    plat::seedRandom(5);
+    tally = {};
+    SetUpMatch();
+    matchTickObserver = observe;
+    // Pictures of a partner calling for the tag from the apron and of a tag, the first
+    // time each is seen (only those frames are drawn).
+    const std::string shots = testing_support::binFolder() + "../test-shots/";
+    plat::makeFolders(shots);
+    bool callShot = false, tagShot = false;
+    // Five minutes of the match clock at most.
+    for (int f = 0; f < 5 * 60 * 60 && go == 0 && matchstate < 2; ++f) {
+        bool callDue = false, tagDue = false;
+        for (int s = 1; s <= no_plays; ++s) {
+            const ApronPosition* p = ApronPositionOf(pAnim[s]);
+            callDue |= !callShot && p && pAnim[s] == p->firstAnim + kApronWait && cTaunt[s] == 1;
+            tagDue |= !tagShot && pAnim[s] == kAnimTagSlap && pAnimTim[s] == 8;
+        }
+        MatchFrame(callDue || tagDue);
+        if (callDue) callShot = plat::saveScreenshot(shots + "tag-apron-calling.png");
+        if (tagDue) tagShot = plat::saveScreenshot(shots + "tag-slap.png");
+    }
+    EXPECT_TRUE(tagShot);
+    matchTickObserver = nullptr;
+    go = -1;
+    LeaveMatch();
+    EXPECT_GT(tally.goingOut, 0) << "partners go out to the apron";
+    EXPECT_GT(tally.tags, 0) << "legal men tag out";
+    EXPECT_GE(tally.climbingIn, tally.tags) << "every tag brings a partner in";
+    EXPECT_EQ(tally.wrongLegalMan, 0);
+    EXPECT_EQ(tally.strayHolder, 0);
+}
