@@ -78,7 +78,7 @@ TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
     tally = {};
     SetUpMatch();
     matchTickObserver = observe;
-    // Pictures of a partner calling for the tag from the apron and of a tag, the first
+    // Pictures of a partner reaching out for the tag from the apron and of a tag, the first
     // time each is seen (only those frames are drawn).
     const std::string shots = testing_support::binFolder() + "../test-shots/";
     plat::makeFolders(shots);
@@ -88,7 +88,8 @@ TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
         bool callDue = false, tagDue = false;
         for (int s = 1; s <= no_plays; ++s) {
             const ApronPosition* p = ApronPositionOf(pAnim[s]);
-            callDue |= !callShot && p && pAnim[s] == p->firstAnim + kApronWait && cTaunt[s] == 1;
+            // Team 2's apron is in view where the camera rests; team 1's left side is not.
+            callDue |= !callShot && p && p->team == 2 && pAnim[s] == p->firstAnim + kApronWait && cTaunt[s] == 1;
             tagDue |= !tagShot && pAnim[s] == kAnimTagSlap && pAnimTim[s] == 8;
         }
         MatchFrame(callDue || tagDue);
@@ -96,6 +97,7 @@ TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
         if (tagDue) tagShot = plat::saveScreenshot(shots + "tag-slap.png");
     }
     EXPECT_TRUE(tagShot);
+    EXPECT_TRUE(callShot);
     matchTickObserver = nullptr;
     go = -1;
     LeaveMatch();
