@@ -1,6 +1,7 @@
 // A whole tag match between computer teams: partners go out to the apron, the legal men
 // tag them in, and every team keeps one legal man of its own throughout.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "anim/anim_numbers.h"
@@ -65,45 +66,59 @@ protected:
 }  // namespace
 
 TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
-    Card(4, 1);
-    teams = kTagTeams;
-    pTeam[1] = pTeam[2] = 1;
-    pTeam[3] = pTeam[4] = 2;
-    guy1 = 1;
-    guy2 = 3;
-    guysleft1 = guysleft2 = 2;
-    pins = 1;
-    matchtype = kTypeFirstFall;
-    plat::seedRandom(5);
-    tally = {};
-    SetUpMatch();
-    matchTickObserver = observe;
-    // Pictures of a partner reaching out for the tag from the apron and of a tag, the first
-    // time each is seen (only those frames are drawn).
-    const std::string shots = testing_support::binFolder() + "../test-shots/";
-    plat::makeFolders(shots);
-    bool callShot = false, tagShot = false;
-    // Five minutes of the match clock at most.
-    for (int f = 0; f < 5 * 60 * 60 && go == 0 && matchstate < 2; ++f) {
-        bool callDue = false, tagDue = false;
-        for (int s = 1; s <= no_plays; ++s) {
-            const ApronPosition* p = ApronPositionOf(pAnim[s]);
-            // Team 2's apron is in view where the camera rests; team 1's left side is not.
-            callDue |= !callShot && p && p->team == 2 && pAnim[s] == p->firstAnim + kApronWait && cTaunt[s] == 1;
-            tagDue |= !tagShot && pAnim[s] == kAnimTagSlap && pAnimTim[s] == 8;
+    struct Case {
+        const char* what;
+        int side;   // wrestlers on each side
+        int type;
+        std::uint64_t seed;
+        bool shots;
+    };
+    const Case cases[] = {
+        {"two on two, first fall", 2, kTypeFirstFall, 5, true},
+        {"four on four, elimination", 4, kTypeElimination, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MatchTest::SetUp();
+        Card(2 * c.side, 1);
+        teams = kTagTeams;
+        for (int s = 1; s <= 2 * c.side; ++s) pTeam[s] = s <= c.side ? 1 : 2;
+        guy1 = c.side;
+        guy2 = 2 * c.side;
+        guysleft1 = guysleft2 = c.side;
+        pins = 1;
+        matchtype = c.type;
+        plat::seedRandom(c.seed);
+        tally = {};
+        SetUpMatch();
+        matchTickObserver = observe;
+        // Pictures of a partner reaching out for the tag from the apron and of a tag, the
+        // first time each is seen (only those frames are drawn).
+        const std::string shots = testing_support::binFolder() + "../test-shots/";
+        plat::makeFolders(shots);
+        bool callShot = !c.shots, tagShot = !c.shots;
+        // Five minutes of the match clock at most.
+        for (int f = 0; f < 5 * 60 * 60 && go == 0 && matchstate < 2; ++f) {
+            bool callDue = false, tagDue = false;
+            for (int s = 1; s <= no_plays; ++s) {
+                const ApronPosition* p = ApronPositionOf(pAnim[s]);
+                // Team 2's apron is in view where the camera rests; team 1's left side is not.
+                callDue |= !callShot && p && p->team == 2 && pAnim[s] == p->firstAnim + kApronWait && cTaunt[s] == 1;
+                tagDue |= !tagShot && pAnim[s] == kAnimTagSlap && pAnimTim[s] == 8;
+            }
+            MatchFrame(callDue || tagDue);
+            if (callDue) callShot = plat::saveScreenshot(shots + "tag-apron-calling.png");
+            if (tagDue) tagShot = plat::saveScreenshot(shots + "tag-slap.png");
         }
-        MatchFrame(callDue || tagDue);
-        if (callDue) callShot = plat::saveScreenshot(shots + "tag-apron-calling.png");
-        if (tagDue) tagShot = plat::saveScreenshot(shots + "tag-slap.png");
+        EXPECT_TRUE(tagShot);
+        EXPECT_TRUE(callShot);
+        matchTickObserver = nullptr;
+        go = -1;
+        LeaveMatch();
+        EXPECT_GT(tally.goingOut, 0) << "partners go out to the apron";
+        EXPECT_GT(tally.tags, 0) << "legal men tag out";
+        EXPECT_GE(tally.climbingIn, tally.tags) << "every tag brings a partner in";
+        EXPECT_EQ(tally.wrongLegalMan, 0);
+        EXPECT_EQ(tally.strayHolder, 0);
     }
-    EXPECT_TRUE(tagShot);
-    EXPECT_TRUE(callShot);
-    matchTickObserver = nullptr;
-    go = -1;
-    LeaveMatch();
-    EXPECT_GT(tally.goingOut, 0) << "partners go out to the apron";
-    EXPECT_GT(tally.tags, 0) << "legal men tag out";
-    EXPECT_GE(tally.climbingIn, tally.tags) << "every tag brings a partner in";
-    EXPECT_EQ(tally.wrongLegalMan, 0);
-    EXPECT_EQ(tally.strayHolder, 0);
 }
