@@ -5,7 +5,9 @@
 #include <string>
 
 #include "anim/anim_numbers.h"
+#include "anim/anims.h"
 #include "anim/apron_positions.h"
+#include "match/camera.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
@@ -17,6 +19,7 @@
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
+#include "state/sprite_composition.h"
 #include "state/teams.h"
 #include "support/test_support.h"
 
@@ -121,4 +124,41 @@ TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
         EXPECT_EQ(tally.wrongLegalMan, 0);
         EXPECT_EQ(tally.strayHolder, 0);
     }
+}
+
+// Every apron position taken at once, partners 2 and 4 of each side calling, in two
+// pictures kept with the test shots: team 1's corner with the camera panned left to the
+// apron there, team 2's corner with the camera at rest.
+TEST_F(TagMatch, EveryApronPositionTakenInPicture) {
+    Card(10, 1);
+    teams = kTagTeams;
+    for (int s = 1; s <= 10; ++s) pTeam[s] = s <= 5 ? 1 : 2;
+    guy1 = 5;
+    guy2 = 10;
+    guysleft1 = guysleft2 = 5;
+    plat::seedRandom(3);
+    SetUpMatch();
+    int next[3] = {0, 1, 6};   // the next partner of each side
+    for (const ApronPosition& p : ApronPositions()) {
+        const int s = next[p.team]++;
+        pAnim[s] = p.firstAnim + kApronWait;
+        pAnimTim[s] = 0;
+        pReady[s] = 0;
+        cTaunt[s] = p.position % 2 == 0 ? 1 : 0;
+    }
+    const std::string shots = testing_support::binFolder() + "../test-shots/";
+    plat::makeFolders(shots);
+    for (int team : {1, 2}) {
+        PlaceCamera(team == 1 ? camHome + 110 : camHome, 0);
+        for (int s = 1; s <= no_plays; ++s) {
+            Anims(s);
+            ComposeSprite(s, cam);
+        }
+        DrawMatchFrame();
+        plat::flip();
+        EXPECT_TRUE(plat::saveScreenshot(shots + "tag-apron-team" + std::to_string(team) + ".png"));
+    }
+    for (const ApronPosition& p : ApronPositions()) EXPECT_NE(ApronHolder(p), 0);
+    go = -1;
+    LeaveMatch();
 }
