@@ -91,6 +91,8 @@ void takeTag(int cyc, const ApronPosition& p) {
     if (pAnimTim[cyc] >= kSlapEnd) enter(cyc, p.firstAnim + kApronClimbIn);
 }
 
+// He gives the position up only while it is his: once he has stepped off, the next
+// partner may already be on his way to it, and must not lose it to someone climbing in.
 void climbIn(int cyc, const ApronPosition& p) {
     if (ApronHolder(p) == cyc) ApronHolder(p) = 0;
     follow(cyc, p.in);

@@ -132,6 +132,25 @@ TEST_F(Apron, APartnerOnHisWayOutKeepsThePosition) {
     }
 }
 
+// The position passes straight on: the partner tagged in is still climbing through the
+// ropes when the man who tagged out sets out for the same spot, and it stays his.
+TEST_F(Apron, ThePositionPassesFromOneWhoClimbsInToTheNextWhoGoesOut) {
+    const ApronPosition& p = ApronPositions()[0];
+    waiting(p);
+    tmLegal[p.team] = kPartner;
+    Steps(10);
+    ASSERT_EQ(pAnim[kPartner], p.firstAnim + kApronClimbIn);
+    Place(kLegal, -195, 295, 0);
+    Start(kLegal, p.firstAnim + kApronGoOut);
+    ApronHolder(p) = kLegal;
+    for (int t = 1; t <= 50; ++t) {
+        Steps(1);
+        ASSERT_EQ(ApronHolder(p), kLegal) << "tick " << t;
+    }
+    EXPECT_EQ(pAnim[kPartner], kAnimStanding);
+    EXPECT_EQ(pAnim[kLegal], p.firstAnim + kApronWait);
+}
+
 TEST_F(Apron, WaitingBreathesAndCallsForTheTag) {
     struct Case {
         int index;   // into ApronPositions()
