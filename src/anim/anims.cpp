@@ -1,5 +1,6 @@
 #include "anim/anims.h"
 
+#include "anim/apron_states.h"
 #include "anim/entrance_pose.h"
 #include "anim/pins.h"
 #include "anim/referee_decisions.h"
@@ -61,6 +62,10 @@ constexpr AnimBlock kChain[] = {
     {kAnimRightOut, RopeCrossing},
     {kAnimLeftIn, RopeCrossing},
     {kAnimLeftOut, RopeCrossing},
+    // The apron states test their own numbers: one row for the whole family, and it
+    // stays the last (after the corner clean-up).
+    {kAnimTagSlap, TagSlap},
+    {kEveryAnim, ApronStates},
 };
 
 }  // namespace

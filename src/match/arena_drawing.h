@@ -12,7 +12,8 @@ constexpr int kSpecialCanvasWidth = 620, kSpecialCanvasHeight = 380;
 // One frame of the arena, seen from the camera (cam across, camY down). Changes nothing
 // of the match but the slots' tags, the crowd's animation (sx, nx) and, when a slot in
 // special mode shows its meters, the view (SpecialView, at once, so the rest of the frame
-// is drawn in it).
+// is drawn in it); a frame that starts in the special view with nobody in special mode
+// any more goes back to the normal view first, keeping the camera's pan.
 void DrawArena();
 
 // The normal match view: canvas 650 by 410, the camera at rest on the ring centre at
