@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "anim/strike_kit.h"
+#include "match/item_knocks.h"
 #include "match/crowd_reactions.h"
 #include "match/injuries.h"
 #include "match/pain_cries.h"
@@ -98,9 +99,7 @@ void burnedByTheItem(int cyc) {
 }
 
 void setItemAlight(int cyc, int k) {
-    plat::playSound(sBurn);
-    chFire[k] = plat::playSound(sFire);
-    iState[k] = kBurning;
+    SetItemAlight(k);
     iFrame[k] = kBurning;
     Pop(cyc, kFireCheer, 1.0f);
 }

@@ -17,8 +17,7 @@ namespace {
 
 constexpr int kAnnounceTable = 0;
 constexpr int kWoodenTable = 1, kGlassTable = 2, kRailing = 6, kLadder = 7;
-constexpr int kChair = 1, kMicrophone = 3, kWorldBelt = 4, kHardcoreBelt = 5, kTagBelt = 6, kPan = 9;
-constexpr int kFirstBelt = kWorldBelt, kLastBelt = kTagBelt;
+constexpr int kFirstBelt = kWeaponWorldBelt, kLastBelt = kWeaponTagBelt;
 
 struct Area {
     float left, right, top, bottom;
@@ -47,8 +46,8 @@ int itemKind() {
 // The belts are no loose weapons when the draw is left to chance: a drawn belt becomes
 // a chair or a microphone, and the title belts are laid out on their own.
 int looseKind(int kind) {
-    if (kind == kWorldBelt || kind == kHardcoreBelt) return kChair;
-    if (kind == kTagBelt) return kMicrophone;
+    if (kind == kWeaponWorldBelt || kind == kWeaponHardcoreBelt) return kWeaponChair;
+    if (kind == kWeaponTagBelt) return kWeaponMicrophone;
     return kind;
 }
 
@@ -57,7 +56,7 @@ int weaponKind() {
     if (optWeaps >= 1 && optWeaps <= no_weapOpts - 1) return optWeaps;
     int kind = looseKind(TruncRnd(1.0f, static_cast<float>(weaps_available)));
     if (optWeaps == no_weapOpts) {
-        static constexpr int kStandard[] = {kChair, kChair, kMicrophone, kPan};
+        static constexpr int kStandard[] = {kWeaponChair, kWeaponChair, kWeaponMicrophone, kWeaponPan};
         kind = kStandard[TruncRnd(0.0f, 4.0f)];
     }
     return kind;
@@ -102,7 +101,7 @@ void placeWeapon(int k) {
         float x, y;
     };
     static constexpr TitleBelt kTitleBelts[] = {
-        {2, 1, kWorldBelt, 0, 420}, {3, 1, kHardcoreBelt, 0, 420}, {4, 1, kTagBelt, -10, 415}, {4, 2, kTagBelt, 10, 425}};
+        {2, 1, kWeaponWorldBelt, 0, 420}, {3, 1, kWeaponHardcoreBelt, 0, 420}, {4, 1, kWeaponTagBelt, -10, 415}, {4, 2, kWeaponTagBelt, 10, 425}};
     for (const TitleBelt& b : kTitleBelts) {
         if (optChamps != b.champs || k != b.slot) continue;
         weapType[k] = b.kind;
@@ -110,7 +109,7 @@ void placeWeapon(int k) {
         weapY[k] = b.y;
     }
     weap[k] = KeepMatchImage(LoadWeaponImage(weapType[k]));
-    if (optItemLoc == 0 && weapType[k] == kMicrophone) {
+    if (optItemLoc == 0 && weapType[k] == kWeaponMicrophone) {
         weapX[k] = Rnd(400.0f, 500.0f);
         weapY[k] = 220.0f;
     }
