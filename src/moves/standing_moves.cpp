@@ -6,6 +6,7 @@
 #include "moves/card_interpreter.h"
 #include "moves/grapple_states.h"
 #include "moves/heavy_moves.h"
+#include "moves/standing_holds.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr AnimBlock kChain[] = {
     {115, CardBlock}, {116, CardBlock}, {117, CardBlock}, {118, CardBlock}, {119, CardBlock},
     {120, CardBlock}, {121, CardBlock}, {122, CardBlock}, {123, CardBlock}, {124, CardBlock},
     {125, CardBlock}, {126, CardBlock},
+    {300, StandingHold}, {301, StandingHold}, {302, StandingHold},
+    {303, StandingHold}, {304, StandingHold}, {305, StandingHold},
 };
 
 bool inChain(std::span<const AnimBlock> chain, int anim) {
