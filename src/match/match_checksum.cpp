@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "match/blood.h"
 #include "match/match_loop.h"
 #include "match/match_setup.h"
 #include "moves/hold_state.h"
@@ -60,4 +61,5 @@ std::span<const char* const> MatchValuesLeftOut() { return kLeftOut; }
 void AddMatchChecksumPart() {
     RegisterMatchValues(kMatchValues);
     AddStateChecksumPart(hashRandom);
+    AddStateChecksumPart(HashBlood);
 }

@@ -19,6 +19,8 @@ void ClearForAFight() {
     FillStyleTables();
     FillWeaponTables();
     FillItemTables();
+    // A fight happens in a match: outside one (the editor's preview) nothing bleeds or breaks.
+    playing = 1;
 }
 
 void PlaceStandingWrestler(int slot, float x, float y, int dir) {
