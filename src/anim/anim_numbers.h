@@ -66,6 +66,7 @@ constexpr int kAnimHeld = 99;
 
 // Move scripts and holds, by catalogue number.
 constexpr int kFirstAnimThrow = 100, kLastAnimThrow = 103;
+constexpr int kAnimThrowBehind = 100, kAnimThrowUp = 101, kAnimThrowDown = 102, kAnimThrowForward = 103;
 constexpr int kFirstAnimStandingMove = 100, kLastAnimStandingMove = 149;
 constexpr int kFirstAnimSpecialMove = 250, kLastAnimSpecialMove = 282;
 constexpr int kFirstAnimStandingHold = 300, kLastAnimStandingHold = 305;

@@ -1,6 +1,7 @@
 // The four directional throws every wrestler has: behind (100), up the screen (101), down
 // the screen (102) and forward (103). Short and light, and the only moves that look at
 // the ring: at a rope line they send the victim through the ropes instead.
+#include "anim/anim_numbers.h"
 #include "moves/card_registry.h"
 
 using namespace card;
@@ -49,10 +50,10 @@ constexpr End throwEnd(float victimDy) {
 }
 
 constexpr MoveCard kCards[] = {
-    {100, kBehind, throwEnd(0)},
-    {101, kUp, throwEnd(-16)},
-    {102, kDown, throwEnd(16)},
-    {103, kForward, throwEnd(0)},
+    {kAnimThrowBehind, kBehind, throwEnd(0)},
+    {kAnimThrowUp, kUp, throwEnd(-16)},
+    {kAnimThrowDown, kDown, throwEnd(16)},
+    {kAnimThrowForward, kForward, throwEnd(0)},
 };
 
 }  // namespace

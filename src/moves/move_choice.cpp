@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kThrowBehind = 100, kThrowUp = 101, kThrowDown = 102, kThrowForward = 103;
-
 // A button's five move slots: alone, then with up, down, left, right.
 struct ButtonSlots {
     int* flag;
@@ -40,10 +38,10 @@ int HumanChoice(int a, int v) {
     if (cGrab[a] != 0) {
         choice = kAnimBreakOff;
         // Left and right are the screen's: away from the victim throws him behind.
-        if (cLeft[a] != 0) choice = pDir[a] == 0 ? kThrowBehind : kThrowForward;
-        if (cRight[a] != 0) choice = pDir[a] == 1 ? kThrowBehind : kThrowForward;
-        if (cUp[a] != 0) choice = kThrowUp;
-        if (cDown[a] != 0) choice = kThrowDown;
+        if (cLeft[a] != 0) choice = pDir[a] == 0 ? kAnimThrowBehind : kAnimThrowForward;
+        if (cRight[a] != 0) choice = pDir[a] == 1 ? kAnimThrowBehind : kAnimThrowForward;
+        if (cUp[a] != 0) choice = kAnimThrowUp;
+        if (cDown[a] != 0) choice = kAnimThrowDown;
     }
     for (const ButtonSlots& b : kButtons) {
         if (b.flag[a] == 0) continue;
@@ -64,11 +62,11 @@ int ComputerChoice(int a, int v) {
     int choice = kNoChoice;
     if (TruncRnd(0, static_cast<float>(cpuIntensity / 4)) == 0) {
         const int r = Rand(1, kComputerRolls);
-        if (r <= kThrowRolls) choice = pDazeTim[v] > kDazedTooLong ? kAnimBreakOff : kThrowBehind + r - 1;
+        if (r <= kThrowRolls) choice = pDazeTim[v] > kDazedTooLong ? kAnimBreakOff : kAnimThrowBehind + r - 1;
         else choice = kComputerSlots[r - kThrowRolls - 1][a];
     }
     if (pSpecial[a] == 1) choice = OneIn(kSpecialOfVictimOdds) ? movSpec[v] : movSpec[a];
     if (teams > 0 && pTeam[a] == pTeam[v]) choice = kAnimBreakOff;
-    if (pJob[v] == kJobReferee) choice = kThrowBehind + TruncRnd(0, 3);
+    if (pJob[v] == kJobReferee) choice = kAnimThrowBehind + TruncRnd(0, 3);
     return choice;
 }

@@ -24,16 +24,16 @@ struct RopeRow {
 };
 
 constexpr RopeRow kRopeRows[] = {
-    {100, 0, true, -215, -190, 175, 290, false, true, kAnimLeftOut, 0},
-    {100, 0, true, 300, 325, 215, 350, false, true, kAnimRightIn, 0},
-    {100, 1, true, 190, 215, 175, 290, false, true, kAnimRightOut, 1},
-    {100, 1, true, -325, -300, 215, 350, false, true, kAnimLeftIn, 0},
-    {101, kEitherWay, false, -200, 200, 390, 415, true, false, kAnimFrontIn, 0},
-    {102, kEitherWay, false, -200, 200, 310, 320, false, true, kAnimFrontOut, 0},
-    {103, 1, false, -215, -190, 175, 290, false, true, kAnimLeftOut, 0},
-    {103, 1, false, 300, 325, 215, 350, false, true, kAnimRightIn, 0},
-    {103, 0, false, 190, 215, 175, 290, false, true, kAnimRightOut, 0},
-    {103, 0, false, -325, -300, 215, 350, false, true, kAnimLeftIn, 0},
+    {kAnimThrowBehind, 0, true, -215, -190, 175, 290, false, true, kAnimLeftOut, 0},
+    {kAnimThrowBehind, 0, true, 300, 325, 215, 350, false, true, kAnimRightIn, 0},
+    {kAnimThrowBehind, 1, true, 190, 215, 175, 290, false, true, kAnimRightOut, 1},
+    {kAnimThrowBehind, 1, true, -325, -300, 215, 350, false, true, kAnimLeftIn, 0},
+    {kAnimThrowUp, kEitherWay, false, -200, 200, 390, 415, true, false, kAnimFrontIn, 0},
+    {kAnimThrowDown, kEitherWay, false, -200, 200, 310, 320, false, true, kAnimFrontOut, 0},
+    {kAnimThrowForward, 1, false, -215, -190, 175, 290, false, true, kAnimLeftOut, 0},
+    {kAnimThrowForward, 1, false, 300, 325, 215, 350, false, true, kAnimRightIn, 0},
+    {kAnimThrowForward, 0, false, 190, 215, 175, 290, false, true, kAnimRightOut, 0},
+    {kAnimThrowForward, 0, false, -325, -300, 215, 350, false, true, kAnimLeftIn, 0},
 };
 
 constexpr float kDazeFrom = 50, kDazeTo = 250;

@@ -1,0 +1,108 @@
+// A grapple in a whole headless match: the player at the keyboard grabs a computer
+// wrestler, the two lock up, and punch with up held plays the move in that slot; later
+// the computer grabs him and plays moves of its own.
+#include <string>
+
+#include "match/match_fixture.h"
+#include "match/match_loop.h"
+#include "match/match_results.h"
+#include "match/match_setup.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "shell/game.h"
+#include "shell/graphics.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/options.h"
+#include "state/slots.h"
+
+namespace {
+
+constexpr int kPlayer = 1, kOpponent = 2;
+constexpr long long kStart = 1, kBell = 300, kLength = 6000;
+constexpr int kBodySlam = 104;
+
+// Grab, then punch with up held once the lock-up allows a choice.
+std::string keys() {
+    auto at = [](long long t) { return std::to_string(kStart + t); };
+    return at(kBell + 5) + " down S\n" + at(kBell + 8) + " up S\n" + at(kBell + 45) + " down Up\n" +
+           at(kBell + 50) + " down A\n" + at(kBell + 53) + " up A\n" + at(kBell + 54) + " up Up\n";
+}
+
+struct Seen {
+    bool placed = false;
+    long long lockedAt = 0, slamAt = 0, slamEndedAt = 0;
+    int victimAnimAfter = -1;
+    int computerMove = 0;   // a move the computer started on the player
+};
+Seen* g_seen = nullptr;
+long long g_began = 0;
+
+void watch() {
+    Seen& s = *g_seen;
+    const long long t = plat::tickCount() - g_began;
+    if (matchstate != 1) return;
+    if (!s.placed) {
+        // Face to face a step apart in the middle of the ring.
+        s.placed = true;
+        wX[kPlayer] = -20;
+        wX[kOpponent] = 20;
+        pY[kPlayer] = pY[kOpponent] = 260;
+        pDir[kPlayer] = 0;
+        pDir[kOpponent] = 1;
+        movAUp[kPlayer] = kBodySlam;
+    }
+    // The test's hand on the opponent until the grab has him: he waits where he stands,
+    // so the grab is not beaten to the punch.
+    if (s.lockedAt == 0 && pAnim[kOpponent] != 72) {
+        pAnim[kOpponent] = 0;
+        pReady[kOpponent] = 0;
+        wX[kOpponent] = 20;
+        pY[kOpponent] = 260;
+    }
+    if (s.lockedAt == 0 && pAnim[kPlayer] == 71 && pGrappling[kPlayer] == kOpponent) s.lockedAt = t;
+    if (s.slamAt == 0 && pAnim[kPlayer] == kBodySlam) s.slamAt = t;
+    if (s.slamAt != 0 && s.slamEndedAt == 0 && pAnim[kPlayer] != kBodySlam) {
+        s.slamEndedAt = t;
+        s.victimAnimAfter = pAnim[kOpponent];
+    }
+    if (s.slamEndedAt != 0 && s.computerMove == 0 && pAnim[kOpponent] >= 100 && pAnim[kOpponent] <= 126 &&
+        pGrappling[kOpponent] == kPlayer)
+        s.computerMove = pAnim[kOpponent];
+}
+
+}  // namespace
+
+class LockUpMatch : public MatchTest {
+protected:
+    static void SetUpTestSuite() { SetUpTestSuiteWith(keys()); }
+};
+
+TEST_F(LockUpMatch, ThePlayerLocksUpAndSlamsAndTheComputerAnswersWithMovesOfItsOwn) {
+    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
+    while (plat::tickCount() < kStart - 1) gamespeed();
+    MatchTest::SetUp();
+    pControl[kPlayer] = 1;
+    screen = 5;
+    matchtype = 1;
+    optDifficulty = 4;   // the computer grabs and chooses often
+    plat::seedRandom(5);
+    Seen seen;
+    g_seen = &seen;
+    SetUpMatch();
+    g_began = plat::tickCount();
+    matchTickObserver = watch;
+    while (go == 0 && plat::tickCount() < g_began + kLength && seen.computerMove == 0) MatchFrame(false);
+    matchTickObserver = nullptr;
+    if (go == 0) go = -1;
+    LeaveMatch();
+    g_seen = nullptr;
+
+    // Grab pressed on bell + 5 runs its first tick with the counter at 1: the catch on its
+    // tick 26 is bell + 30; the punch comes when the lock-up may choose.
+    EXPECT_EQ(seen.lockedAt, kBell + 30);
+    EXPECT_EQ(seen.slamAt, kBell + 50);
+    EXPECT_EQ(seen.slamEndedAt - seen.slamAt, 76) << "the body slam ends after its tick 75";
+    EXPECT_EQ(seen.victimAnimAfter, 25) << "the opponent lies after the slam";
+    EXPECT_NE(seen.computerMove, 0) << "the computer grabbed the player and chose a move";
+}

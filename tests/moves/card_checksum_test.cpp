@@ -1,0 +1,96 @@
+// Every card played from start to end in one fixed ring, in both directions, reduced to
+// one checksum of both wrestlers' poses and state tick by tick. The kept checksums are in
+// fixtures/card_traces.txt: a change to the interpreter or to a card that moves any
+// wrestler on any tick shows here. A card without a kept line fails with the line to
+// add, once its moves have been looked at.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "grapple_fixture.h"
+#include "moves/card_interpreter.h"
+#include "platform/random.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+
+namespace {
+
+constexpr int A = 2, V = 1;
+constexpr int kLongestMove = 400;
+
+struct Fnv {
+    std::uint64_t h = 1469598103934665603ULL;
+    void add(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xff;
+            h *= 1099511628211ULL;
+        }
+    }
+    void add(float f) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        add(static_cast<std::uint64_t>(bits));
+    }
+    void add(int i) { add(static_cast<std::uint64_t>(static_cast<std::int64_t>(i))); }
+};
+
+void addSlot(Fnv& f, int s) {
+    for (int v : {pAnim[s], pFrame[s], pZ[s], pDir[s], pReady[s], pHP[s], pHealth[s], pDown[s], pDT[s], pHeat[s],
+                  pDeadFrame[s], pGrappling[s], pGrappler[s], pSpecialTim[s]})
+        f.add(v);
+    f.add(wX[s]);
+    f.add(pY[s]);
+}
+
+std::map<std::pair<int, int>, std::string> keptTraces() {
+    std::map<std::pair<int, int>, std::string> kept;
+    std::ifstream in(std::string(KESTROVA_TEST_SOURCE_DIR) + "/fixtures/card_traces.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream ls(line);
+        int move = 0, dir = 0;
+        std::string sum;
+        if (ls >> move >> dir >> sum) kept[{move, dir}] = sum;
+    }
+    return kept;
+}
+
+class CardChecksum : public Grapple {};
+
+TEST_F(CardChecksum, EveryCardPlaysAsKept) {
+    const auto kept = keptTraces();
+    std::string missing;
+    for (const card::MoveCard& c : AllCards()) {
+        for (int dir : {0, 1}) {
+            SetUp();
+            Place(A, 20, 250, dir);
+            Place(V, dir == 0 ? 50.0f : -10.0f, 250, 1 - dir);
+            attStr[A] = attSkl[A] = attAgl[A] = 1 << 24;   // a botch would replay the move here
+            pSpecial[A] = 1;                                // and every bonus shows
+            pSpecialTim[A] = 1000;
+            StartLinkedMove(A, V, c.move);
+            Fnv f;
+            for (int t = 0; t < kLongestMove && pAnim[A] == c.move; ++t) {
+                Steps(1);
+                addSlot(f, A);
+                addSlot(f, V);
+            }
+            EXPECT_NE(pAnim[A], c.move) << "move " << c.move << " never ended";
+            std::ostringstream sum;
+            sum << std::hex << f.h;
+            const auto it = kept.find({c.move, dir});
+            if (it == kept.end()) missing += std::to_string(c.move) + " " + std::to_string(dir) + " " + sum.str() + "\n";
+            else EXPECT_EQ(sum.str(), it->second) << "move " << c.move << " facing " << dir;
+        }
+    }
+    EXPECT_EQ(missing, "") << "cards without a kept trace; lines to keep:\n" << missing;
+}
+
+}  // namespace
