@@ -53,12 +53,22 @@ void repin(const MoveCard& c, int a, int v) {
     pDir[v] = pInitDir[v];
 }
 
+// Where both stand (or lie) now, for the match's blocking test.
+void markBlocking(int a, int v) {
+    pOldX[a] = wX[a];
+    pOldY[a] = pInitY[a];
+    if (v <= 0) return;
+    pOldX[v] = wX[v];
+    pOldY[v] = pInitY[v];
+}
+
 void row(const Step& s, int a, int v) {
     if (pAnimTim[a] <= s.tick) return;
     poseSide(s.a, a, a);
     if (v > 0) poseSide(s.v, v, a);
     placeSide(s.a, a, a);
     if (v > 0) placeSide(s.v, v, a);
+    if (s.atRest) markBlocking(a, v);
 }
 
 void steer(const Step& s, int a) {

@@ -17,7 +17,9 @@ struct Registry {
 const Registry& registry() {
     static const Registry r = [] {
         Registry built;
-        for (std::span<const card::MoveCard> group : {ThrowCards(), SlamCards(), SuplexCards(), DriverCards(), PressCards(), LeapCards()})
+        for (std::span<const card::MoveCard> group :
+             {ThrowCards(), SlamCards(), SuplexCards(), DriverCards(), PressCards(), LeapCards(), PowerbombLiftCards(),
+              OverTheBackCards(), NeckDropCards(), TakedownCards(), SideLiftCards()})
             built.all.insert(built.all.end(), group.begin(), group.end());
         // The first card of a number wins; the validation test rejects a second one.
         for (const card::MoveCard& c : built.all)

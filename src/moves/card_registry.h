@@ -12,3 +12,8 @@ std::span<const card::MoveCard> SuplexCards();     // suplexes, the brainbuster,
 std::span<const card::MoveCard> DriverCards();     // DDT, piledriver, inverted slam, powerbombs
 std::span<const card::MoveCard> PressCards();      // the overhead press slams
 std::span<const card::MoveCard> LeapCards();       // frankensteiner, body press, spear
+std::span<const card::MoveCard> PowerbombLiftCards();   // lifts from bent over in front
+std::span<const card::MoveCard> OverTheBackCards();     // carried over to land behind
+std::span<const card::MoveCard> NeckDropCards();        // neckbreakers, bulldog, DDTs
+std::span<const card::MoveCard> TakedownCards();        // taken down without a lift
+std::span<const card::MoveCard> SideLiftCards();        // lifted from the victim's side

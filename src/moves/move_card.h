@@ -17,6 +17,8 @@
 //       never mirror. Face::Same faces the attacker's move direction, Face::Opp the
 //       other way. kDash (or Face::Keep) in any cell leaves that value as it was.
 //       Every offset, the victim's included, is measured from the ATTACKER's snapshot.
+//       RowAtRest(k, ...) is a row that also marks where both now lie (pOldX, pOldY) on
+//       every tick it applies, for the moves in which both lie flat before the end.
 //   Steer(first, last, left)   on ticks first..last (both included) a held left sets the
 //       move direction to `left`, then a held right sets it to 1 - left (right wins).
 //       Rows after it in the same tick already use the new direction.
@@ -122,9 +124,13 @@ struct Step {
     float f = 0;        // real argument (Smash's landing offset, Crowd's low volume)
     bool guarded = true;   // At: only while the link holds
     Pose a{}, v{};      // Row: the attacker's and the victim's cells
+    bool atRest = false;   // Row: also marks both blocking positions
 };
 
 constexpr Step Row(int after, Pose a, Pose v) { return {.op = Op::Row, .tick = after, .a = a, .v = v}; }
+constexpr Step RowAtRest(int after, Pose a, Pose v) {
+    return {.op = Op::Row, .tick = after, .a = a, .v = v, .atRest = true};
+}
 constexpr Step Steer(int first, int last, int left) {
     return {.op = Op::Steer, .tick = first, .last = last, .n = left};
 }

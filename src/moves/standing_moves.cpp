@@ -24,7 +24,11 @@ constexpr AnimBlock kChain[] = {
     {110, CardBlock}, {111, CardBlock}, {112, CardBlock}, {113, CardBlock}, {114, CardBlock},
     {115, CardBlock}, {116, CardBlock}, {117, CardBlock}, {118, CardBlock}, {119, CardBlock},
     {120, CardBlock}, {121, CardBlock}, {122, CardBlock}, {123, CardBlock}, {124, CardBlock},
-    {125, CardBlock}, {126, CardBlock},
+    {125, CardBlock}, {126, CardBlock}, {127, CardBlock}, {128, CardBlock}, {129, CardBlock},
+    {130, CardBlock}, {131, CardBlock}, {132, CardBlock}, {133, CardBlock}, {134, CardBlock},
+    {135, CardBlock}, {136, CardBlock}, {137, CardBlock}, {138, CardBlock}, {139, CardBlock},
+    {140, CardBlock}, {141, CardBlock}, {142, CardBlock}, {143, CardBlock}, {144, CardBlock},
+    {145, CardBlock}, {146, CardBlock}, {147, CardBlock}, {148, CardBlock}, {149, CardBlock},
     {300, StandingHold}, {301, StandingHold}, {302, StandingHold},
     {303, StandingHold}, {304, StandingHold}, {305, StandingHold},
 };

@@ -1,0 +1,98 @@
+// The moves that drive the victim down on its head or neck: the bulldog (130), the
+// neckbreaker (131), the swinging neckbreaker (132), the step-through neckbreaker (143),
+// the falling reverse DDT (144) and the tornado DDT (146).
+#include "moves/card_registry.h"
+#include "moves/card_phrases.h"
+
+using namespace card;
+using enum Face;
+
+namespace {
+
+// Both lie flat until the end, where they lie now.
+constexpr Pose kLyingAttacker = P(372, kDash, 0, kDash, Keep), kLyingVictim = P(370, kDash, 0, kDash, Keep);
+
+constexpr Step kBulldog[] = {
+    Row(10, P(732, 3, 0, 1, Same), P(727, 34, 0, -2, Opp)),
+    Row(30, P(732, 3, 0, 1, Opp), P(727, 27, -1, -2, Opp)),
+    Row(50, P(737, -12, -28, 1, Opp), P(778, 9, -25, -2, Opp)),
+    Slip(65, Attr::Skl, 10),
+    Row(65, P(754, -46, 6, 1, Opp), P(876, -15, -30, -2, Opp)),
+    // Both land before the damage, so the down time replaces what the landings added.
+    At(75), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
+        StunOut(), Damage(5), Down(), DownTime(200, 3), Cut(20), Heat(7, 5), Crowd(0.1f),
+    Row(75, P(817, -69, 48, 1, Opp), P(886, -44, 14, -2, Opp)),
+};
+
+constexpr Step kNeckbreaker[] = {
+    Row(10, P(725, 1, 3, 1, Same), P(724, 46, 7, -2, Opp)),
+    Row(30, P(730, -2, 3, 1, Opp), P(729, 29, -1, -2, Same)),
+    Row(45, P(747, -11, 2, 1, Opp), P(729, 17, -10, -2, Same)),
+    Slip(60, Attr::Skl, 10),
+    Row(60, P(765, -26, 10, 1, Opp), P(729, 4, -2, -2, Same)),
+    At(70), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
+        StunOut(), Damage(5), Down(), DownTime(200, 3), Heat(7, 8), Crowd(0.1f),
+    Row(70, P(816, -49, 48, 1, Opp), P(814, -13, 44, -2, Same)),
+    Row(90, P(819, -49, 48, 1, Opp), P(824, -20, 16, -2, Same)),
+};
+
+constexpr Step kSwingingNeckbreaker[] = {
+    Row(10, P(726, 4, 0, 1, Same), P(908, 53, 1, -2, Opp)),
+    Row(30, P(837, 10, -52, 1, Opp), P(839, 39, -44, -2, Same)),
+    Row(40, P(860, -4, -20, 1, Opp), P(835, 44, -37, -2, Same)),
+    // Rolled before row 30 first shows: a botch shows the row-10 pose.
+    Slip(30, Attr::Skl, 10),
+    Row(50, P(860, -10, 18, 1, Opp), P(836, 48, 14, -2, Same)),
+    At(50), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
+        StunOut(), Damage(5), Down(), DownTime(200, 2), Heat(7, 8), Crowd(0.1f),
+    RowAtRest(70, kLyingAttacker, kLyingVictim),
+};
+
+constexpr Step kStepThroughNeckbreaker[] = {
+    Row(10, P(745, 18, 0, 1, Same), P(722, 25, 0, -1, Opp)),
+    Row(30, P(764, 51, 2, 1, Same), P(729, 25, 0, -2, Opp)),
+    Row(40, P(833, 94, -35, 1, Same), P(839, 51, -21, -2, Opp)),
+    Slip(40, Attr::Skl, 10),
+    Row(50, P(833, 111, -14, 1, Same), P(833, 62, -22, -2, Opp)),
+    At(60), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
+        StunOut(), Damage(7), Down(), DownTime(200, 3), Heat(7, 8), Crowd(0.1f),
+    Row(60, P(860, 122, 16, 1, Same), P(860, 75, 10, -2, Opp)),
+    RowAtRest(75, kLyingAttacker, kLyingVictim),
+};
+
+constexpr Step kFallingReverseDdt[] = {
+    Row(10, P(720, 3, 0, 1, Same), P(764, 28, 18, -2, Same)),
+    Row(40, P(728, 0, 0, 1, Same), P(856, 26, -58, -2, Same)),
+    Slip(55, Attr::Skl, 10),
+    Row(55, P(876, -19, -25, 1, Same), P(833, 31, -21, -2, Same)),
+    At(65), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
+        StunOut(), Damage(7), Down(), DownTime(200, 3), Heat(7, 8), Crowd(0.1f), SpecialBonus(),
+    Row(65, P(876, -19, 0, 1, Same), P(833, 31, 4, -2, Same)),
+};
+
+constexpr Step kTornadoDdt[] = {
+    Row(10, P(727, 20, -32, 1, Same), P(732, 33, 0, -1, Opp)),
+    Row(30, P(777, 45, -32, 1, Opp), P(720, 36, 0, -1, Same)),
+    Slip(45, Attr::Agl, 10),
+    Row(45, P(756, 66, -1, 1, Opp), P(727, 36, 0, -1, Same)),
+    Row(55, P(837, 100, -13, 1, Opp), P(863, 96, -44, -1, Same)),
+    At(65), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(10), Down(), DownTime(200, 3),
+        Smash(), Heat(7, 5), Crowd(0.1f), Cut(20), DeadFrame(375), SpecialBonus(),
+    Row(65, P(860, 111, 14, 1, Opp), P(891, 123, -28, -1, Same)),
+    Row(85, P(829, 111, 16, 1, Opp), P(874, 113, -12, -1, Same)),
+};
+
+constexpr MoveCard kCards[] = {
+    {130, kBulldog, {.after = 95, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 370, .victimFace = Same}},
+    {131, kNeckbreaker, {.after = 100, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 370}},
+    {132, kSwingingNeckbreaker, {.after = 85, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}},
+    {143, kStepThroughNeckbreaker, {.after = 85, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}},
+    {144, kFallingReverseDdt, {.after = 85, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}},
+    // Left lying a little up-screen of the line, facing back the way it came.
+    {146, kTornadoDdt,
+     {.after = 95, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimDy = -3, .victimFace = Opp}},
+};
+
+}  // namespace
+
+std::span<const MoveCard> NeckDropCards() { return kCards; }
