@@ -1,6 +1,8 @@
 #include "anim/anims.h"
 
 #include "anim/entrance_pose.h"
+#include "anim/flights.h"
+#include "anim/perch.h"
 #include "anim/pins.h"
 #include "anim/referee_decisions.h"
 #include "anim/resting_states.h"
@@ -8,6 +10,7 @@
 #include "anim/selling.h"
 #include "anim/strikes.h"
 #include "anim/taunts.h"
+#include "anim/turnbuckles.h"
 #include "anim/unbuilt_actions.h"
 #include "moves/ground_moves.h"
 #include "moves/heavy_moves.h"
@@ -61,6 +64,23 @@ constexpr AnimBlock kChain[] = {
     {kAnimRightOut, RopeCrossing},
     {kAnimLeftIn, RopeCrossing},
     {kAnimLeftOut, RopeCrossing},
+    {kAnimUpBackRight, TurnbuckleClimb},
+    {kAnimDownBackRight, TurnbuckleClimb},
+    {kAnimUpBackLeft, TurnbuckleClimb},
+    {kAnimDownBackLeft, TurnbuckleClimb},
+    {kAnimUpFrontRight, TurnbuckleClimb},
+    {kAnimDownFrontRight, TurnbuckleClimb},
+    {kAnimUpFrontLeft, TurnbuckleClimb},
+    {kAnimDownFrontLeft, TurnbuckleClimb},
+    {kAnimPerch, Perch},
+    {kAnimFlyingAttack, Flight},
+    {kAnimWeaponDive, Flight},
+    {kAnimChairDive, Flight},
+    {kAnimFlyingLanding, FlightLanding},
+    {kAnimSplash, Flight},
+    {kAnimWeaponSplash, Flight},
+    {kAnimSplashLanding, FlightLanding},
+    {kEveryAnim, CornerCleanUp},
 };
 
 }  // namespace

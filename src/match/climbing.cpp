@@ -1,6 +1,8 @@
-// Climbing: the cage gates and the six rope crossings. The corner-post climbs and the
-// tag-team apron positions are not built yet.
+// Climbing: the cage gates, the six rope crossings and the corner posts. The tag-team
+// apron positions are not built yet.
 #include "match/climbing.h"
+
+#include "match/corner_posts.h"
 
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -69,6 +71,7 @@ void Climbing(int cyc) {
     const CageGates gates = cageGates(cyc);
     if (optCage == 1 && gates.shutOut && pOutTim[cyc] > 0) --pOutTim[cyc];
 
+    bool crossed = false;
     for (const RopeCrossing& c : kCrossings) {
         if (c.held[cyc] != 1) continue;
         const bool mayEnter = pMatchState[cyc] < 2;
@@ -76,6 +79,11 @@ void Climbing(int cyc) {
         if (pFriction[cyc] <= kRopePushToCross) continue;
         const bool allowed = c.way == Way::In ? mayEnter && pInside[cyc] == 0 && !gates.shutOut
                                               : pInside[cyc] == 1 && !gates.heldIn;
-        if (allowed) start(cyc, c.anim);
+        if (allowed) {
+            start(cyc, c.anim);
+            crossed = true;
+        }
     }
+    // A crossing begun this tick is not cut short by a climb.
+    if (!crossed) CornerClimbs(cyc);
 }
