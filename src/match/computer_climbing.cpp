@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kNearFocus = 5;       // the walk attitude that goes for his man again
 constexpr int kOddsPerTick = 300;   // one chance in this, per tick his man lies down
+// and one in this, per tick on the way, that he thinks better of it (someone may stand
+// in the corner for good)
+constexpr int kGiveUpOdds = 600;
 constexpr float kClose = 2.0f;      // near enough to a spot on the way
 constexpr int kHysteresisTicks = 10;
 
@@ -57,6 +60,8 @@ void ComputerClimbing(int i) {
     }
     if (pClimbAim[i] == 0 && pCarrying[i] == 0 && focusDown(i) && OneIn(kOddsPerTick))
         pClimbAim[i] = 1;
+    else if (pClimbAim[i] == 1 && OneIn(kGiveUpOdds))
+        pClimbAim[i] = 0;
     if (pClimbAim[i] == 0) return;
     // Set on it: he leaves his man alone and walks.
     for (int* flag : {cPunch, cKick, cBig, cGrab, cPin, cPick, cBurn, cTaunt}) flag[i] = 0;
