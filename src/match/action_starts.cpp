@@ -137,8 +137,9 @@ void pinPress(int i) {
     }
     if (pJob[i] != kJobWrestler) return;
     for (int v = 1; v <= no_plays && pPinning[i] == 0; ++v)
+        // A wrestler in someone's grapple is that wrestler's to finish, not a third man's.
         if (v != i && near(i, v, kPinReach, kDepthReach) && pDown[v] == 1 && pJob[v] == kJobWrestler &&
-            pAnim[v] == kAnimLying)
+            pAnim[v] == kAnimLying && pGrappler[v] == 0)
             pin(i, v);
 }
 

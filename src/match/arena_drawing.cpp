@@ -6,6 +6,7 @@
 #include "match/blood.h"
 #include "match/camera.h"
 #include "match/crowd_animation.h"
+#include "match/match_loop.h"
 #include "match/slot_meters.h"
 #include "platform/display.h"
 #include "platform/timer.h"

@@ -22,7 +22,3 @@ void NormalView();
 // wide(266); a camera panning after a wrestler keeps its pan. It leaves camfoc alone:
 // the drawing never changes what the ticks read.
 void SpecialView();
-
-// Where the gas cloud hangs: kept by the match loop, whose tick head jitters them (0 and
-// 240 at set-up).
-extern int gasJitterX, gasY;

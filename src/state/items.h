@@ -18,6 +18,7 @@ extern int optItems;          // item selection 0..10
 extern int optItemLoc;        // item location 0..4
 
 constexpr int kItemKinds = 10;
+constexpr int kItemGlassTable = 2;   // its shards cut: a landing on it bleeds twice
 
 // The kind table, indexed by kind.
 extern std::string iGfx[kItemKinds];   // strip of 8 cells, relative to the data folder

@@ -17,6 +17,7 @@ extern int no_weapOpts;       // highest weapon-selection value (12, the standar
 extern int optWeaps;          // weapon selection 0..12
 
 constexpr int kWeaponKinds = 12;
+constexpr int kWeaponTNT = 7;   // explodes when landed on
 
 extern std::string weapName[13];
 
