@@ -79,6 +79,11 @@ constexpr int kAnimFrontIn = 330, kAnimFrontOut = 331;
 constexpr int kAnimRightIn = 332, kAnimRightOut = 333;
 constexpr int kAnimLeftIn = 334, kAnimLeftOut = 335;
 constexpr int kFirstAnimClimb = 336, kLastAnimClimb = 343;
+// Up and down each corner post: back right, back left, front right, front left.
+constexpr int kAnimUpBackRight = 336, kAnimDownBackRight = 337;
+constexpr int kAnimUpBackLeft = 338, kAnimDownBackLeft = 339;
+constexpr int kAnimUpFrontRight = 340, kAnimDownFrontRight = 341;
+constexpr int kAnimUpFrontLeft = 342, kAnimDownFrontLeft = 343;
 constexpr int kAnimPerch = 350;
 constexpr int kAnimFlyingAttack = 351;
 constexpr int kFirstAnimDive = 352, kLastAnimDive = 357;

@@ -2,6 +2,8 @@
 
 #include "anim/apron_states.h"
 #include "anim/entrance_pose.h"
+#include "anim/flights.h"
+#include "anim/perch.h"
 #include "anim/pins.h"
 #include "anim/props_in_hand.h"
 #include "anim/referee_decisions.h"
@@ -10,6 +12,7 @@
 #include "anim/selling.h"
 #include "anim/strikes.h"
 #include "anim/taunts.h"
+#include "anim/turnbuckles.h"
 #include "moves/ground_moves.h"
 #include "moves/heavy_moves.h"
 #include "moves/standing_moves.h"
@@ -66,6 +69,23 @@ constexpr AnimBlock kChain[] = {
     {kAnimRightOut, RopeCrossing},
     {kAnimLeftIn, RopeCrossing},
     {kAnimLeftOut, RopeCrossing},
+    {kAnimUpBackRight, TurnbuckleClimb},
+    {kAnimDownBackRight, TurnbuckleClimb},
+    {kAnimUpBackLeft, TurnbuckleClimb},
+    {kAnimDownBackLeft, TurnbuckleClimb},
+    {kAnimUpFrontRight, TurnbuckleClimb},
+    {kAnimDownFrontRight, TurnbuckleClimb},
+    {kAnimUpFrontLeft, TurnbuckleClimb},
+    {kAnimDownFrontLeft, TurnbuckleClimb},
+    {kAnimPerch, Perch},
+    {kAnimFlyingAttack, Flight},
+    {kAnimWeaponDive, Flight},
+    {kAnimChairDive, Flight},
+    {kAnimFlyingLanding, FlightLanding},
+    {kAnimSplash, Flight},
+    {kAnimWeaponSplash, Flight},
+    {kAnimSplashLanding, FlightLanding},
+    {kEveryAnim, CornerCleanUp},
     // The apron states test their own numbers: one row for the whole family, and it
     // stays the last (after the corner clean-up).
     {kAnimTagSlap, TagSlap},

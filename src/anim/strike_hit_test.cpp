@@ -7,19 +7,13 @@
 #include "state/match_settings.h"
 #include "state/slots.h"
 
-namespace {
-
-constexpr float kDepthReach = 10.0f;
-
-}  // namespace
-
 bool StrikeReaches(int cyc, int v, const StrikeTest& test) {
     if (v == cyc) return false;
     if (!(wX[v] - test.reach < wX[cyc] && wX[cyc] < wX[v] + test.reach)) return false;
     const bool standing = test.form == StrikeForm::Standing;
     // A standing victim is met at its drawing layer, a lying one at its depth.
     const float line = standing ? static_cast<float>(pZ[v]) : pY[v];
-    if (!(line - kDepthReach < pY[cyc] && pY[cyc] < line + kDepthReach)) return false;
+    if (!(line - test.depthReach < pY[cyc] && pY[cyc] < line + test.depthReach)) return false;
     if (standing) {
         // Level with the striker counts as in front, whichever way he faces.
         const bool inFront = (pDir[cyc] == 0 && wX[cyc] <= wX[v]) || (pDir[cyc] == 1 && wX[cyc] >= wX[v]);

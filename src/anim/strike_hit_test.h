@@ -11,6 +11,7 @@ struct StrikeTest {
     float reach;          // in x, open on both sides
     StrikeForm form;
     bool firstOnly;       // stops at the first victim (and hits nobody while pHurting is set)
+    float depthReach = 10.0f;   // either side of the victim's line, open
 };
 
 // Whether slot v is a victim of cyc's strike, by every condition but the first-only one.

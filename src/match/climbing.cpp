@@ -1,7 +1,8 @@
-// Climbing: the cage gates, the six rope crossings, then the tag-team apron positions
-// (tag_corners.cpp). The corner-post climbs are not built yet.
+// Climbing: the cage gates, the six rope crossings, the corner posts, then the tag-team
+// apron positions.
 #include "match/climbing.h"
 
+#include "match/corner_posts.h"
 #include "match/tag_corners.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -70,6 +71,7 @@ void Climbing(int cyc) {
     const CageGates gates = cageGates(cyc);
     if (optCage == 1 && gates.shutOut && pOutTim[cyc] > 0) --pOutTim[cyc];
 
+    bool crossed = false;
     for (const RopeCrossing& c : kCrossings) {
         if (c.held[cyc] != 1) continue;
         const bool mayEnter = pMatchState[cyc] < 2;
@@ -77,7 +79,12 @@ void Climbing(int cyc) {
         if (pFriction[cyc] <= kRopePushToCross) continue;
         const bool allowed = c.way == Way::In ? mayEnter && pInside[cyc] == 0 && !gates.shutOut
                                               : pInside[cyc] == 1 && !gates.heldIn;
-        if (allowed) start(cyc, c.anim);
+        if (allowed) {
+            start(cyc, c.anim);
+            crossed = true;
+        }
     }
+    // A crossing begun this tick is not cut short by a climb.
+    if (!crossed) CornerClimbs(cyc);
     TagCorners(cyc);
 }

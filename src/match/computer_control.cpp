@@ -6,6 +6,7 @@
 #include "match/computer_control.h"
 
 #include "match/computer_attacks.h"
+#include "match/computer_climbing.h"
 #include "match/computer_props.h"
 #include "match/computer_referee.h"
 #include "match/focus_draw.h"
@@ -259,5 +260,6 @@ void ComputerControl(int i) {
     unstick(i);
     ComputerTaunts(i);
     AttackScan(i);
+    ComputerClimbing(i);
     hysteresis(i);
 }

@@ -20,15 +20,16 @@ bool overlapping(int a, int b) { return std::fabs(wX[a] - wX[b]) < 25.0f && std:
 
 }  // namespace
 
-// Slot 2 is at the keyboard and walks left and up from tick 5 for two seconds; slot 1
-// is a player with a pad that nobody touches, so he stands still.
+// Slot 2 is at the keyboard and walks left and up from tick 5, left for a second and a
+// half (held on, he would push into the back left corner and climb the post), up for two
+// seconds; slot 1 is a player with a pad that nobody touches, so he stands still.
 class WalkingIntoAStandingWrestler : public MatchTest {
 protected:
     static void SetUpTestSuite() {
         SetUpTestSuiteWith(R"(
 5 down Left
 5 down Up
-125 up Left
+95 up Left
 125 up Up
 305 down Left
 425 up Left

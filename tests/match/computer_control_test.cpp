@@ -241,3 +241,47 @@ TEST_F(ComputerControlTest, AFocusDrawWithNobodyEligibleKeepsTheOldFocusAndEnds)
 }
 
 }  // namespace
+
+// A wrestler whose man lies down sets off for a corner post now and then: he leaves his
+// man alone and presses towards the nearest corner. Nobody else does.
+TEST_F(ComputerControlTest, OnlyAWrestlerFreeToFlyHeadsForAPostWhenHisManIsDown) {
+    struct Case {
+        const char* what;
+        int job, inside, bell, legal;
+        bool heads;
+    };
+    const Case cases[] = {
+        {"a wrestler in the ring", kJobWrestler, 1, 1, 1, true},
+        {"a referee", kJobReferee, 1, 1, 1, false},
+        {"a wrestler on the floor", kJobWrestler, 0, 1, 1, false},
+        {"before the bell", kJobWrestler, 1, 0, 1, false},
+        {"a tag partner who is not the legal man", kJobWrestler, 1, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        pJob[1] = c.job;
+        pInside[1] = c.inside;
+        matchstate = c.bell;
+        if (c.legal == 0) {
+            teams = kTagTeams;
+            pTeam[1] = pTeam[3] = 1;
+            pTeam[2] = 2;
+            tmLegal[1] = 3;
+        }
+        wX[1] = 40;
+        pY[1] = 200;
+        pDown[2] = 1;
+        pAnim[2] = kAnimLying;
+        int headingAt = 0;
+        for (int t = 1; t <= 3000 && headingAt == 0; ++t) {
+            for (int* f : {cUp, cDown, cLeft, cRight, cPunch, cKick, cBig, cGrab, cPin, cPick, cBurn, cTaunt}) f[1] = 0;
+            ComputerControl(1);
+            if (pClimbAim[1] == 1) headingAt = t;
+        }
+        EXPECT_EQ(headingAt != 0, c.heads);
+        if (headingAt == 0) continue;
+        EXPECT_EQ(directions(1), "U--R") << "towards the back right corner";
+        for (int* f : {cPunch, cKick, cBig, cGrab, cPin}) EXPECT_EQ(f[1], 0);
+    }
+}

@@ -1,0 +1,325 @@
+#include "anim/flights.h"
+
+#include <cmath>
+#include <span>
+
+#include "anim/held_weapon.h"
+#include "anim/strike_hit_test.h"
+#include "anim/strike_kit.h"
+#include "match/crowd_reactions.h"
+#include "match/injuries.h"
+#include "match/landing_impacts.h"
+#include "match/match_end_rules.h"
+#include "match/pain_cries.h"
+#include "match/props.h"
+#include "match/ring_zones.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "state/attack_viability.h"
+#include "state/items.h"
+#include "state/lookup.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+#include "state/sound_catalogue.h"
+#include "state/styles.h"
+#include "state/teams.h"
+#include "state/weapons.h"
+
+namespace {
+
+// The stages of a flight, by tick: still on the post, rising, back to the height he
+// left from, then falling until the end line.
+constexpr int kRiseFrom = 11, kSinkFrom = 26, kFallFrom = 41;
+enum Stage { kOnPost, kRising, kSinking, kFalling, kStages };
+constexpr float kRisePerTick = 1.0f, kFallPerTick = 2.5f;
+constexpr int kAgilityPerSpeed = 35;
+constexpr int kCageLine = 310;
+constexpr float kRingLeft = -200, kRingRight = 200, kRingBack = 170, kRingFront = 310;
+constexpr int kLandingCost = 2;   // stun points a landing takes
+constexpr int kLandingEnds = 40;
+// A landing on the feet first crouches, then rises; after a splash he rises from the mat.
+constexpr int kCrouchUntil = 10, kStandFrom = 31;
+constexpr int kLandCrouch = 22, kLandRise = 401;
+constexpr int kHeldLandCrouch = 6, kHeldLandRise = 7;   // poses of the weapon in hand
+
+// Where a flight's pose comes from: a plain frame, a pose of the weapon in hand, or the
+// wrestler's own flying or splash style.
+enum class PoseFrom { Frame, Held, FlyDown, FlyDrop, SplashAir, SplashDrop };
+struct Pose {
+    PoseFrom from;
+    int n = 0;   // the frame, or the weapon pose
+};
+
+int poseFrame(int cyc, const Pose& p) {
+    switch (p.from) {
+        case PoseFrom::Frame: return p.n;
+        case PoseFrom::Held: return HeldPose(cyc, p.n);
+        case PoseFrom::FlyDown: return Lookup(BigFrameA, pFlyStyle[cyc]);
+        case PoseFrom::FlyDrop: return Lookup(BigFrameB, pFlyStyle[cyc]);
+        case PoseFrom::SplashAir: return Lookup(CrushFrameA, pSplashStyle[cyc]);
+        case PoseFrom::SplashDrop: return Lookup(CrushFrameB, pSplashStyle[cyc]);
+    }
+    return p.n;
+}
+
+// ---- hits --------------------------------------------------------------------------------
+
+constexpr int kFlyingPush = 16;
+constexpr int kStyleSpurts = 13, kStyleSpurtsLast = 14;   // flying styles that draw blood
+constexpr float kChairReach = 60.0f;
+constexpr int kChairDamage = 10;
+constexpr int kWeaponDiveCut = 10, kChairDiveCut = 5;
+constexpr float kSplashReach = 50.0f, kSplashDepth = 20.0f;
+constexpr int kSplashDamage = 10;
+constexpr int kFullHealth = kFullHealthDownTime;
+
+// A standing man met by a flight: he sells, knocked the way the flyer flies, with no
+// stun points left, and the flyer now comes down on his line.
+void meetStanding(int cyc, int v) {
+    pGround[cyc] = pZ[v];
+    StartSell(v, kAnimSellA);
+    PushVictim(cyc, v, kFlyingPush);
+    pHP[v] = 0;
+}
+
+void heat(int cyc, int v) {
+    pHeat[cyc] += 3;
+    pHeat[v] -= 1;
+}
+
+int standingDownTime(int v) { return (kFullHealth - pHealth[v]) * 3; }
+
+void flyingHit(int cyc, int v) {
+    if (pCarrying[cyc] > 0) Drop(cyc);
+    const int style = pFlyStyle[cyc];
+    PainCryHalfTheTime(v, 2);
+    plat::playSound(Lookup(BigSound, style));
+    meetStanding(cyc, v);
+    pHealth[v] -= Lookup(BigDamage, style);
+    Smash(v);
+    if (style >= kStyleSpurts && style <= kStyleSpurtsLast) BleedSpurt(v);
+    heat(cyc, v);
+    pDeadFrame[v] = kLyingFaceDown;
+    pDT[v] = standingDownTime(v);
+    CrowdReaction(cyc);
+}
+
+void weaponDiveHit(int cyc, int v) {
+    const int kind = HeldKind(cyc);
+    PainCry(v, 2);
+    plat::playSound(Lookup(weapSound, kind));
+    meetStanding(cyc, v);
+    pHealth[v] -= Lookup(weapDamage, kind);
+    Smash(v);
+    BleedSpurt(v);
+    BleedSpurt(v);
+    pDeadFrame[v] = kLyingFaceDown;
+    Blade(v, kWeaponDiveCut);
+    heat(cyc, v);
+    DQ(cyc, v);
+    pDT[v] = standingDownTime(v);
+    CrowdReaction(cyc);
+}
+
+void chairDiveHit(int cyc, int v) {
+    PainCry(v, 3);
+    plat::playSound(sChair);
+    meetStanding(cyc, v);
+    pHealth[v] -= kChairDamage;
+    Smash(v);
+    Blade(v, kChairDiveCut);
+    BleedSpurt(v);
+    BleedSpurt(v);
+    pDeadFrame[v] = kLyingFaceDown;
+    DQ(cyc, v);
+    pDT[v] = standingDownTime(v);
+    Pop(cyc, TruncRnd(2.0f, 5.0f), static_cast<float>(attPop[cyc]) / 100.0f);
+}
+
+// A good splash gives the diver his breath back, more for an agile one.
+void splashBreath(int cyc) {
+    const float most = static_cast<float>(2 * (attAgl[cyc] / 20));
+    pHP[cyc] = static_cast<int>(static_cast<float>(pHP[cyc]) + Rnd(1.0f, most));
+}
+
+void meetLying(int cyc, int v) {
+    pGround[cyc] = pZ[v];
+}
+
+void splashHit(int cyc, int v) {
+    if (pCarrying[cyc] > 0) Drop(cyc);
+    meetLying(cyc, v);
+    PainCry(v, TruncRnd(2.0f, 4.0f));
+    plat::playSound(sImpact);
+    splashBreath(cyc);
+    StartSell(v, kAnimHurtOnGround);
+    pHealth[v] -= kSplashDamage;
+    Smash(v);
+    heat(cyc, v);
+    pDT[v] += (kFullHealth - pHealth[v]) * 2;
+    CrowdReaction(cyc);
+    pDeadFrame[v] = kLyingFaceUp;
+}
+
+void weaponSplashHit(int cyc, int v) {
+    const int kind = HeldKind(cyc);
+    meetLying(cyc, v);
+    PainCry(v, 3);
+    plat::playSound(Lookup(weapCrushable, kind) == 1 ? Lookup(weapSound, kind) : sHit[3]);
+    splashBreath(cyc);
+    StartSell(v, kAnimHurtOnGround);
+    pHealth[v] -= 2 * Lookup(weapDamage, kind);
+    Smash(v);
+    Injure(v);
+    heat(cyc, v);
+    pDeadFrame[v] = kLyingFaceUp;
+    DQ(cyc, v);
+    CrowdReaction(cyc);
+    pDT[v] += (kFullHealth - pHealth[v]) * 3;
+}
+
+// Every standing man the falling flyer passes, in reach in front of him, is hit once:
+// the hit empties his stun points.
+void hitStanding(int cyc, float reach, void (*hit)(int cyc, int v)) {
+    const StrikeTest test{reach, StrikeForm::Standing, false};
+    for (int v = 1; v <= no_plays; ++v) {
+        if (!StrikeReaches(cyc, v, test) || pDown[v] != 0 || pHP[v] <= 0) continue;
+        pHurting[cyc] = v;
+        pFoc[v] = cyc;
+        hit(cyc, v);
+    }
+}
+
+void flyingAttackTest(int cyc) {
+    hitStanding(cyc, static_cast<float>(Lookup(BigRange, pFlyStyle[cyc])), flyingHit);
+}
+void weaponDiveTest(int cyc) {
+    hitStanding(cyc, static_cast<float>(Lookup(weapRange, HeldKind(cyc))), weaponDiveHit);
+}
+void chairDiveTest(int cyc) { hitStanding(cyc, kChairReach, chairDiveHit); }
+
+// A splash lands on one lying man at most, on either side of the diver.
+void splashTest(int cyc, void (*hit)(int cyc, int v)) {
+    StrikeHitTest(cyc, {kSplashReach, StrikeForm::Ground, true, kSplashDepth}, hit);
+}
+void bodySplashTest(int cyc) { splashTest(cyc, splashHit); }
+void weaponSplashTest(int cyc) { splashTest(cyc, weaponSplashHit); }
+
+// ---- landings ------------------------------------------------------------------------
+
+// The thud of a weapon coming down with its holder.
+void weaponLandingSound(int cyc) {
+    const int kind = HeldKind(cyc);
+    plat::playSound(Lookup(weapCrushable, kind) == 1 ? Lookup(weapSound, kind) : sImpact);
+}
+
+void landOnFeet(int cyc) { pHP[cyc] -= kLandingCost; }
+void landWithWeapon(int cyc) {
+    landOnFeet(cyc);
+    weaponLandingSound(cyc);
+}
+void landWithChair(int cyc) {
+    landOnFeet(cyc);
+    plat::playSound(sChair);
+    Drop(cyc);
+}
+void landSplash(int) {}
+
+struct FlightKind {
+    int anim;
+    Pose poses[kStages];
+    void (*hitTest)(int cyc);
+    int landing;
+    void (*land)(int cyc);
+};
+
+const FlightKind kFlights[] = {
+    {kAnimFlyingAttack,
+     {{PoseFrom::Frame, 405}, {PoseFrom::Frame, 22}, {PoseFrom::FlyDown}, {PoseFrom::FlyDrop}},
+     flyingAttackTest, kAnimFlyingLanding, landOnFeet},
+    {kAnimWeaponDive,
+     {{PoseFrom::Held, 7}, {PoseFrom::Held, 2}, {PoseFrom::Held, 4}, {PoseFrom::Held, 5}},
+     weaponDiveTest, kAnimFlyingLanding, landWithWeapon},
+    {kAnimChairDive,
+     {{PoseFrom::Frame, 507}, {PoseFrom::Frame, 502}, {PoseFrom::Frame, 161}, {PoseFrom::Frame, 283}},
+     chairDiveTest, kAnimFlyingLanding, landWithChair},
+    {kAnimSplash,
+     {{PoseFrom::Frame, 405}, {PoseFrom::Frame, 22}, {PoseFrom::SplashAir}, {PoseFrom::SplashDrop}},
+     bodySplashTest, kAnimSplashLanding, landSplash},
+    {kAnimWeaponSplash,
+     {{PoseFrom::Held, 7}, {PoseFrom::Held, 2}, {PoseFrom::Held, 4}, {PoseFrom::Held, 8}},
+     weaponSplashTest, kAnimSplashLanding, weaponLandingSound},
+};
+
+bool inRingBox(int cyc, bool edgesIn) {
+    if (edgesIn)
+        return wX[cyc] >= kRingLeft && wX[cyc] <= kRingRight && pY[cyc] >= kRingBack && pY[cyc] <= kRingFront;
+    return wX[cyc] > kRingLeft && wX[cyc] < kRingRight && pY[cyc] > kRingBack && pY[cyc] < kRingFront;
+}
+
+void fly(int cyc, const FlightKind& f) {
+    const int t = pAnimTim[cyc];
+    const int s = FlightSpeed(cyc);
+    const float forward = pDir[cyc] == 0 ? 1.0f : -1.0f;
+    const Stage stage = t >= kFallFrom ? kFalling : t >= kSinkFrom ? kSinking : t >= kRiseFrom ? kRising : kOnPost;
+    pFrame[cyc] = poseFrame(cyc, f.poses[stage]);
+    // Crouched on the post before the jump, then in the air on his end line's layer.
+    if (stage != kOnPost) {
+        wX[cyc] += forward * static_cast<float>(s);
+        pY[cyc] += stage == kRising ? -kRisePerTick : stage == kSinking ? kRisePerTick : kFallPerTick;
+        // Holding back brakes a fast flyer; nothing speeds a flight up or turns it.
+        if (pDir[cyc] == 0 && cLeft[cyc] == 1) wX[cyc] -= static_cast<float>(s / 2);
+        if (pDir[cyc] == 1 && cRight[cyc] == 1) wX[cyc] += static_cast<float>(s / 2);
+        if (stage == kFalling) f.hitTest(cyc);
+        pZ[cyc] = pGround[cyc];
+        if (optCage == 1 && pZ[cyc] > kCageLine) pZ[cyc] = kCageLine;
+    }
+    if (wX[cyc] < kRingLeft || wX[cyc] > kRingRight || pY[cyc] > kRingFront) pInside[cyc] = 0;
+    if (pY[cyc] >= static_cast<float>(pGround[cyc])) {
+        pAnimTim[cyc] = 0;
+        pReady[cyc] = 0;
+        pAnim[cyc] = f.landing;
+        plat::playSound(sFall);
+        f.land(cyc);
+    }
+}
+
+}  // namespace
+
+int FlightSpeed(int cyc) { return attAgl[cyc] / kAgilityPerSpeed; }
+
+void Flight(int cyc) {
+    for (const FlightKind& f : kFlights)
+        if (f.anim == pAnim[cyc]) return fly(cyc, f);
+}
+
+void FlightLanding(int cyc) {
+    const bool splash = pAnim[cyc] == kAnimSplashLanding;
+    const int t = pAnimTim[cyc];
+    pZ[cyc] = static_cast<int>(std::trunc(pY[cyc]));
+    if (pCarrying[cyc] > 0) Drop(cyc);
+    if (t == 1) {
+        // He comes down on whatever lies under him.
+        Smash(cyc);
+        if (splash) pHP[cyc] -= kLandingCost;
+    }
+    const bool armed = pHolding[cyc] > 0;
+    if (t >= kStandFrom) pFrame[cyc] = pStandFrame[cyc];
+    else if (!splash && t <= kCrouchUntil) pFrame[cyc] = armed ? HeldPose(cyc, kHeldLandCrouch) : kLandCrouch;
+    else pFrame[cyc] = armed ? HeldPose(cyc, kHeldLandRise) : kLandRise;
+    if (t >= kLandingEnds) {
+        pAnim[cyc] = kAnimStanding;
+        pReady[cyc] = 1;
+    }
+    if (inRingBox(cyc, true)) pInside[cyc] = 1;
+    CheckLocation(cyc);
+}
+
+void CornerCleanUp(int cyc) {
+    if (!inRingBox(cyc, false)) return;
+    const int team = pTeam[cyc];
+    if (team < 0 || team >= kTeamEntries) return;
+    for (int* position : {tmPos1, tmPos2, tmPos3, tmPos4})
+        if (position[team] == cyc) position[team] = 0;
+}

@@ -1,0 +1,132 @@
+#include "anim/turnbuckles.h"
+
+#include <cmath>
+#include <span>
+
+#include "match/pain_cries.h"
+#include "match/props.h"
+#include "platform/audio.h"
+#include "state/items.h"
+#include "state/lookup.h"
+#include "state/match_settings.h"
+#include "state/slots.h"
+#include "state/sound_catalogue.h"
+#include "state/weapons.h"
+
+namespace {
+
+// Back posts are climbed just in front of the ring picture; front posts behind the front
+// ropes, and the top of a front post stands in front of them (but behind the cage).
+constexpr int kBackLayer = 170, kFrontLayer = 310, kFrontTopLayer = 403;
+
+// A row of a climb's path, applying from its first tick on; x is for a right post.
+struct ClimbRow {
+    int from;
+    int frame;
+    float x, y;
+    int layer;
+};
+
+constexpr ClimbRow kBackUp[] = {
+    {1, 21, 195, 165, kBackLayer}, {16, 23, 199, 150, kBackLayer},
+    {31, 22, 206, 133, kBackLayer}, {46, 402, kBackPerchX, kBackPerchDepth, kBackLayer},
+};
+constexpr ClimbRow kFrontUp[] = {
+    {1, 21, 229, 309, kFrontLayer}, {16, 23, 235, 293, kFrontLayer},
+    {31, 22, 240, 269, kFrontLayer}, {46, 402, kFrontPerchX, kFrontPerchDepth, kFrontTopLayer},
+};
+constexpr ClimbRow kBackDown[] = {
+    {1, 402, kBackPerchX, kBackPerchDepth, kBackLayer}, {16, 22, 206, 133, kBackLayer},
+    {31, 23, 199, 150, kBackLayer}, {46, 21, 195, 170, kBackLayer},
+};
+constexpr ClimbRow kFrontDown[] = {
+    {1, 402, kFrontPerchX, kFrontPerchDepth, kFrontTopLayer}, {16, 22, 240, 269, kFrontLayer},
+    {31, 23, 230, 293, kFrontLayer}, {46, 21, 210, 309, kFrontLayer},
+};
+
+constexpr int kKnockOffTick = 30;
+constexpr int kPerchedTick = 55, kDownTick = 65;
+constexpr float kKnockOffReach = 60.0f;
+constexpr int kKnockOffDamage = 5;
+// How far below the top a knocked-off wrestler comes down: outside the ring, or inside
+// it in a cage (the front post's line inside is a fixed depth).
+constexpr int kBackFallOutside = 150, kFrontFallOutside = 200, kBackFallInCage = 100;
+constexpr int kFrontLineInCage = 300;
+
+struct Climb {
+    int anim;
+    std::span<const ClimbRow> path;
+    bool up;
+    bool back;
+    int side;   // 1 right post, -1 left post
+};
+
+const Climb kClimbs[] = {
+    {kAnimUpBackRight, kBackUp, true, true, 1},      {kAnimDownBackRight, kBackDown, false, true, 1},
+    {kAnimUpBackLeft, kBackUp, true, true, -1},     {kAnimDownBackLeft, kBackDown, false, true, -1},
+    {kAnimUpFrontRight, kFrontUp, true, false, 1},    {kAnimDownFrontRight, kFrontDown, false, false, 1},
+    {kAnimUpFrontLeft, kFrontUp, true, false, -1},   {kAnimDownFrontLeft, kFrontDown, false, false, -1},
+};
+
+// Facing the post while climbing is facing out of the ring.
+int outward(int side) { return side > 0 ? 0 : 1; }
+
+void knockOff(int cyc, const Climb& c, int v) {
+    plat::playSound(sHit[3]);
+    pFoc[v] = cyc;
+    PainCry(v, 3);
+    pDir[v] = outward(c.side);
+    pHealth[v] -= kKnockOffDamage;
+    // Below the two stun points a landing costs: he lands and goes down.
+    pHP[v] = 1;
+    pAnimTim[v] = 0;
+    pReady[v] = 0;
+    const int top = static_cast<int>(std::trunc(pY[v]));
+    pGround[v] = top + (c.back ? kBackFallOutside : kFrontFallOutside);
+    pAnim[v] = pHolding[v] > 0 ? kAnimWeaponDive : kAnimFlyingAttack;
+    if (optCage == 1) {
+        pDir[v] = 1 - outward(c.side);
+        pGround[v] = c.back ? top + kBackFallInCage : kFrontLineInCage;
+    }
+}
+
+// Everyone perched on this post is knocked off, whoever he is; only the test's tick is
+// checked, so a wrestler who perches after it stays up beside the climber.
+void knockOffTest(int cyc, const Climb& c) {
+    const float perchDepth = c.back ? kBackPerchDepth : kFrontPerchDepth;
+    for (int v = 1; v <= no_plays; ++v) {
+        if (v == cyc || pAnim[v] != kAnimPerch || pY[v] != perchDepth) continue;
+        if (wX[v] - kKnockOffReach < wX[cyc] && wX[cyc] < wX[v] + kKnockOffReach) knockOff(cyc, c, v);
+    }
+}
+
+void climb(int cyc, const Climb& c) {
+    // Only the kinds a wrestler can climb with stay in hand.
+    if (c.up && pHolding[cyc] > 0 && Lookup(weapClimbable, Lookup(weapType, pHolding[cyc])) == 0) Drop(cyc);
+    pDir[cyc] = outward(c.side);
+    const ClimbRow* row = nullptr;
+    for (const ClimbRow& r : c.path)
+        if (pAnimTim[cyc] >= r.from) row = &r;
+    if (row == nullptr) row = &c.path.front();
+    pFrame[cyc] = row->frame;
+    wX[cyc] = static_cast<float>(c.side) * row->x;
+    pY[cyc] = row->y;
+    pZ[cyc] = row->layer;
+
+    if (c.up && pAnimTim[cyc] == kKnockOffTick) knockOffTest(cyc, c);
+    if (c.up && pAnimTim[cyc] >= kPerchedTick) {
+        pAnim[cyc] = kAnimPerch;
+        pReady[cyc] = 0;
+    }
+    if (!c.up && pAnimTim[cyc] >= kDownTick) {
+        pAnim[cyc] = kAnimStanding;
+        pReady[cyc] = 1;
+    }
+}
+
+}  // namespace
+
+void TurnbuckleClimb(int cyc) {
+    for (const Climb& c : kClimbs)
+        if (c.anim == pAnim[cyc]) return climb(cyc, c);
+}
