@@ -32,6 +32,16 @@ constexpr int kRiseHeatCost = 3, kRiseStunCost = 1;
 constexpr int kKickOutShowsKick = 6, kKickOutEnds = 25, kKickOutHeat = 5;
 constexpr int kNearFallCount = 2;         // a kick-out at two brings the crowd up
 
+// A pinned wrestler fights the count only as hard as his health lets him: in a tick he
+// struggles with the chance of his share of full health. At full health that is every
+// tick, as fast as ever; a spent wrestler barely works off his down time at all, so the
+// count of three comes once he has been worn down and not before. Without it the down
+// time a blow leaves (at most a few hundred ticks) was gone long before a referee who
+// counts every 80 ticks reached three, and no pin ever won a match.
+bool struggles(int v) {
+    return maxHealth <= 0 || Rnd(0.0f, static_cast<float>(maxHealth)) < static_cast<float>(pHealth[v]);
+}
+
 int pinnedPose() { return TruncRnd(kFramePinnedDown, kFramePinnedStrain + 1); }
 
 void startAnim(int s, int anim) {
@@ -84,7 +94,7 @@ void NearFallPop(int v, int ref) {
 void Pinned(int v) {
     if (pSpecial[v] == 1) pDT[v] -= kSpecialStruggle;
     const float struggle = pHealth[v] > 0 && pInjured[v] == 0 ? kHealthyStruggle : kSpentStruggle;
-    pDT[v] = static_cast<int>(static_cast<float>(pDT[v]) - Rnd(1.0f, struggle));
+    if (struggles(v)) pDT[v] = static_cast<int>(static_cast<float>(pDT[v]) - Rnd(1.0f, struggle));
     const int surge = TruncRnd(0.0f, kSurgeRoll);
     if (surge == 0) pDT[v] -= kSurge;
     if (surge == 1) pDT[v] += kSurge;

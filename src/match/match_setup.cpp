@@ -1,9 +1,11 @@
 #include "match/match_setup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "match/arena_drawing.h"
 #include "match/camera.h"
+#include "match/crowd_and_clock.h"
 #include "match/match_checksum.h"
 #include "match/match_loop.h"
 #include "match/match_media.h"
@@ -16,7 +18,9 @@
 #include "shell/graphics.h"
 #include "state/career_state.h"
 #include "state/explosions.h"
+#include "state/frame_table.h"
 #include "state/image_catalogue.h"
+#include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -27,6 +31,7 @@
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
 #include "state/teams.h"
+#include "state/weapons.h"
 #include "storage/wrestler_file.h"
 
 int blastMinute = 0;
@@ -80,14 +85,47 @@ bool onTheCard(int character) {
     return false;
 }
 
+// The per-slot values the set-up screens choose before the match for the slots on the
+// card: who is in each slot, who drives him, his team and when an interferer comes out.
+// Everything else a slot holds is the match's own.
+bool chosenBeforeTheMatch(const int* values) {
+    return values == pChar || values == pControl || values == pTeam || values == pInterfereTim ||
+           values == pInterfereSec;
+}
+
+// Every match starts from slots as a program just started has them, whatever the match
+// before it (or a preview screen) left there: the layers, the frames, the steering timers,
+// the watch marks, and whoever sat in a slot the card no longer fills (a manager appended
+// there must not inherit a player's controls). Otherwise the first match of a run and a
+// later one set up from the same seed play out differently.
+void clearSlotsForTheMatch() {
+    const int card = std::clamp(no_wrestlers + no_refs, 0, kSlotEntries - 1);
+    auto clear = [card](int* values, bool keepCard) {
+        std::fill(values + (keepCard ? card + 1 : 0), values + kSlotEntries, 0);
+    };
+    for (const SlotArray& a : AllSlotArrays()) {
+        if (a.ints) clear(a.ints, chosenBeforeTheMatch(a.ints));
+        if (a.reals) std::fill(a.reals, a.reals + kSlotEntries, 0.0f);
+        if (a.texts) std::fill(a.texts, a.texts + kSlotEntries, std::string());
+    }
+    for (int* values : {pMatchState, pOut, pOutTim, pEnterPos, pChaosTim}) clear(values, false);
+    clear(pTeam, true);
+}
+
 }  // namespace
 
 void ResetLeftoverMatchState() {
     CreateExplosionSlots();
-    for (int s = 0; s < kSlotEntries; ++s) pDT[s] = 0;
+    clearSlotsForTheMatch();
     matchtim = 0;
     blastMinute = blasttim;
     FreeMatchMedia();
+    // Every talking face starts the match with its mouth shut, as the frame table has it.
+    for (int n = 0; n < kFrameEntries; ++n)
+        if (fTalk[n] == 1) fHeadF[n] = 0;
+    // The props of the last match, with their pictures gone: none lies about any more.
+    FillItemTables();
+    FillWeaponTables();
 }
 
 void SetUpMatchFlags() {
@@ -171,6 +209,9 @@ void FinishSetUp() {
     optFocus = optCage == 0 && optApron == 12 ? 1 : 0;
     vCrowd = 1.0f;
     vTCrowd = 0.5f;
+    const CrowdLimits crowd = CrowdLimitsFor(optCrowd);
+    vCrowdMin = crowd.low;
+    vCrowdMax = crowd.high;
     pCrowd = 8000.0f;
     pTCrowd = 8500.0f;
     NormalView();

@@ -7,8 +7,10 @@
 void SetUpMatch();
 
 // The steps, in the order SetUpMatch runs them (the tests run them one by one).
-// What the last match left running that the next must not inherit: explosions, down
-// time, the countdown to the entrances; and the blast minute the last blast cleared.
+// What the last match left running that the next must not inherit: explosions, every
+// per-slot value but the slot's character and controls (down time, layers, frames,
+// steering timers), the countdown to the entrances; and the blast minute the last
+// blast cleared.
 void ResetLeftoverMatchState();
 void SetUpMatchFlags();           // arena, flags, pre-bell timers, promo, career count, title, computer level, tag teams
 void AppendManagersAndSpeaker();  // the managers and the promo speaker after the referees

@@ -20,8 +20,30 @@ namespace {
 
 int whole(float v) { return int(std::trunc(v)); }
 
+// Two slots whose meters would cover each other (a pin, a lock-up, wrestlers standing a
+// few layers apart): the higher slot's meters and tag go up a step over the other's, so
+// both can be read. The bars are 50 wide and the tag stands 13 over them.
+constexpr int kMeterWidth = 52, kMeterStep = 20;
+
+int baseRow(int i) { return pZ[i] + whole(camY); }
+
+// How far slot i's meters are lifted over those of the lower slots that show theirs,
+// each of which may have been lifted in turn.
+int lift(int i) {
+    int ups[kSlotEntries] = {};
+    const int last = std::min(i, kSlotEntries - 1);
+    for (int k = 1; k <= last; ++k) {
+        for (int j = 1; j < k; ++j) {
+            if (!ShowsMeters(j) || std::fabs(pX[k] - pX[j]) >= kMeterWidth) continue;
+            const int gap = (baseRow(k) - ups[k]) - (baseRow(j) - ups[j]);
+            if (std::abs(gap) < kMeterStep) ups[k] += kMeterStep + gap;
+        }
+    }
+    return ups[last];
+}
+
 // The meters hang from the slot's layer, on the screen as the camera looks down.
-int row(int i) { return pZ[i] + whole(camY); }
+int row(int i) { return baseRow(i) - lift(i); }
 
 struct Rgb {
     int r, g, b;
@@ -96,7 +118,7 @@ void fallsCounter(int i) {
     const std::string count = std::to_string(pFallsFor[i]) + (matchtype == 2 ? "/2" : "");
     const Rgb c = matchtype == 3 && leader == i ? Rgb{0, 230, 0} : Rgb{255, 255, 255};
     setfont(font1);
-    Outline(count, whole(pX[i]), row(i) + 60, 0, 0, 0, c.r, c.g, c.b);
+    Outline(count, whole(pX[i]), baseRow(i) + 60, 0, 0, 0, c.r, c.g, c.b);
 }
 
 }  // namespace

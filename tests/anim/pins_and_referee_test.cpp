@@ -149,6 +149,37 @@ TEST_F(PinFixture, AKickOutStopsTheCountWithoutAFall) {
     EXPECT_EQ(pCounting[kRef], 0);
 }
 
+// How long the pinned one holds out depends on the health he has left: at full health he
+// works off his down time as fast as ever, at half health about half as fast, and a
+// spent wrestler cannot get out from under at all and is counted down.
+TEST_F(PinFixture, APinnedWrestlerKicksOutOnlyAsFastAsHisHealthLets) {
+    struct Case {
+        int health;
+        int earliest, latest;   // the tick of the kick-out; 0 = the fall is scored at 293
+    };
+    const Case cases[] = {{200, 20, 31}, {100, 35, 80}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.health);
+        SetUp();
+        maxHealth = 200;
+        pHealth[kPinned] = c.health;
+        pinWithReferee(60);
+        int kickedOutAt = 0;
+        for (int n = 1; n <= 300 && kickedOutAt == 0; ++n) {
+            tick();
+            if (pAnim[kPinned] == kAnimKickOut && pFallsFor[kPinner] == 0) kickedOutAt = n;
+        }
+        if (c.earliest == 0) {
+            EXPECT_EQ(kickedOutAt, 0);
+            EXPECT_EQ(pFallsFor[kPinner], 1);
+        } else {
+            EXPECT_GE(kickedOutAt, c.earliest);
+            EXPECT_LE(kickedOutAt, c.latest);
+            EXPECT_EQ(pFallsFor[kPinner], 0);
+        }
+    }
+}
+
 TEST_F(PinFixture, ACountStopsWhenThePinnerLetsGoOrTheRefereeCallsItOff) {
     struct Case {
         const char* what;

@@ -153,3 +153,26 @@ TEST(SlotMeters, TheViewOpensAgainWhenTheSpecialModeEnds) {
     scene.draw();
     EXPECT_EQ(plat::canvasHeight(), kSpecialCanvasHeight);
 }
+
+// At a pin the two wrestlers stand 10 apart on nearly one layer: the later slot's meters
+// go up a step, so the bars of both can be read rather than one covering the other.
+TEST(SlotMeters, MetersThatWouldCoverEachOtherAreStacked) {
+    ArenaScene scene;
+    scene.clear();
+    wrestlerAt300();
+    no_plays = 2;
+    optMeters = 1;
+    optLength = 0;
+    maxHealth = 200;
+    teams = 0;
+    pHealth[1] = 200;
+    pX[2] = 310;
+    pZ[2] = 302;
+    pTeam[2] = 2;
+    pHealth[2] = 0;
+    pHeat[2] = 50;
+    const Frame f = scene.draw();
+    // Slot 1's full bar where it always hangs, slot 2's empty one 22 rows higher.
+    EXPECT_TRUE(near(f.at(300, 242), kHealthInner, 2));
+    EXPECT_TRUE(near(f.at(320, 222), kHealthFrameInner, 2));
+}

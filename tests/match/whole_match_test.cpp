@@ -78,6 +78,27 @@ TEST_F(WholeMatch, TheSameSeedGivesTheSameMatchTickForTickDrawnOrNot) {
     EXPECT_NE(otherSeed, drawn);
 }
 
+// The first match of a run and one set up after another match, from the same seed, are
+// the same match: nothing a match leaves in the slots, the props or the frame table
+// carries over into the next.
+TEST_F(WholeMatch, TheSameSeedGivesTheSameMatchWhateverRanBeforeIt) {
+    auto play = [](std::uint64_t seed, int wrestlers, int referees, int props) {
+        Card(wrestlers, referees);
+        no_items = no_weaps = props;
+        plat::seedRandom(seed);
+        SetUpMatch();
+        for (int f = 0; f < 200; ++f) MatchFrame(false);
+        const std::uint64_t sum = StateChecksum();
+        go = -1;
+        LeaveMatch();
+        return sum;
+    };
+    ClearMatchState();
+    const std::uint64_t first = play(5, 2, 1, 2);
+    play(6, 6, 3, 8);   // a bigger card, with props and a slot beyond the next card
+    EXPECT_EQ(play(5, 2, 1, 2), first);
+}
+
 TEST_F(WholeMatch, AHundredMatchesInARowLeaveNoPicturesBehind) {
     optEntrances = 1;
     const int before = plat::liveImageCount();
@@ -118,4 +139,33 @@ TEST_F(MatchTest, AMissingHeadStripStopsTheSetUpWithItsMessage) {
     const std::string message =
         "Failed to load head. Head number: " + std::to_string(charHead1[1]) + " Wrestler number: 1";
     EXPECT_NE(said.find(message), std::string::npos) << said;
+}
+
+// Two computer wrestlers and a computer referee, nobody touching a key: they fight until
+// one is worn down, pinned and counted out within a few minutes. Only pins count,
+// so the one fall is a pinfall.
+TEST_F(WholeMatch, ASinglesMatchBetweenComputerWrestlersEndsByPinfall) {
+    // A worn-down wrestler stays pinned: these matches take two minutes or so. When he
+    // kicked out at full speed, only a lucky surge of down time ever let a count reach
+    // three, and a match could run for half an hour.
+    constexpr int kCap = 20000;
+    for (const std::uint64_t seed : {3u, 4u}) {
+        SCOPED_TRACE(seed);
+        SetUp();
+        pins = 1;
+        subs = kos = injs = bleeds = 0;
+        plat::seedRandom(seed);
+        SetUpMatch();
+        int ticks = 0;
+        while (matchstate < 2 && ticks < kCap) {
+            MatchFrame(false);
+            ++ticks;
+        }
+        EXPECT_EQ(matchstate, 2);
+        ASSERT_TRUE(winner == 1 || winner == 2) << winner;
+        EXPECT_EQ(pFallsFor[winner], 1);
+        EXPECT_EQ(pFallsAgainst[3 - winner], 1);
+        go = -1;
+        LeaveMatch();
+    }
 }

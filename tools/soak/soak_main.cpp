@@ -2,6 +2,9 @@
 // cap, to catch hangs, crashes and matches that never end. Built with the sanitizers by
 // `./dev soak`; `./dev test` runs a short version.
 //   kestrova_soak [--matches N] [--seed S] [--cap TICKS] [--only SEED] [--require PERCENT]
+//                 [--from M] [--trace FILE]
+// --from starts at the M-th match of the run's series, so one long soak can be split
+// between several processes and still play the same matches.
 // Each match prints its seed first, so a fault can be replayed alone with --only.
 // The summary gives, per match kind, how many ended by their own rules and how many hit
 // the cap; the exit code is 1 when fewer than the required share (95 % unless told) ended
@@ -14,6 +17,7 @@
 #include <map>
 #include <string>
 
+#include "anim/anim_numbers.h"
 #include "frontend/match_presets.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
@@ -29,7 +33,11 @@
 #include "state/options.h"
 #include "state/promos.h"
 #include "state/roster.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
 #include "state/slots.h"
+#include "state/state_checksum.h"
 #include "state/weapons.h"
 
 namespace {
@@ -39,6 +47,42 @@ constexpr int kMaxParticipants = 26;
 struct Tally {
     int ended = 0, capped = 0;
 };
+
+// What a capped match did with its falls, read off the slots' animations after each
+// tick: how often someone pinned, how often a referee began a count or a check, the
+// highest count heard and how many decisions were given.
+struct FallLog {
+    int pins = 0, counts = 0, checks = 0, decisions = 0, highestCount = 0;
+    int lastAnim[kSlotEntries] = {};
+};
+FallLog g_falls;
+std::FILE* g_trace = nullptr;
+long long g_tick = 0;
+
+// The referee's side of every slot, one line per tick per slot, for a match replayed
+// alone with --only: who goes for whom, who counts for whom, who pins whom.
+void traceSlots() {
+    for (int s = 1; s <= no_plays && s < kSlotEntries; ++s)
+        std::fprintf(g_trace, "%lld,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", g_tick, s, pJob[s], pAnim[s],
+                     pAnimTim[s], static_cast<double>(wX[s]), static_cast<double>(pY[s]), pHealth[s], pDT[s],
+                     pWalkAtt[s], pFoc[s], cPin[s], pCounting[s], pCounter[s], pPinning[s], pCount[s]);
+}
+
+void logFalls() {
+    for (int s = 1; s <= no_plays && s < kSlotEntries; ++s) {
+        const int anim = pAnim[s];
+        if (anim != g_falls.lastAnim[s]) {
+            if (anim == kAnimPinning) ++g_falls.pins;
+            if (anim == kAnimRefKneel && g_falls.lastAnim[s] != kAnimRefCount) ++g_falls.counts;
+            if (anim == kAnimRefHoldCheck || anim == kAnimRefDownCheck) ++g_falls.checks;
+            if (anim == kAnimRefDecision) ++g_falls.decisions;
+        }
+        g_falls.lastAnim[s] = anim;
+        g_falls.highestCount = std::max(g_falls.highestCount, pCount[s]);
+    }
+    ++g_tick;
+    if (g_trace) traceSlots();
+}
 
 std::string scratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-soak-XXXXXX").string();
@@ -83,14 +127,23 @@ bool playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
                 kMatchList[kind].text, no_wrestlers, no_refs);
     std::fflush(stdout);
     SetUpMatch();
+    g_falls = FallLog{};
+    g_tick = 0;
+    matchTickObserver = logFalls;
     int ticks = 0;
     while (matchstate < 2 && ticks < cap) {
         MatchFrame(false);
         ++ticks;
     }
     const bool ended = matchstate == 2;
+    // The same seed must give the same match wherever it comes in a run: the state's
+    // checksum at the end tells a replay with --only whether it saw the same match.
+    std::printf("  %d ticks, state %016llx\n", ticks, static_cast<unsigned long long>(StateChecksum()));
     (ended ? tally[kind].ended : tally[kind].capped) += 1;
-    if (!ended) std::printf("  hit the cap of %d ticks\n", cap);
+    matchTickObserver = nullptr;
+    if (!ended)
+        std::printf("  hit the cap of %d ticks: %d pins, %d counts (highest %d), %d checks, %d decisions\n", cap,
+                    g_falls.pins, g_falls.counts, g_falls.highestCount, g_falls.checks, g_falls.decisions);
     go = -1;
     LeaveMatch();
     return ended;
@@ -99,7 +152,7 @@ bool playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int matches = 1000, cap = 20 * 60 * 60;
+    int matches = 1000, cap = 20 * 60 * 60, from = 0;
     std::uint64_t base = 1, only = 0;
     double required = 95;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -107,9 +160,15 @@ int main(int argc, char** argv) {
         const long long value = std::strtoll(argv[i + 1], nullptr, 10);
         if (flag == "--matches") matches = static_cast<int>(value);
         else if (flag == "--seed") base = static_cast<std::uint64_t>(value);
+        else if (flag == "--from") from = static_cast<int>(value);
         else if (flag == "--cap") cap = static_cast<int>(value);
         else if (flag == "--only") only = static_cast<std::uint64_t>(value);
         else if (flag == "--require") required = static_cast<double>(value);
+        else if (flag == "--trace") {
+            g_trace = std::fopen(argv[i + 1], "w");
+            if (!g_trace) return 2;
+            std::fprintf(g_trace, "tick,slot,job,anim,animtim,x,y,health,dt,walkatt,foc,cpin,counting,counter,pinning,count\n");
+        }
         else {
             std::fprintf(stderr, "unknown option %s\n", flag.c_str());
             return 2;
@@ -130,7 +189,8 @@ int main(int argc, char** argv) {
         played = 1;
         ended = playOne(only, cap, tally) ? 1 : 0;
     } else {
-        for (int m = 0; m < matches; ++m, ++played) ended += playOne(base * 1000003ULL + m, cap, tally) ? 1 : 0;
+        for (int m = from; m < from + matches; ++m, ++played)
+            ended += playOne(base * 1000003ULL + static_cast<std::uint64_t>(m), cap, tally) ? 1 : 0;
     }
     std::printf("\n%-14s %6s %6s\n", "kind", "ended", "capped");
     for (const auto& [kind, t] : tally) std::printf("%-14s %6d %6d\n", kMatchList[kind].text, t.ended, t.capped);
