@@ -1,6 +1,7 @@
 #include "match/corner_posts.h"
 
 #include "anim/anim_numbers.h"
+#include "state/slot_figure.h"
 #include "state/slots.h"
 
 namespace {
@@ -45,7 +46,9 @@ bool pushing(int cyc, const Post& p) {
 }  // namespace
 
 void CornerClimbs(int cyc) {
-    if (pInside[cyc] != 1) return;
+    // Only a wrestler goes up to fly: a referee or a manager steering into a corner stays
+    // on the mat, where the count and the fight need him.
+    if (pInside[cyc] != 1 || pJob[cyc] != kJobWrestler) return;
     for (const Post& p : kPosts)
         if (inBand(cyc, p) && pushing(cyc, p)) pTBFriction[cyc] += kPushPerTick;
     if (pTBFriction[cyc] <= kPostPushToClimb) return;

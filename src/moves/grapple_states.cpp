@@ -186,7 +186,12 @@ void LockUp(int a) {
         pReady[v] = 0;
     }
     if (pAnim[a] != kAnimLockUp || pAnimTim[a] <= kChoiceFrom) return;
-    const int choice = pControl[a] > 0 ? HumanChoice(a, v) : ComputerChoice(a, v);
+    int choice = pControl[a] > 0 ? HumanChoice(a, v) : ComputerChoice(a, v);
+    // A computer whose choice the game cannot play yet (a special move) throws instead:
+    // in the special state nothing else ends the lock-up, and the pair would stand locked
+    // for the rest of the match.
+    if (pControl[a] == 0 && choice != kNoChoice && choice != kAnimBreakOff && !HasMoveBlock(choice))
+        choice = kFirstAnimThrow + TruncRnd(0, kLastAnimThrow - kFirstAnimThrow + 1);
     // An empty move slot, or a move the game cannot play yet, starts nothing.
     if (choice != kNoChoice && (choice == kAnimBreakOff || HasMoveBlock(choice))) StartMove(a, choice);
 }

@@ -145,10 +145,11 @@ TEST_F(MatchTest, AMissingHeadStripStopsTheSetUpWithItsMessage) {
 // one is worn down, pinned and counted out within a few minutes. Only pins count,
 // so the one fall is a pinfall.
 TEST_F(WholeMatch, ASinglesMatchBetweenComputerWrestlersEndsByPinfall) {
-    // A worn-down wrestler stays pinned: these matches take two minutes or so. When he
-    // kicked out at full speed, only a lucky surge of down time ever let a count reach
-    // three, and a match could run for half an hour.
-    constexpr int kCap = 20000;
+    // A worn-down wrestler stays pinned: these matches take two to seven minutes, holds
+    // and throws included. When he kicked out at full speed, only a lucky surge of down
+    // time ever let a count reach three, and a match could run for half an hour; a lock-up
+    // nobody could end kept the pair standing for ever.
+    constexpr int kCap = 30000;
     for (const std::uint64_t seed : {3u, 4u}) {
         SCOPED_TRACE(seed);
         SetUp();
