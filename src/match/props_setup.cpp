@@ -68,7 +68,7 @@ void placeItem(int k) {
         iY[k] = 185.0f;
         iX[k] = kRailingX[k - 2];
     }
-    i[k] = KeepMatchImage(LoadItemImage(iType[k]));
+    i[k] = SharedMatchImage(LoadItemImage, iType[k]);
     iState[k] = iFrame[k] = iCarrier[k] = 0;
 }
 
@@ -95,7 +95,7 @@ void placeWeapon(int k) {
         weapX[k] = b.x;
         weapY[k] = b.y;
     }
-    weap[k] = KeepMatchImage(LoadWeaponImage(weapType[k]));
+    weap[k] = SharedMatchImage(LoadWeaponImage, weapType[k]);
     if (optItemLoc == 0 && weapType[k] == kMicrophone) {
         weapX[k] = Rnd(400.0f, 500.0f);
         weapY[k] = 220.0f;
@@ -127,7 +127,7 @@ void HandOutBroughtWeapons() {
         if (kind < 1 || kind > 4 || no_weaps >= kMaxWeapons) continue;
         const int k = ++no_weaps;
         weapType[k] = kind;
-        weap[k] = KeepMatchImage(LoadWeaponImage(kind));
+        weap[k] = SharedMatchImage(LoadWeaponImage, kind);
         weapCarrier[k] = s;
         weapX[k] = wX[s];
         weapY[k] = pY[s];

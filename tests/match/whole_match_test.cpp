@@ -83,7 +83,7 @@ TEST_F(WholeMatch, TheSameSeedGivesTheSameMatchTickForTickDrawnOrNot) {
 TEST_F(WholeMatch, AHundredMatchesInARowLeaveNoPicturesBehind) {
     optEntrances = 1;
     const int before = plat::liveImageCount();
-    int during = 0, strips = 0;
+    int during = 0, pictures = 0;
     for (int m = 0; m < 100; ++m) {
         // The first is a battle royal with a crowded arena, the others singles.
         const bool royal = m == 0;
@@ -101,13 +101,16 @@ TEST_F(WholeMatch, AHundredMatchesInARowLeaveNoPicturesBehind) {
                 distinct.insert({1, gfxBody[s]});
                 distinct.insert({2, gfxLegs[s]});
             }
-            strips = int(distinct.size());
+            // Items and weapons of a kind share their picture too.
+            for (int k = 1; k <= no_items; ++k) distinct.insert({3, iType[k]});
+            for (int k = 1; k <= no_weaps; ++k) distinct.insert({4, weapType[k]});
+            pictures = int(distinct.size());
         }
         go = -1;
         LeaveMatch();
         ASSERT_EQ(plat::liveImageCount(), before) << "after match " << m;
     }
-    EXPECT_GE(during, before + strips + 20 + 20) << "a match holds its strips and props while it runs";
+    EXPECT_GE(during, before + pictures) << "a match holds its strips and props while it runs";
 }
 
 TEST_F(MatchTest, AMissingHeadStripStopsTheSetUpWithItsMessage) {
