@@ -1,10 +1,12 @@
 // One drawn frame of the arena with 2 and with 26 participants standing about the ring,
-// headless (software rendering, so this is an upper bound for the window).
+// and with 26 over a mat full of blood, headless (software rendering, so this is an upper
+// bound for the window).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "match/arena_drawing.h"
+#include "match/blood.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/headless.h"
@@ -72,6 +74,24 @@ void BM_DrawArenaFrame(benchmark::State& state) {
     plat::shutdown();
 }
 BENCHMARK(BM_DrawArenaFrame)->Arg(2)->Arg(26)->Unit(benchmark::kMillisecond);
+
+// The worst a long bloody match can come to: every stain and drop the lists hold, drawn
+// over the 26 participants.
+void BM_DrawBloodSoakedArenaFrame(benchmark::State& state) {
+    setUp(26);
+    optBlood = 1;
+    for (int n = 0; n < kMaxStains; ++n) typ_gore::add(1 + n % 26, 100, int(pY[1 + n % 26]));
+    for (int n = 0; n < kMaxBloodDrops; ++n) typ_blood::add(1 + n % 26);
+    for (auto _ : state) {
+        plat::cls();
+        DrawArena();
+        plat::flip();
+    }
+    typ_blood::clear();
+    typ_gore::clear();
+    plat::shutdown();
+}
+BENCHMARK(BM_DrawBloodSoakedArenaFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

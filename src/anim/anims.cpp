@@ -1,14 +1,15 @@
 #include "anim/anims.h"
 
+#include "anim/apron_states.h"
 #include "anim/entrance_pose.h"
 #include "anim/pins.h"
+#include "anim/props_in_hand.h"
 #include "anim/referee_decisions.h"
 #include "anim/resting_states.h"
 #include "anim/rope_crossing.h"
 #include "anim/selling.h"
 #include "anim/strikes.h"
 #include "anim/taunts.h"
-#include "anim/unbuilt_actions.h"
 #include "moves/ground_moves.h"
 #include "moves/heavy_moves.h"
 #include "moves/standing_moves.h"
@@ -50,8 +51,12 @@ constexpr AnimBlock kChain[] = {
     {kAnimRefDecision, RefereeDecides},
     {kAnimRefHoldCheck, RefereeWatchesHold},
     {kAnimRefDownCheck, RefereeChecksDown},
-    {kAnimPickUp, UnbuiltAction},
-    {kAnimSetAlight, UnbuiltAction},
+    {kAnimPickUp, PickUp},
+    {kAnimPutItemDown, PutItemDown},
+    {kAnimSetAlight, SetAlight},
+    {kAnimWeaponReady, WeaponReady},
+    {kAnimPutWeaponDown, PutWeaponDown},
+    {kAnimSetItemUp, SetItemUp},
     {kAnimTaunt, Taunt},
     {kAnimSpecialTaunt, SpecialTaunt},
     {kAnimEntrance, EntrancePose},
@@ -61,6 +66,10 @@ constexpr AnimBlock kChain[] = {
     {kAnimRightOut, RopeCrossing},
     {kAnimLeftIn, RopeCrossing},
     {kAnimLeftOut, RopeCrossing},
+    // The apron states test their own numbers: one row for the whole family, and it
+    // stays the last (after the corner clean-up).
+    {kAnimTagSlap, TagSlap},
+    {kEveryAnim, ApronStates},
 };
 
 }  // namespace

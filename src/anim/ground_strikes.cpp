@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kChair = 1;
 constexpr int kSwingCut = 40;
 constexpr float kSwingPush = 16.0f;
 // After a blow that lands on a lying man, the striker stands just in front of him.
@@ -85,7 +84,7 @@ void blowDownHit(int cyc, int v) {
         BleedGore(v, TruncRnd(50.0f, 200.0f), static_cast<int>(pY[v]));
         CrowdReaction(cyc);
     }
-    if (kind == kChair) Smash(v);
+    if (kind == kWeaponChair) Smash(v);
     pHeat[cyc] += 2;
     pHeat[v] -= 1;
     pDeadFrame[v] = kLyingFaceUp;

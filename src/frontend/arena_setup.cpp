@@ -59,7 +59,7 @@ const ArenaRow* ArenaRows() {
         {"Fan Signs", &optSigns, 0, 1, RowEnds::Wrap, false, 0, 0, ShowOnOff, 400, 405},
         {"Video Screen", &optVideo, 0, 1, RowEnds::Wrap, false, 0, 0, ShowOnOff, 400, 440},
         {"No. Items", &no_items, 0, kMaxArenaItems, RowEnds::Stop, true, 0, 20, ShowNumber, 600, 300},
-        {"Item Selection", &optItems, 0, no_itemOpts, RowEnds::Wrap, true, 0, 9, ShowItemSet, 600, 335},
+        {"Item Selection", &optItems, 0, kLastItemSelection, RowEnds::Wrap, true, 0, 9, ShowItemSet, 600, 335},
         {"No. Weapons", &no_weaps, 0, kMaxArenaWeapons, RowEnds::Stop, true, 0, 20, ShowNumber, 600, 370},
         {"Weapon Selection", &optWeaps, 0, no_weapOpts, RowEnds::Wrap, true, 0, 13, ShowWeaponSet, 600, 405},
         {"Item Locations", &optItemLoc, 4, 4, RowEnds::Fixed, false, 0, 0, ShowItemLocation, 600, 440},

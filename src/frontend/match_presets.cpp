@@ -43,6 +43,16 @@ const MatchRow kMatchList[kMatchRows] = {
     {"Battle Royal", 385, 9, 10, "BATTLE ROYAL", "Eight wrestlers: the last one left wins"},
 };
 
+namespace {
+// The match types that promise their props choose them; the others keep the player's
+// choice from the arena set-up.
+struct PresetProps {
+    int preset, items, weapons;
+};
+constexpr int kDeathmatch = 7, kAllChairs = 1;
+constexpr PresetProps kPresetProps[] = {{kDeathmatch, kTablesAndLadders, kAllChairs}};
+}  // namespace
+
 bool ApplyMatchPreset(int number) {
     if (number < 0 || number >= kPresets) return false;
     const MatchPreset& p = kMatchPresets[number];
@@ -62,6 +72,11 @@ bool ApplyMatchPreset(int number) {
     timelim = p.timelim;
     no_items = p.items;
     no_weaps = p.weaps;
+    for (const PresetProps& props : kPresetProps)
+        if (props.preset == number) {
+            optItems = props.items;
+            optWeaps = props.weapons;
+        }
     return true;
 }
 

@@ -66,7 +66,6 @@ void walk(int i) {
     }
 }
 
-constexpr int kChair = 1, kTNT = 7, kThumbtacks = 8;
 constexpr float kGroundReach = 35.0f, kGrabReach = 40.0f, kPinReach = 30.0f, kDepthReach = 10.0f;
 constexpr int kFirstPinFrame = 470, kLastPinFrame = 477;
 constexpr int kFirstCrouch = 400, kLastCrouch = 404;
@@ -97,7 +96,7 @@ bool downedInReach(int i) {
 void punch(int i) {
     const int kind = heldKind(i);
     // TNT and tacks are laid down, not swung.
-    if (kind == kTNT || kind == kThumbtacks) Drop(i);
+    if (kind == kWeaponTNT || kind == kWeaponThumbtacks) Drop(i);
     start(i, pHolding[i] > 0 ? kAnimWeaponSwing : kAnimPunch);
 }
 
@@ -108,7 +107,7 @@ void kick(int i) {
 
 void bigAttack(int i) {
     if (downedInReach(i)) start(i, kAnimCrush);
-    else start(i, heldKind(i) == kChair ? kAnimChairShot : kAnimBigAttack);
+    else start(i, heldKind(i) == kWeaponChair ? kAnimChairShot : kAnimBigAttack);
 }
 
 int randomFrame(int first, int last) {
@@ -137,8 +136,9 @@ void pinPress(int i) {
     }
     if (pJob[i] != kJobWrestler) return;
     for (int v = 1; v <= no_plays && pPinning[i] == 0; ++v)
+        // A wrestler in someone's grapple is that wrestler's to finish, not a third man's.
         if (v != i && near(i, v, kPinReach, kDepthReach) && pDown[v] == 1 && pJob[v] == kJobWrestler &&
-            pAnim[v] == kAnimLying)
+            pAnim[v] == kAnimLying && pGrappler[v] == 0)
             pin(i, v);
 }
 

@@ -6,6 +6,7 @@
 #include "match/blood.h"
 #include "match/camera.h"
 #include "match/crowd_animation.h"
+#include "match/match_loop.h"
 #include "match/slot_meters.h"
 #include "platform/display.h"
 #include "platform/timer.h"
@@ -84,19 +85,23 @@ void drawExplosions(int layer) {
         if (exZ[k] == layer && exState[k] > 0) plat::drawImage(gExplosion, cam + exX[k], camY + exY[k], exFrame[k]);
 }
 
+void showView(int width, int height, int ringCentreX, bool atOnce) {
+    plat::setCanvas(width, height, float(ringCentreX));
+    RestCamera(float(ringCentreX), height, atOnce);
+}
+
 }  // namespace
 
-void NormalView() {
-    plat::setCanvas(kArenaCanvasWidth, kArenaCanvasHeight, float(wide(271)));
-    RestCamera(float(wide(271)), kArenaCanvasHeight, true);
-}
+void NormalView() { showView(kArenaCanvasWidth, kArenaCanvasHeight, wide(271), true); }
 
-void SpecialView() {
-    plat::setCanvas(kSpecialCanvasWidth, kSpecialCanvasHeight, float(wide(266)));
-    RestCamera(float(wide(266)), kSpecialCanvasHeight, false);
-}
+void SpecialView() { showView(kSpecialCanvasWidth, kSpecialCanvasHeight, wide(266), false); }
 
 void DrawArena() {
+    // The view closes in for as long as someone is in special mode, not for the rest of
+    // the match: once nobody is, the normal view comes back, keeping the camera's pan as
+    // the special view kept it.
+    if (camViewHeight == kSpecialCanvasHeight && !SpecialViewWanted())
+        showView(kArenaCanvasWidth, kArenaCanvasHeight, wide(271), false);
     plat::drawImage(gGround, cam, camY + 300);
     const float pulse = headPulse();
     const int slots = no_plays < kSlotEntries ? no_plays : kMaxPlays;

@@ -12,7 +12,8 @@ constexpr int kSpecialCanvasWidth = 620, kSpecialCanvasHeight = 380;
 // One frame of the arena, seen from the camera (cam across, camY down). Changes nothing
 // of the match but the slots' tags, the crowd's animation (sx, nx) and, when a slot in
 // special mode shows its meters, the view (SpecialView, at once, so the rest of the frame
-// is drawn in it).
+// is drawn in it); a frame that starts in the special view with nobody in special mode
+// any more goes back to the normal view first, keeping the camera's pan.
 void DrawArena();
 
 // The normal match view: canvas 650 by 410, the camera at rest on the ring centre at
@@ -22,7 +23,3 @@ void NormalView();
 // wide(266); a camera panning after a wrestler keeps its pan. It leaves camfoc alone:
 // the drawing never changes what the ticks read.
 void SpecialView();
-
-// Where the gas cloud hangs: kept by the match loop, whose tick head jitters them (0 and
-// 240 at set-up).
-extern int gasJitterX, gasY;

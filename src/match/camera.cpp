@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anim/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
@@ -24,6 +25,9 @@ constexpr float kFloorBottomRow = 660.0f;
 constexpr float kEasePerTick = 0.12f;
 
 bool outOnTheFloor(int s) { return pOut[s] == 1 && pInside[s] == 0; }
+// A tag partner on the apron counts as inside, but the left side apron lies just past
+// the view's edge.
+bool onTheApron(int s) { return pAnim[s] >= kFirstAnimApron && pAnim[s] <= kLastAnimApron; }
 
 struct Aim {
     float x, row;
@@ -32,7 +36,7 @@ struct Aim {
 Aim aimAt(int focus) {
     const float viewWidth = 2.0f * camHome;
     Aim aim{camHome, 0.0f};
-    if (focus != 0 && outOnTheFloor(focus)) {
+    if (focus != 0 && (outOnTheFloor(focus) || onTheApron(focus))) {
         // Move no further than it takes to keep him in view.
         aim.x = std::clamp(cam, kSideRoom - wX[focus], viewWidth - kSideRoom - wX[focus]);
         aim.row = std::min(0.0f, std::floor(float(camViewHeight) - kSolesAndFloorBelow - pY[focus]));

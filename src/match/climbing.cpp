@@ -1,7 +1,8 @@
-// Climbing: the cage gates and the six rope crossings. The corner-post climbs and the
-// tag-team apron positions are not built yet.
+// Climbing: the cage gates, the six rope crossings, then the tag-team apron positions
+// (tag_corners.cpp). The corner-post climbs are not built yet.
 #include "match/climbing.h"
 
+#include "match/tag_corners.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
@@ -78,4 +79,5 @@ void Climbing(int cyc) {
                                               : pInside[cyc] == 1 && !gates.heldIn;
         if (allowed) start(cyc, c.anim);
     }
+    TagCorners(cyc);
 }

@@ -6,6 +6,7 @@
 #include "match/computer_control.h"
 
 #include "match/computer_attacks.h"
+#include "match/computer_props.h"
 #include "match/computer_referee.h"
 #include "match/focus_draw.h"
 #include "platform/random.h"
@@ -248,6 +249,7 @@ void ComputerControl(int i) {
     attitudeOverrides(i);
     focusRechoice(i);
     focusBox(i);
+    PropTargets(i);
     roam(i);
     if (pJob[i] == kJobReferee) RefereeClearsProps(i);
     tagPositions(i);

@@ -5,7 +5,6 @@
 
 #include "match/match_over_panel.h"
 #include "match/outline.h"
-#include "match/timed_events.h"
 #include "platform/display.h"
 #include "platform/random.h"
 #include "shell/game.h"
@@ -100,7 +99,6 @@ void banners() {
 void HeadUpDisplay() {
     clock();
     warnings();
-    TimedArenaEvents();
     counters();
     banners();
     MatchOverPanel();

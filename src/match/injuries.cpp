@@ -1,11 +1,11 @@
-// The cut is built; the drops and stains wait for the blood particles, so BleedGore
-// leaves nothing on the floor yet.
 #include "match/injuries.h"
 
+#include "match/blood.h"
 #include "match/crowd_reactions.h"
 #include "match/pain_cries.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/match_state.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
@@ -17,6 +17,7 @@ constexpr int kShock = 5;
 }  // namespace
 
 void Injure(int cyc) {
+    if (playing == 0) return;
     if (!OneIn(3 * RollAttribute(attEnd[cyc]))) return;
     if (pInjured[cyc] == 1) pInjured[cyc] = 2;
     if (pInjured[cyc] == 0) pInjured[cyc] = 1;
@@ -28,6 +29,9 @@ void Injure(int cyc) {
 }
 
 void Blade(int cyc, int chance) {
+    // The style editor's preview runs the same animations outside a match: nobody there
+    // bleeds, and nothing lands on the floor of the match it stands in for.
+    if (playing == 0) return;
     if (!OneIn(chance + RollAttribute(attEnd[cyc]) / 5)) return;
     pBloody[cyc] = 1;
     BleedGore(cyc, TruncRnd(50.0f, 150.0f), static_cast<int>(pY[cyc]));
@@ -37,6 +41,13 @@ void Blade(int cyc, int chance) {
     pDazeTim[cyc] = TruncRnd(200.0f, 500.0f);
 }
 
-void BleedSpurt(int cyc) { BleedGore(cyc, TruncRnd(50.0f, 150.0f), static_cast<int>(pY[cyc])); }
+void BleedSpurt(int cyc) {
+    if (playing == 0) return;
+    typ_blood::add(cyc);
+    BleedGore(cyc, TruncRnd(50.0f, 150.0f), static_cast<int>(pY[cyc]));
+}
 
-void BleedGore(int, int, int) {}
+void BleedGore(int cyc, int amount, int y) {
+    if (playing == 0) return;
+    typ_gore::add(cyc, amount, y);
+}

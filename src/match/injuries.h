@@ -1,5 +1,6 @@
 // Hard hits turned into lasting harm: the cut that makes a wrestler bleed, and the
-// blood a hit throws onto the floor.
+// blood a hit throws onto the floor. Outside a match (playing = 0, the style editor's
+// preview) nobody is cut and no blood lands.
 #pragma once
 
 // The injury roll: one chance in 3 x stamina. An injured wrestler stops recovering

@@ -1,4 +1,8 @@
-// Landing impacts: a body that comes down on what lies under it.
+// Landing impacts: a body that comes down on what lies under it. Items break, burn and
+// are knocked aside, weapons are knocked aside, TNT explodes and is carried off to a side
+// floor, cage walls and the backdrop set hurt; every hit costs health and down time and
+// rolls for a cut and an injury. Outside a match (the style editor's preview) nothing
+// happens.
 #pragma once
 
 // The landing of cyc where it stands on the items, weapons, cage walls and the set under

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "match/blood.h"
 #include "match/match_loop.h"
 #include "match/match_setup.h"
+#include "moves/hold_state.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "state/match_settings.h"
@@ -37,7 +39,7 @@ const MatchValue kMatchValues[] = {
     KESTROVA_MATCH_INT(optCrowd), KESTROVA_MATCH_INT(optSigns), KESTROVA_MATCH_INT(optVideo),
     KESTROVA_MATCH_INT(optCage), KESTROVA_MATCH_INT(optBrawl),
     KESTROVA_MATCH_INT(optDifficulty), KESTROVA_MATCH_INT(optLength), KESTROVA_MATCH_INT(optManagers),
-    KESTROVA_MATCH_INT(optTagControl),
+    KESTROVA_MATCH_INT(optTagControl), KESTROVA_MATCH_INT(wrencher),
 };
 
 // Match-wide globals kept out on purpose: media handles and channels depend on the
@@ -59,4 +61,5 @@ std::span<const char* const> MatchValuesLeftOut() { return kLeftOut; }
 void AddMatchChecksumPart() {
     RegisterMatchValues(kMatchValues);
     AddStateChecksumPart(hashRandom);
+    AddStateChecksumPart(HashBlood);
 }

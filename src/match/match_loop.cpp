@@ -23,6 +23,7 @@
 #include "match/ring_zones.h"
 #include "match/rules_panel.h"
 #include "match/slot_upkeep.h"
+#include "match/timed_events.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -100,16 +101,20 @@ void SlotPass(int i) {
 
 void MatchTick() {
     TickHeadKeys();
-    if (paused == 1) return;
-    TickHeadRunning();
-    // The count as the pass starts: a slot appended during it waits for the next tick.
-    const int plays = no_plays;
-    for (int i = 1; i <= plays; ++i) SlotPass(i);
-    UpdateItems();
-    UpdateWeapons();
-    typ_blood::handle();
-    typ_gore::handle();
-    UpdateExplosions();
+    if (paused == 0) {
+        TickHeadRunning();
+        // The count as the pass starts: a slot appended during it waits for the next tick.
+        const int plays = no_plays;
+        for (int i = 1; i <= plays; ++i) SlotPass(i);
+        UpdateItems();
+        UpdateWeapons();
+        typ_blood::handle();
+        typ_gore::handle();
+        UpdateExplosions();
+    }
+    // In the tick, not in the drawn frame, so the warzone draws the same numbers whether
+    // and how often the match is drawn; it goes on while paused.
+    TimedArenaEvents();
 }
 
 void QuitPromptKeys() {

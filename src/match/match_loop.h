@@ -17,7 +17,8 @@ extern int gasJitterX, gasY;     // placement of the gas cloud
 extern int won;                  // 1 when the career player's side won (worked out when leaving)
 
 // One tick of the match: the tick head, the pass over every play slot, the props, the
-// blood and the explosions. Nothing but the tick head's keys runs while paused.
+// blood and the explosions, then the timed arena events. Nothing but the tick head's keys
+// and the timed events runs while paused.
 void MatchTick();
 // One slot's pass, in the order that same-tick hand-overs between slots rely on.
 void SlotPass(int i);

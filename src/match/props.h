@@ -9,3 +9,9 @@ void UpdateWeapons();
 // feet and the slot stands and walks in its own stance again (letting go of an item also
 // gives back its normal speed). Nothing happens when it carries and holds nothing.
 void Drop(int cyc);
+
+// Whether cyc's feet stand in the pick-up box of weapon slot w, or of item slot k: the
+// kind's half-width either side, from the kind's top (plus 5) behind the prop to 10 in
+// front of it, every bound open. A slot number outside the tables reaches nothing.
+bool ReachesWeapon(int cyc, int w);
+bool ReachesItem(int cyc, int k);

@@ -1,6 +1,7 @@
 // Set-up of the items and weapons: how many, which kinds, where they lie, and the
 // weapons the participants bring in their hands.
 #include <algorithm>
+#include <iterator>
 
 #include "match/match_media.h"
 #include "match/match_setup.h"
@@ -15,10 +16,8 @@
 namespace {
 
 constexpr int kAnnounceTable = 0;
-constexpr int kRailing = 6;
-constexpr int kChair = 1, kMicrophone = 3, kWorldBelt = 4, kHardcoreBelt = 5, kTagBelt = 6, kPan = 9;
-constexpr int kFirstBelt = kWorldBelt, kLastBelt = kTagBelt;
-
+constexpr int kWoodenTable = 1, kGlassTable = 2, kRailing = 6, kLadder = 7;
+constexpr int kFirstBelt = kWeaponWorldBelt, kLastBelt = kWeaponTagBelt;
 
 struct Area {
     float left, right, top, bottom;
@@ -26,7 +25,9 @@ struct Area {
 // Item places 1..4: back of the arena, at the entrance, in front of the ring, in it.
 constexpr Area kItemPlaces[] = {
     {350, 700, 200, 550}, {-700, -350, 200, 550}, {-350, 350, 410, 550}, {-180, 180, 170, 310}};
+// The railing row along the back of the floor.
 constexpr float kRailingX[] = {-795, -550, -450, -350, 350, 450, 550, 650, 750};
+constexpr float kRailingY = 185.0f;
 
 int itemKind() {
     if (optItems >= 1 && optItems <= no_itemOpts - 1) return optItems;
@@ -35,17 +36,35 @@ int itemKind() {
         static constexpr int kStandard[] = {1, 1, 4, 6};
         kind = kStandard[TruncRnd(0.0f, 4.0f)];
     }
+    if (optItems == kTablesAndLadders) {
+        static constexpr int kHardcore[] = {kWoodenTable, kWoodenTable, kGlassTable, kLadder};
+        kind = kHardcore[TruncRnd(0.0f, 4.0f)];
+    }
     return kind;
 }
 
+// The belts are no loose weapons when the draw is left to chance: a drawn belt becomes
+// a chair or a microphone, and the title belts are laid out on their own.
+int looseKind(int kind) {
+    if (kind == kWeaponWorldBelt || kind == kWeaponHardcoreBelt) return kWeaponChair;
+    if (kind == kWeaponTagBelt) return kWeaponMicrophone;
+    return kind;
+}
+
+// A chosen kind, belts included, is what every weapon becomes.
 int weaponKind() {
     if (optWeaps >= 1 && optWeaps <= no_weapOpts - 1) return optWeaps;
-    int kind = TruncRnd(1.0f, static_cast<float>(weaps_available));
+    int kind = looseKind(TruncRnd(1.0f, static_cast<float>(weaps_available)));
     if (optWeaps == no_weapOpts) {
-        static constexpr int kStandard[] = {kChair, kChair, kMicrophone, kPan};
+        static constexpr int kStandard[] = {kWeaponChair, kWeaponChair, kWeaponMicrophone, kWeaponPan};
         kind = kStandard[TruncRnd(0.0f, 4.0f)];
     }
     return kind;
+}
+
+void readyItem(int k) {
+    i[k] = SharedMatchImage(LoadItemImage, iType[k]);
+    iState[k] = iFrame[k] = iCarrier[k] = 0;
 }
 
 void placeItem(int k) {
@@ -62,25 +81,19 @@ void placeItem(int k) {
         iX[k] = tableInTheRing ? 60.0f : 450.0f;
         iY[k] = 220.0f;
     }
-    if (optRailings == 1 && k >= 2 && k <= 10) {
-        iType[k] = kRailing;
-        iDir[k] = 0;
-        iY[k] = 185.0f;
-        iX[k] = kRailingX[k - 2];
-    }
-    i[k] = SharedMatchImage(LoadItemImage, iType[k]);
-    iState[k] = iFrame[k] = iCarrier[k] = 0;
+    readyItem(k);
 }
 
-// The belts are no loose weapons: the title belts are laid out on their own.
-int looseKind(int kind) {
-    if (kind == kWorldBelt || kind == kHardcoreBelt) return kChair;
-    if (kind == kTagBelt) return kMicrophone;
-    return kind;
+void placeRailing(int k, int n) {
+    iType[k] = kRailing;
+    iDir[k] = 0;
+    iX[k] = kRailingX[n];
+    iY[k] = kRailingY;
+    readyItem(k);
 }
 
 void placeWeapon(int k) {
-    weapType[k] = looseKind(weaponKind());
+    weapType[k] = weaponKind();
     weapX[k] = Rnd(-180.0f, 180.0f);
     weapY[k] = Rnd(170.0f, 310.0f);
     struct TitleBelt {
@@ -88,7 +101,7 @@ void placeWeapon(int k) {
         float x, y;
     };
     static constexpr TitleBelt kTitleBelts[] = {
-        {2, 1, kWorldBelt, 0, 420}, {3, 1, kHardcoreBelt, 0, 420}, {4, 1, kTagBelt, -10, 415}, {4, 2, kTagBelt, 10, 425}};
+        {2, 1, kWeaponWorldBelt, 0, 420}, {3, 1, kWeaponHardcoreBelt, 0, 420}, {4, 1, kWeaponTagBelt, -10, 415}, {4, 2, kWeaponTagBelt, 10, 425}};
     for (const TitleBelt& b : kTitleBelts) {
         if (optChamps != b.champs || k != b.slot) continue;
         weapType[k] = b.kind;
@@ -96,7 +109,7 @@ void placeWeapon(int k) {
         weapY[k] = b.y;
     }
     weap[k] = SharedMatchImage(LoadWeaponImage, weapType[k]);
-    if (optItemLoc == 0 && weapType[k] == kMicrophone) {
+    if (optItemLoc == 0 && weapType[k] == kWeaponMicrophone) {
         weapX[k] = Rnd(400.0f, 500.0f);
         weapY[k] = 220.0f;
     }
@@ -107,10 +120,12 @@ void placeWeapon(int k) {
 }  // namespace
 
 void PlaceItems() {
-    // The settings ask for at most kMaxItems - 1, and the announce table may come on top.
-    no_items = std::clamp(no_items, 0, kMaxItems - 1);
-    if (optRailings != 1) ++no_items;
+    // The announce table and the railing row come on top of the items asked for, so
+    // railings never crowd out what the player chose.
+    const int railings = optRailings == 1 ? static_cast<int>(std::size(kRailingX)) : 0;
+    no_items = std::clamp(no_items, 0, kMaxItems - 1 - railings) + 1;
     for (int k = 1; k <= no_items; ++k) placeItem(k);
+    for (int n = 0; n < railings; ++n) placeRailing(++no_items, n);
 }
 
 void PlaceWeapons() {

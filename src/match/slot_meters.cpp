@@ -103,6 +103,12 @@ void fallsCounter(int i) {
 
 bool ShowsMeters(int i) { return optMeters == 2 || (optMeters == 1 && pJob[i] == 0); }
 
+bool SpecialViewWanted() {
+    for (int s = 1; s <= std::min(no_plays, kMaxPlays); ++s)
+        if (ShowsMeters(s) && TagClosesViewIn(s)) return true;
+    return false;
+}
+
 void DrawMeters(int i) {
     teamMarker(i);
     healthBars(i);

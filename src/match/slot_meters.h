@@ -8,3 +8,6 @@ bool ShowsMeters(int i);
 // Draws slot i's meters, tag and falls counter around (pX, pZ), and rebuilds pTag[i].
 // A slot in special mode switches the frame to the special view before its tag.
 void DrawMeters(int i);
+
+// Whether any participant showing its meters is in special mode, which closes the view in.
+bool SpecialViewWanted();

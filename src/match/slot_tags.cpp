@@ -77,3 +77,9 @@ SlotTag ChooseTag(int i) {
     }
     return tag;
 }
+
+bool TagClosesViewIn(int i) {
+    for (const TagRule& rule : kRules)
+        if (rule.specialView && rule.holds(i)) return true;
+    return false;
+}

@@ -14,5 +14,9 @@ struct SlotTag {
 // holds wins; flickering colours come from the drawing's own random stream.
 SlotTag ChooseTag(int i);
 
+// Whether slot i's tag this frame closes the view in (as ChooseTag would say), without
+// drawing its colours.
+bool TagClosesViewIn(int i);
+
 // The longest name shown during an entrance.
 constexpr std::size_t kTagNameLength = 15;

@@ -1,19 +1,42 @@
 #include "moves/standing_moves.h"
 
+#include <algorithm>
+
 #include "anim/anim_numbers.h"
-#include "anim/unbuilt_actions.h"
+#include "moves/card_interpreter.h"
+#include "moves/grapple_states.h"
+#include "moves/heavy_moves.h"
+#include "moves/standing_holds.h"
 
 namespace {
 
-// The lock-up, the throws, the standing moves and the standing holds, in the order they
-// are tested, once they are written. Until the
-// grapple is, a grab hands the slot straight back.
+// The grapple's states, the throws, the standing moves and the standing holds, in the
+// order they are tested: a state that hands on to a number further down lets that block
+// run in the same call (the lock-up starts a move's first tick at once).
 constexpr AnimBlock kChain[] = {
-    {kAnimGrab, UnbuiltAction},
+    {kAnimHeld, HeldGuard},
+    {kAnimGrab, GrabAttempt},
+    {kAnimLockUp, LockUp},
+    {kAnimLockedUp, LockedUp},
+    {kAnimBreakOff, BreakOff},
+    {100, CardBlock}, {101, CardBlock}, {102, CardBlock}, {103, CardBlock}, {104, CardBlock},
+    {105, CardBlock}, {106, CardBlock}, {107, CardBlock}, {108, CardBlock}, {109, CardBlock},
+    {110, CardBlock}, {111, CardBlock}, {112, CardBlock}, {113, CardBlock}, {114, CardBlock},
+    {115, CardBlock}, {116, CardBlock}, {117, CardBlock}, {118, CardBlock}, {119, CardBlock},
+    {120, CardBlock}, {121, CardBlock}, {122, CardBlock}, {123, CardBlock}, {124, CardBlock},
+    {125, CardBlock}, {126, CardBlock},
+    {300, StandingHold}, {301, StandingHold}, {302, StandingHold},
+    {303, StandingHold}, {304, StandingHold}, {305, StandingHold},
 };
+
+bool inChain(std::span<const AnimBlock> chain, int anim) {
+    return std::any_of(chain.begin(), chain.end(), [anim](const AnimBlock& b) { return b.anim == anim; });
+}
 
 }  // namespace
 
 std::span<const AnimBlock> MovesChain() { return kChain; }
 
 void Moves(int cyc) { RunAnimChain(kChain, cyc); }
+
+bool HasMoveBlock(int move) { return inChain(MovesChain(), move) || inChain(MovesSpecChain(), move); }

@@ -9,3 +9,6 @@
 
 void Moves(int cyc);
 std::span<const AnimBlock> MovesChain();
+// Whether a grapple move (standing, hold or special) has its block yet: the lock-up
+// starts only those.
+bool HasMoveBlock(int move);

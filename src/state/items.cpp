@@ -55,7 +55,7 @@ const char* const kLocationTexts[] = {"Random", "Back of the arena", "At the ent
 const char* const kSelectionTexts[] = {"Random",         "All Wooden Tables", "All Glass Tables",
                                        "All Trashcans",  "All Steel Steps",   "All Barbed Wire",
                                        "All Railings",   "All Ladders",       "All Barrels",
-                                       "All Shopping Carts", "Standard"};
+                                       "All Shopping Carts", "Standard",         "Tables & Ladders"};
 
 }  // namespace
 

@@ -13,11 +13,17 @@
 
 extern int items_available;   // highest item kind (9); a random kind is one of 1..8
 extern int no_items;          // item slots the next match places (before its own additions)
-extern int no_itemOpts;       // highest item-selection value (10, the standard mix)
-extern int optItems;          // item selection 0..10
+extern int no_itemOpts;       // item-selection value of the standard mix (10)
+extern int optItems;          // item selection 0..kLastItemSelection
 extern int optItemLoc;        // item location 0..4
 
 constexpr int kItemKinds = 10;
+constexpr int kItemGlassTable = 2;   // its shards cut: a landing on it bleeds twice
+
+// Past the standard mix, the hardcore mix of the deathmatch: wooden and glass tables and
+// ladders.
+constexpr int kTablesAndLadders = 11;
+constexpr int kLastItemSelection = kTablesAndLadders;
 
 // The kind table, indexed by kind.
 extern std::string iGfx[kItemKinds];   // strip of 8 cells, relative to the data folder
@@ -36,8 +42,9 @@ constexpr StripShape kItemStrip{170, 120, 8};
 // The strip of item kind k from the data folder (a kind outside the table reads kind 0).
 plat::Image LoadItemImage(int kind);
 
-// Item slots. The settings place up to 30 items and the match set-up can add the
-// announce table on top, so the slots run 1..31.
+// Item slots 1..31: the items the settings ask for, the announce table and, with
+// railings on, the railing row; the match set-up holds the asked-for count so that all
+// of them fit.
 constexpr int kMaxItems = 31;
 constexpr int kItemEntries = kMaxItems + 1;
 extern plat::Image i[kItemEntries];   // the slot's image strip

@@ -17,6 +17,10 @@ extern int no_weapOpts;       // highest weapon-selection value (12, the standar
 extern int optWeaps;          // weapon selection 0..12
 
 constexpr int kWeaponKinds = 12;
+// The kinds by name.
+constexpr int kWeaponChair = 1, kWeaponSign = 2, kWeaponMicrophone = 3, kWeaponWorldBelt = 4,
+              kWeaponHardcoreBelt = 5, kWeaponTagBelt = 6, kWeaponTNT = 7 /* explodes when landed on */,
+              kWeaponThumbtacks = 8, kWeaponPan = 9, kWeaponPlank = 10, kWeaponNailBat = 11;
 
 extern std::string weapName[13];
 

@@ -9,14 +9,10 @@
 #include "state/slots.h"
 #include "state/styles.h"
 #include "state/weapons.h"
+#include "support/standing_wrestler.h"
 
 void Fight::SetUp() {
-    CreateSlotArrays();
-    CreateMatchStateArrays();
-    FillAttackViability();
-    FillStyleTables();
-    FillWeaponTables();
-    FillItemTables();
+    testing_support::ClearForAFight();
     plat::seedRandom(7);
     no_plays = 3;
     matchstate = 1;
@@ -24,23 +20,7 @@ void Fight::SetUp() {
 }
 
 void Fight::Place(int slot, float x, float y, int dir) {
-    wX[slot] = x;
-    pY[slot] = y;
-    pZ[slot] = static_cast<int>(y);
-    pDir[slot] = dir;
-    pAnim[slot] = 0;
-    pAnimTim[slot] = 0;
-    pReady[slot] = 1;
-    pHealth[slot] = 200;
-    pHP[slot] = 25;
-    pHeat[slot] = 50;
-    pBreathe[slot] = 150;
-    pStandFrame[slot] = 20;
-    pSellFrameA[slot] = 340;
-    pSellFrameB[slot] = 341;
-    pDeadFrame[slot] = 370;
-    attStr[slot] = attEnd[slot] = attPop[slot] = 50;
-    pPunchStyle[slot] = pKickStyle[slot] = pBigStyle[slot] = 1;
+    testing_support::PlaceStandingWrestler(slot, x, y, dir);
 }
 
 void Fight::Start(int slot, int anim) {

@@ -242,6 +242,9 @@ TEST_F(PinFixture, AHoldIsDecidedWhenTheHeldWrestlerTapsFromTheFortyFirstTickOn)
     pSubmitting[holder] = held;
     pAnim[holder] = kFirstAnimGroundHold;
     pAnim[held] = kAnimHeld;
+    // A held wrestler without his holder's link is let go by the held guard.
+    pGrappling[holder] = held;
+    pGrappler[held] = holder;
     pCounting[kRef] = holder;
     pCounter[holder] = kRef;
     pAnim[kRef] = kAnimRefHoldCheck;

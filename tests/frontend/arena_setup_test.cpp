@@ -67,7 +67,7 @@ TEST_F(ArenaSetupTest, RowsWrapOrStopAtTheirEnds) {
         {kAttendance, &optCrowd, 0, false, 0},  {kAttendance, &optCrowd, 5, true, 5},
         {kItems, &no_items, 0, false, 0},       {kItems, &no_items, kMaxArenaItems, true, kMaxArenaItems},
         {kWeapons, &no_weaps, kMaxArenaWeapons, true, kMaxArenaWeapons},
-        {kItemSet, &optItems, 10, true, 0},     {kWeaponSet, &optWeaps, 0, false, 12},
+        {kItemSet, &optItems, kLastItemSelection, true, 0},     {kWeaponSet, &optWeaps, 0, false, 12},
         {kEntrances, &optEntrances, 1, true, 0},
         {kItemPlaces, &optItemLoc, 4, true, 4}, {kItemPlaces, &optItemLoc, 4, false, 4},
     };

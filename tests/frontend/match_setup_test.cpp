@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "frontend/match_presets.h"
 #include "frontend/match_setup.h"
@@ -84,6 +85,22 @@ TEST(MatchPresets, EveryRowSelectsItsOwnPresetAndPicture) {
     }
     EXPECT_EQ(presets.size(), size_t(kMatchRows));
     for (int row = 0; row < kMatchRows; ++row) EXPECT_EQ(kMatchList[row].picture, row);
+}
+
+TEST(MatchPresets, TheDeathmatchLaysOutTheTablesLaddersAndChairsItPromises) {
+    FillItemTables();
+    for (const MatchRow& row : kMatchList) {
+        SCOPED_TRACE(row.text);
+        optItems = 3;
+        optWeaps = 8;
+        ApplyMatchPreset(row.preset);
+        const bool deathmatch = std::string(row.text) == "Deathmatch";
+        EXPECT_EQ(optItems, deathmatch ? kTablesAndLadders : 3) << "the others keep the player's choice";
+        EXPECT_EQ(optWeaps, deathmatch ? 1 : 8);
+        if (deathmatch) {
+            EXPECT_EQ(textItemSet[optItems], "Tables & Ladders");
+        }
+    }
 }
 
 TEST(MatchPresets, GetMatchKeepsThePresetNumberInRange) {

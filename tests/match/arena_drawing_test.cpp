@@ -7,6 +7,7 @@
 
 #include "arena_scene.h"
 #include "match/arena_drawing.h"
+#include "match/match_loop.h"
 #include "platform/display.h"
 #include "state/explosions.h"
 #include "state/frame_table.h"

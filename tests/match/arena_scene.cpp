@@ -1,6 +1,7 @@
 #include "arena_scene.h"
 
 #include "match/arena_drawing.h"
+#include "match/match_loop.h"
 #include "shell/embedded_fonts.h"
 #include "state/explosions.h"
 #include "state/image_catalogue.h"

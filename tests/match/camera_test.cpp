@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "anim/anim_numbers.h"
+#include "anim/apron_positions.h"
 #include "match/arena_drawing.h"
 #include "match/camera.h"
 #include "match/match_fixture.h"
@@ -97,6 +99,24 @@ TEST_F(Camera, FollowsThePlayerOutOfTheRingWithinTheFloorAndComesBack) {
         settle();
         EXPECT_EQ(cam, 271.0f);
         EXPECT_EQ(camY, 0.0f);
+    }
+}
+
+// A player waiting on a tag team's apron is as much in view as one on the floor, though
+// he still counts as inside the ring.
+TEST_F(Camera, KeepsAPlayerOnTheApronInView) {
+    for (const ApronPosition& p : ApronPositions()) {
+        SCOPED_TRACE("team " + std::to_string(p.team) + " position " + std::to_string(p.position));
+        NormalView();
+        stand(1, p.waitX, p.waitY, 1);
+        pAnim[1] = p.firstAnim + kApronWait;
+        settle();
+        EXPECT_GE(cam + wX[1], 80.0f);
+        EXPECT_LE(cam + wX[1], kViewColumns - 80.0f);
+        pAnim[1] = kAnimStanding;
+        stand(1, p.team == 1 ? -200 : 200, 250, 1);
+        settle();
+        EXPECT_EQ(cam, 271.0f);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "match/blood.h"
 #include "match/match_checksum.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
@@ -18,6 +19,18 @@
 #include "state/match_state.h"
 #include "state/slots.h"
 #include "state/state_checksum.h"
+
+namespace {
+
+// Runs make with the game's random numbers put back after it, so only what make leaves
+// can change the sum.
+void Unseen(void (*make)()) {
+    const std::uint64_t random = plat::randomState();
+    make();
+    plat::seedRandom(random);
+}
+
+}  // namespace
 
 TEST_F(MatchTest, TheChecksumCoversTheMatchsOwnStateAndNotTheDrawings) {
     AddMatchChecksumPart();
@@ -40,6 +53,8 @@ TEST_F(MatchTest, TheChecksumCoversTheMatchsOwnStateAndNotTheDrawings) {
         {"the crowd's loudness", [] { vCrowd += 0.01f; }, true},
         {"the crowd's pitch target", [] { pTCrowd += 1.0f; }, true},
         {"the gas cloud", [] { ++gasY; }, true},
+        {"a blood stain on the mat", [] { Unseen([] { typ_gore::add(1, 100, 250); }); }, true},
+        {"a blood drop", [] { Unseen([] { typ_blood::add(1); }); }, true},
         {"the camera", [] { cam += 1.0f; camY -= 1.0f; }, false},
         {"a slot's screen x, which follows the camera", [] { pX[1] += 1.0f; pHeadX[1] += 1.0f; }, false},
         {"an interferer's minute", [] { ++pInterfereTim[4]; }, true},

@@ -1,5 +1,6 @@
 #include "match/match_fixture.h"
 
+#include "match/blood.h"
 #include "match/match_loop.h"
 #include "platform/app.h"
 #include "platform/display.h"
@@ -43,6 +44,8 @@ void ClearMatchState() {
     FillItemTables();
     FillWeaponTables();
     LoadFrameTable();   // talking faces are written into it
+    typ_blood::clear();
+    typ_gore::clear();
     for (int s = 0; s < kSlotEntries; ++s) pInterfereTim[s] = pInterfereSec[s] = 0;
 }
 

@@ -1,6 +1,7 @@
 // Match set-up from the settings: slots and jobs, teams, start places, costumes,
 // appended managers and the promo speaker, weapons brought, items and weapons laid out,
 // and what the last match must not leave behind.
+#include <algorithm>
 #include <set>
 
 #include "match/match_fixture.h"
@@ -222,13 +223,18 @@ TEST_F(MatchSetUp, ItemsLaidOutByKindAndPlace) {
     struct Case {
         const char* what;
         int selection, location, railings, count;
+        std::set<int> wantKinds;   // empty: any random kind
     };
     const Case cases[] = {
-        {"random kinds, back of the arena", 0, 1, 0, 20},
-        {"standard mix, at the entrance", 10, 2, 0, 20},
-        {"all ladders, in front of the ring", 7, 3, 0, 20},
-        {"random places, with railings", 0, 0, 1, 20},
+        {"random kinds, back of the arena", 0, 1, 0, 20, {}},
+        {"standard mix, at the entrance", 10, 2, 0, 20, {1, 4, 6}},
+        {"all ladders, in front of the ring", 7, 3, 0, 20, {7}},
+        {"random places, with railings", 0, 0, 1, 20, {}},
+        // The railing row comes on top: it never takes the place of what was chosen.
+        {"five steel steps in the ring, with railings", 4, 4, 1, 5, {4}},
+        {"the deathmatch's tables and ladders", kTablesAndLadders, 4, 1, 30, {1, 2, 7}},
     };
+    constexpr int kRailingRow = 9;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         optItems = c.selection;
@@ -236,7 +242,10 @@ TEST_F(MatchSetUp, ItemsLaidOutByKindAndPlace) {
         optRailings = c.railings;
         no_items = c.count;
         PlaceItems();
-        EXPECT_EQ(no_items, c.count + (c.railings == 1 ? 0 : 1));
+        const int railings = c.railings == 1 ? kRailingRow : 0;
+        const int chosen = std::min(c.count, kMaxItems - 1 - railings);
+        ASSERT_EQ(no_items, 1 + chosen + railings);
+        EXPECT_LE(no_items, kMaxItems);
         EXPECT_EQ(iType[1], 0);
         EXPECT_EQ(iDir[1], 1);
         EXPECT_FLOAT_EQ(iX[1], 450.0f);
@@ -247,7 +256,7 @@ TEST_F(MatchSetUp, ItemsLaidOutByKindAndPlace) {
             EXPECT_EQ(iDir[k], 0);
             EXPECT_EQ(iState[k], 0);
             EXPECT_EQ(iCarrier[k], 0);
-            if (c.railings == 1 && k <= 10) {
+            if (k > 1 + chosen) {
                 EXPECT_EQ(iType[k], 6);
                 EXPECT_FLOAT_EQ(iY[k], 185.0f);
                 continue;
@@ -255,32 +264,31 @@ TEST_F(MatchSetUp, ItemsLaidOutByKindAndPlace) {
             kinds.insert(iType[k]);
             EXPECT_GE(iType[k], 1);
             EXPECT_LE(iType[k], 8) << "a random kind is never the last row";
-            const float lowX[] = {-1000, 350, -700, -350}, highX[] = {1000, 700, -350, 350};
-            const float lowY[] = {0, 200, 200, 410};
+            const float lowX[] = {-1000, 350, -700, -350, -180}, highX[] = {1000, 700, -350, 350, 180};
+            const float lowY[] = {0, 200, 200, 410, 170};
             EXPECT_GE(iX[k], lowX[c.location]);
             EXPECT_LT(iX[k], highX[c.location]);
             EXPECT_GE(iY[k], lowY[c.location]);
         }
-        const std::set<int> standard{1, 4, 6}, ladders{7};
-        if (c.selection == 10) {
-            EXPECT_EQ(kinds, standard);
-        }
-        if (c.selection == 7) {
-            EXPECT_EQ(kinds, ladders);
+        if (!c.wantKinds.empty()) {
+            EXPECT_EQ(kinds, c.wantKinds);
         }
     }
 }
 
-TEST_F(MatchSetUp, WeaponsLaidOutWithoutLooseBeltsAndWithTheTitleBelts) {
+TEST_F(MatchSetUp, WeaponsLaidOutAsChosenAndWithTheTitleBelts) {
     struct Case {
         const char* what;
         int selection, champs, count;
         std::set<int> wantLooseKinds;
     };
     const Case cases[] = {
-        {"all World belts lay out chairs", 4, 0, 6, {1}},
-        {"all Hardcore belts lay out chairs", 5, 0, 6, {1}},
-        {"all Tag belts lay out microphones", 6, 0, 6, {3}},
+        // A belt drawn by chance is no loose weapon; a belt chosen is what was chosen.
+        {"random kinds: chairs, signs and microphones", 0, 0, 40, {1, 2, 3}},
+        {"all World belts", 4, 0, 6, {4}},
+        {"all Hardcore belts", 5, 0, 6, {5}},
+        {"all Tag belts", 6, 0, 6, {6}},
+        {"all TNT", 7, 0, 6, {7}},
         {"standard mix", 12, 0, 40, {1, 3, 9}},
         {"Tag titles crowned, no loose weapons", 0, 4, 0, {}},
     };

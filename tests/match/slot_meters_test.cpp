@@ -128,3 +128,28 @@ TEST(SlotMeters, DrawingLeavesTheGameRandomStreamAlone) {
     scene.draw();
     EXPECT_EQ(plat::randomState(), before);
 }
+
+// The view closes in while someone is in special mode and opens again on the first frame
+// after nobody is, keeping the camera's pan after a wrestler.
+TEST(SlotMeters, TheViewOpensAgainWhenTheSpecialModeEnds) {
+    ArenaScene scene;
+    wrestlerAt300();
+    optMeters = 2;
+    pSpecial[1] = 1;
+    scene.draw();
+    EXPECT_EQ(plat::canvasHeight(), kSpecialCanvasHeight);
+    cam = 366;   // panned 100 after a wrestler
+    scene.draw();
+    EXPECT_EQ(plat::canvasHeight(), kSpecialCanvasHeight) << "still special";
+    EXPECT_EQ(cam, 366);
+    pSpecial[1] = 0;
+    scene.draw();
+    EXPECT_EQ(plat::canvasWidth(), kArenaCanvasWidth);
+    EXPECT_EQ(plat::canvasHeight(), kArenaCanvasHeight);
+    EXPECT_EQ(cam, 371);
+    EXPECT_EQ(pTag[1], "");
+    // Special again: closed in again.
+    pSpecial[1] = 1;
+    scene.draw();
+    EXPECT_EQ(plat::canvasHeight(), kSpecialCanvasHeight);
+}

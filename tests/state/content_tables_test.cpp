@@ -59,7 +59,8 @@ TEST(ContentTables, ItemKinds) {
     EXPECT_EQ(textItemLoc[5], "");
     EXPECT_EQ(textItemSet[9], "All Shopping Carts");
     EXPECT_EQ(textItemSet[10], "Standard");
-    EXPECT_EQ(textItemSet[11], "");
+    EXPECT_EQ(textItemSet[kTablesAndLadders], "Tables & Ladders");
+    EXPECT_EQ(textItemSet[kLastItemSelection + 1], "");
 }
 
 TEST(ContentTables, WeaponKinds) {

@@ -1,0 +1,175 @@
+#include "anim/props_in_hand.h"
+
+#include <algorithm>
+
+#include "anim/strike_kit.h"
+#include "match/item_knocks.h"
+#include "match/crowd_reactions.h"
+#include "match/injuries.h"
+#include "match/pain_cries.h"
+#include "match/props.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "state/items.h"
+#include "state/lookup.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+#include "state/sound_catalogue.h"
+#include "state/styles.h"
+#include "state/weapons.h"
+
+namespace {
+
+constexpr int kAnnounceTable = 0;
+constexpr int kFirstBelt = 4, kLastBelt = 6;
+constexpr int kIntact = 0, kBroken = 1, kBurning = 2;
+constexpr float kCarriedSpeed = 1.0f;
+constexpr int kBurnedStun = 5, kBurnedHealth = 5;
+constexpr float kBurnGoreLeast = 100.0f, kBurnGoreMost = 400.0f;
+constexpr int kFireCheer = 5;
+
+// The bending poses.
+constexpr int kBendFrame = 70, kCrouchFrame = 401, kLowFrame = 400, kHandsUpFrame = 403;
+constexpr int kBackUpFrame = 60, kWeaponDownFrame = 50, kLiftFrame = 20;
+// Offsets into a weapon's nine holding poses.
+constexpr int kShowOffPose = 7, kLoweredPose = 6;
+
+bool handsEmpty(int cyc) { return pCarrying[cyc] == 0 && pHolding[cyc] == 0; }
+
+int heldKind(int cyc) { return pHolding[cyc] > 0 ? Lookup(weapType, pHolding[cyc]) : 0; }
+
+// A belt is carried in the wrestler's own belt stance, anything else in its kind's pose.
+int holdingPose(int cyc, int kind) {
+    if (kind >= kFirstBelt && kind <= kLastBelt) return Lookup(BeltStance, pBeltStyle[cyc]) + Lookup(BeltOff, kind);
+    return Lookup(weapFrame, kind);
+}
+
+void endAction(int cyc, int endTick) {
+    if (pAnimTim[cyc] >= endTick) {
+        pAnim[cyc] = kAnimStanding;
+        pReady[cyc] = 1;
+    }
+}
+
+bool takeWeapon(int cyc) {
+    const int count = std::min(no_weaps, kMaxWeapons);
+    for (int w = 1; w <= count; ++w) {
+        if (weapCarrier[w] != 0 || !handsEmpty(cyc) || !ReachesWeapon(cyc, w)) continue;
+        plat::playSound(sShuffle);
+        pHolding[cyc] = w;
+        weapCarrier[w] = cyc;
+        pStandFrame[cyc] = pRunFrame[cyc] = holdingPose(cyc, weapType[w]);
+        pAnimTim[cyc] = 0;
+        pAnim[cyc] = kAnimWeaponReady;
+        pReady[cyc] = 0;
+        pWeapFoc[cyc] = 0;
+        pWalkAtt[cyc] = TruncRnd(0.0f, static_cast<float>(no_atts));
+        return true;
+    }
+    return false;
+}
+
+void liftItem(int cyc) {
+    const int count = std::min(no_items, kMaxItems);
+    for (int k = 1; k <= count; ++k) {
+        if (iCarrier[k] != 0 || iType[k] == kAnnounceTable || !handsEmpty(cyc) || !ReachesItem(cyc, k)) continue;
+        plat::playSound(sShuffle);
+        pCarrying[cyc] = k;
+        iCarrier[k] = cyc;
+        pStandFrame[cyc] = pRunFrame[cyc] = Lookup(iCarry, iType[k]);
+        pSpeed[cyc] = kCarriedSpeed;
+        pItemFoc[cyc] = 0;
+        pWalkAtt[cyc] = TruncRnd(0.0f, static_cast<float>(no_atts));
+        return;
+    }
+}
+
+// Lifting a burning item burns the hands: the wrestler reels back and lets it fall.
+void burnedByTheItem(int cyc) {
+    PainCry(cyc, 3);
+    pHP[cyc] -= kBurnedStun;
+    pHealth[cyc] -= kBurnedHealth;
+    pAnimTim[cyc] = 0;
+    pAnim[cyc] = kAnimSellB;
+    pReady[cyc] = 0;
+    Drop(cyc);
+    BleedGore(cyc, TruncRnd(kBurnGoreLeast, kBurnGoreMost), static_cast<int>(pY[cyc]));
+    pHeat[cyc] -= 1;
+}
+
+void setItemAlight(int cyc, int k) {
+    SetItemAlight(k);
+    iFrame[k] = kBurning;
+    Pop(cyc, kFireCheer, 1.0f);
+}
+
+}  // namespace
+
+void PickUp(int cyc) {
+    const int t = pAnimTim[cyc];
+    const StrikeStage stages[] = {{0, kBendFrame}, {16, kCrouchFrame}, {41, pStandFrame[cyc]}};
+    ShowStage(cyc, stages);
+    // A weapon ends the bend at once, and the weapon's own block shows it off.
+    if (t >= kPickWeaponFrom && t <= kPickWeaponTo && takeWeapon(cyc)) return;
+    if (t >= kPickItemFrom && t <= kPickItemTo) liftItem(cyc);
+    const int item = pCarrying[cyc];
+    if (t == kPickBurnsAt && item > 0 && Lookup(iState, item) == kBurning) {
+        burnedByTheItem(cyc);
+        return;
+    }
+    endAction(cyc, kPickEnds);
+}
+
+void PutItemDown(int cyc) {
+    const StrikeStage stages[] = {{0, kBendFrame}, {11, kLowFrame}, {31, kBendFrame}};
+    ShowStage(cyc, stages);
+    if (pAnimTim[cyc] == kItemDownAt) Drop(cyc);
+    endAction(cyc, kItemDownEnds);
+}
+
+void SetAlight(int cyc) {
+    const StrikeStage stages[] = {{0, kBendFrame}, {11, kCrouchFrame}, {31, kHandsUpFrame}, {46, kBackUpFrame}};
+    ShowStage(cyc, stages);
+    // Every broken item in reach catches, not only the first.
+    if (pAnimTim[cyc] == kSetAlightAt && pCarrying[cyc] == 0) {
+        const int count = std::min(no_items, kMaxItems);
+        for (int k = 1; k <= count; ++k)
+            if (iCarrier[k] == 0 && iState[k] == kBroken && ReachesItem(cyc, k)) setItemAlight(cyc, k);
+    }
+    endAction(cyc, kSetAlightEnds);
+}
+
+void WeaponReady(int cyc) {
+    const int w = Lookup(weapFrame, heldKind(cyc));
+    const StrikeStage stages[] = {{0, w + kShowOffPose}, {21, w + kLoweredPose}, {36, w}};
+    ShowStage(cyc, stages);
+    endAction(cyc, kWeaponReadyEnds);
+}
+
+void PutWeaponDown(int cyc) {
+    if (pAnimTim[cyc] < kWeaponDownAt) pFrame[cyc] = Lookup(weapFrame, heldKind(cyc)) + kLoweredPose;
+    if (pAnimTim[cyc] == kWeaponDownAt) Drop(cyc);
+    if (pAnimTim[cyc] >= kWeaponDownAt) pFrame[cyc] = kWeaponDownFrame;
+    endAction(cyc, kWeaponDownEnds);
+}
+
+void SetItemUp(int cyc) {
+    const StrikeStage stages[] = {{0, kLiftFrame}, {16, kBendFrame}, {31, kCrouchFrame}};
+    ShowStage(cyc, stages);
+    const int k = pCarrying[cyc];
+    if (pAnimTim[cyc] == kItemMendAt && k > 0 && k <= kMaxItems) {
+        // A mended item no longer burns: its fire must not crackle on for the rest of the
+        // match.
+        if (iState[k] == kBurning) {
+            plat::stopChannel(chFire[k]);
+            chFire[k] = 0;
+        }
+        iState[k] = kIntact;
+        iFrame[k] = kIntact;
+        plat::playSound(Lookup(iSound, iType[k]));
+    }
+    // Down on the floor again, whole and in the way.
+    if (pAnimTim[cyc] == kItemSetDownAt) Drop(cyc);
+    endAction(cyc, kItemSetUpEnds);
+}

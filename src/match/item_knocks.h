@@ -1,0 +1,10 @@
+// What a landing or a blast does to a prop lying on the floor: it is knocked a little
+// aside and turned to face 0, and an item may catch fire.
+#pragma once
+
+// Item slot i / weapon slot w: up to 15 aside in x and 5 in depth, facing 0.
+void KnockItem(int i);
+void KnockWeapon(int w);
+// Item slot i starts to burn, with the burst of flame and its fire looping on chFire.
+// An item already burning keeps its fire as it is.
+void SetItemAlight(int i);

@@ -1,0 +1,214 @@
+#include "moves/card_interpreter.h"
+
+#include "match/crowd_reactions.h"
+#include "match/injuries.h"
+#include "match/landing_impacts.h"
+#include "match/pain_cries.h"
+#include "moves/throw_ropes.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "state/lookup.h"
+#include "state/slot_condition.h"
+#include "state/slot_figure.h"
+#include "state/slot_control.h"
+#include "state/sound_catalogue.h"
+
+using namespace card;
+
+namespace {
+
+// The botch's shake: the attacker a little nearer the viewer, the victim a little
+// further back, so the two do not fall onto one line.
+constexpr float kBotchAttackerShake = 5, kBotchVictimShake = 10;
+// The special state's bonus on an impact that carries it.
+constexpr int kBonusDamage = 5, kBonusBase = 200;
+constexpr float kHeavyPopFrom = 0.4f;
+constexpr int kCheer = 2;
+
+int facing(Face f, int dir) { return f == Face::Same ? dir : 1 - dir; }
+
+void poseSide(const Pose& p, int slot, int a) {
+    if (p.frame != kDash) pFrame[slot] = p.frame;
+    if (p.dy != kDash) pY[slot] = pInitY[a] + p.dy;
+    if (p.layer != kDash) pZ[slot] = pInitZ[a] + p.layer;
+}
+
+void placeSide(const Pose& p, int slot, int a) {
+    const int dir = pInitDir[a];
+    if (p.x.set()) wX[slot] = pInitX[a] + (dir == 0 ? p.x.a : p.x.b);
+    if (p.face != Face::Keep) pDir[slot] = facing(p.face, dir);
+}
+
+void repin(const MoveCard& c, int a, int v) {
+    pReady[a] = 0;
+    pZ[a] = pInitZ[a];
+    pFrame[a] = c.attackerBase;
+    wX[a] = pInitX[a];
+    pY[a] = pInitY[a];
+    pDir[a] = pInitDir[a];
+    if (v <= 0) return;
+    pFrame[v] = c.victimBase;
+    wX[v] = pInitX[v];
+    pY[v] = pInitY[v];
+    pDir[v] = pInitDir[v];
+}
+
+void row(const Step& s, int a, int v) {
+    if (pAnimTim[a] <= s.tick) return;
+    poseSide(s.a, a, a);
+    if (v > 0) poseSide(s.v, v, a);
+    placeSide(s.a, a, a);
+    if (v > 0) placeSide(s.v, v, a);
+}
+
+void steer(const Step& s, int a) {
+    const int t = pAnimTim[a];
+    if (t < s.tick || t > s.last) return;
+    if (cLeft[a] != 0) pInitDir[a] = s.n;
+    if (cRight[a] != 0) pInitDir[a] = 1 - s.n;
+}
+
+int attribute(Attr attr, int a) {
+    switch (attr) {
+    case Attr::Str: return attStr[a];
+    case Attr::Skl: return attSkl[a];
+    case Attr::Agl: return attAgl[a];
+    }
+    return 0;
+}
+
+void botch(const Step& s, int a, int v) {
+    const bool onItsTick = pAnimTim[a] == s.tick;
+    const auto draw = static_cast<BotchDraw>(s.k & 1);
+    const auto facings = static_cast<BotchFacing>(s.k >> 1);
+    if (!onItsTick && draw == BotchDraw::OnItsTick) return;
+    // OneIn draws whatever the bound, so the stream is the same botched or not.
+    const bool botched = OneIn(BotchQuotient(s, a));
+    // A victim that already fell cannot be dropped: the move ends normally.
+    if (!onItsTick || !botched || pGrappling[a] <= 0 || v <= 0) return;
+    pHP[a] = 0;
+    pHP[v] = 0;
+    pY[a] = Rnd(pInitY[a], pInitY[a] + kBotchAttackerShake);
+    pY[v] = Rnd(pInitY[a] - kBotchVictimShake, pInitY[a]);
+    const float flip = facings == BotchFacing::CoinFlip ? 2.0f : 1.0f;
+    pDir[a] = TruncRnd(0, flip);
+    pDir[v] = TruncRnd(0, flip);
+    CrowdReaction(v);
+    pAnimTim[a] = 0;
+}
+
+void playSound(const Step& s) {
+    switch (static_cast<Snd>(s.n)) {
+    case Snd::Fall: plat::playSound(sFall); break;
+    case Snd::Impact: plat::playSound(sImpact); break;
+    case Snd::Hit: plat::playSound(Lookup(sHit, s.m)); break;
+    }
+}
+
+float popularity(int a) { return static_cast<float>(attPop[a]) / 100.0f; }
+
+// One effect of an event group that fires this tick. False when it handed the attacker
+// on (a rope exit), which ends the move's tick at once.
+bool effect(const MoveCard& c, const Step& s, int a, int v) {
+    // Effects on the victim have nobody to act on once the link is gone.
+    const bool victim = v > 0;
+    switch (s.op) {
+    case Op::Sound: playSound(s); break;
+    case Op::Smash: {
+        const int lander = static_cast<Who>(s.n) == Who::Attacker ? a : v;
+        if (lander > 0) MoveSmash(lander, static_cast<int>(pInitY[a] + s.f));
+        break;
+    }
+    case Op::Pain:
+        if (!victim) break;
+        if (s.m != 0) PainCryHalfTheTime(v, s.n);
+        else PainCry(v, s.n);
+        break;
+    case Op::StunOut: if (victim) pHP[v] = 0; break;
+    case Op::Damage: if (victim) pHealth[v] -= s.n; break;
+    case Op::Down: if (victim) pDown[v] = 1; break;
+    case Op::DownTime: if (victim) pDT[v] = (s.n - pHealth[v]) * s.m + s.k; break;
+    case Op::Heat:
+        pHeat[a] += s.n;
+        if (victim) pHeat[v] -= s.m;
+        break;
+    case Op::Crowd: Pop(a, TruncRnd(2, 5), Rnd(s.f, popularity(a))); break;
+    case Op::HeavyPop: Pop(a, kCheer, Rnd(kHeavyPopFrom, popularity(a))); break;
+    case Op::FinisherPop: Pop(a, kCheer, popularity(a)); break;
+    case Op::Cut: if (victim) Blade(v, s.n); break;
+    case Op::DeadFrame: if (victim) pDeadFrame[v] = s.n; break;
+    case Op::SpecialBonus:
+        if (pSpecial[a] != 1 || !victim) break;
+        pHealth[v] -= kBonusDamage;
+        pDT[v] += kBonusBase - pHealth[v];
+        pSpecialTim[a] -= s.n;
+        break;
+    case Op::FinisherCost: pSpecialTim[a] -= s.n; break;
+    case Op::RopeExit:
+        if (ThrowRopeExit(c.move, a, v)) return false;
+        break;
+    case Op::VictimAnim:
+        if (!victim) break;
+        pAnim[v] = s.n;
+        pReady[v] = 0;
+        break;
+    case Op::Injury: if (victim) Injure(v); break;
+    case Op::Row:
+    case Op::Steer:
+    case Op::Botch:
+    case Op::At: break;
+    }
+    return true;
+}
+
+void finish(const MoveCard& c, int a, int v) {
+    const End& e = c.end;
+    if (e.attackerFrame != kDash) pFrame[a] = e.attackerFrame == kStandFrame ? pStandFrame[a] : e.attackerFrame;
+    pAnim[a] = e.attackerAnim;
+    if (e.resetAttackerTimer) pAnimTim[a] = 0;
+    pReady[a] = e.attackerAnim == 0 ? 1 : 0;
+    pY[a] = pInitY[a];
+    if (v > 0) {
+        if (e.victimFrame != kDash) pFrame[v] = e.victimFrame;
+        pAnim[v] = e.victimAnim;
+        if (e.resetVictimTimer) pAnimTim[v] = 0;
+        pReady[v] = 0;
+        pY[v] = pInitY[a] + e.victimDy;
+        if (e.victimFace != Face::Keep) pDir[v] = facing(e.victimFace, pInitDir[a]);
+    }
+    pOldX[a] = wX[a];
+    pOldY[a] = pInitY[a];
+    if (v > 0) {
+        pOldX[v] = wX[v];
+        pOldY[v] = pInitY[v];
+        pGrappler[v] = 0;
+    }
+    pGrappling[a] = 0;
+    if (e.stunDrop) pHP[a] = static_cast<int>(static_cast<float>(pHP[a]) - Rnd(0, 1));
+}
+
+}  // namespace
+
+int BotchQuotient(const Step& s, int a) { return s.m > 0 ? attribute(static_cast<Attr>(s.n), a) / s.m : 0; }
+
+void RunCard(const MoveCard& c, int a) {
+    const int v = pGrappling[a];
+    repin(c, a, v);
+    bool firing = false;   // inside an event group that fires this tick
+    for (const Step& s : c.steps) {
+        switch (s.op) {
+        case Op::Row: firing = false; row(s, a, v); break;
+        case Op::Steer: firing = false; steer(s, a); break;
+        case Op::Botch: firing = false; botch(s, a, v); break;
+        case Op::At: firing = pAnimTim[a] == s.tick && (!s.guarded || pGrappling[a] > 0); break;
+        default:
+            if (firing && !effect(c, s, a, v)) return;
+            break;
+        }
+    }
+    if (pAnimTim[a] > c.end.after) finish(c, a, v);
+}
+
+void CardBlock(int cyc) {
+    if (const MoveCard* c = FindCard(pAnim[cyc])) RunCard(*c, cyc);
+}

@@ -1,0 +1,14 @@
+// The card groups, each in its own file named by what it holds; card_registry.cpp lists
+// them. A new group adds one declaration here and one line there.
+#pragma once
+
+#include <span>
+
+#include "moves/move_card.h"
+
+std::span<const card::MoveCard> ThrowCards();      // the four directional throws
+std::span<const card::MoveCard> SlamCards();       // slams and breakers down in front
+std::span<const card::MoveCard> SuplexCards();     // suplexes, the brainbuster, belly-to-belly
+std::span<const card::MoveCard> DriverCards();     // DDT, piledriver, inverted slam, powerbombs
+std::span<const card::MoveCard> PressCards();      // the overhead press slams
+std::span<const card::MoveCard> LeapCards();       // frankensteiner, body press, spear

@@ -1,0 +1,100 @@
+// The lifts that bring the victim down in front: the body slam (104), the falling body
+// slam (105), the shoulder breaker (106), the back breaker (119), the scoop slam (123)
+// and the spinebuster (126).
+#include "moves/card_registry.h"
+
+using namespace card;
+using enum Face;
+
+namespace {
+
+constexpr Step kBodySlam[] = {
+    Row(10, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
+    Row(25, P(728, 0, 0, 0, Same), P(889, 7, -77, -1, Same)),
+    Steer(26, 39, 1),
+    Botch(45, Attr::Str, 5),
+    Row(40, P(726, 0, 0, 1, Same), P(890, 34, -64, -1, Same)),
+    Row(50, P(727, 5, -2, 1, Same), P(856, 62, -12, -1, Same)),
+    At(50), Sound(Snd::Fall), Smash(), StunOut(), Damage(3), Down(), DownTime(200, 2, 10), Heat(4, 2),
+        Crowd(0.1f),
+    Row(60, P(727, 8, 0, 1, Same), P(836, 69, 14, -1, Same)),
+};
+
+constexpr Step kFallingBodySlam[] = {
+    Row(10, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
+    Row(25, P(728, 0, 0, 0, Same), P(889, 7, -77, -1, Same)),
+    Row(45, P(876, 23, -34, 1, Same), P(834, 58, -30, -1, Same)),
+    Steer(25, 44, 1),
+    Botch(45, Attr::Str, 10),
+    Row(55, P(876, 31, -1, 1, Same), P(833, 65, 5, -1, Same)),
+    At(55), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(5), Down(), DownTime(200, 2, 70), Heat(6, 4),
+        Crowd(0.1f), SpecialBonus(),
+    Row(65, P(875, 25, 0, 1, Same), P(829, 65, 16, -1, Same)),
+};
+
+constexpr Step kShoulderBreaker[] = {
+    Row(10, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
+    Row(25, P(728, 0, 0, 0, Same), P(889, 7, -77, -1, Same)),
+    Row(45, P(746, 7, 0, 1, Same), P(889, 8, -80, -1, Same)),
+    Steer(25, 44, 1),
+    Botch(45, Attr::Skl, 20),
+    Row(60, P(788, 28, 20, 1, Same), P(902, 42, -37, -1, Same)),
+    // Across the knee, still above the floor: nothing under him is struck yet.
+    At(60), Sound(Snd::Impact), Pain(2), StunOut(), Damage(5), Down(), DownTime(200, 2, 90), Heat(7, 5),
+        Crowd(0.1f), SpecialBonus(),
+    Row(85, P(876, 34, -1, 1, Same), P(833, 68, 5, -1, Same)),
+    At(85), Sound(Snd::Fall), Smash(),
+    Row(100, P(875, 30, 0, 1, Same), P(829, 70, 16, -1, Same)),
+};
+
+constexpr Step kBackBreaker[] = {
+    Row(10, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
+    Row(30, P(70, 8, 2, -1, Same), P(831, 2, -33, 1, Same)),
+    Botch(45, Attr::Skl, 20),
+    Row(60, P(400, 6, 0, -1, Same), P(843, 13, -17, 1, Same)),
+    // Across the knee, still above the floor: nothing under him is struck yet.
+    At(60), Sound(Snd::Impact), DeadFrame(370), Pain(2), StunOut(), Damage(5), Down(), DownTime(200, 2, 90),
+        Heat(7, 5), Crowd(0.1f),
+    Row(85, P(402, 6, 0, -1, Same), P(372, 6, 0, 1, Same)),
+    At(85), Sound(Snd::Fall), Smash(),
+    Row(100, P(27, 6, 0, -1, Same), P(370, 6, 0, 1, Same)),
+};
+
+constexpr Step kScoopSlam[] = {
+    Row(10, P(792, 11, 20, 1, Same), P(724, 39, 0, -2, Opp)),
+    // Scooped up over his start point and drawn in front of him.
+    Row(30, P(30, -2, 0, -1, Same), P(889, 0, -66, 1, Same)),
+    Steer(31, 54, 1),
+    Botch(55, Attr::Str, 1),
+    Row(55, P(950, 0, 0, 1, Same), P(890, 34, -64, -1, Same)),
+    Row(65, P(952, 5, -2, 1, Same), P(856, 62, -12, -1, Same)),
+    At(65), Sound(Snd::Impact), Sound(Snd::Fall), Smash(), StunOut(), Damage(3), Down(), DownTime(200, 2, 10),
+        Heat(4, 2), Crowd(0.1f), DeadFrame(370),
+    Row(75, P(24, 8, 0, 1, Same), P(836, 69, 14, -1, Same)),
+};
+
+constexpr Step kSpinebuster[] = {
+    Row(10, P(792, 10, 22, 1, Same), P(724, 39, 2, -2, Opp)),
+    Row(30, P(720, 6, 2, 1, Same), P(736, 19, -24, -2, Opp)),
+    Steer(30, 49, 1),
+    Row(50, P(745, 11, -6, 1, Same), P(735, 26, -34, -2, Opp)),
+    Botch(50, Attr::Skl, 10),
+    Row(65, P(875, 28, -32, -1, Same), P(814, 54, 12, -1, Opp)),
+    // The landing after the down time: what lies under him adds to it.
+    At(80), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(6), Down(), DownTime(200, 3), Smash(),
+        Heat(7, 5), Crowd(0.1f), DeadFrame(370), SpecialBonus(600),
+    Row(80, P(876, 49, -1, 1, Same), P(860, 53, 14, -2, Opp)),
+};
+
+constexpr MoveCard kCards[] = {
+    {104, kBodySlam, {.after = 75, .attackerAnim = 0, .attackerFrame = 724, .victimFrame = 370}},
+    {105, kFallingBodySlam, {.after = 85, .attackerAnim = 27}},
+    {106, kShoulderBreaker, {.after = 115, .attackerAnim = 27}},
+    {119, kBackBreaker, {.after = 115, .attackerAnim = 0}},
+    {123, kScoopSlam, {.after = 90, .attackerAnim = 0, .attackerFrame = 24, .victimFrame = 370}},
+    {126, kSpinebuster, {.after = 105, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}},
+};
+
+}  // namespace
+
+std::span<const MoveCard> SlamCards() { return kCards; }

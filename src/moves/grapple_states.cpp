@@ -1,0 +1,224 @@
+#include "moves/grapple_states.h"
+
+#include <cmath>
+
+#include "anim/anim_numbers.h"
+#include "match/props.h"
+#include "moves/move_choice.h"
+#include "moves/move_start.h"
+#include "moves/standing_moves.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "state/attack_viability.h"
+#include "state/items.h"
+#include "state/lookup.h"
+#include "state/match_settings.h"
+#include "state/options.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/sound_catalogue.h"
+#include "state/weapons.h"
+
+namespace {
+
+// Frames of the grapple.
+constexpr int kReachFrame = 104, kGrabFrame = 702, kGrabMissFrame = 24;
+constexpr int kLockFrame = 700, kLockStep1 = 701, kLockStep2 = 702, kLockBreath = 703;
+constexpr int kHeldFrame = 710, kHeldStep1 = 711, kHeldStep2 = 712, kHeldBreath = 713;
+constexpr int kBreakFrame = 60;
+constexpr int kHeldDeadFrame = 370;
+
+// The grab attempt's timeline.
+constexpr int kShuffleFrom = 11, kShuffleTo = 24, kGrabTick = 26, kMissFrom = 41, kRecoverFrom = 56,
+              kGiveUpAt = 65;
+constexpr float kShuffleStep = 0.5f;
+// Reach of the grab: strictly closer than these.
+constexpr float kGrabReachX = 50, kGrabReachY = 10;
+
+// The lock-up: the pair walks slowly, faster pulling than pushing; a step cycle of 48
+// ticks for the grabber and 60 for the grabbed wrestler.
+constexpr float kPull = 0.6f, kPush = 0.3f, kDepthStep = 0.3f;
+constexpr int kLockCycle = 48, kHeldCycle = 60;
+constexpr float kHeldApart = 30;
+// The pair breaks apart once it drifts this far.
+constexpr float kDriftY = 5, kDriftX = 50;
+constexpr int kChoiceFrom = 10;   // no choice on the first ticks of a lock-up
+
+// The counter roll: one chance in 300 - 2 x skill per tick, 10 in the special state.
+constexpr int kCounterBase = 300, kCounterSkill = 2, kCounterSpecial = 10, kHardest = 4;
+constexpr int kBreakOffEnds = 20, kBreakOffSound = 2;
+
+void dropWhatIsCarried(int cyc) {
+    if (pCarrying[cyc] > 0 || pHolding[cyc] > 0) Drop(cyc);
+}
+
+bool directionHeld(int slot) { return cUp[slot] != 0 || cDown[slot] != 0 || cLeft[slot] != 0 || cRight[slot] != 0; }
+
+// The standing wrestler v the grab attempt of a catches, if any.
+bool catchable(int a, int v) {
+    const bool inFront = pDir[a] == 0 ? wX[a] <= wX[v] : wX[a] >= wX[v];
+    return inFront && std::fabs(wX[a] - wX[v]) < kGrabReachX && std::fabs(pY[a] - pY[v]) < kGrabReachY &&
+           v != a && pGrappling[a] == 0 && pGrappling[v] == 0 && pGrappler[v] == 0 && pAnim[v] < kAnimHeld &&
+           pAnim[v] != kAnimPinning && pDown[v] == 0 && Lookup(AttackViable, pAnim[v]) == kViableStanding;
+}
+
+void grab(int a, int v) {
+    pGrappling[a] = v;
+    pGrappler[v] = a;
+    pFoc[v] = a;
+    plat::playSound(sShuffle);
+    pDeadFrame[v] = kHeldDeadFrame;
+    pAnimTim[a] = 0;
+    pAnim[a] = kAnimLockUp;
+    pReady[a] = 0;
+    pAnimTim[v] = 0;
+    pAnim[v] = kAnimLockedUp;
+    pReady[v] = 0;
+    pDir[v] = pDir[a] == 0 ? 1 : 0;
+    pY[v] = pY[a];
+}
+
+// The lock-up's stepping and breathing poses, on slot's own loop counter.
+void lockPose(int slot, bool stepping, int cycle, int still, int step1, int step2, int breath) {
+    pLoopTim[slot] += 1;
+    pFrame[slot] = still;
+    if (stepping) {
+        if (pLoopTim[slot] > cycle) pLoopTim[slot] = 0;
+        const int quarter = cycle / 4;
+        if (pLoopTim[slot] > quarter) pFrame[slot] = step1;
+        if (pLoopTim[slot] > 2 * quarter) pFrame[slot] = still;
+        if (pLoopTim[slot] > 3 * quarter) pFrame[slot] = step2;
+    } else {
+        if (pLoopTim[slot] > pBreathe[slot]) pLoopTim[slot] = 0;
+        if (pLoopTim[slot] > pBreathe[slot] / 2) pFrame[slot] = breath;
+    }
+}
+
+void walkThePair(int a) {
+    if (cLeft[a] != 0) wX[a] -= pDir[a] == 0 ? kPull : kPush;
+    if (cRight[a] != 0) wX[a] += pDir[a] == 1 ? kPull : kPush;
+    if (cUp[a] != 0) pY[a] -= kDepthStep;
+    if (cDown[a] != 0) pY[a] += kDepthStep;
+}
+
+void counterRoll(int a, int v) {
+    const bool possible = TruncRnd(0, static_cast<float>(CounterOdds(a, v))) == 0 && pSpecial[a] == 0;
+    if (!possible) return;
+    if (pControl[v] == 0) {
+        const int strike = TruncRnd(0, 4);
+        if (strike == 1) cPunch[v] = 1;
+        if (strike == 2) cKick[v] = 1;
+        if (strike == 3) cBig[v] = 1;
+    }
+    if (cPunch[v] == 0 && cKick[v] == 0 && cBig[v] == 0) return;
+    pAnimTim[a] = 0;
+    pAnim[a] = kAnimSellB;
+    pReady[a] = 0;
+    pAnimTim[v] = 0;
+    pReady[v] = 0;
+    plat::playSound(sShuffle);
+    pHeat[v] += 1;
+    if (cPunch[v] != 0) pAnim[v] = kAnimPunch;
+    if (cKick[v] != 0) pAnim[v] = kAnimKick;
+    if (cBig[v] != 0) pAnim[v] = kAnimBigAttack;
+}
+
+bool drifted(int a, int v) {
+    return pY[a] < pY[v] - kDriftY || pY[a] > pY[v] + kDriftY || wX[a] > wX[v] + kDriftX || wX[a] < wX[v] - kDriftX;
+}
+
+}  // namespace
+
+int CounterOdds(int a, int v) {
+    int n = kCounterBase - kCounterSkill * attSkl[a];
+    // The harder levels side with the computer: a human victim counters more often below
+    // the hardest level, a computer victim more often at it.
+    if (pControl[v] > 0 && optDifficulty < kHardest) n /= 2;
+    if (pControl[v] == 0 && optDifficulty == kHardest) n /= 2;
+    if (pSpecial[v] == 1) n = kCounterSpecial;
+    return n;
+}
+
+void HeldGuard(int v) {
+    pReady[v] = 0;
+    if (pGrappler[v] == 0) {
+        pAnim[v] = kAnimStanding;
+        pReady[v] = 1;
+    }
+}
+
+void GrabAttempt(int a) {
+    dropWhatIsCarried(a);
+    const int t = pAnimTim[a];
+    pFrame[a] = pStandFrame[a];
+    if (t >= kShuffleFrom) pFrame[a] = kReachFrame;
+    if (t >= kGrabTick) pFrame[a] = kGrabFrame;
+    if (t >= kShuffleFrom && t <= kShuffleTo && pGrappling[a] == 0) wX[a] += pDir[a] == 0 ? kShuffleStep : -kShuffleStep;
+    if (t == kGrabTick)
+        for (int v = 1; v <= no_plays; ++v)
+            if (catchable(a, v)) grab(a, v);
+    if (pAnim[a] != kAnimGrab) return;
+    if (t >= kMissFrom) pFrame[a] = kGrabMissFrame;
+    if (t >= kRecoverFrom) pFrame[a] = pStandFrame[a];
+    if (t >= kGiveUpAt && pGrappling[a] == 0) {
+        pAnim[a] = kAnimStanding;
+        pReady[a] = 1;
+    }
+}
+
+void LockUp(int a) {
+    const int v = pGrappling[a];
+    if (v == 0) {
+        // The one he held was struck or fell: he lets go at once.
+        pAnimTim[a] = 0;
+        pAnim[a] = kAnimBreakOff;
+        return;
+    }
+    lockPose(a, directionHeld(a), kLockCycle, kLockFrame, kLockStep1, kLockStep2, kLockBreath);
+    walkThePair(a);
+    counterRoll(a, v);
+    if (drifted(a, v)) {
+        pAnimTim[a] = 0;
+        pAnim[a] = kAnimBreakOff;
+        pReady[a] = 0;
+        pAnim[v] = kAnimHeld;
+        pReady[v] = 0;
+    }
+    if (pAnim[a] != kAnimLockUp || pAnimTim[a] <= kChoiceFrom) return;
+    const int choice = pControl[a] > 0 ? HumanChoice(a, v) : ComputerChoice(a, v);
+    // An empty move slot, or a move the game cannot play yet, starts nothing.
+    if (choice != kNoChoice && (choice == kAnimBreakOff || HasMoveBlock(choice))) StartMove(a, choice);
+}
+
+void LockedUp(int v) {
+    dropWhatIsCarried(v);
+    pReady[v] = 0;
+    pTapping[v] = 0;
+    const int g = pGrappler[v];
+    if (g > 0) {
+        pY[v] = pY[g];
+        wX[v] = pDir[v] == 0 ? wX[g] - kHeldApart : wX[g] + kHeldApart;
+    }
+    lockPose(v, g > 0 && directionHeld(g), kHeldCycle, kHeldFrame, kHeldStep1, kHeldStep2, kHeldBreath);
+    if (g == 0) {
+        pAnim[v] = kAnimStanding;
+        pReady[v] = 1;
+    }
+}
+
+void BreakOff(int a) {
+    const int v = pGrappling[a];
+    pFrame[a] = kBreakFrame;
+    if (v > 0) pFrame[v] = pSellFrameB[v];
+    if (pAnimTim[a] == kBreakOffSound) plat::playSound(sShuffle);
+    if (pAnimTim[a] < kBreakOffEnds) return;
+    pAnim[a] = kAnimStanding;
+    pReady[a] = 1;
+    if (v > 0) {
+        pAnim[v] = kAnimStanding;
+        pReady[v] = 1;
+        pGrappler[v] = 0;
+    }
+    pGrappling[a] = 0;
+}

@@ -1,0 +1,164 @@
+#include "moves/hold_engine.h"
+
+#include "match/crowd_reactions.h"
+#include "match/injuries.h"
+#include "match/landing_impacts.h"
+#include "match/match_end_rules.h"
+#include "match/pain_cries.h"
+#include "moves/hold_state.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "state/lookup.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+#include "state/sound_catalogue.h"
+#include "state/teams.h"
+
+namespace {
+
+constexpr int kTapCry = 4;
+constexpr int kFirstSqueezeCry = 1, kSqueezeCryEnd = 3;   // cry 1 or 2
+constexpr int kHoldHitSound = 1;
+constexpr int kHeatPerSqueeze = 2, kHeatLostPerSqueeze = 1;
+// The holder's crowd reaction: sound 2, 3 or 4 at a volume from this up to its popularity.
+constexpr int kCrowdSoundFirst = 2, kCrowdSoundEnd = 5;
+constexpr float kCrowdLowVolume = 0.1f;
+constexpr int kDownTimeBase = 200;
+
+bool has(const HoldCard& card, HoldExtra extra) { return (card.extras & extra) != 0; }
+
+int mirrored(int cyc, int dx) { return pInitDir[cyc] == 0 ? dx : -dx; }
+
+void pose(const HoldFamily& family, int cyc, int v, int slot, const HoldPose& p) {
+    const float anchor = family.anchorOnVictim ? pInitX[v] : pInitX[cyc];
+    pFrame[slot] = p.frame;
+    wX[slot] = anchor + static_cast<float>(mirrored(cyc, p.dx));
+    pY[slot] = pInitY[cyc] + static_cast<float>(p.dy);
+    pZ[slot] = pInitZ[cyc] + p.layer + (p.layerBySlotOrder && cyc > v ? 1 : 0);
+    pDir[slot] = pInitDir[cyc] == 0 ? p.faces : 1 - p.faces;
+}
+
+void showStage(const HoldFamily& family, int cyc, int v, const HoldStage& stage) {
+    pose(family, cyc, v, cyc, stage.holder);
+    pose(family, cyc, v, v, stage.victim);
+}
+
+int releaseFrame(int frame, int slot) { return frame == kHoldStanceFrame ? pStandFrame[slot] : frame; }
+
+// The holder's side of the release; also all of it when the victim is already gone.
+void releaseHolder(const HoldRelease& r, int cyc) {
+    pFrame[cyc] = releaseFrame(r.holderFrame, cyc);
+    pAnim[cyc] = r.holderAnim;
+    pAnimTim[cyc] = 0;
+    pReady[cyc] = r.holderReady;
+    pY[cyc] = pInitY[cyc];
+    pOldX[cyc] = wX[cyc];
+    pOldY[cyc] = pInitY[cyc];
+    pGrappling[cyc] = 0;
+    pSubmitting[cyc] = 0;
+}
+
+void release(const HoldRelease& r, int cyc, int v) {
+    if (r.victimDownTimeDrawn) pDT[v] = TruncRnd(0.0f, static_cast<float>(kDownTimeBase - pHealth[v]));
+    releaseHolder(r, cyc);
+    pFrame[v] = releaseFrame(r.victimFrame, v);
+    pAnim[v] = r.victimAnim;
+    pReady[v] = r.victimReady;
+    pY[v] = pInitY[cyc];
+    if (r.victimFacesStart) pDir[v] = pInitDir[v];
+    pOldX[v] = wX[v];
+    pOldY[v] = pInitY[v];
+    pGrappler[v] = 0;
+    if (r.victimStunned) pHP[v] = 0;
+    if (r.shuffleSound) plat::playSound(sShuffle);
+}
+
+void basePose(const HoldFamily& family, int cyc, int v) {
+    pReady[cyc] = 0;
+    pZ[cyc] = pInitZ[cyc];
+    pFrame[cyc] = family.holderBaseFrame;
+    if (family.holderPinnedToStart) {
+        wX[cyc] = pInitX[cyc];
+        pDir[cyc] = pInitDir[cyc];
+    } else {
+        pInitX[cyc] = wX[cyc];
+    }
+    pY[cyc] = pInitY[cyc];
+    // The victim's layer stays as the last stage left it.
+    pFrame[v] = family.victimBaseFrame;
+    wX[v] = pInitX[v];
+    pY[v] = pInitY[v];
+    pDir[v] = pInitDir[v];
+}
+
+bool legal(int slot) { return Lookup(tmLegal, Lookup(pTeam, slot)) == slot; }
+
+void squeeze(const HoldCard& card, int cyc, int v) {
+    if (has(card, kHoldHitBeforeSqueeze)) plat::playSound(sHit[kHoldHitSound]);
+    if (card.damage == HoldDamage::OnePoint)
+        pHealth[v] -= 1;
+    else
+        pHealth[v] = static_cast<int>(static_cast<float>(pHealth[v]) - Rnd(0.0f, 1.0f));
+    if (!has(card, kHoldNoSqueezeCry)) PainCry(v, TruncRnd(kFirstSqueezeCry, kSqueezeCryEnd));
+    pHeat[cyc] += kHeatPerSqueeze;
+    pHeat[v] -= kHeatLostPerSqueeze;
+    if (has(card, kHoldBladeAfterSqueeze)) Blade(v, kHoldBladeChance);
+    if (has(card, kHoldHitAndSmashAfterSqueeze)) {
+        plat::playSound(sHit[kHoldHitSound]);
+        MoveSmash(v, static_cast<int>(pInitY[cyc]));
+    }
+}
+
+void loopAndTapRoll(const HoldFamily& family, const HoldCard& card, int cyc, int v) {
+    pAnimTim[cyc] = family.settled + 1;
+    const bool taps = pInjured[v] > 0 ? OneIn(kInjuredTapOdds) : OneIn((pHealth[v] + 5) * card.tapFactor);
+    const bool starts = taps && pTapping[v] == 0;
+    if (starts) pTapping[v] = 1;
+    if (starts || has(card, kHoldTapCryEveryLoop)) PainCry(v, kTapCry);
+}
+
+}  // namespace
+
+const HoldCard* FindHoldCard(const HoldFamily& family, int anim) {
+    for (const HoldCard& card : family.cards)
+        if (card.anim == anim) return &card;
+    return nullptr;
+}
+
+bool HoldUpkeep(const HoldFamily& family, int cyc, int v) {
+    if (family.crowdTick > 0 && pAnimTim[cyc] == family.crowdTick)
+        Pop(cyc, TruncRnd(kCrowdSoundFirst, kCrowdSoundEnd), Rnd(kCrowdLowVolume, attPop[cyc] / 100.0f));
+    // Before the victim is put up for the referee the stored slot is 0, whose team and
+    // legal man are both 0, so only the holder's own standing counts then.
+    if (subs == 1 && legal(cyc) && legal(pSubmitting[cyc])) ComeIn(kHoldComeInTicks);
+    wrencher = pSpecial[cyc] == 1 ? kSpecialWrenchCycle : kWrenchCycle;
+    basePose(family, cyc, v);
+    if (pAnimTim[cyc] > family.settled) pSubmitting[cyc] = v;
+    pWrenchTim[cyc] -= 1;
+    if (OneIn(kHoldDrainOdds)) pWrenchTim[cyc] -= kHoldDrain;
+    if (pControl[cyc] > 0 && cGrab[cyc] == 1) pWrenchTim[cyc] = kHoldLetGoTicks;
+    if (pWrenchTim[cyc] > 0) return true;
+    release(family.release, cyc, v);
+    return false;
+}
+
+void RunHold(const HoldFamily& family, int cyc) {
+    const HoldCard* card = FindHoldCard(family, pAnim[cyc]);
+    if (card == nullptr) return;
+    const int v = pGrappling[cyc];
+    // Slot 0 takes part in nothing: a hold with nobody in it is over, with no squeeze,
+    // cry, cut or tap roll for an empty place.
+    if (v <= 0 || v >= kSlotEntries) {
+        releaseHolder(family.release, cyc);
+        return;
+    }
+    if (!HoldUpkeep(family, cyc, v)) return;
+    const int t = pAnimTim[cyc];
+    const int w = wrencher;
+    if (t > family.settled) showStage(family, cyc, v, card->hold);
+    if (t == w) squeeze(*card, cyc, v);
+    if (t > w) showStage(family, cyc, v, card->wrench);
+    if (t > 2 * w) loopAndTapRoll(family, *card, cyc, v);
+    if (has(*card, kHoldDoubleWear)) pWrenchTim[cyc] -= 1;
+}

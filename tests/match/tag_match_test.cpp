@@ -1,0 +1,164 @@
+// A whole tag match between computer teams: partners go out to the apron, the legal men
+// tag them in, and every team keeps one legal man of its own throughout.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "anim/anim_numbers.h"
+#include "anim/anims.h"
+#include "anim/apron_positions.h"
+#include "match/camera.h"
+#include "match/match_fixture.h"
+#include "match/match_loop.h"
+#include "match/match_results.h"
+#include "match/match_setup.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "shell/game.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+#include "state/sprite_composition.h"
+#include "state/teams.h"
+#include "support/test_support.h"
+
+namespace {
+
+// What the tick observer saw.
+struct Tally {
+    int tags = 0, goingOut = 0, climbingIn = 0;
+    int wrongLegalMan = 0;     // ticks on which a team's legal man was not its own wrestler
+    int strayHolder = 0;       // ticks on which a position was held by someone not on that apron
+    std::array<int, 31> before{};
+};
+Tally tally;
+
+bool onItsApron(int s, const ApronPosition& p) {
+    const ApronPosition* own = ApronPositionOf(pAnim[s]);
+    return own == &p;
+}
+
+void observe() {
+    for (int s = 1; s <= no_plays; ++s) {
+        const int was = tally.before[s], now = pAnim[s];
+        if (now != was && now == kAnimTagSlap) ++tally.tags;
+        const ApronPosition* p = ApronPositionOf(now);
+        if (p && now != was && now == p->firstAnim + kApronGoOut) ++tally.goingOut;
+        if (p && now != was && now == p->firstAnim + kApronClimbIn) ++tally.climbingIn;
+        tally.before[s] = now;
+    }
+    for (int t = 1; t <= 2; ++t) {
+        const int legal = tmLegal[t];
+        if (legal < 1 || legal > no_plays || pTeam[legal] != t || pJob[legal] != kJobWrestler) ++tally.wrongLegalMan;
+    }
+    for (const ApronPosition& p : ApronPositions()) {
+        const int holder = ApronHolder(p);
+        if (holder != 0 && !onItsApron(holder, p)) ++tally.strayHolder;
+    }
+}
+
+class TagMatch : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
+    }
+};
+
+}  // namespace
+
+TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
+    struct Case {
+        const char* what;
+        int side;   // wrestlers on each side
+        int type;
+        std::uint64_t seed;
+        bool shots;
+    };
+    const Case cases[] = {
+        {"two on two, first fall", 2, kTypeFirstFall, 5, true},
+        {"four on four, elimination", 4, kTypeElimination, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MatchTest::SetUp();
+        Card(2 * c.side, 1);
+        teams = kTagTeams;
+        for (int s = 1; s <= 2 * c.side; ++s) pTeam[s] = s <= c.side ? 1 : 2;
+        guy1 = c.side;
+        guy2 = 2 * c.side;
+        guysleft1 = guysleft2 = c.side;
+        pins = 1;
+        matchtype = c.type;
+        plat::seedRandom(c.seed);
+        tally = {};
+        SetUpMatch();
+        matchTickObserver = observe;
+        // Pictures of a partner reaching out for the tag from the apron and of a tag, the
+        // first time each is seen (only those frames are drawn).
+        const std::string shots = testing_support::binFolder() + "../test-shots/";
+        plat::makeFolders(shots);
+        bool callShot = !c.shots, tagShot = !c.shots;
+        // Five minutes of the match clock at most.
+        for (int f = 0; f < 5 * 60 * 60 && go == 0 && matchstate < 2; ++f) {
+            bool callDue = false, tagDue = false;
+            for (int s = 1; s <= no_plays; ++s) {
+                const ApronPosition* p = ApronPositionOf(pAnim[s]);
+                // Team 2's apron is in view where the camera rests; team 1's left side is not.
+                callDue |= !callShot && p && p->team == 2 && pAnim[s] == p->firstAnim + kApronWait && cTaunt[s] == 1;
+                tagDue |= !tagShot && pAnim[s] == kAnimTagSlap && pAnimTim[s] == 8;
+            }
+            MatchFrame(callDue || tagDue);
+            if (callDue) callShot = plat::saveScreenshot(shots + "tag-apron-calling.png");
+            if (tagDue) tagShot = plat::saveScreenshot(shots + "tag-slap.png");
+        }
+        EXPECT_TRUE(tagShot);
+        EXPECT_TRUE(callShot);
+        matchTickObserver = nullptr;
+        go = -1;
+        LeaveMatch();
+        EXPECT_GT(tally.goingOut, 0) << "partners go out to the apron";
+        EXPECT_GT(tally.tags, 0) << "legal men tag out";
+        EXPECT_GE(tally.climbingIn, tally.tags) << "every tag brings a partner in";
+        EXPECT_EQ(tally.wrongLegalMan, 0);
+        EXPECT_EQ(tally.strayHolder, 0);
+    }
+}
+
+// Every apron position taken at once, partners 2 and 4 of each side calling, in two
+// pictures kept with the test shots: team 1's corner with the camera panned left to the
+// apron there, team 2's corner with the camera at rest.
+TEST_F(TagMatch, EveryApronPositionTakenInPicture) {
+    Card(10, 1);
+    teams = kTagTeams;
+    for (int s = 1; s <= 10; ++s) pTeam[s] = s <= 5 ? 1 : 2;
+    guy1 = 5;
+    guy2 = 10;
+    guysleft1 = guysleft2 = 5;
+    plat::seedRandom(3);
+    SetUpMatch();
+    int next[3] = {0, 1, 6};   // the next partner of each side
+    for (const ApronPosition& p : ApronPositions()) {
+        const int s = next[p.team]++;
+        pAnim[s] = p.firstAnim + kApronWait;
+        pAnimTim[s] = 0;
+        pReady[s] = 0;
+        cTaunt[s] = p.position % 2 == 0 ? 1 : 0;
+    }
+    const std::string shots = testing_support::binFolder() + "../test-shots/";
+    plat::makeFolders(shots);
+    for (int team : {1, 2}) {
+        PlaceCamera(team == 1 ? camHome + 110 : camHome, 0);
+        for (int s = 1; s <= no_plays; ++s) {
+            Anims(s);
+            ComposeSprite(s, cam);
+        }
+        DrawMatchFrame();
+        plat::flip();
+        EXPECT_TRUE(plat::saveScreenshot(shots + "tag-apron-team" + std::to_string(team) + ".png"));
+    }
+    for (const ApronPosition& p : ApronPositions()) EXPECT_NE(ApronHolder(p), 0);
+    go = -1;
+    LeaveMatch();
+}

@@ -1,0 +1,88 @@
+// Cards played tick by tick: the poses a card gives both wrestlers at the ticks where it
+// changes, in both move directions, and what its impacts and its end hand over.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "grapple_fixture.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+
+namespace {
+
+constexpr int A = 2, V = 1;   // the victim's own step runs first in every tick
+constexpr float kStartY = 250;
+
+// Both wrestlers' pose after a tick, given for a move made facing +x from x 0.
+struct Pose {
+    int frame;
+    float x, y;
+    int dir;
+};
+struct TracePoint {
+    int tick;
+    Pose a, v;
+};
+
+class CardTrace : public Grapple {
+protected:
+    // Starts move m with the attacker at x 0 facing dir and the victim 30 in front of
+    // him, facing back.
+    void start(int m, int dir) {
+        const float ahead = dir == 0 ? 30.0f : -30.0f;
+        Place(A, 0, kStartY, dir);
+        Place(V, ahead, kStartY, 1 - dir);
+        StartLinkedMove(A, V, m);
+    }
+
+    // Plays the move to each point of the trace and compares both poses; with dir 1 every
+    // x and facing of the trace is mirrored.
+    void expectTrace(int m, int dir, const std::vector<TracePoint>& trace) {
+        SCOPED_TRACE(::testing::Message() << "move " << m << " facing " << dir);
+        start(m, dir);
+        int at = 0;
+        for (const TracePoint& p : trace) {
+            Steps(p.tick - at);
+            at = p.tick;
+            SCOPED_TRACE(::testing::Message() << "tick " << p.tick);
+            expectPose(A, p.a, dir);
+            expectPose(V, p.v, dir);
+        }
+    }
+
+    static void expectPose(int slot, const Pose& p, int dir) {
+        const float x = dir == 0 ? p.x : -p.x;
+        EXPECT_EQ(pFrame[slot], p.frame) << "slot " << slot;
+        EXPECT_FLOAT_EQ(wX[slot], x) << "slot " << slot;
+        EXPECT_FLOAT_EQ(pY[slot], p.y) << "slot " << slot;
+        EXPECT_EQ(pDir[slot], dir == 0 ? p.dir : 1 - p.dir) << "slot " << slot;
+    }
+};
+
+TEST_F(CardTrace, BodySlamPosesBothWrestlersFromTheAttackersSnapshot) {
+    // Rows apply from the tick after their threshold; tick 50 still shows row 40.
+    const std::vector<TracePoint> trace = {
+        {0, {700, 0, 250, 0}, {710, 30, 250, 1}},     {10, {700, 0, 250, 0}, {710, 30, 250, 1}},
+        {11, {726, 0, 250, 0}, {758, 36, 253, 1}},    {26, {728, 0, 250, 0}, {889, 7, 173, 0}},
+        {41, {726, 0, 250, 0}, {890, 34, 186, 0}},    {50, {726, 0, 250, 0}, {890, 34, 186, 0}},
+        {51, {727, 5, 248, 0}, {856, 62, 238, 0}},    {75, {727, 8, 250, 0}, {836, 69, 264, 0}},
+    };
+    for (int dir : {0, 1}) {
+        attStr[A] = 1000;   // a botch would stop the trace: one chance in 200
+        expectTrace(104, dir, trace);
+        // The end, after tick 75: the attacker stands ready in frame 724, the victim lies.
+        Steps(1);
+        EXPECT_EQ(pAnim[A], 0);
+        EXPECT_EQ(pReady[A], 1);
+        EXPECT_EQ(pFrame[A], 724);
+        EXPECT_EQ(pAnim[V], 25);
+        EXPECT_EQ(pGrappling[A], 0);
+        EXPECT_EQ(pGrappler[V], 0);
+        EXPECT_EQ(pFrame[V], 370);
+        EXPECT_EQ(pHealth[V], 197);
+        EXPECT_EQ(pDT[V], 16);
+    }
+}
+
+}  // namespace

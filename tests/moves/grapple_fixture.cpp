@@ -1,0 +1,44 @@
+#include "grapple_fixture.h"
+
+#include "anim/anims.h"
+#include "moves/move_start.h"
+#include "moves/standing_moves.h"
+#include "platform/random.h"
+#include "state/attack_viability.h"
+#include "state/items.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+#include "state/styles.h"
+#include "state/slot_condition.h"
+#include "state/slot_figure.h"
+#include "state/weapons.h"
+#include "support/standing_wrestler.h"
+
+void Grapple::SetUp() {
+    testing_support::ClearForAFight();
+    plat::seedRandom(11);
+    no_plays = 2;
+    matchstate = 1;
+    optCage = 0;
+    Place(1, 0, 250, 0);
+    Place(2, 30, 250, 1);
+}
+
+void Grapple::Place(int slot, float x, float y, int dir) {
+    testing_support::PlaceStandingWrestler(slot, x, y, dir);
+    // Sure hands: the rolls on these attributes rarely fail.
+    attStr[slot] = attSkl[slot] = attAgl[slot] = 100;
+}
+
+void Grapple::StartLinkedMove(int a, int v, int m) {
+    pGrappling[a] = v;
+    pGrappler[v] = a;
+    StartMove(a, m);
+    Moves(a);
+}
+
+void Grapple::Steps(int ticks) {
+    for (int t = 0; t < ticks; ++t)
+        for (int s = 1; s <= no_plays; ++s) Anims(s);
+}
