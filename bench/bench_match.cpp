@@ -120,6 +120,32 @@ void leaveMatch() {
     LeaveMatch();
 }
 
+// A separate process each time: start-up, the intro skipped at once, the first frame of
+// the title menu, the end. The user folder is made by the first start, as for a player;
+// the timed starts find it there. The peak memory is the largest of the starts. It runs
+// first: a child's peak counts the pages it shared with this process when it was forked,
+// which after the matches would be the benchmark's own.
+void BM_StartUpToTitleMenu(benchmark::State& state) {
+    const std::string folder = tempFolder();
+    const std::string script = folder + "title.script";
+    std::ofstream(script) << "1 press Return\n3 end\n";
+    const std::string command =
+        "XDG_DATA_HOME=" + folder + "home " + kBin + "kestrova_headless --script " + script + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not end cleanly");
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not end cleanly");
+    rusage children{};
+    ::getrusage(RUSAGE_CHILDREN, &children);
+    state.counters["title_peak_MiB"] = double(children.ru_maxrss) / 1024.0;
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StartUpToTitleMenu)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
 void BM_MatchTicks(benchmark::State& state) {
     startGame();
     setUpMatch(int(state.range(0)));
@@ -158,6 +184,7 @@ void BM_MatchMemory(benchmark::State& state) {
         playToTheBell();
         for (int t = 0; t < 600; ++t) MatchFrame(true);
         state.counters["peak_MiB"] = statusMiB("VmHWM");
+        state.counters["during_MiB"] = statusMiB("VmRSS");
         leaveMatch();
         state.counters["after_MiB"] = statusMiB("VmRSS");
     }
@@ -179,30 +206,6 @@ void BM_MemoryOverAHundredMatches(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MemoryOverAHundredMatches)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// A separate process each time: start-up, the intro skipped at once, the first frame of
-// the title menu, the end. The user folder is made by the first start, as for a player;
-// the timed starts find it there. The peak memory is the largest of the starts.
-void BM_StartUpToTitleMenu(benchmark::State& state) {
-    const std::string folder = tempFolder();
-    const std::string script = folder + "title.script";
-    std::ofstream(script) << "1 press Return\n3 end\n";
-    const std::string command =
-        "XDG_DATA_HOME=" + folder + "home " + kBin + "kestrova_headless --script " + script + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not end cleanly");
-    for (auto _ : state)
-        if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not end cleanly");
-    rusage children{};
-    ::getrusage(RUSAGE_CHILDREN, &children);
-    state.counters["title_peak_MiB"] = double(children.ru_maxrss) / 1024.0;
-    std::filesystem::remove_all(folder);
-}
-BENCHMARK(BM_StartUpToTitleMenu)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -102,6 +102,7 @@ void StepRow(int row, int by) {
 }  // namespace
 
 void ArenaSetupMenu::open() {
+    LoadHallImages();
     OpenScreen();
     focus = 1;
     repeat = {};
@@ -179,5 +180,6 @@ void ArenaSetup() {
     menu.open();
     RunMenuFrames([&](const MenuKeys& keys) { menu.tick(keys); }, [&] { menu.draw(); },
                   QuitRule::OpenExitScreen);
+    FreeHallImages();
     menu.leave();
 }

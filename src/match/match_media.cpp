@@ -1,6 +1,8 @@
 #include "match/match_media.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "match/match_loop.h"
@@ -14,6 +16,9 @@ namespace {
 
 std::vector<plat::Image> g_images;
 std::vector<plat::Sound> g_sounds;
+// The pictures loaded by number this match, by loader and number: slots in the same
+// costume, referees most of all, share one strip.
+std::map<std::pair<plat::Image (*)(int), int>, plat::Image> g_shared;
 
 struct PartStrip {
     const char* part;   // in the message
@@ -41,9 +46,18 @@ plat::Sound KeepMatchSound(plat::Sound sound) {
     return sound;
 }
 
+plat::Image SharedMatchImage(plat::Image (*load)(int n), int n) {
+    const auto key = std::make_pair(load, n);
+    const auto found = g_shared.find(key);
+    if (found != g_shared.end()) return found->second;
+    const plat::Image image = KeepMatchImage(load(n));
+    if (image != 0) g_shared.emplace(key, image);
+    return image;
+}
+
 void LoadSlotStrips(int i) {
     for (const PartStrip& p : kParts) {
-        p.handle[i] = KeepMatchImage(p.load(p.imageNumber[i]));
+        p.handle[i] = SharedMatchImage(p.load, p.imageNumber[i]);
         if (p.handle[i] == 0)
             plat::fatal(std::string("Failed to load ") + p.part + ". " + p.number + " number: " +
                         std::to_string(p.imageNumber[i]) + " Wrestler number: " + std::to_string(pChar[i]));
@@ -55,6 +69,7 @@ void FreeMatchMedia() {
     for (plat::Sound sound : g_sounds) plat::freeSound(sound);
     g_images.clear();
     g_sounds.clear();
+    g_shared.clear();
     for (int s = 0; s < kSlotEntries; ++s) pHead[s] = pBody[s] = pLegs[s] = 0;
     std::fill(std::begin(i), std::end(i), 0);
     std::fill(std::begin(weap), std::end(weap), 0);

@@ -12,6 +12,9 @@
 plat::Image KeepMatchImage(plat::Image image);
 plat::Sound KeepMatchSound(plat::Sound sound);
 
+// Picture n by its loader, loaded once per match however many ask for it, and kept.
+plat::Image SharedMatchImage(plat::Image (*load)(int n), int n);
+
 // Loads slot i's head, body and legs strips for gfxHead, gfxBody, gfxLegs into pHead,
 // pBody, pLegs. A strip that cannot be loaded stops the program with a message naming
 // the image and the character.

@@ -63,7 +63,7 @@ int weaponKind() {
 }
 
 void readyItem(int k) {
-    i[k] = KeepMatchImage(LoadItemImage(iType[k]));
+    i[k] = SharedMatchImage(LoadItemImage, iType[k]);
     iState[k] = iFrame[k] = iCarrier[k] = 0;
 }
 
@@ -108,7 +108,7 @@ void placeWeapon(int k) {
         weapX[k] = b.x;
         weapY[k] = b.y;
     }
-    weap[k] = KeepMatchImage(LoadWeaponImage(weapType[k]));
+    weap[k] = SharedMatchImage(LoadWeaponImage, weapType[k]);
     if (optItemLoc == 0 && weapType[k] == kWeaponMicrophone) {
         weapX[k] = Rnd(400.0f, 500.0f);
         weapY[k] = 220.0f;
@@ -142,7 +142,7 @@ void HandOutBroughtWeapons() {
         if (kind < 1 || kind > 4 || no_weaps >= kMaxWeapons) continue;
         const int k = ++no_weaps;
         weapType[k] = kind;
-        weap[k] = KeepMatchImage(LoadWeaponImage(kind));
+        weap[k] = SharedMatchImage(LoadWeaponImage, kind);
         weapCarrier[k] = s;
         weapX[k] = wX[s];
         weapY[k] = pY[s];

@@ -11,11 +11,12 @@
 namespace plat {
 namespace {
 
-SDL_Texture* prepare(detail::ImageRec* rec, int cell, SDL_Rect& src, float scaleX, float scaleY, float rotation,
-                     bool& whole) {
+// src: the cell's kept rectangle on its page; cellX, cellY: where that sits in the cell.
+SDL_Texture* prepare(detail::ImageRec* rec, int cell, SDL_Rect& src, int& cellX, int& cellY, float scaleX,
+                     float scaleY, float rotation, bool& whole) {
     if (!rec || !detail::renderer()) return nullptr;
     detail::TexturePage* page = nullptr;
-    if (!rec->cellSource(cell, page, src)) return nullptr;
+    if (!rec->cellSource(cell, page, src, cellX, cellY)) return nullptr;
     SDL_Texture* tex = page->texture();
     if (!tex) return nullptr;
     // Drawn at a whole scale, picture pixels land on whole target pixels: nearest keeps
@@ -38,26 +39,31 @@ void drawImage(Image image, float x, float y, int cell) { drawImageEx(image, x, 
 void drawImageEx(Image image, float x, float y, int cell, float scaleX, float scaleY, float rotationDegrees) {
     detail::ImageRec* rec = detail::findImage(image);
     SDL_Rect src;
+    int cellX = 0, cellY = 0;
     bool whole = false;
-    SDL_Texture* tex = prepare(rec, cell, src, scaleX, scaleY, rotationDegrees, whole);
+    SDL_Texture* tex = prepare(rec, cell, src, cellX, cellY, scaleX, scaleY, rotationDegrees, whole);
     if (!tex || scaleX == 0.0f || scaleY == 0.0f) return;
     const float s = detail::scale();
     const float ax = std::fabs(scaleX), ay = std::fabs(scaleY);
-    // Where the handle sits inside the drawn (possibly mirrored) rectangle, in target pixels.
+    // Where the handle sits inside the drawn (possibly mirrored) cell, in target pixels.
     const float hx = (scaleX < 0 ? float(rec->cellW) - rec->handleX : rec->handleX) * ax * s;
     const float hy = (scaleY < 0 ? float(rec->cellH) - rec->handleY : rec->handleY) * ay * s;
-    SDL_FRect dst{detail::targetX(x) - hx, detail::targetY(y) - hy, float(rec->cellW) * ax * s, float(rec->cellH) * ay * s};
+    float left = detail::targetX(x) - hx, top = detail::targetY(y) - hy;
     if (whole) {
         // On whole pixels, or nearest sampling would double or drop a column here and there.
-        dst.x = std::round(dst.x);
-        dst.y = std::round(dst.y);
+        left = std::round(left);
+        top = std::round(top);
     }
+    // The kept rectangle inside the cell; mirrored, it sits as far from the other edge.
+    const int inX = scaleX < 0 ? rec->cellW - cellX - src.w : cellX;
+    const int inY = scaleY < 0 ? rec->cellH - cellY - src.h : cellY;
+    SDL_FRect dst{left + float(inX) * ax * s, top + float(inY) * ay * s, float(src.w) * ax * s, float(src.h) * ay * s};
     if (rotationDegrees == 0.0f && scaleX > 0 && scaleY > 0) {
         // The plain copy: the software renderer's turning and mirroring path is far slower.
         SDL_RenderCopyF(detail::renderer(), tex, &src, &dst);
         return;
     }
-    SDL_FPoint centre{hx, hy};
+    SDL_FPoint centre{hx - (dst.x - left), hy - (dst.y - top)};
     int flip = SDL_FLIP_NONE;
     if (scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (scaleY < 0) flip |= SDL_FLIP_VERTICAL;
@@ -68,12 +74,15 @@ void drawImageEx(Image image, float x, float y, int cell, float scaleX, float sc
 void drawImageRect(Image image, float x, float y, float w, float h, int cell) {
     detail::ImageRec* rec = detail::findImage(image);
     SDL_Rect src;
+    int cellX = 0, cellY = 0;
     if (!rec || w <= 0 || h <= 0) return;
     bool whole = false;
-    SDL_Texture* tex = prepare(rec, cell, src, w / float(rec->cellW), h / float(rec->cellH), 0.0f, whole);
+    const float kx = w / float(rec->cellW), ky = h / float(rec->cellH);
+    SDL_Texture* tex = prepare(rec, cell, src, cellX, cellY, kx, ky, 0.0f, whole);
     if (!tex) return;
-    const float x0 = detail::targetX(x), y0 = detail::targetY(y);
-    SDL_FRect dst{x0, y0, detail::targetX(x + w) - x0, detail::targetY(y + h) - y0};
+    const float x0 = detail::targetX(x + float(cellX) * kx), y0 = detail::targetY(y + float(cellY) * ky);
+    SDL_FRect dst{x0, y0, detail::targetX(x + float(cellX + src.w) * kx) - x0,
+                  detail::targetY(y + float(cellY + src.h) * ky) - y0};
     SDL_RenderCopyF(detail::renderer(), tex, &src, &dst);
 }
 

@@ -80,9 +80,9 @@ Image loadPicture(const std::string& path, int cellWidth, int cellHeight, int fi
     }
     const long long held = static_cast<long long>(width / cellWidth) * (height / cellHeight);
     if (held < static_cast<long long>(first) + count) return 0;
-    const int pages = detail::pageCountFor(cellWidth, cellHeight, count, 1);
-    auto source = std::make_shared<detail::PictureSource>(path, std::move(bytes), pages);
-    return detail::addImage(detail::planImage(std::move(source), width, cellWidth, cellHeight, first, count, 1));
+    const detail::CellGrid grid{cellWidth, cellHeight, first, count};
+    auto source = std::make_shared<detail::PictureSource>(path, std::move(bytes), grid, 1);
+    return detail::addImage(detail::planImage(std::move(source), grid, 1));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <numeric>
 
 #include "platform/decode_pool.h"
 #include "platform/files.h"
@@ -13,21 +14,134 @@ namespace plat::detail {
 namespace {
 std::vector<std::unique_ptr<ImageRec>> g_images;   // handle = index + 1; freed entries stay null
 bool g_autoMidHandle = false;
+
+// See-through pixels kept round what a cell shows. The first ring carries the colour
+// bled out of the visible edge; the second is as the file has it, which is what linear
+// filtering at the edge of the first ring reads.
+constexpr int kShownMargin = 2;
+
+// Packs the kept rectangles (with their borders) onto pages in shelves, tallest first so
+// the shelves waste little, each page at most kMaxPageSide a side unless one rectangle is
+// larger by itself.
+void packPlaces(PackedPicture& packed, int border) {
+    std::vector<CellPlace>& places = packed.places;
+    std::vector<std::size_t> order(places.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return places[a].onPage.h > places[b].onPage.h; });
+    int x = 0, y = 0, shelfH = 0;
+    for (std::size_t k : order) {
+        CellPlace& p = places[k];
+        if (p.onPage.w <= 0) continue;
+        const int w = p.onPage.w + 2 * border, h = p.onPage.h + 2 * border;
+        if (packed.pages.empty()) packed.pages.emplace_back();
+        if (x > 0 && x + w > kMaxPageSide) {   // next shelf
+            x = 0;
+            y += shelfH;
+            shelfH = 0;
+        }
+        if (y > 0 && y + h > kMaxPageSide) {   // next page
+            packed.pages.emplace_back();
+            x = y = shelfH = 0;
+        }
+        p.page = int(packed.pages.size()) - 1;
+        p.onPage.x = x + border;
+        p.onPage.y = y + border;
+        x += w;
+        shelfH = std::max(shelfH, h);
+        PackedPicture::Page& page = packed.pages.back();
+        page.width = std::max(page.width, x);
+        page.height = std::max(page.height, y + shelfH);
+    }
+}
+
+// Copies the kept rectangles out of the picture onto their pages; each border pixel
+// repeats the nearest edge pixel of its own rectangle.
+void copyCells(PackedPicture& packed, int border, const CellGrid& grid, const RgbaPixels& pixels) {
+    for (PackedPicture::Page& page : packed.pages)
+        page.pixels.assign(std::size_t(page.width) * std::size_t(page.height) * 4, 0);
+    const int across = std::max(1, pixels.width / grid.cellW);
+    for (std::size_t i = 0; i < packed.places.size(); ++i) {
+        const CellPlace& p = packed.places[i];
+        if (p.page < 0) continue;
+        PackedPicture::Page& page = packed.pages[std::size_t(p.page)];
+        const int cell = grid.first + int(i);
+        const int sx0 = (cell % across) * grid.cellW + p.cellX;
+        const int sy0 = (cell / across) * grid.cellH + p.cellY;
+        const int dx0 = p.onPage.x - border, dy0 = p.onPage.y - border;
+        for (int y = 0; y < p.onPage.h + 2 * border; ++y) {
+            const int sy = sy0 + std::clamp(y - border, 0, p.onPage.h - 1);
+            const std::uint8_t* srcRow = pixels.bytes.data() + (std::size_t(sy) * std::size_t(pixels.width)) * 4;
+            std::uint8_t* dstRow =
+                page.pixels.data() + (std::size_t(dy0 + y) * std::size_t(page.width) + std::size_t(dx0)) * 4;
+            for (int x = 0; x < p.onPage.w + 2 * border; ++x) {
+                const int sx = sx0 + std::clamp(x - border, 0, p.onPage.w - 1);
+                std::memcpy(dstRow + std::size_t(x) * 4, srcRow + std::size_t(sx) * 4, 4);
+            }
+        }
+    }
+}
+
+std::shared_ptr<PackedPicture> decodeAndPack(const std::vector<std::uint8_t>& bytes, const CellGrid& grid, int border) {
+    RgbaPixels pixels;
+    if (!decodePicture(bytes, pixels)) return nullptr;
+    return std::make_shared<PackedPicture>(packPicture(pixels, grid, border, false));
+}
+
 }  // namespace
 
-PictureSource::PictureSource(std::string path, std::vector<std::uint8_t> bytes, int pages)
-    : path_(std::move(path)), pagesWaiting_(pages) {
-    auto task = std::make_shared<std::packaged_task<std::shared_ptr<const RgbaPixels>()>>(
-        [bytes = std::move(bytes)]() -> std::shared_ptr<const RgbaPixels> {
-            auto pixels = std::make_shared<RgbaPixels>();
-            if (!decodePicture(bytes, *pixels)) return nullptr;
-            return pixels;
-        });
+std::vector<PixelRect> shownParts(const RgbaPixels& pixels, const CellGrid& grid) {
+    std::vector<PixelRect> shown;
+    const int across = grid.cellW > 0 ? pixels.width / grid.cellW : 0;
+    for (int i = 0; i < grid.count; ++i) {
+        const int cell = grid.first + i;
+        const int x0 = across > 0 ? (cell % across) * grid.cellW : 0;
+        const int y0 = across > 0 ? (cell / across) * grid.cellH : 0;
+        int left = grid.cellW, right = -1, top = grid.cellH, bottom = -1;
+        for (int y = 0; y < grid.cellH && y0 + y < pixels.height; ++y) {
+            const std::uint8_t* row = pixels.bytes.data() + (std::size_t(y0 + y) * std::size_t(pixels.width) + x0) * 4;
+            for (int x = 0; x < grid.cellW && x0 + x < pixels.width; ++x) {
+                if (row[std::size_t(x) * 4 + 3] == 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (right < 0) {
+            shown.push_back({});
+            continue;
+        }
+        left = std::max(0, left - kShownMargin);
+        top = std::max(0, top - kShownMargin);
+        right = std::min(grid.cellW - 1, right + kShownMargin);
+        bottom = std::min(grid.cellH - 1, bottom + kShownMargin);
+        shown.push_back({left, top, right - left + 1, bottom - top + 1});
+    }
+    return shown;
+}
+
+PackedPicture packPicture(const RgbaPixels& pixels, const CellGrid& grid, int border, bool keepWhole) {
+    PackedPicture packed;
+    if (keepWhole) {
+        packed.places.assign(std::size_t(grid.count), CellPlace{-1, {0, 0, grid.cellW, grid.cellH}, 0, 0});
+    } else {
+        for (const PixelRect& s : shownParts(pixels, grid)) packed.places.push_back({-1, {0, 0, s.w, s.h}, s.x, s.y});
+    }
+    packPlaces(packed, border);
+    copyCells(packed, border, grid, pixels);
+    return packed;
+}
+
+PictureSource::PictureSource(std::string path, std::vector<std::uint8_t> bytes, CellGrid grid, int border)
+    : path_(std::move(path)), grid_(grid), border_(border) {
+    auto task = std::make_shared<std::packaged_task<std::shared_ptr<PackedPicture>()>>(
+        [bytes = std::move(bytes), grid, border] { return decodeAndPack(bytes, grid, border); });
     decoding_ = task->get_future().share();
     runInBackground([task] { (*task)(); });
 }
 
-std::shared_ptr<const RgbaPixels> PictureSource::pixels() {
+std::shared_ptr<PackedPicture> PictureSource::packed() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (decoding_.valid()) {
         held_ = decoding_.get();
@@ -36,15 +150,23 @@ std::shared_ptr<const RgbaPixels> PictureSource::pixels() {
     }
     if (held_) return held_;
     if (failed_) return nullptr;
-    if (auto again = again_.lock()) return again;
+    // Every page took its pixels once: this is a reopened display asking again.
     std::vector<std::uint8_t> bytes;
-    auto pixels = std::make_shared<RgbaPixels>();
-    if (!readWholeFile(path_, bytes) || !decodePicture(bytes, *pixels)) {
+    std::shared_ptr<PackedPicture> again;
+    if (readWholeFile(path_, bytes)) again = decodeAndPack(bytes, grid_, border_);
+    if (!again) {
         failed_ = true;
         return nullptr;
     }
-    again_ = pixels;
-    return pixels;
+    held_ = again;
+    pagesWaiting_ = int(again->pages.size());
+    return again;
+}
+
+void PictureSource::expectPages(int pages) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pagesWaiting_ = pages;
+    if (pagesWaiting_ == 0) held_.reset();
 }
 
 void PictureSource::pageSent() {
@@ -58,105 +180,90 @@ bool PictureSource::readyToSend() {
     return held_ != nullptr;
 }
 
-bool ImageRec::cellSource(int cell, TexturePage*& page, SDL_Rect& rect) const {
-    if (cell < 0 || cell >= cells) return false;
-    const int p = cell / cellsPerPage;
-    const int inPage = cell % cellsPerPage;
-    page = pages[std::size_t(p)].get();
-    rect.x = (inPage % columns) * (cellW + 2 * border) + border;
-    rect.y = (inPage / columns) * (cellH + 2 * border) + border;
-    rect.w = cellW;
-    rect.h = cellH;
+namespace {
+// Whether a picture packed anew still has the layout its pages were made for (the file
+// may have changed on disk since).
+bool sameLayout(const PackedPicture& packed, const std::vector<CellPlace>& places) {
+    if (packed.places.size() != places.size()) return false;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const CellPlace& a = packed.places[i];
+        const CellPlace& b = places[i];
+        if (a.page != b.page || a.cellX != b.cellX || a.cellY != b.cellY || a.onPage.x != b.onPage.x ||
+            a.onPage.y != b.onPage.y || a.onPage.w != b.onPage.w || a.onPage.h != b.onPage.h)
+            return false;
+    }
     return true;
 }
 
-namespace {
-
-// Lays out count cells on pages (no pixels yet).
-void layOut(ImageRec& image, int cellW, int cellH, int count, int border) {
+void startRec(ImageRec& image, int cellW, int cellH, int count, int border) {
     image.cellW = cellW;
     image.cellH = cellH;
     image.cells = count;
     image.border = border;
-    image.columns = std::clamp(kMaxPageSide / (cellW + 2 * border), 1, count);
-    const int rowsPerPage = std::max(1, kMaxPageSide / (cellH + 2 * border));
-    image.cellsPerPage = image.columns * rowsPerPage;
 }
-
-int pageCount(const ImageRec& image) { return (image.cells + image.cellsPerPage - 1) / image.cellsPerPage; }
-
-void pageSize(const ImageRec& image, int page, int& width, int& height) {
-    const int n = std::min(image.cellsPerPage, image.cells - page * image.cellsPerPage);
-    const int rows = (n + image.columns - 1) / image.columns;
-    width = std::min(n, image.columns) * (image.cellW + 2 * image.border);
-    height = rows * (image.cellH + 2 * image.border);
-}
-
-// Copies the cells of one page out of the picture (cells first, first + 1, ... of it).
-void copyCells(const ImageRec& image, int page, const RgbaPixels& pixels, int first, std::uint8_t* dst, int pageW) {
-    const int strideX = image.cellW + 2 * image.border;
-    const int strideY = image.cellH + 2 * image.border;
-    const int start = page * image.cellsPerPage;
-    const int n = std::min(image.cellsPerPage, image.cells - start);
-    const int across = pixels.width / image.cellW;
-    for (int i = 0; i < n; ++i) {
-        const int cell = first + start + i;
-        const int sx0 = (cell % across) * image.cellW;
-        const int sy0 = (cell / across) * image.cellH;
-        const int dx0 = (i % image.columns) * strideX;
-        const int dy0 = (i / image.columns) * strideY;
-        // Each border pixel repeats the nearest edge pixel of its own cell.
-        for (int y = 0; y < strideY; ++y) {
-            const int sy = sy0 + std::clamp(y - image.border, 0, image.cellH - 1);
-            const std::uint8_t* srcRow = pixels.bytes.data() + (std::size_t(sy) * std::size_t(pixels.width)) * 4;
-            std::uint8_t* dstRow = dst + (std::size_t(dy0 + y) * std::size_t(pageW) + std::size_t(dx0)) * 4;
-            for (int x = 0; x < strideX; ++x) {
-                const int sx = sx0 + std::clamp(x - image.border, 0, image.cellW - 1);
-                std::memcpy(dstRow + std::size_t(x) * 4, srcRow + std::size_t(sx) * 4, 4);
-            }
-        }
-    }
-}
-
 }  // namespace
 
-int pageCountFor(int cellW, int cellH, int count, int border) {
-    ImageRec image;
-    layOut(image, cellW, cellH, count, border);
-    return pageCount(image);
+bool ImageRec::layOut() {
+    if (laidOut) return !places.empty();
+    if (!source) return false;
+    laidOut = true;
+    const std::shared_ptr<PackedPicture> packed = source->packed();
+    if (!packed || int(packed->places.size()) != cells) {
+        source->expectPages(0);
+        return false;
+    }
+    places = packed->places;
+    for (std::size_t p = 0; p < packed->pages.size(); ++p) {
+        const int w = packed->pages[p].width, h = packed->pages[p].height;
+        // The pages live inside this record, and so do the places they check against.
+        auto fill = [this, p, w, h](std::vector<std::uint8_t>& rgba) {
+            const std::shared_ptr<PackedPicture> again = source->packed();
+            if (!again || !sameLayout(*again, places) || again->pages[p].width != w || again->pages[p].height != h ||
+                again->pages[p].pixels.empty())
+                return false;
+            rgba.swap(again->pages[p].pixels);
+            again->pages[p].pixels = {};
+            return true;
+        };
+        const std::shared_ptr<PictureSource> from = source;
+        pages.push_back(std::make_unique<TexturePage>(w, h, fill, [from] { from->pageSent(); }));
+    }
+    source->expectPages(int(pages.size()));
+    return true;
+}
+
+bool ImageRec::cellSource(int cell, TexturePage*& page, SDL_Rect& rect, int& cellX, int& cellY) {
+    if (cell < 0 || cell >= cells) return false;
+    if (!laidOut && !layOut()) return false;
+    if (std::size_t(cell) >= places.size()) return false;
+    const CellPlace& p = places[std::size_t(cell)];
+    if (p.page < 0) return false;
+    page = pages[std::size_t(p.page)].get();
+    rect = SDL_Rect{p.onPage.x, p.onPage.y, p.onPage.w, p.onPage.h};
+    cellX = p.cellX;
+    cellY = p.cellY;
+    return true;
 }
 
 std::unique_ptr<ImageRec> buildImage(const RgbaPixels& pixels, int cellW, int cellH, int first, int count,
                                      int border, bool streaming) {
     auto image = std::make_unique<ImageRec>();
-    layOut(*image, cellW, cellH, count, border);
-    for (int p = 0; p < pageCount(*image); ++p) {
-        int w = 0, h = 0;
-        pageSize(*image, p, w, h);
-        auto page = std::make_unique<TexturePage>(w, h, streaming);
-        copyCells(*image, p, pixels, first, page->pixels(), page->width());
+    startRec(*image, cellW, cellH, count, border);
+    PackedPicture packed = packPicture(pixels, CellGrid{cellW, cellH, first, count}, border, true);
+    image->places = packed.places;
+    image->laidOut = true;
+    for (PackedPicture::Page& p : packed.pages) {
+        auto page = std::make_unique<TexturePage>(p.width, p.height, streaming);
+        std::memcpy(page->pixels(), p.pixels.data(), p.pixels.size());
         image->pages.push_back(std::move(page));
     }
     placeHandle(*image);
     return image;
 }
 
-std::unique_ptr<ImageRec> planImage(std::shared_ptr<PictureSource> source, int fileWidth, int cellW, int cellH,
-                                    int first, int count, int border) {
+std::unique_ptr<ImageRec> planImage(std::shared_ptr<PictureSource> source, const CellGrid& grid, int border) {
     auto image = std::make_unique<ImageRec>();
-    layOut(*image, cellW, cellH, count, border);
-    const ImageRec* rec = image.get();   // the pages live inside it
-    for (int p = 0; p < pageCount(*image); ++p) {
-        int w = 0, h = 0;
-        pageSize(*image, p, w, h);
-        auto fill = [rec, source, p, first, fileWidth, w](std::vector<std::uint8_t>& rgba) {
-            const std::shared_ptr<const RgbaPixels> pixels = source->pixels();
-            if (!pixels || pixels->width != fileWidth) return false;
-            copyCells(*rec, p, *pixels, first, rgba.data(), w);
-            return true;
-        };
-        image->pages.push_back(std::make_unique<TexturePage>(w, h, fill, [source] { source->pageSent(); }));
-    }
+    startRec(*image, grid.cellW, grid.cellH, grid.count, border);
     image->source = std::move(source);
     placeHandle(*image);
     return image;
@@ -176,7 +283,7 @@ Image addImage(std::unique_ptr<ImageRec> image) {
 
 void sendDecodedPictures() {
     for (const auto& rec : g_images)
-        if (rec && rec->source && rec->source->readyToSend())
+        if (rec && rec->source && rec->source->readyToSend() && rec->layOut())
             for (const auto& page : rec->pages) page->texture();
 }
 

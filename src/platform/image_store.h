@@ -1,5 +1,7 @@
-// The images behind the handles: cells laid out on texture pages, each cell with a
-// one-pixel border that repeats its own edge, so filtering never picks up a neighbour.
+// The images behind the handles. A loaded picture keeps of each cell only the rectangle
+// round what it shows (a wrestler's pose fills half its cell or less), packed onto
+// texture pages; each kept rectangle has a one-pixel border that repeats its own edge,
+// so filtering never picks up a neighbour.
 #pragma once
 
 #include <future>
@@ -16,28 +18,67 @@ struct SDL_Rect;
 
 namespace plat::detail {
 
-// A picture file, decoded on a worker thread as soon as it is loaded. Its pages take
-// their cells from it when first drawn; once every page has, the pixels are let go. A
-// page that needs them again (the display reopened in another mode) decodes the file anew.
+// A rectangle of pixels: inside a cell, or on a page.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The cells of a picture file asked for: cellW by cellH each, running across the file and
+// then down, cells first .. first + count - 1.
+struct CellGrid {
+    int cellW = 0, cellH = 0, first = 0, count = 1;
+};
+
+// Where one cell's kept rectangle lies.
+struct CellPlace {
+    int page = -1;     // -1: the cell shows nothing
+    PixelRect onPage;  // inside the border
+    int cellX = 0, cellY = 0;   // its top-left inside the cell
+};
+
+// A picture decoded and cut up on a worker thread: each cell's kept rectangle packed onto
+// pages, ready for the textures. The decoded file itself is gone by then.
+struct PackedPicture {
+    std::vector<CellPlace> places;   // one per cell asked for
+    struct Page {
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> pixels;   // B, G, R, A; taken by the page's texture
+    };
+    std::vector<Page> pages;
+};
+
+// Picks out what each cell of the grid shows: the box round its visible pixels and a
+// margin, so that filtering at the box's edge still blends with the same see-through
+// pixels it would have met in the whole cell. w 0 for a cell with nothing to show.
+std::vector<PixelRect> shownParts(const RgbaPixels& pixels, const CellGrid& grid);
+// Packs the cells of a grid of pixels onto pages, keeping only what each shows, or whole.
+PackedPicture packPicture(const RgbaPixels& pixels, const CellGrid& grid, int border, bool keepWhole);
+
+// A picture file, decoded and packed on a worker thread as soon as it is loaded. Its pages
+// take their pixels when first drawn; once every page has, nothing is left here. A page
+// that needs them again (the display reopened in another mode) has the file decoded anew.
 class PictureSource {
 public:
     // bytes: the whole file, already known to start as a PNG.
-    PictureSource(std::string path, std::vector<std::uint8_t> bytes, int pages);
-    // The decoded, masked pixels; null when the file does not decode.
-    std::shared_ptr<const RgbaPixels> pixels();
+    PictureSource(std::string path, std::vector<std::uint8_t> bytes, CellGrid grid, int border);
+    // The packed picture (waiting for it); null when the file does not decode.
+    std::shared_ptr<PackedPicture> packed();
+    // How many pages take pixels from it, once they are laid out.
+    void expectPages(int pages);
     // A page has its texture.
     void pageSent();
-    // Decoded, and some page still to take its cells.
+    // Decoded, and some page still to take its pixels.
     bool readyToSend();
 
 private:
     std::string path_;
+    CellGrid grid_;
+    int border_;
     std::mutex mutex_;
-    std::shared_future<std::shared_ptr<const RgbaPixels>> decoding_;
-    std::shared_ptr<const RgbaPixels> held_;   // until every page has been sent once
-    std::weak_ptr<const RgbaPixels> again_;    // decoded anew for a reopened display
-    int pagesWaiting_;
-    bool failed_ = false;   // does not decode: not tried again
+    std::shared_future<std::shared_ptr<PackedPicture>> decoding_;
+    std::shared_ptr<PackedPicture> held_;   // until every page has been sent once
+    int pagesWaiting_ = -1;                 // -1: not laid out yet
+    bool failed_ = false;                   // does not decode: not tried again
 };
 
 // Decodes PNG file bytes and masks them for drawing, in the display's byte order
@@ -47,26 +88,26 @@ bool decodePicture(const std::vector<std::uint8_t>& bytes, RgbaPixels& pixels);
 struct ImageRec {
     int cellW = 0, cellH = 0, cells = 0;
     float handleX = 0, handleY = 0;
-    int border = 1;          // pixels of repeated edge around each cell
-    int columns = 1;         // cells across a page
-    int cellsPerPage = 1;
+    int border = 1;          // pixels of repeated edge around each kept rectangle
     std::vector<std::unique_ptr<TexturePage>> pages;
+    std::vector<CellPlace> places;           // one per cell, once laid out
     std::shared_ptr<PictureSource> source;   // a loaded file's; none for a created image
+    bool laidOut = false;
 
-    // The page and the source rectangle of a cell; false for a cell out of range.
-    bool cellSource(int cell, TexturePage*& page, SDL_Rect& rect) const;
+    // The page, the rectangle on it and where that sits in the cell; false for a cell out
+    // of range or with nothing to show. A loaded picture is laid out on first use.
+    bool cellSource(int cell, TexturePage*& page, SDL_Rect& rect, int& cellX, int& cellY);
+    // Makes the pages of a loaded picture (waiting for its decoding); false when the file
+    // does not decode.
+    bool layOut();
 };
 
-// Cuts cells first .. first+count-1 out of pixels (row-major, cellW by cellH each) onto
-// pages. The caller has checked that they exist.
+// Whole cells of pixels (row-major, cellW by cellH each, first + count - 1 at most) on
+// pages that keep their pixels. The caller has checked that they exist.
 std::unique_ptr<ImageRec> buildImage(const RgbaPixels& pixels, int cellW, int cellH, int first, int count,
                                      int border, bool streaming);
-// The same, from a picture still being decoded: pages fill when first drawn. fileWidth is
-// the picture's width (cells run across it, then down).
-std::unique_ptr<ImageRec> planImage(std::shared_ptr<PictureSource> source, int fileWidth, int cellW, int cellH,
-                                    int first, int count, int border);
-// How many pages planImage makes for such cells.
-int pageCountFor(int cellW, int cellH, int count, int border);
+// A picture still being decoded: its pages are laid out, and filled, when first drawn.
+std::unique_ptr<ImageRec> planImage(std::shared_ptr<PictureSource> source, const CellGrid& grid, int border);
 Image addImage(std::unique_ptr<ImageRec> image);
 // Gives every picture whose decoding has finished its textures, so that its decoded copy
 // goes at once, drawn yet or not (a wrestler backstage is not drawn for a while).

@@ -44,8 +44,8 @@ SDL_Texture* TexturePage::texture() {
     if (texture_ && generation_ == rendererGeneration()) return texture_;
     drop();
     if (fill_) {
-        rgba_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);
-        if (!fill_(rgba_)) {
+        rgba_.clear();
+        if (!fill_(rgba_) || rgba_.size() != std::size_t(width_) * std::size_t(height_) * 4) {
             rgba_ = {};
             return nullptr;
         }

@@ -16,8 +16,8 @@ constexpr int kMaxPageSide = 4096;
 
 class TexturePage {
 public:
-    // Fills a page's pixels (width * height, B, G, R, A bytes: the display's order) when
-    // its texture is to be made; false when they cannot be had.
+    // Hands over a page's pixels (width * height, B, G, R, A bytes: the display's order)
+    // when its texture is to be made, into an empty vector; false when they cannot be had.
     using Fill = std::function<bool(std::vector<std::uint8_t>& rgba)>;
 
     // A page that keeps its pixels (font atlases, movie frames: written after the fact).

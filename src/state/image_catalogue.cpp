@@ -18,7 +18,9 @@ plat::Image gHeads, gBodies, gLegs, gPortraits, gSelect;
 
 namespace {
 
-enum class Group { Menu, Effects, Characters, VersusAndCareer };
+// Hall: what only the arena set-up's view of the hall draws, loaded while it is open (the
+// hall picture alone is the largest the game has).
+enum class Group { Menu, Hall, Effects, Characters, VersusAndCareer };
 
 struct Picture {
     Group group;
@@ -58,12 +60,12 @@ const Picture kPictures[] = {
     {Group::Menu, &gCage, "arena/cage.png", kSingle},
     {Group::Menu, &gGas, "arena/gas.png", kSingle},
     {Group::Menu, &gSigns, "arena/signs.png", {85, 65, 32}},
-    {Group::Menu, &gHall, "arena/hall.png", kSingle},
-    {Group::Menu, &gCrowd4, "arena/crowd04.png", kSingle},
-    {Group::Menu, &gCrowd5, "arena/crowd05.png", kSingle},
-    {Group::Menu, &gCrowd6, "arena/crowd06.png", kSingle},
-    {Group::Menu, &gVideoScreen, "arena/video.png", kSingle},
-    {Group::Menu, &gRailings, "arena/railings.png", kSingle},
+    {Group::Hall, &gHall, "arena/hall.png", kSingle},
+    {Group::Hall, &gCrowd4, "arena/crowd04.png", kSingle},
+    {Group::Hall, &gCrowd5, "arena/crowd05.png", kSingle},
+    {Group::Hall, &gCrowd6, "arena/crowd06.png", kSingle},
+    {Group::Hall, &gVideoScreen, "arena/video.png", kSingle},
+    {Group::Hall, &gRailings, "arena/railings.png", kSingle},
 
     {Group::Effects, &gBlood, "gfx/blood01.png", {30, 120, 2}},
     {Group::Effects, &gGore, "gfx/blood02.png", {85, 120, 3}},
@@ -145,6 +147,18 @@ void LoadMenuImages() {
     for (const Series& s : kMenuSeries)
         for (int n = 0; n < s.size; ++n) s.handles[n] = 0;
     loadGroup(Group::Menu);
+}
+
+void LoadHallImages() {
+    if (gHall == 0) loadGroup(Group::Hall);
+}
+
+void FreeHallImages() {
+    for (const Entry& e : catalogue())
+        if (e.group == Group::Hall) {
+            plat::freeImage(*e.handle);
+            *e.handle = 0;
+        }
 }
 
 void LoadEffectImages() {

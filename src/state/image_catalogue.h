@@ -55,6 +55,9 @@ plat::Image LoadLegsStrip(int n);
 
 // The start-up loaders, in the order start-up runs them.
 void LoadMenuImages();           // menu pictures, previews and the arena
+// The arena set-up's hall and upper deck, loaded while that screen is open (not at start-up).
+void LoadHallImages();
+void FreeHallImages();
 void LoadEffectImages();         // blood, stains, explosion; clears the explosion slots
 void LoadCharacterStrips();      // thumbnails, portraits, selection cells
 void LoadVersusAndCareerImages();

@@ -64,6 +64,31 @@ TEST(DollStrips, EveryStripHoldsItsCellsAndEachCellIsDrawn) {
     }
 }
 
+// The strongest alpha on the outermost pixels of a cell: a pose that overflows its cell is
+// cut off there, leaving a solid edge.
+int edgeAlpha(const DecodedPng& im, int cellW, int cellH, int cell) {
+    const int across = im.width / cellW;
+    const int x0 = (cell % across) * cellW, y0 = (cell / across) * cellH;
+    int most = 0;
+    for (int x = x0; x < x0 + cellW; ++x) most = std::max({most, im.alpha(x, y0), im.alpha(x, y0 + cellH - 1)});
+    for (int y = y0; y < y0 + cellH; ++y) most = std::max({most, im.alpha(x0, y), im.alpha(x0 + cellW - 1, y)});
+    return most;
+}
+
+// Legs poses fit their cells whole, waistband included. (A body cell may end at its waist,
+// which the legs cover.)
+TEST(DollStrips, NoLegsPoseRunsIntoItsCellsEdge) {
+    const StripCase& c = kStrips[2];
+    for (int n = c.first; n <= c.last; ++n) {
+        const std::string path = nameOf(c, n);
+        SCOPED_TRACE(path);
+        const DecodedPng im = DecodedPng::read(path);
+        ASSERT_TRUE(im.ok);
+        for (int cell = 0; cell < c.cells; ++cell)
+            EXPECT_LT(edgeAlpha(im, c.cellW, c.cellH, cell), 128) << "cell " << cell;
+    }
+}
+
 // Counts strongly red pixels: blood.
 int redIn(const DecodedPng& im, int cell) {
     const int across = im.width / 30;

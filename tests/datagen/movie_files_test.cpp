@@ -26,7 +26,7 @@ struct MovieRow {
     double maxMegabytes;   // what the picture needs at the writer's quality, with room
 };
 constexpr MovieRow kMovies[] = {
-    {"intro.mov", 30, 20000, true, 8},
+    {"intro.mov", 30, 20000, true, 4},
     {"tutorial.mov", 60, 40000, false, 6},
     {"end.mov", 60, 0, false, 8},
 };

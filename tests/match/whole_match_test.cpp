@@ -1,6 +1,8 @@
 // Whole matches on the headless platform: the entrants walk in and the bell rings, a
 // match runs the same from the same seed drawn or not, and a hundred matches in a row
 // leave no pictures behind.
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "match/match_fixture.h"
@@ -102,7 +104,7 @@ TEST_F(WholeMatch, TheSameSeedGivesTheSameMatchWhateverRanBeforeIt) {
 TEST_F(WholeMatch, AHundredMatchesInARowLeaveNoPicturesBehind) {
     optEntrances = 1;
     const int before = plat::liveImageCount();
-    int during = 0;
+    int during = 0, pictures = 0;
     for (int m = 0; m < 100; ++m) {
         // The first is a battle royal with a crowded arena, the others singles.
         const bool royal = m == 0;
@@ -111,12 +113,25 @@ TEST_F(WholeMatch, AHundredMatchesInARowLeaveNoPicturesBehind) {
         no_weaps = royal ? 20 : 2;
         SetUpMatch();
         for (int f = 0; f < 3; ++f) MatchFrame(false);
-        if (royal) during = plat::liveImageCount();
+        if (royal) {
+            during = plat::liveImageCount();
+            // Slots in the same costume share a strip.
+            std::set<std::pair<int, int>> distinct;
+            for (int s = 1; s <= no_plays; ++s) {
+                distinct.insert({0, gfxHead[s]});
+                distinct.insert({1, gfxBody[s]});
+                distinct.insert({2, gfxLegs[s]});
+            }
+            // Items and weapons of a kind share their picture too.
+            for (int k = 1; k <= no_items; ++k) distinct.insert({3, iType[k]});
+            for (int k = 1; k <= no_weaps; ++k) distinct.insert({4, weapType[k]});
+            pictures = int(distinct.size());
+        }
         go = -1;
         LeaveMatch();
         ASSERT_EQ(plat::liveImageCount(), before) << "after match " << m;
     }
-    EXPECT_GE(during, before + 25 * 3 + 20 + 20) << "a match holds its strips and props while it runs";
+    EXPECT_GE(during, before + pictures) << "a match holds its strips and props while it runs";
 }
 
 TEST_F(MatchTest, AMissingHeadStripStopsTheSetUpWithItsMessage) {

@@ -2,6 +2,7 @@
 
 #include "support/movie_fixture.h"
 #include "platform/files.h"
+#include "platform/movie_decoder.h"
 #include "movies/movie_writer.h"
 #include "support/test_support.h"
 
@@ -51,6 +52,7 @@ TEST(MovieWriter, SameInputGivesTheSameBytes) {
         {"stereo.mov", {96, 64, 24, 30, 44100, 2}},
         {"mono.mov", {64, 48, 12, 7, 22050, 1}},
         {"other.mkv", {64, 48, 10, 5, 48000, 2}},
+        {"compressed.mov", {96, 64, 24, 30, 44100, 2, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,6 +65,28 @@ TEST(MovieWriter, SameInputGivesTheSameBytes) {
         EXPECT_GT(bytesA.size(), 100u);
         EXPECT_TRUE(bytesA == fileBytes(b));
     }
+}
+
+TEST(MovieWriter, CompressedSoundTakesFarFewerBytesAndPlaysAsLong) {
+    TempFolder dir;
+    movie_fixture::Shape shape{32, 32, 10, 30, 44100, 2};
+    ASSERT_TRUE(movie_fixture::writeMovie(dir.path() + "pcm.mov", shape));
+    shape.compressedSound = true;
+    ASSERT_TRUE(movie_fixture::writeMovie(dir.path() + "aac.mov", shape));
+    EXPECT_LT(fileBytes(dir.path() + "aac.mov").size() * 4, fileBytes(dir.path() + "pcm.mov").size());
+    plat::MovieDecoder d;
+    ASSERT_TRUE(d.open(dir.path() + "aac.mov"));
+    ASSERT_EQ(d.sampleRate(), 44100);
+    ASSERT_EQ(d.channels(), 2);
+    std::vector<std::int16_t> sound;
+    double start = 0;
+    while (d.readSound(sound, start)) {
+    }
+    // Three seconds, the encoder's lead-in trimmed.
+    EXPECT_NEAR(double(sound.size()) / 2 / 44100, 3.0, 0.03);
+    int loud = 0;
+    for (std::int16_t s : sound) loud += std::abs(int(s)) > 1000;
+    EXPECT_GT(loud, int(sound.size()) / 4) << "the sound survives the compression";
 }
 
 TEST(MovieWriter, HowTheSoundIsHandedOverDoesNotChangeTheFile) {

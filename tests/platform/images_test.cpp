@@ -83,6 +83,58 @@ TEST(ImageLoading, CellsRunAcrossThenDownAndDrawCentred) {
     EXPECT_TRUE(near(f.at(450, 100), Rgb{0, 0, 0}, 0));
 }
 
+// Cells keep only what they show: a small figure drawn plainly, mirrored, doubled, turned
+// and stretched lands where the whole cell would have put it, and an empty cell draws
+// nothing.
+TEST(ImageLoading, AFigureInAMostlyEmptyCellDrawsWhereTheWholeCellWould) {
+    TempFolder dir;
+    // Two 24 by 20 cells: the first a red 3 by 3 block at (6..8, 5..7) and a blue 2 by 2
+    // block at (15..16, 12..13) on see-through; the second see-through only.
+    auto figure = [](int x, int y) {
+        if (x >= 6 && x <= 8 && y >= 5 && y <= 7) return rgba(255, 0, 0);
+        if (x >= 15 && x <= 16 && y >= 12 && y <= 13) return rgba(0, 0, 255);
+        return rgba(0, 0, 0, 0);
+    };
+    ASSERT_TRUE(writeFixturePng(dir.path() + "figure.png", 48, 20, figure, true));
+    HeadlessSession session;
+    plat::setCanvas(800, 600);
+    plat::setAutoMidHandle(true);   // the handle at (12, 10)
+    const plat::Image strip = plat::loadStrip(dir.path() + "figure.png", 24, 20, 0, 2);
+    ASSERT_NE(strip, 0);
+    plat::setClearColor(0, 255, 0);
+    plat::cls();
+    plat::drawImage(strip, 100, 100, 0);
+    plat::drawImageEx(strip, 200, 100, 0, -1.0f, 1.0f);
+    plat::drawImageEx(strip, 300, 100, 0, 2.0f, 2.0f);
+    plat::drawImageEx(strip, 400, 100, 0, 1.0f, 1.0f, 180.0f);
+    plat::drawImageRect(strip, 500, 100, 48, 40, 0);
+    plat::drawImage(strip, 600, 100, 1);
+    const Frame f = finishedFrame();
+    const Rgb red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0};
+    struct Spot {
+        const char* how;
+        int x, y;
+        Rgb colour;
+    };
+    const Spot spots[] = {
+        // The cell's top-left at (88, 90).
+        {"plain, red", 95, 96, red},        {"plain, blue", 103, 102, blue},
+        {"plain, beside", 98, 96, green},   {"plain, above", 95, 93, green},
+        // Mirrored, x becomes 23 - x.
+        {"mirrored, red", 204, 96, red},    {"mirrored, blue", 196, 102, blue},
+        {"mirrored, beside", 201, 96, green},
+        // Doubled about the handle: the cell's top-left at (276, 80).
+        {"doubled, red", 290, 92, red},     {"doubled, blue", 306, 104, blue},
+        {"doubled, beside", 296, 92, green},
+        // Turned half round the handle: (x, y) becomes (23 - x, 19 - y).
+        {"turned, red", 404, 103, red},     {"turned, blue", 396, 97, blue},
+        // Stretched to 48 by 40 from (500, 100).
+        {"stretched, red", 514, 112, red},  {"stretched, blue", 530, 124, blue},
+        {"empty cell", 600, 100, green},
+    };
+    for (const Spot& s : spots) EXPECT_TRUE(near(f.at(s.x, s.y), s.colour, 8)) << s.how;
+}
+
 TEST(ImageLoading, BlackIsMaskedOnlyInFilesWithoutAlpha) {
     TempFolder dir;
     auto halfBlack = [](int x, int) { return x < 4 ? rgba(0, 0, 0, 255) : rgba(200, 100, 50, 255); };

@@ -43,6 +43,7 @@ bool writeMovie(const std::string& path, const Shape& shape) {
     settings.framesPerSecond = shape.framesPerSecond;
     settings.sampleRate = shape.sampleRate;
     settings.channels = shape.channels;
+    settings.compressedSound = shape.compressedSound;
     if (!writer.open(path, settings)) return false;
     for (int i = 0; i < shape.frames; ++i) {
         const auto rgb = framePixels(shape, i);

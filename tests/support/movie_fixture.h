@@ -24,6 +24,7 @@ struct Shape {
     int frames = 10;
     int sampleRate = 0;   // 0: no sound
     int channels = 2;
+    bool compressedSound = false;
 };
 
 // The picture of frame `index`, width*3 bytes per row.

@@ -12,11 +12,9 @@
 namespace dolls {
 namespace {
 
-// A body drawing must stay this far inside its cell: centring rounds the root to a
-// whole pixel, and the anti-aliased rim of an outline spreads half a pixel further. Legs
-// may overrun by half a pixel: their cell's top edge is the waistband, which the body
-// covers.
-constexpr double kBodyMargin = 1.5, kLegsMargin = -0.5;
+// A drawing must stay this far inside its cell: centring rounds the root to a whole
+// pixel, and the anti-aliased rim of an outline spreads half a pixel further.
+constexpr double kCellMargin = 1.5;
 
 // Centres the drawing in the cell. A drawing larger than the cell loses its edge on the
 // side nearer the root: that is the waist, where the other part of the figure covers the
@@ -69,8 +67,8 @@ std::vector<std::string> overflowingCells() {
         std::snprintf(line, sizeof line, "%s %-14s %5.1f x %5.1f (cell %d x %d)", kind, name.c_str(), bw, bh, w, h);
         out.push_back(line);
     };
-    for (const BodyCell& c : bodyCells()) check("body", c.name, bodyExtent(c.pose), kBodyW, kBodyH, kBodyMargin);
-    for (const LegsCell& c : legsCells()) check("legs", c.name, legsExtent(c.pose), kLegsW, kLegsH, kLegsMargin);
+    for (const BodyCell& c : bodyCells()) check("body", c.name, bodyExtent(c.pose), kBodyW, kBodyH, kCellMargin);
+    for (const LegsCell& c : legsCells()) check("legs", c.name, legsExtent(c.pose), kLegsW, kLegsH, kCellMargin);
     return out;
 }
 

@@ -150,7 +150,7 @@ const std::vector<LegsCell> kLegs = {
     legs("wide", 0, lg(156, 36), lg(196, 20, 10)),
     legs("wideA", 0, lg(146, 40), lg(204, 16, 12)),
     legs("wideB", 0, lg(192, 30, 8), lg(150, 38)),
-    legs("weary", 6, lg(170, 22), lg(190, 18)),
+    legs("weary", 6, lg(170, 28), lg(190, 24)),
     legs("wearyA", 6, lg(160, 30), lg(200, 16, 8)),
     legs("wearyB", 6, lg(198, 16, 8), lg(160, 32)),
     // the grappler's legs postures
@@ -161,14 +161,14 @@ const std::vector<LegsCell> kLegs = {
     legs("sit", 0, lg(88, 6, 10), lg(92, 8, 10)),                    // sitting, legs out front
     legs("stepup", 0, lg(138, 56), lg(184, 6)),                      // front knee lifted
     // kicks
-    legs("kickhigh", -8, lg(94, 4, 20), lg(186, 10)),
+    legs("kickhigh", -8, lg(98, 6, 20), lg(186, 30)),
     legs("kickmid", -6, lg(96, 8, 20), lg(184, 10)),
     legs("chamber", 0, lg(112, 110), lg(186, 8)),                     // knee raised, foot tucked
     legs("kicklow", 0, lg(140, 4, 20), lg(192, 10)),
     legs("sidekick", 20, lg(70, 0, 10), lg(196, 12)),
     // in the air
     legs("airtuck", 0, lg(118, 110, 30), lg(126, 104, 30)),
-    legs("airstraight", 0, lg(166, 14, 20), lg(182, 18, 20)),
+    legs("airstraight", 0, lg(166, 30, 10), lg(182, 34, 10)),
     legs("flyback", 90, lg(178, 6, 40), lg(184, 10, 40)),          // straight out behind a horizontal body
     legs("flybent", 90, lg(166, 48, 30), lg(176, 62, 30)),          // behind a horizontal body, knees bent
     legs("airfall", 0, lg(140, 50), lg(164, 60)),
@@ -177,7 +177,7 @@ const std::vector<LegsCell> kLegs = {
     legs("lieknee", -90, lg(140, 80), lg(180, 8, 40)),
     legs("liefront", 90, lg(182, 4, 50), lg(176, 16, 50), true),
     legs("crouchlow", 0, lg(96, 124), lg(108, 120)),                 // deep crouch on the toes
-    legs("legsup", 180, lg(174, 10, 20), lg(186, 14, 20)),             // pointing up from the hips
+    legs("legsup", 180, lg(174, 34, 10), lg(186, 38, 10)),             // pointing up from the hips
     legs("legsdiag", 135, lg(176, 10, 30), lg(188, 14, 30)),
     legs("bridge", -100, lg(120, 90), lg(128, 96)),                  // on the back, feet planted
     legs("climb", 0, lg(120, 90), lg(184, 8)),                       // one foot up on the turnbuckle

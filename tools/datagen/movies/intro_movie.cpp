@@ -246,6 +246,8 @@ MovieScript introMovie() {
     script.seconds = kSeconds;
     script.draw = drawIntro;
     script.soundtrack = introSoundtrack();
+    // Half a minute of stereo is 5 MB as PCM, more than the pictures take.
+    script.compressedSound = true;
     return script;
 }
 

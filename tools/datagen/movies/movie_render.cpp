@@ -71,6 +71,7 @@ bool writeMovie(const std::string& path, const MovieScript& script) {
     settings.framesPerSecond = kFramesPerSecond;
     settings.sampleRate = withSound ? sounds::kRate : 0;
     settings.channels = 2;
+    settings.compressedSound = script.compressedSound;
     plat::MovieWriter writer;
     if (!writer.open(path, settings)) return false;
 

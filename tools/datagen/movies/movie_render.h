@@ -17,6 +17,7 @@ struct MovieScript {
     std::function<void(Painter&, double)> draw;
     // 44100 Hz stereo, as long as the movie; empty for a movie without sound.
     sounds::Stereo soundtrack;
+    bool compressedSound = false;   // AAC in the file rather than PCM
 };
 
 bool writeMovie(const std::string& path, const MovieScript& script);

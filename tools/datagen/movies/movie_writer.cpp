@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "platform/ffmpeg_util.h"
@@ -43,8 +44,13 @@ const PictureCodec kVideoCodecs[] = {
     {"libvpx", "", 4},
 };
 // Sound codecs in order of preference. PCM decodes to exactly what went in, has no
-// encoder delay to trim and costs nothing to decode; AAC is for containers without PCM.
+// encoder delay to trim and costs nothing to decode; AAC is for containers without PCM,
+// and for a track asked to be compressed (FFmpeg's own encoder: every build has it, and
+// the container's edit list trims its encoder delay).
 const char* const kAudioCodecs[] = {"pcm_s16le", "aac", "libopus", "libvorbis"};
+const char* const kCompressedAudioCodecs[] = {"aac", "libopus", "libvorbis"};
+// Bits per second of a compressed track: clean for the game's music and effects.
+constexpr std::int64_t kCompressedBitRate = 160000;
 
 // Seconds between key frames. A jump decodes forward from the key frame before it,
 // which at the movies' size takes a few milliseconds a second of movie.
@@ -64,8 +70,9 @@ const PictureCodec* choosePictureCodec(const AVOutputFormat* format, const AVCod
     return nullptr;
 }
 
-const AVCodec* chooseSoundCodec(const AVOutputFormat* format) {
-    for (const char* name : kAudioCodecs) {
+const AVCodec* chooseSoundCodec(const AVOutputFormat* format, bool compressed) {
+    for (const char* name : compressed ? std::span<const char* const>(kCompressedAudioCodecs)
+                                       : std::span<const char* const>(kAudioCodecs)) {
         const AVCodec* encoder = avcodec_find_encoder_by_name(name);
         if (usable(format, encoder)) return encoder;
     }
@@ -192,6 +199,7 @@ struct MovieWriter::Impl {
                      [](AVSampleFormat f) { return f == AV_SAMPLE_FMT_S16; }))
             audio->sample_fmt = codec->sample_fmts[0];
         audio->time_base = AVRational{1, rate};
+        if (settings.compressedSound) audio->bit_rate = kCompressedBitRate;
         audio->thread_count = 1;
         audio->flags |= AV_CODEC_FLAG_BITEXACT;
         if (format->oformat->flags & AVFMT_GLOBALHEADER) audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -273,7 +281,7 @@ bool MovieWriter::open(const std::string& path, const MovieSettings& settings) {
     const PictureCodec* picture = choosePictureCodec(container, videoCodec);
     if (!picture || !impl->openVideo(videoCodec, *picture)) return false;
     if (settings.sampleRate > 0) {
-        const AVCodec* audioCodec = chooseSoundCodec(container);
+        const AVCodec* audioCodec = chooseSoundCodec(container, settings.compressedSound);
         if (!audioCodec || !impl->openAudio(audioCodec)) return false;
     }
     impl->packet = av_packet_alloc();

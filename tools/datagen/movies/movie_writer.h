@@ -14,6 +14,9 @@ struct MovieSettings {
     int framesPerSecond = 24;
     int sampleRate = 44100;   // 0: no sound track
     int channels = 2;
+    // The sound track compressed (AAC, or the next lossy codec this FFmpeg has) instead
+    // of plain PCM: a tenth of the bytes, for a track long enough to matter.
+    bool compressedSound = false;
 };
 
 class MovieWriter {
