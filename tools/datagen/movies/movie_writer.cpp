@@ -47,6 +47,9 @@ const PictureCodec kVideoCodecs[] = {
 // encoder delay to trim and costs nothing to decode; AAC is for containers without PCM,
 // and for a track asked to be compressed (FFmpeg's own encoder: every build has it, and
 // the container's edit list trims its encoder delay).
+// Zero bytes after a frame's last row, more than the scaler's widest read past it.
+constexpr std::size_t kInputSlack = 256;
+
 const char* const kAudioCodecs[] = {"pcm_s16le", "aac", "libopus", "libvorbis"};
 const char* const kCompressedAudioCodecs[] = {"aac", "libopus", "libvorbis"};
 // Bits per second of a compressed track: clean for the game's music and effects.
@@ -105,6 +108,7 @@ struct MovieWriter::Impl {
     std::int64_t nextVideoPts = 0;
     std::int64_t nextAudioPts = 0;
     int audioFrameSize = 0;
+    std::vector<std::uint8_t> input;          // the frame being scaled, with slack after it
     std::vector<std::int16_t> pendingSound;   // interleaved, less than one audio frame
     bool headerWritten = false;
     bool failed = false;
@@ -309,8 +313,14 @@ bool MovieWriter::addFrame(const std::uint8_t* rgb, int pitch) {
         m.failed = true;
         return false;
     }
-    const std::uint8_t* src[1] = {rgb};
-    const int srcStride[1] = {pitch};
+    // The scaler's vector code reads a little past the end of the last row; handed the
+    // caller's buffer, it would read whatever the heap holds there into the picture.
+    const int rowBytes = m.settings.width * 3;
+    m.input.assign(std::size_t(rowBytes) * m.settings.height + kInputSlack, 0);
+    for (int y = 0; y < m.settings.height; ++y)
+        std::memcpy(&m.input[std::size_t(y) * rowBytes], rgb + std::size_t(y) * pitch, rowBytes);
+    const std::uint8_t* src[1] = {m.input.data()};
+    const int srcStride[1] = {rowBytes};
     sws_scale(m.scaler, src, srcStride, 0, m.settings.height, m.picture->data, m.picture->linesize);
     m.picture->pts = m.nextVideoPts++;
     // FFmpeg's own encoders take a fixed quantiser from each picture, not from the
