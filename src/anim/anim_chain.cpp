@@ -8,3 +8,9 @@ void RunAnimChain(std::span<const AnimBlock> chain, int cyc) {
     for (const AnimBlock& block : chain)
         if (block.anim == kEveryAnim || block.anim == pAnim[cyc]) block.run(cyc);
 }
+
+bool InChain(std::span<const AnimBlock> chain, int anim) {
+    for (const AnimBlock& b : chain)
+        if (b.anim == anim) return true;
+    return false;
+}

@@ -16,5 +16,8 @@ struct AnimBlock {
 // themselves what they apply to).
 constexpr int kEveryAnim = -1;
 
+// Whether the chain has a block of its own for animation number anim.
+bool InChain(std::span<const AnimBlock> chain, int anim);
+
 // Walks the chain once for play slot cyc.
 void RunAnimChain(std::span<const AnimBlock> chain, int cyc);

@@ -1,5 +1,6 @@
 // The stomp and the crush at a downed opponent, and the two blows with a weapon in hand:
 // the swing at standing opponents and the blow at a downed one.
+#include "anim/held_weapon.h"
 #include "anim/strike_hit_test.h"
 #include "anim/strike_kit.h"
 #include "anim/strikes.h"
@@ -22,8 +23,6 @@ constexpr int kSwingCut = 40;
 constexpr float kSwingPush = 16.0f;
 // After a blow that lands on a lying man, the striker stands just in front of him.
 constexpr float kInFrontOfVictim = 2.0f;
-
-int heldKind(int cyc) { return pHolding[cyc] > 0 ? Lookup(weapType, pHolding[cyc]) : 0; }
 
 // Hurt while down: back to lying when it is over.
 void hurtDown(int v) { StartSell(v, kAnimHurtOnGround); }
@@ -50,7 +49,7 @@ void crushHit(int cyc, int v) {
 }
 
 void swingHit(int cyc, int v) {
-    const int kind = heldKind(cyc);
+    const int kind = HeldKind(cyc);
     const int damage = Lookup(weapDamage, kind);
     PainCryHalfTheTime(v, 2);
     plat::playSound(Lookup(weapSound, kind));
@@ -73,7 +72,7 @@ void swingHit(int cyc, int v) {
 }
 
 void blowDownHit(int cyc, int v) {
-    const int kind = heldKind(cyc);
+    const int kind = HeldKind(cyc);
     const bool crushable = Lookup(weapCrushable, kind) == 1;
     PainCryHalfTheTime(v, 2);
     plat::playSound(crushable ? Lookup(weapSound, kind) : sHit[3]);
@@ -128,7 +127,7 @@ void Crush(int cyc) {
 }
 
 void WeaponSwing(int cyc) {
-    const int kind = heldKind(cyc);
+    const int kind = HeldKind(cyc);
     const int w = Lookup(weapFrame, kind);
     const StrikeStage stages[] = {{1, w + 4}, {16, w + 5}, {31, w + 6}, {46, w, true}};
     ShowStage(cyc, stages);
@@ -138,7 +137,7 @@ void WeaponSwing(int cyc) {
 }
 
 void WeaponBlowDown(int cyc) {
-    const int w = Lookup(weapFrame, heldKind(cyc));
+    const int w = Lookup(weapFrame, HeldKind(cyc));
     const StrikeStage stages[] = {{1, w + 4}, {16, w + 8}, {46, w + 6, true}};
     ShowStage(cyc, stages);
     if (pAnimTim[cyc] == kBlowDownLands) {

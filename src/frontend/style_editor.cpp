@@ -10,8 +10,6 @@
 #include "frontend/editor_state.h"
 #include "frontend/style_rows.h"
 #include "match/outline.h"
-#include "moves/ground_moves.h"
-#include "moves/heavy_moves.h"
 #include "moves/standing_moves.h"
 #include "platform/audio.h"
 #include "shell/screens.h"
@@ -38,12 +36,6 @@ constexpr Shade kShadow = kBlack;
 constexpr int kNewStand = 2, kNewRun = 1;
 
 int W(int x) { return wide(float(x)); }
-
-bool InChain(std::span<const AnimBlock> chain, int id) {
-    for (const AnimBlock& b : chain)
-        if (b.anim == id) return true;
-    return false;
-}
 
 void Notice(const char* line) {
     setfont(font3);
@@ -93,7 +85,7 @@ void DrawPanelAround(plat::Image panel, const std::vector<ShadowedText>& rows, b
 }  // namespace
 
 bool MoveScripted(int id) {
-    return id > 0 && (InChain(MovesChain(), id) || InChain(MovesSpecChain(), id) || InChain(MovesGroundChain(), id));
+    return id > 0 && HasMoveBlock(id);
 }
 
 void StylePage::open() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "anim/anim_numbers.h"
+#include "anim/held_weapon.h"
 #include "match/climbing.h"
 #include "match/props.h"
 #include "match/referee_counts.h"
@@ -82,8 +83,6 @@ bool near(int i, int v, float dx, float dy) {
     return std::fabs(wX[i] - wX[v]) < dx && std::fabs(pY[i] - pY[v]) < dy;
 }
 
-int heldKind(int i) { return pHolding[i] > 0 ? Lookup(weapType, pHolding[i]) : 0; }
-
 // A downed opponent within reach of a ground strike.
 bool downedInReach(int i) {
     for (int v = 1; v <= no_plays; ++v)
@@ -94,7 +93,7 @@ bool downedInReach(int i) {
 }
 
 void punch(int i) {
-    const int kind = heldKind(i);
+    const int kind = HeldKind(i);
     // TNT and tacks are laid down, not swung.
     if (kind == kWeaponTNT || kind == kWeaponThumbtacks) Drop(i);
     start(i, pHolding[i] > 0 ? kAnimWeaponSwing : kAnimPunch);
@@ -107,7 +106,7 @@ void kick(int i) {
 
 void bigAttack(int i) {
     if (downedInReach(i)) start(i, kAnimCrush);
-    else start(i, heldKind(i) == kWeaponChair ? kAnimChairShot : kAnimBigAttack);
+    else start(i, HeldKind(i) == kWeaponChair ? kAnimChairShot : kAnimBigAttack);
 }
 
 int randomFrame(int first, int last) {

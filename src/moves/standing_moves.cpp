@@ -1,10 +1,11 @@
 #include "moves/standing_moves.h"
 
-#include <algorithm>
+#include <span>
 
 #include "anim/anim_numbers.h"
 #include "moves/card_interpreter.h"
 #include "moves/grapple_states.h"
+#include "moves/ground_moves.h"
 #include "moves/heavy_moves.h"
 #include "moves/standing_holds.h"
 
@@ -33,14 +34,12 @@ constexpr AnimBlock kChain[] = {
     {303, StandingHold}, {304, StandingHold}, {305, StandingHold},
 };
 
-bool inChain(std::span<const AnimBlock> chain, int anim) {
-    return std::any_of(chain.begin(), chain.end(), [anim](const AnimBlock& b) { return b.anim == anim; });
-}
-
 }  // namespace
 
 std::span<const AnimBlock> MovesChain() { return kChain; }
 
 void Moves(int cyc) { RunAnimChain(kChain, cyc); }
 
-bool HasMoveBlock(int move) { return inChain(MovesChain(), move) || inChain(MovesSpecChain(), move); }
+bool HasMoveBlock(int move) {
+    return InChain(MovesChain(), move) || InChain(MovesSpecChain(), move) || InChain(MovesGroundChain(), move);
+}
