@@ -3,10 +3,13 @@
 // the computer grabs him and plays moves of its own.
 #include <string>
 
+#include "anim/anim_numbers.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_setup.h"
+#include "platform/display.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "shell/game.h"
@@ -15,12 +18,13 @@
 #include "state/match_state.h"
 #include "state/options.h"
 #include "state/slots.h"
+#include "support/test_support.h"
 
 namespace {
 
 constexpr int kPlayer = 1, kOpponent = 2;
 constexpr long long kStart = 1, kBell = 300, kLength = 6000;
-constexpr int kBodySlam = 104;
+constexpr int kBodySlam = 104, kSlamHeight = 30;
 
 // Grab, then punch with up held once the lock-up allows a choice.
 std::string keys() {
@@ -54,13 +58,13 @@ void watch() {
     }
     // The test's hand on the opponent until the grab has him: he waits where he stands,
     // so the grab is not beaten to the punch.
-    if (s.lockedAt == 0 && pAnim[kOpponent] != 72) {
+    if (s.lockedAt == 0 && pAnim[kOpponent] != kAnimLockedUp) {
         pAnim[kOpponent] = 0;
         pReady[kOpponent] = 0;
         wX[kOpponent] = 20;
         pY[kOpponent] = 260;
     }
-    if (s.lockedAt == 0 && pAnim[kPlayer] == 71 && pGrappling[kPlayer] == kOpponent) s.lockedAt = t;
+    if (s.lockedAt == 0 && pAnim[kPlayer] == kAnimLockUp && pGrappling[kPlayer] == kOpponent) s.lockedAt = t;
     if (s.slamAt == 0 && pAnim[kPlayer] == kBodySlam) s.slamAt = t;
     if (s.slamAt != 0 && s.slamEndedAt == 0 && pAnim[kPlayer] != kBodySlam) {
         s.slamEndedAt = t;
@@ -92,7 +96,16 @@ TEST_F(LockUpMatch, ThePlayerLocksUpAndSlamsAndTheComputerAnswersWithMovesOfItsO
     SetUpMatch();
     g_began = plat::tickCount();
     matchTickObserver = watch;
-    while (go == 0 && plat::tickCount() < g_began + kLength && seen.computerMove == 0) MatchFrame(false);
+    // A picture of the slam at its height (only that frame is drawn).
+    const std::string shots = testing_support::binFolder() + "../test-shots/";
+    plat::makeFolders(shots);
+    bool slamShot = false;
+    while (go == 0 && plat::tickCount() < g_began + kLength && seen.computerMove == 0) {
+        const bool due = !slamShot && pAnim[kPlayer] == kBodySlam && pAnimTim[kPlayer] == kSlamHeight;
+        MatchFrame(due);
+        if (due) slamShot = plat::saveScreenshot(shots + "lock-up-body-slam.png");
+    }
+    EXPECT_TRUE(slamShot);
     matchTickObserver = nullptr;
     if (go == 0) go = -1;
     LeaveMatch();
@@ -103,6 +116,6 @@ TEST_F(LockUpMatch, ThePlayerLocksUpAndSlamsAndTheComputerAnswersWithMovesOfItsO
     EXPECT_EQ(seen.lockedAt, kBell + 30);
     EXPECT_EQ(seen.slamAt, kBell + 50);
     EXPECT_EQ(seen.slamEndedAt - seen.slamAt, 76) << "the body slam ends after its tick 75";
-    EXPECT_EQ(seen.victimAnimAfter, 25) << "the opponent lies after the slam";
+    EXPECT_EQ(seen.victimAnimAfter, kAnimLying) << "the opponent lies after the slam";
     EXPECT_NE(seen.computerMove, 0) << "the computer grabbed the player and chose a move";
 }
