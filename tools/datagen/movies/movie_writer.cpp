@@ -5,6 +5,7 @@
 // the same frames and sound give the same bytes, and the data folder is reproducible.
 #include "movies/movie_writer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -109,6 +110,7 @@ struct MovieWriter::Impl {
     std::int64_t nextAudioPts = 0;
     int audioFrameSize = 0;
     std::vector<std::uint8_t> input;          // the frame being scaled, with slack after it
+    std::vector<std::int16_t> soundInput;     // the samples being resampled, with slack after them
     std::vector<std::int16_t> pendingSound;   // interleaved, less than one audio frame
     bool headerWritten = false;
     bool failed = false;
@@ -248,7 +250,10 @@ struct MovieWriter::Impl {
         sound->nb_samples = frames;
         if (av_channel_layout_copy(&sound->ch_layout, &audio->ch_layout) < 0) return false;
         if (av_frame_get_buffer(sound, 0) < 0) return false;
-        const std::uint8_t* in[1] = {reinterpret_cast<const std::uint8_t*>(pendingSound.data())};
+        // The resampler reads past its input as the scaler does; it gets a zeroed tail too.
+        soundInput.assign(std::size_t(frames) * settings.channels + kInputSlack, 0);
+        std::copy_n(pendingSound.begin(), std::size_t(frames) * settings.channels, soundInput.begin());
+        const std::uint8_t* in[1] = {reinterpret_cast<const std::uint8_t*>(soundInput.data())};
         if (swr_convert(resampler, sound->data, frames, in, frames) != frames) return false;
         sound->pts = nextAudioPts;
         nextAudioPts += frames;
