@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "anim/held_weapon.h"
 #include "anim/strike_kit.h"
 #include "match/item_knocks.h"
 #include "match/crowd_reactions.h"
@@ -36,8 +37,6 @@ constexpr int kBackUpFrame = 60, kWeaponDownFrame = 50, kLiftFrame = 20;
 constexpr int kShowOffPose = 7, kLoweredPose = 6;
 
 bool handsEmpty(int cyc) { return pCarrying[cyc] == 0 && pHolding[cyc] == 0; }
-
-int heldKind(int cyc) { return pHolding[cyc] > 0 ? Lookup(weapType, pHolding[cyc]) : 0; }
 
 // A belt is carried in the wrestler's own belt stance, anything else in its kind's pose.
 int holdingPose(int cyc, int kind) {
@@ -141,14 +140,14 @@ void SetAlight(int cyc) {
 }
 
 void WeaponReady(int cyc) {
-    const int w = Lookup(weapFrame, heldKind(cyc));
+    const int w = Lookup(weapFrame, HeldKind(cyc));
     const StrikeStage stages[] = {{0, w + kShowOffPose}, {21, w + kLoweredPose}, {36, w}};
     ShowStage(cyc, stages);
     endAction(cyc, kWeaponReadyEnds);
 }
 
 void PutWeaponDown(int cyc) {
-    if (pAnimTim[cyc] < kWeaponDownAt) pFrame[cyc] = Lookup(weapFrame, heldKind(cyc)) + kLoweredPose;
+    if (pAnimTim[cyc] < kWeaponDownAt) pFrame[cyc] = Lookup(weapFrame, HeldKind(cyc)) + kLoweredPose;
     if (pAnimTim[cyc] == kWeaponDownAt) Drop(cyc);
     if (pAnimTim[cyc] >= kWeaponDownAt) pFrame[cyc] = kWeaponDownFrame;
     endAction(cyc, kWeaponDownEnds);

@@ -1,5 +1,6 @@
 #include "anim/taunts.h"
 
+#include "anim/held_weapon.h"
 #include "match/crowd_reactions.h"
 #include "match/props.h"
 #include "platform/random.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int kMicrophone = 3, kFirstBelt = 4, kLastBelt = 6;
+constexpr int kFirstBelt = kWeaponWorldBelt, kLastBelt = kWeaponTagBelt;
 constexpr int kTaunts = 5;
 constexpr int kWeaponTauntPose = 6;   // on the weapon's first holding frame; taunt 5 the next
 constexpr int kBigOvation = 7;
@@ -31,8 +32,6 @@ int tauntStyle(int cyc, int n) {
     return styles[n];
 }
 
-int heldKind(int cyc) { return pHolding[cyc] > 0 ? Lookup(weapType, pHolding[cyc]) : 0; }
-
 void chooseFromDirections(int cyc) {
     pTauntAtt[cyc] = 1;
     if (cLeft[cyc] == 1) pTauntAtt[cyc] = 2;
@@ -47,9 +46,9 @@ void chooseFrame(int cyc) {
     const bool firstHalf = pLoopTim[cyc] < pTauntSpeed[cyc];
     const int style = tauntStyle(cyc, n);
     int frame = firstHalf ? Lookup(TauntFrameA, style) : Lookup(TauntFrameB, style);
-    const int kind = heldKind(cyc);
+    const int kind = HeldKind(cyc);
     if (kind > 0) frame = Lookup(weapFrame, kind) + kWeaponTauntPose + (n == kTaunts ? 1 : 0);
-    if (kind == kMicrophone) frame = firstHalf ? kMicFrames[n].first : kMicFrames[n].second;
+    if (kind == kWeaponMicrophone) frame = firstHalf ? kMicFrames[n].first : kMicFrames[n].second;
     if (kind >= kFirstBelt && kind <= kLastBelt)
         frame = Lookup(BeltOff, kind) + (firstHalf ? kBeltFrames[n].first : kBeltFrames[n].second);
     pTauntFrame[cyc] = frame;
@@ -61,9 +60,9 @@ void loopEnd(int cyc) {
     pTauntSpeed[cyc] = TruncRnd(10.0f, 80.0f);
     if (pControl[cyc] == 0) pTauntAtt[cyc] = TruncRnd(1.0f, 5.0f);
     pHeat[cyc] += 1;
-    const int kind = heldKind(cyc);
+    const int kind = HeldKind(cyc);
     // A microphone or a title belt works the crowd twice as hard once the match is on.
-    if (kind >= kMicrophone && kind <= kLastBelt && matchstate > 0) pHeat[cyc] += 1;
+    if (kind >= kWeaponMicrophone && kind <= kLastBelt && matchstate > 0) pHeat[cyc] += 1;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "anim/held_weapon.h"
 #include "match/pain_cries.h"
 #include "match/props.h"
 #include "platform/audio.h"
@@ -102,7 +103,7 @@ void knockOffTest(int cyc, const Climb& c) {
 
 void climb(int cyc, const Climb& c) {
     // Only the kinds a wrestler can climb with stay in hand.
-    if (c.up && pHolding[cyc] > 0 && Lookup(weapClimbable, Lookup(weapType, pHolding[cyc])) == 0) Drop(cyc);
+    if (c.up && pHolding[cyc] > 0 && Lookup(weapClimbable, HeldKind(cyc)) == 0) Drop(cyc);
     pDir[cyc] = outward(c.side);
     const ClimbRow* row = nullptr;
     for (const ClimbRow& r : c.path)

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kThumbtacks = 8;
 
 void ownStance(int cyc) {
     pStandFrame[cyc] = Lookup(Stance, pStandStyle[cyc]);
@@ -33,7 +32,7 @@ void Drop(int cyc) {
     if (weapon > 0 && weapon < kWeaponEntries) {
         plat::playSound(sShuffle);
         // The kind table may end before the tacks: a kind past it plays only the shuffle.
-        if (weapType[weapon] == kThumbtacks && InTable(weapSound, kThumbtacks)) plat::playSound(weapSound[kThumbtacks]);
+        if (weapType[weapon] == kWeaponThumbtacks && InTable(weapSound, kWeaponThumbtacks)) plat::playSound(weapSound[kWeaponThumbtacks]);
         weapY[weapon] = pY[cyc] + 5.0f;
         weapCarrier[weapon] = 0;
         pHolding[cyc] = 0;

@@ -49,10 +49,6 @@ constexpr int kChoiceFrom = 10;   // no choice on the first ticks of a lock-up
 constexpr int kCounterBase = 300, kCounterSkill = 2, kCounterSpecial = 10, kHardest = 4;
 constexpr int kBreakOffEnds = 20, kBreakOffSound = 2;
 
-void dropWhatIsCarried(int cyc) {
-    if (pCarrying[cyc] > 0 || pHolding[cyc] > 0) Drop(cyc);
-}
-
 bool directionHeld(int slot) { return cUp[slot] != 0 || cDown[slot] != 0 || cLeft[slot] != 0 || cRight[slot] != 0; }
 
 // The standing wrestler v the grab attempt of a catches, if any.
@@ -149,7 +145,7 @@ void HeldGuard(int v) {
 }
 
 void GrabAttempt(int a) {
-    dropWhatIsCarried(a);
+    Drop(a);
     const int t = pAnimTim[a];
     pFrame[a] = pStandFrame[a];
     if (t >= kShuffleFrom) pFrame[a] = kReachFrame;
@@ -186,18 +182,13 @@ void LockUp(int a) {
         pReady[v] = 0;
     }
     if (pAnim[a] != kAnimLockUp || pAnimTim[a] <= kChoiceFrom) return;
-    int choice = pControl[a] > 0 ? HumanChoice(a, v) : ComputerChoice(a, v);
-    // A computer whose choice the game cannot play yet (a special move) throws instead:
-    // in the special state nothing else ends the lock-up, and the pair would stand locked
-    // for the rest of the match.
-    if (pControl[a] == 0 && choice != kNoChoice && choice != kAnimBreakOff && !HasMoveBlock(choice))
-        choice = kFirstAnimThrow + TruncRnd(0, kLastAnimThrow - kFirstAnimThrow + 1);
+    const int choice = pControl[a] > 0 ? HumanChoice(a, v) : ComputerChoice(a, v);
     // An empty move slot, or a move the game cannot play yet, starts nothing.
     if (choice != kNoChoice && (choice == kAnimBreakOff || HasMoveBlock(choice))) StartMove(a, choice);
 }
 
 void LockedUp(int v) {
-    dropWhatIsCarried(v);
+    Drop(v);
     pReady[v] = 0;
     pTapping[v] = 0;
     const int g = pGrappler[v];
