@@ -19,7 +19,7 @@ using namespace card;
 namespace {
 
 // Every script move up to this number has its card.
-constexpr int kLastWrittenMove = 149;
+constexpr int kLastWrittenMove = 271;
 
 // The frame numbers frames.txt defines.
 std::set<int> drawnFrames() {

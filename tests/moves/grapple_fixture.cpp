@@ -1,6 +1,7 @@
 #include "grapple_fixture.h"
 
 #include "anim/anims.h"
+#include "moves/heavy_moves.h"
 #include "moves/move_start.h"
 #include "moves/standing_moves.h"
 #include "platform/random.h"
@@ -36,6 +37,7 @@ void Grapple::StartLinkedMove(int a, int v, int m) {
     pGrappler[v] = a;
     StartMove(a, m);
     Moves(a);
+    MovesSpec(a);
 }
 
 void Grapple::Steps(int ticks) {
