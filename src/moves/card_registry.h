@@ -17,3 +17,6 @@ std::span<const card::MoveCard> OverTheBackCards();     // carried over to land 
 std::span<const card::MoveCard> NeckDropCards();        // neckbreakers, bulldog, DDTs
 std::span<const card::MoveCard> TakedownCards();        // taken down without a lift
 std::span<const card::MoveCard> SideLiftCards();        // lifted from the victim's side
+std::span<const card::MoveCard> FinisherFaceFirstCards();   // specials down face or head first
+std::span<const card::MoveCard> FinisherLiftCards();        // specials lifted high, down on the back
+std::span<const card::MoveCard> FinisherTakedownCards();    // specials taken down without a lift
