@@ -149,6 +149,9 @@ TEST_F(CardTrace, FrogSplashLandsBothThenDivesOntoTheLyingVictim) {
         EXPECT_EQ(pAnim[V], 25);
         EXPECT_EQ(pGrappler[V], 0);
         EXPECT_FLOAT_EQ(pY[V], 250);
+    }
+}
+
 TEST_F(CardTrace, FacebusterKicksInPlaceThenDrivesTheVictimDown) {
     // From tick 11 to 25 only frames and layers change; the events come after the rows.
     const std::vector<TracePoint> trace = {
