@@ -21,7 +21,8 @@ const Registry& registry() {
              {ThrowCards(), SlamCards(), SuplexCards(), DriverCards(), PressCards(), LeapCards(), PowerbombLiftCards(),
               OverTheBackCards(), NeckDropCards(), TakedownCards(), SideLiftCards(), SpecialBlowCards(),
               SpecialBackdropCards(), SpecialPowerbombCards(), SpecialSuplexCards(), SpecialOverheadSlamCards(),
-              SpecialDriverCards(), SpecialDiveCards()})
+              SpecialDriverCards(), SpecialDiveCards(), FinisherFaceFirstCards(), FinisherLiftCards(),
+              FinisherTakedownCards()})
             built.all.insert(built.all.end(), group.begin(), group.end());
         // The first card of a number wins; the validation test rejects a second one.
         for (const card::MoveCard& c : built.all)

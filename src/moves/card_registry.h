@@ -24,3 +24,6 @@ std::span<const card::MoveCard> SpecialSuplexCards();        // special suplexes
 std::span<const card::MoveCard> SpecialOverheadSlamCards();  // press slam, chokeslams, whip
 std::span<const card::MoveCard> SpecialDriverCards();        // ducked under and driven down
 std::span<const card::MoveCard> SpecialDiveCards();          // moonsault, frog splash
+std::span<const card::MoveCard> FinisherFaceFirstCards();   // specials down face or head first
+std::span<const card::MoveCard> FinisherLiftCards();        // specials lifted high, down on the back
+std::span<const card::MoveCard> FinisherTakedownCards();    // specials taken down without a lift

@@ -152,4 +152,89 @@ TEST_F(CardTrace, FrogSplashLandsBothThenDivesOntoTheLyingVictim) {
     }
 }
 
+TEST_F(CardTrace, FacebusterKicksInPlaceThenDrivesTheVictimDown) {
+    // From tick 11 to 25 only frames and layers change; the events come after the rows.
+    const std::vector<TracePoint> trace = {
+        {0, {700, 0, 250, 0}, {710, 30, 250, 1}},     {10, {700, 0, 250, 0}, {710, 30, 250, 1}},
+        {11, {231, 0, 250, 0}, {300, 30, 250, 1}},    {25, {231, 0, 250, 0}, {300, 30, 250, 1}},
+        {30, {724, -17, 250, 0}, {786, 46, 268, 1}},  {46, {756, -35, 225, 0}, {876, 21, 188, 1}},
+        {56, {805, -60, 259, 0}, {882, -7, 222, 1}},  {85, {810, -78, 298, 0}, {882, -21, 265, 1}},
+    };
+    for (int dir : {0, 1}) {
+        SetUp();
+        expectTrace(272, dir, trace);
+        Steps(1);
+        expectPose(A, {402, -78, 250, 0}, dir);
+        expectPose(V, {372, -21, 247, 0}, dir);
+        EXPECT_EQ(pAnim[A], 27);
+        EXPECT_EQ(pAnim[V], 25);
+        EXPECT_EQ(pGrappling[A], 0);
+        EXPECT_EQ(pGrappler[V], 0);
+    }
+}
+
+TEST_F(CardTrace, TheVictimKeepsItsOwnLayerUntilTheFirstRow) {
+    Place(A, 0, kStartY, 0);
+    Place(V, 30, kStartY, 1);
+    pZ[V] = 260;
+    StartLinkedMove(A, V, 272);
+    Steps(10);
+    EXPECT_EQ(pZ[V], 260);
+    Steps(1);
+    EXPECT_EQ(pZ[V], 248);
+    EXPECT_EQ(pZ[A], 251);
+}
+
+TEST_F(CardTrace, FlatlinerCarriesBothBackwardsAndMirrorsWhole) {
+    const std::vector<TracePoint> trace = {
+        {11, {796, 4, 271, 0}, {70, 29, 250, 1}},    {31, {720, 12, 250, 0}, {721, 27, 250, 1}},
+        {66, {728, 12, 250, 0}, {724, 23, 232, 1}},  {76, {840, -35, 226, 0}, {883, -29, 191, 1}},
+        {86, {860, -50, 240, 0}, {862, -50, 234, 1}}, {96, {822, -62, 266, 0}, {862, -57, 262, 1}},
+    };
+    for (int dir : {0, 1}) {
+        SetUp();
+        expectTrace(280, dir, trace);
+        Steps(20);
+        expectPose(A, {370, -62, 250, 0}, dir);
+        expectPose(V, {372, -57, 250, 1}, dir);
+        EXPECT_EQ(pAnim[A], 26);
+    }
+}
+
+TEST_F(CardTrace, LowBlowHasAPoseOfItsOwnAndTheVictimLiesFromTheBlow) {
+    const std::vector<TracePoint> trace = {
+        {0, {490, 0, 250, 0}, {732, 30, 250, 1}},   {10, {490, 0, 250, 0}, {732, 30, 250, 1}},
+        {11, {921, 1, 250, 0}, {735, 30, 250, 1}},  {26, {921, 1, 250, 0}, {308, 30, 251, 1}},
+        {51, {921, 1, 250, 0}, {310, 2, 254, 0}},   {76, {402, 1, 245, 0}, {360, -9, 250, 0}},
+    };
+    for (int dir : {0, 1}) {
+        SetUp();
+        expectTrace(279, dir, {trace.begin(), trace.begin() + 3});
+        EXPECT_EQ(pDown[V], 0);
+        Steps(4);
+        EXPECT_EQ(pDown[V], 1) << "down from the blow on, still held";
+        EXPECT_EQ(pAnim[V], 99);
+        SetUp();
+        expectTrace(279, dir, trace);
+        Steps(10);
+        expectPose(A, {402, 1, 250, 0}, dir);
+        expectPose(V, {372, -9, 250, 0}, dir);
+        EXPECT_EQ(pAnim[A], 27);
+    }
+}
+
+TEST_F(CardTrace, JackknifePowerbombLeavesTheAttackerStandingFree) {
+    for (int dir : {0, 1}) {
+        SetUp();
+        expectTrace(278, dir, {{101, {730, 2, 251, 0}, {758, -2, 205, 1}}, {180, {1, 0, 250, 0}, {370, 45, 250, 1}}});
+        Steps(1);
+        expectPose(A, {1, 0, 250, 0}, dir);
+        expectPose(V, {372, 45, 250, 1}, dir);
+        EXPECT_EQ(pAnim[A], 0);
+        EXPECT_EQ(pReady[A], 1);
+        EXPECT_EQ(pAnimTim[A], 0);
+        EXPECT_EQ(pAnim[V], 25);
+    }
+}
+
 }  // namespace
