@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstddef>
-#include <span>
 
 #include "moves/move_card.h"
 
@@ -33,14 +32,17 @@ constexpr std::array<Step, N> Steps(const Step (&steps)[N]) {
     return all;
 }
 
-// Parts joined in the order given: an opening, a landing several moves share, a move's
-// own steps.
+// The parts one after the other: an opening, a landing several moves share, a move's own
+// steps.
 template <std::size_t... N>
-constexpr std::array<Step, (N + ...)> Concat(const std::array<Step, N>&... parts) {
+constexpr std::array<Step, (N + ...)> Append(const std::array<Step, N>&... parts) {
     std::array<Step, (N + ...)> all{};
-    std::size_t at = 0;
-    for (std::span<const Step> part : {std::span<const Step>(parts)...})
-        for (const Step& s : part) all[at++] = s;
+    std::size_t i = 0;
+    (
+        [&] {
+            for (const Step& s : parts) all[i++] = s;
+        }(),
+        ...);
     return all;
 }
 

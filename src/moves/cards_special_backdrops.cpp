@@ -2,7 +2,7 @@
 // his start: the belly-to-belly brainbuster (252), the double underhook DDT (255), the
 // burning hammer (257) and the German brainbuster (264).
 #include "moves/card_registry.h"
-#include "moves/cards_special_impacts.h"
+#include "moves/finisher_phrases.h"
 
 using namespace card;
 using enum Face;
@@ -22,7 +22,7 @@ constexpr auto kFromBehind = Steps({
     Slip(30, Attr::Skl, 10),
 });
 
-constexpr auto kBellyToBellyBrainbuster = Concat(Steps({
+constexpr auto kBellyToBellyBrainbuster = Append(Steps({
     Row(10, P(720, 0, 0, 1, Same), P(732, 14, 0, -1, Opp)),
     Row(30, P(755, -10, 21, 1, Same), P(783, 7, 8, -1, Opp)),
     Row(50, P(729, -10, 2, 1, Same), P(724, 2, -25, -1, Opp)),
@@ -33,7 +33,7 @@ constexpr auto kBellyToBellyBrainbuster = Concat(Steps({
     Row(80, P(833, -44, 8, 1, Same), P(904, -92, 2, -1, Opp)),
 }));
 
-constexpr auto kDoubleUnderhookDdt = Concat(Steps({
+constexpr auto kDoubleUnderhookDdt = Append(Steps({
     Row(10, P(720, 6, 0, 1, Same), P(732, 24, 0, -1, Opp)),
     Row(40, P(728, 6, 0, 1, Same), P(725, 29, -9, -1, Opp)),
     Row(50, P(730, 6, 0, 1, Same), P(724, 19, -20, -1, Opp)),
@@ -41,12 +41,11 @@ constexpr auto kDoubleUnderhookDdt = Concat(Steps({
     Row(75, P(840, -30, -24, 1, Same), P(882, -7, -38, -1, Opp)),
     Row(85, P(833, -33, -8, 1, Same), P(889, -42, -41, -1, Opp)),
     Row(95, P(833, -52, 9, 1, Same), P(901, -58, -18, -1, Opp)),
-    At(95),
-}), kBothLandFinisher, Steps({
+}), HeadFirstFinish(95, 2, 15, 5), Steps({
     Row(115, P(822, -52, 18, 1, Same), P(880, -54, -20, -1, Opp)),
 }));
 
-constexpr auto kBurningHammer = Concat(kFromBehind, Steps({
+constexpr auto kBurningHammer = Append(kFromBehind, Steps({
     // Across the shoulders, on the attacker's own layer behind him.
     Row(30, P(918, 0, 2, 1, Same), P(844, 0, -68, 0, Same)),
     Row(50, P(82, 0, 2, 1, Same), P(844, 0, -68, 0, Same)),
@@ -56,7 +55,7 @@ constexpr auto kBurningHammer = Concat(kFromBehind, Steps({
     Row(80, P(833, -44, 8, 1, Same), P(874, -92, -12, -1, Same)),
 }));
 
-constexpr auto kGermanBrainbuster = Concat(kFromBehind, Steps({
+constexpr auto kGermanBrainbuster = Append(kFromBehind, Steps({
     Row(30, P(762, -9, 21, 1, Same), P(762, 4, 4, -1, Same)),
     Row(50, P(837, -41, -11, 1, Same), P(860, -54, -26, -1, Same)),
     At(60), Sound(Snd::Impact), Sound(Snd::Fall), HeavyPop(), Pain(3), StunOut(), Damage(9), Down(),

@@ -2,7 +2,7 @@
 // moonsault (269) and the frog splash (270).
 #include "anim/anim_numbers.h"
 #include "moves/card_registry.h"
-#include "moves/cards_special_impacts.h"
+#include "moves/finisher_phrases.h"
 
 using namespace card;
 using enum Face;
@@ -13,7 +13,7 @@ namespace {
 // he faces, so it is no mirror.
 constexpr XCell kCrouchX = AB(-3, 5);
 
-constexpr auto kMoonsault = Concat(Steps({
+constexpr auto kMoonsault = Append(Steps({
     Row(10, P(403, kCrouchX, -2, 1, Opp), P(10, 44, 1, -1, Opp)),
     Row(30, P(147, 17, -8, 1, Opp), P(71, 52, 0, -1, Opp)),
     Row(40, P(850, 56, -58, 1, Opp), P(747, 76, 2, -1, Opp)),
@@ -29,7 +29,7 @@ constexpr auto kMoonsault = Concat(Steps({
 // down time and poses it) while the attacker climbs to his feet and dives.
 constexpr Pose kLaidOut = P(370, 100, 0, kDash, Opp), kLaidOutWrithing = P(373, 100, 0, kDash, Opp);
 
-constexpr auto kFrogSplash = Concat(Steps({
+constexpr auto kFrogSplash = Append(Steps({
     Row(35, P(259, 16, -2, -1, Same), P(306, 62, 4, 0, Opp)),
     At(35), Sound(Snd::Hit, 2), DeadFrame(375), Pain(2), StunOut(), Damage(5), Down(), DownTime(200, 2),
         Heat(7, 5), Crowd(0.1f), SpecialBonus(),

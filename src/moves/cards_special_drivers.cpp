@@ -2,7 +2,7 @@
 // the Quenlit driver (260), the tombstone (261), the Olympic slam (262) and the tornado
 // drop (263).
 #include "moves/card_registry.h"
-#include "moves/cards_special_impacts.h"
+#include "moves/finisher_phrases.h"
 
 using namespace card;
 using enum Face;
@@ -25,7 +25,7 @@ constexpr auto kOnTheShoulder = Steps({
     Steer(31, 64, 1),
 });
 
-constexpr auto kQuenlitDriver = Concat(kUpsideDown, Steps({
+constexpr auto kQuenlitDriver = Append(kUpsideDown, Steps({
     Steer(46, 74, 1),
     Row(75, P(754, 0, -5, 1, Same), P(871, 18, -84, -1, Same)),
     Row(90, P(805, 5, 49, 1, Same), P(890, 32, -31, -1, Same)),
@@ -35,7 +35,7 @@ constexpr auto kQuenlitDriver = Concat(kUpsideDown, Steps({
     Row(110, P(817, 5, 49, 1, Same), P(904, 55, 7, -2, Same)),
 }));
 
-constexpr auto kTombstone = Concat(kUpsideDown, Steps({
+constexpr auto kTombstone = Append(kUpsideDown, Steps({
     Steer(46, 69, 1),
     Row(70, P(720, 5, 2, 1, Same), P(902, 18, -52, -2, Same)),
     Row(95, P(773, 13, -25, 1, Same), P(900, 21, -72, -2, Same)),
@@ -46,7 +46,7 @@ constexpr auto kTombstone = Concat(kUpsideDown, Steps({
     Row(130, P(875, 30, 0, 1, Same), P(829, 70, 16, -1, Same)),
 }));
 
-constexpr auto kOlympicSlam = Concat(kOnTheShoulder, Steps({
+constexpr auto kOlympicSlam = Append(kOnTheShoulder, Steps({
     // He turns away from where he started and walks back under the victim.
     Row(50, P(82, 0, 2, 1, Opp), P(873, 0, -68, 0, Same)),
     Row(65, P(764, 20, 2, 1, Opp), P(874, 36, -80, 0, Same)),
@@ -58,7 +58,7 @@ constexpr auto kOlympicSlam = Concat(kOnTheShoulder, Steps({
     Row(110, P(832, 52, 18, 0, Opp), P(836, 91, 18, 0, Same)),
 }));
 
-constexpr auto kTornadoDrop = Concat(kOnTheShoulder, Steps({
+constexpr auto kTornadoDrop = Append(kOnTheShoulder, Steps({
     Row(50, P(46, 2, -4, 0, Same), P(883, 4, -96, 0, Same)),
     Row(70, P(762, 19, 0, 1, Same), P(904, 41, -54, -1, Same)),
     Row(85, P(805, 18, 20, 1, Same), P(856, 52, -30, -1, Same)),

@@ -2,7 +2,7 @@
 // super press slam (256), the chokeslam (266), the kneeling chokeslam (267) and the human
 // whip (268).
 #include "moves/card_registry.h"
-#include "moves/cards_special_impacts.h"
+#include "moves/finisher_phrases.h"
 
 using namespace card;
 using enum Face;
@@ -45,7 +45,7 @@ constexpr auto kByTheThroat = Steps({
     Row(65, P(49, -2, 0, 0, Same), P(317, -25, -22, 1, Opp)),
 });
 // Only the strong keep him up there; the arrow held is the side he is slammed down on.
-constexpr auto kChokeslamHold = Concat(kByTheThroat, Steps({
+constexpr auto kChokeslamHold = Append(kByTheThroat, Steps({
     Slip(85, Attr::Str, 5),
     Steer(51, 94, 1),
 }));
@@ -54,19 +54,19 @@ constexpr auto kChokeslamLanding = Steps({
         DownTime(200, 3), Smash(), DeadFrame(370), Heat(7, 5), SpecialBonus(),
 });
 
-constexpr auto kChokeslam = Concat(kChokeslamHold, Steps({
+constexpr auto kChokeslam = Append(kChokeslamHold, Steps({
     Row(95, P(950, -2, -5, 0, Same), P(848, 14, -19, 1, Opp)),
 }), kChokeslamLanding, Steps({
     Row(110, P(24, -2, 0, 0, Same), P(836, 43, 16, 1, Opp)),
 }));
 
-constexpr auto kKneelingChokeslam = Concat(kChokeslamHold, Steps({
+constexpr auto kKneelingChokeslam = Append(kChokeslamHold, Steps({
     Row(95, P(952, -2, -5, 0, Same), P(848, 14, -19, 1, Opp)),
 }), kChokeslamLanding, Steps({
     Row(110, P(795, 17, 19, 0, Same), P(836, 23, 16, 1, Opp)),
 }));
 
-constexpr auto kHumanWhip = Concat(kByTheThroat, Steps({
+constexpr auto kHumanWhip = Append(kByTheThroat, Steps({
     Steer(51, 94, 1),
     Row(95, P(952, -2, -4, 0, Same), P(896, 54, -26, -1, Same)),
     At(110),

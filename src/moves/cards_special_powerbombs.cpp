@@ -2,7 +2,7 @@
 // pull-driver (253), the double underhook facebuster (254) and the thunder fire
 // powerbomb (271).
 #include "moves/card_registry.h"
-#include "moves/cards_special_impacts.h"
+#include "moves/finisher_phrases.h"
 
 using namespace card;
 using enum Face;
@@ -14,11 +14,11 @@ constexpr auto kBentOver = Steps({
     Row(10, P(720, 0, 0, 1, Same), P(724, 39, 0, -1, Opp)),
     Row(30, P(727, 0, 0, 1, Same), P(908, 42, 2, -1, Opp)),
 });
-constexpr auto kUnderhooks = Concat(kBentOver, Steps({
+constexpr auto kUnderhooks = Append(kBentOver, Steps({
     Row(50, P(732, 0, 0, 1, Same), P(908, 42, 2, -1, Opp)),
 }));
 
-constexpr auto kPullDriver = Concat(kUnderhooks, Steps({
+constexpr auto kPullDriver = Append(kUnderhooks, Steps({
     // Rolled before row 70 first shows: a slip shows the row-50 pose.
     Slip(70, Attr::Skl, 10),
     Row(70, P(735, 0, 0, 1, Same), P(908, 42, 0, -1, Opp)),
@@ -30,7 +30,7 @@ constexpr auto kPullDriver = Concat(kUnderhooks, Steps({
     Row(135, P(817, -37, 48, 1, Same), P(874, -12, -16, -1, Opp)),
 }));
 
-constexpr auto kDoubleUnderhookFacebuster = Concat(kUnderhooks, Steps({
+constexpr auto kDoubleUnderhookFacebuster = Append(kUnderhooks, Steps({
     Row(70, P(727, 0, 0, 1, Same), P(908, 42, 2, -1, Opp)),
     Row(85, P(777, -24, -16, 1, Same), P(873, 5, -28, -1, Opp)),
     Row(100, P(778, -42, 0, 1, Same), P(882, -13, -10, -1, Opp)),
@@ -39,7 +39,7 @@ constexpr auto kDoubleUnderhookFacebuster = Concat(kUnderhooks, Steps({
     Row(110, P(778, -61, 20, 1, Same), P(862, -27, 13, -1, Opp)),
 }));
 
-constexpr auto kThunderFirePowerbomb = Concat(kBentOver, Steps({
+constexpr auto kThunderFirePowerbomb = Append(kBentOver, Steps({
     Row(50, P(728, 2, 1, 1, Same), P(904, 7, -54, -1, Opp)),
     Row(60, P(728, 3, 0, 1, Same), P(842, -6, -70, -1, Opp)),
     Row(80, P(731, 2, 0, 1, Same), P(764, -9, -31, -1, Opp)),

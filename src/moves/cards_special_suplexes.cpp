@@ -1,7 +1,7 @@
 // The special suplexes that bring the victim down in front: the sitting front suplex
 // (251), the sambo suplex (259) and the suplex Kestrova (265).
 #include "moves/card_registry.h"
-#include "moves/cards_special_impacts.h"
+#include "moves/finisher_phrases.h"
 
 using namespace card;
 using enum Face;
@@ -16,7 +16,7 @@ constexpr auto kStraightUp = Steps({
 });
 constexpr Step kOverTheTop = Row(50, P(731, 0, 0, 1, Same), P(894, -11, -92, -1, Opp));
 
-constexpr auto kSittingFrontSuplex = Concat(kStraightUp, Steps({
+constexpr auto kSittingFrontSuplex = Append(kStraightUp, Steps({
     kOverTheTop,
     Steer(35, 49, 1),
     Row(70, P(737, -6, 2, 1, Same), P(883, 9, -90, -1, Opp)),
@@ -27,7 +27,7 @@ constexpr auto kSittingFrontSuplex = Concat(kStraightUp, Steps({
     Row(95, P(810, 1, 49, 1, Same), P(862, 62, 18, -1, Opp)),
 }));
 
-constexpr auto kSuplexKestrova = Concat(kStraightUp, Steps({
+constexpr auto kSuplexKestrova = Append(kStraightUp, Steps({
     Slip(50, Attr::Skl, 20),
     kOverTheTop,
     Steer(35, 69, 1),
@@ -42,7 +42,7 @@ constexpr auto kSuplexKestrova = Concat(kStraightUp, Steps({
     Row(120, P(875, 25, 0, 1, Same), P(829, 65, 16, -1, Same)),
 }));
 
-constexpr auto kSamboSuplex = Concat(Steps({
+constexpr auto kSamboSuplex = Append(Steps({
     // The attacker two layers in front of his start all through.
     Row(10, P(796, 4, 21, 2, Same), P(70, 29, 0, -1, Opp)),
     Row(30, P(720, 12, 0, 2, Same), P(721, 27, 0, -1, Opp)),

@@ -1,27 +1,14 @@
-// Phrases the special moves from 272 on share. Their events come after all their rows,
-// so an event sees the pose of every row that applies on its tick, and a steering window
-// written after the rows turns the move from the next tick on.
+// Phrases the special moves share: the gut kick that opens several, the landings of the
+// finishers and the end of the drops and dives. The cards from 272 on write their events
+// after all their rows, so an event sees the pose of every row that applies on its tick,
+// and a steering window written after the rows turns the move from the next tick on.
 #pragma once
 
 #include <array>
-#include <cstddef>
 
-#include "moves/move_card.h"
+#include "moves/card_phrases.h"
 
 namespace card {
-
-// The parts one after the other.
-template <std::size_t... N>
-constexpr std::array<Step, (N + ...)> Append(const std::array<Step, N>&... parts) {
-    std::array<Step, (N + ...)> all{};
-    std::size_t i = 0;
-    (
-        [&] {
-            for (const Step& s : parts) all[i++] = s;
-        }(),
-        ...);
-    return all;
-}
 
 // A kick to the gut before the lift: only frames and layers change.
 constexpr std::array<Step, 1> kGutKick = {
@@ -35,6 +22,26 @@ constexpr std::array<Step, 15> HeadFirstFinish(int tick, int pain, int damage, i
     return {At(tick),    Sound(Snd::Hit, 1),     Sound(Snd::Fall), FinisherPop(), Pain(pain),
             StunOut(),   Damage(damage),         Down(),           DownTime(220, 4), Smash(Who::Attacker),
             Smash(),     Heat(0, 10),            Cut(cut),         DeadFrame(375), FinisherCost()};
+}
+
+// Dropped on the mat from a lift, joined on after the move's own At(tick); the move adds
+// its own cut roll, lying frame and cost.
+inline constexpr auto kDropFinisher = Steps({
+    Sound(Snd::Impact), Sound(Snd::Fall), FinisherPop(), Pain(3), StunOut(), Damage(15), Down(),
+    DownTime(220, 4), Smash(), Heat(0, 10),
+});
+
+// Flung or dived onto: the whole landing, joined on after the move's own At(tick).
+inline constexpr auto kSplashFinisher = Steps({
+    Sound(Snd::Hit, 1), Sound(Snd::Fall), FinisherPop(), Pain(3), StunOut(), Damage(15), Down(),
+    DownTime(220, 4), Smash(), Heat(0, 10), Cut(20), DeadFrame(375), FinisherCost(),
+});
+
+// The end of the drops and dives that leave the attacker crouched over a victim lying in
+// frame 370, the victim's counter started again; stunDrop as the move has it.
+constexpr End RisingOverHim(int after, bool stunDrop) {
+    return {.after = after, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 370, .resetVictimTimer = true,
+            .stunDrop = stunDrop};
 }
 
 }  // namespace card
