@@ -22,7 +22,7 @@ namespace {
 struct MoveRange {
     int first, last;
 };
-constexpr MoveRange kWrittenMoves[] = {{100, 149}, {272, 282}};
+constexpr MoveRange kWrittenMoves[] = {{100, 149}, {250, 282}};
 
 bool written(int move) {
     for (const MoveRange& r : kWrittenMoves)
