@@ -2,9 +2,10 @@
 // cap, to catch hangs, crashes and matches that never end. Built with the sanitizers by
 // `./dev soak`; `./dev test` runs a short version.
 //   kestrova_soak [--matches N] [--seed S] [--cap TICKS] [--only SEED] [--require PERCENT]
-//                 [--from M] [--trace FILE]
+//                 [--from M] [--trace FILE] [--kind ROW]
 // --from starts at the M-th match of the run's series, so one long soak can be split
 // between several processes and still play the same matches.
+// --kind plays only the match set-up's list row ROW (0 is the first), e.g. its tag match.
 // Each match prints its seed first, so a fault can be replayed alone with --only.
 // The summary gives, per match kind, how many ended by their own rules and how many hit
 // the cap; the exit code is 1 when fewer than the required share (95 % unless told) ended
@@ -60,6 +61,7 @@ struct FallLog {
 FallLog g_falls;
 std::FILE* g_trace = nullptr;
 long long g_tick = 0;
+int g_kind = -1;   // a list row to play alone, -1 for any
 
 // The referee's side of every slot, one line per tick per slot, for a match replayed
 // alone with --only: who goes for whom, who counts for whom, who pins whom.
@@ -97,7 +99,8 @@ int pick(int low, int high) { return Rand(low, high); }
 // A match of one preset's kind with everything else drawn at random: how many take part,
 // the arena, the props, the cage, the rules, the difficulty and who wrestles.
 int chooseMatch() {
-    const MatchRow& row = kMatchList[pick(0, kMatchRows - 1)];
+    const int drawn = pick(0, kMatchRows - 1);
+    const MatchRow& row = kMatchList[g_kind >= 0 ? g_kind : drawn];
     ApplyMatchPreset(row.preset);
     const int participants = pick(2, kMaxParticipants);
     no_refs = pick(1, std::max(1, std::min(5, participants - 2)));
@@ -176,6 +179,7 @@ int main(int argc, char** argv) {
         else if (flag == "--cap") cap = static_cast<int>(value);
         else if (flag == "--only") only = static_cast<std::uint64_t>(value);
         else if (flag == "--require") required = static_cast<double>(value);
+        else if (flag == "--kind" && value >= 0 && value < kMatchRows) g_kind = static_cast<int>(value);
         else if (flag == "--trace") {
             g_trace = std::fopen(argv[i + 1], "w");
             if (!g_trace) return 2;
