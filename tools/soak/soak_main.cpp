@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -41,6 +42,7 @@
 #include "state/slots.h"
 #include "state/state_checksum.h"
 #include "state/weapons.h"
+#include "storage/wrestler_file.h"
 
 namespace {
 
@@ -67,9 +69,9 @@ int g_kind = -1;   // a list row to play alone, -1 for any
 // alone with --only: who goes for whom, who counts for whom, who pins whom.
 void traceSlots() {
     for (int s = 1; s <= no_plays && s < kSlotEntries; ++s)
-        std::fprintf(g_trace, "%lld,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", g_tick, s, pJob[s], pAnim[s],
+        std::fprintf(g_trace, "%lld,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", g_tick, s, pJob[s], pAnim[s],
                      pAnimTim[s], static_cast<double>(wX[s]), static_cast<double>(pY[s]), pHealth[s], pDT[s],
-                     pWalkAtt[s], pFoc[s], cPin[s], pCounting[s], pCounter[s], pPinning[s], pCount[s]);
+                     pWalkAtt[s], pFoc[s], cPin[s], pCounting[s], pCounter[s], pPinning[s], pCount[s], pMatchState[s], pInside[s], pBloody[s], pInjured[s]);
 }
 
 void logFalls() {
@@ -93,6 +95,32 @@ std::string scratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-soak-XXXXXX").string();
     return std::string(::mkdtemp(pattern.data())) + "/";
 }
+
+// What a match leaves behind for the next one that the soak does not draw afresh: the
+// roster's popularity, which every result moves and saves (and the next set-up loads
+// again), the arena's prop choices, which the deathmatch sets, and the team set-up's
+// sides. Each match starts from what the program started with, so a seed plays the same
+// match wherever it comes in a run.
+struct Carried {
+    int pop[kRosterSize];
+    int items, weapons, first1, first2, size1, size2;
+    void keep() {
+        std::copy(std::begin(charPop), std::end(charPop), pop);
+        items = optItems, weapons = optWeaps;
+        first1 = guy1, first2 = guy2, size1 = guysleft1, size2 = guysleft2;
+    }
+    void restore() const {
+        for (int c = 0; c < kRosterSize; ++c) {
+            if (charPop[c] == pop[c]) continue;
+            charPop[c] = pop[c];
+            saver = c;
+            Save();
+        }
+        optItems = items, optWeaps = weapons;
+        guy1 = first1, guy2 = first2, guysleft1 = size1, guysleft2 = size2;
+    }
+};
+Carried g_carried;
 
 int pick(int low, int high) { return Rand(low, high); }
 
@@ -135,6 +163,7 @@ int chooseMatch() {
 }
 
 bool playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
+    g_carried.restore();
     plat::seedRandom(seed);
     const int kind = chooseMatch();
     std::printf("seed %llu: %s, %d wrestlers, %d referees\n", static_cast<unsigned long long>(seed),
@@ -183,7 +212,7 @@ int main(int argc, char** argv) {
         else if (flag == "--trace") {
             g_trace = std::fopen(argv[i + 1], "w");
             if (!g_trace) return 2;
-            std::fprintf(g_trace, "tick,slot,job,anim,animtim,x,y,health,dt,walkatt,foc,cpin,counting,counter,pinning,count\n");
+            std::fprintf(g_trace, "tick,slot,job,anim,animtim,x,y,health,dt,walkatt,foc,cpin,counting,counter,pinning,count,state,inside,bloody,injured\n");
         }
         else {
             std::fprintf(stderr, "unknown option %s\n", flag.c_str());
@@ -198,6 +227,7 @@ int main(int argc, char** argv) {
     plat::headless::configure(options);
     plat::init(plat::Backend::Headless);
     RunStartup();
+    g_carried.keep();
 
     std::map<int, Tally> tally;
     int ended = 0, played = 0;
