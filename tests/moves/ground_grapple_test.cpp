@@ -9,6 +9,7 @@
 #include "moves/grapple_states.h"
 #include "moves/ground_grapple.h"
 #include "moves/ground_moves.h"
+#include "platform/random.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"
@@ -246,6 +247,51 @@ TEST_F(GroundGrapple, AHumanHolderChoosesByGrabArrowsAndButtons) {
                 EXPECT_EQ(pWrenchTim[kHolder], (250 - 200) * 4 - 2);
             }
         }
+}
+
+// Once its per-tick draw hits, the computer lifts 5 times in 7 and puts on its Punch or
+// its Kick move once in 7 each; never its Pin move.
+TEST_F(GroundGrapple, TheComputerMostlyLiftsAndNeverUsesItsPinMove) {
+    constexpr int kTrials = 700;
+    int lifts = 0, punches = 0, kicks = 0, other = 0;
+    for (int i = 0; i < kTrials; ++i) {
+        SetUp();
+        plat::seedRandom(1000 + i);
+        cpuIntensity = 4;   // a draw that hits every tick
+        pSpecial[kHolder] = 1;   // nobody gets out of his grip first
+        subALegs[kHolder] = 425, subBLegs[kHolder] = 426, subCLegs[kHolder] = 500;
+        ReachFrom(kHolder, 160, 1);
+        Steps(21);
+        const int m = pAnim[kHolder];
+        lifts += m == kAnimGroundLift;
+        punches += m == 425;
+        kicks += m == 426;
+        other += m != kAnimGroundLift && m != 425 && m != 426;
+    }
+    EXPECT_EQ(other, 0);
+    EXPECT_NEAR(lifts, kTrials * 5 / 7, 45);
+    EXPECT_NEAR(punches, kTrials / 7, 30);
+    EXPECT_NEAR(kicks, kTrials / 7, 30);
+}
+
+// A computer victim in the special state: the roll hits one tick in 10 and he strikes
+// one time in 2, so he gets out about once in 20 ticks.
+TEST_F(GroundGrapple, ASpecialComputerVictimGetsOutAboutOnceInTwentyTicks) {
+    int ticks = 0, escapes = 0;
+    for (int trial = 0; ticks < 6000; ++trial) {
+        SetUp();
+        plat::seedRandom(1000 + trial);
+        pSpecial[kVictim] = 1;
+        pControl[kHolder] = 1;   // a holder who chooses nothing
+        Grip(kHolder, kVictim);
+        ++ticks;   // the grip's first tick runs in the tick of the grab
+        for (int t = 0; t < 200 && pAnim[kHolder] == kAnimHoldingHead; ++t) {
+            Steps(1);
+            ++ticks;
+        }
+        escapes += pAnim[kHolder] == kAnimFall;
+    }
+    EXPECT_NEAR(static_cast<double>(ticks) / escapes, 20.0, 3.0);
 }
 
 TEST_F(GroundGrapple, AComputerHelpsATeamMateUpAtTickTwentyOne) {
