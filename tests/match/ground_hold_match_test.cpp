@@ -122,3 +122,60 @@ TEST_F(GroundHoldMatch, ThePlayerHoldsADownedComputerWrestlerAndTheRefereeCallsT
     EXPECT_GE(seen.decidedAt, seen.tappedAt) << "the call follows the tap";
     EXPECT_NE(seen.decidedAt, 0) << "the referee called the submission";
 }
+
+namespace {
+
+struct ComputerSeen {
+    long long grippedAt = 0, holdAt = 0;
+    int hold = 0;
+};
+ComputerSeen* g_computer = nullptr;
+
+// The test's hand keeps the second wrestler down whenever nobody holds him, until the
+// first has put a hold on him: the computer lifts a downed man more often than it holds
+// him.
+void watchComputer() {
+    ComputerSeen& s = *g_computer;
+    const long long t = plat::tickCount() - g_began;
+    if (matchstate != 1) return;
+    if (s.holdAt == 0 && pGrappler[kOpponent] == 0) {
+        pAnim[kOpponent] = kAnimLying;
+        pDown[kOpponent] = 1;
+        pDT[kOpponent] = 150;   // the computer pins a man who stays down longer at once
+        pReady[kOpponent] = 0;
+        pY[kOpponent] = pY[kPlayer];
+    }
+    if (s.grippedAt == 0 && pGrappling[kPlayer] == kOpponent &&
+        (pAnim[kPlayer] == kAnimHoldingHead || pAnim[kPlayer] == kAnimHoldingLegs))
+        s.grippedAt = t;
+    if (s.holdAt == 0 && pAnim[kPlayer] >= kFirstAnimGroundHold && pAnim[kPlayer] <= kLastAnimGroundHold) {
+        s.holdAt = t;
+        s.hold = pAnim[kPlayer];
+    }
+}
+
+}  // namespace
+
+class ComputerGroundHoldMatch : public MatchTest {};
+
+TEST_F(ComputerGroundHoldMatch, TheComputerReachesDownAndPutsOnAHoldOfItsOwn) {
+    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
+    MatchTest::SetUp();
+    screen = 5;
+    matchtype = 1;
+    optDifficulty = 4;   // the computer grabs and chooses often
+    plat::seedRandom(3);
+    ComputerSeen seen;
+    g_computer = &seen;
+    SetUpMatch();
+    g_began = plat::tickCount();
+    matchTickObserver = watchComputer;
+    while (go == 0 && plat::tickCount() < g_began + kLength && seen.holdAt == 0) MatchFrame(false);
+    matchTickObserver = nullptr;
+    if (go == 0) go = -1;
+    LeaveMatch();
+    g_computer = nullptr;
+    EXPECT_NE(seen.grippedAt, 0) << "the computer reached down and gripped the downed man";
+    EXPECT_NE(seen.holdAt, 0) << "and put a hold on him";
+    EXPECT_GT(seen.holdAt, seen.grippedAt);
+}
