@@ -1,7 +1,8 @@
 // The special moves in a whole headless match: the player at the keyboard, in the special
 // state, grabs a computer wrestler and the punch plays his special; then the computer,
 // in the special state in its turn, grabs him and plays a special by its own rule. A
-// picture of each special at its height is kept.
+// picture of each special at its height is kept. Two pairings: the press slam against the
+// frog splash, and the sitout slam against the flatliner.
 #include <string>
 
 #include "anim/anim_numbers.h"
@@ -26,11 +27,33 @@ namespace {
 constexpr int kPlayer = 1, kOpponent = 2;
 constexpr long long kStart = 1, kBell = 300, kLength = 6000;
 constexpr int kSpecialBudget = 1000, kFinisherCost = 300;
-constexpr int kPressSlam = 256, kFrogSplash = 270;
+constexpr int kPressSlam = 256, kFrogSplash = 270, kSitoutSlam = 274, kFlatliner = 280;
 
-// The tick of each special the picture is taken at: the victim held highest, the diver
-// highest in the air.
-int heightOf(int move) { return move == kPressSlam ? 80 : 100; }
+// Each special the match can show, with the tick its picture is taken at (the victim held
+// highest, the diver highest in the air) and how many ticks it plays.
+struct Special {
+    int move, height, length;
+};
+constexpr Special kSpecials[] = {
+    {kPressSlam, 80, 216}, {kFrogSplash, 100, 0}, {kSitoutSlam, 60, 121}, {kFlatliner, 60, 116},
+};
+int heightOf(int move) {
+    for (const Special& s : kSpecials)
+        if (s.move == move) return s.height;
+    return -1;
+}
+int lengthOf(int move) {
+    for (const Special& s : kSpecials)
+        if (s.move == move) return s.length;
+    return -1;
+}
+
+// The player's special and the computer's.
+struct Pairing {
+    int player, computer;
+    const char* name;   // of the pictures
+};
+const Pairing* g_pairing = nullptr;
 
 // Grab, then punch once the lock-up allows a choice.
 std::string keys() {
@@ -62,8 +85,8 @@ void watch() {
         FaceToFaceInTheMiddle();
         pSpecial[kPlayer] = 1;
         pSpecialTim[kPlayer] = kSpecialBudget;
-        movSpec[kPlayer] = kPressSlam;
-        movSpec[kOpponent] = kFrogSplash;
+        movSpec[kPlayer] = g_pairing->player;
+        movSpec[kOpponent] = g_pairing->computer;
     }
     // The test's hand on the opponent until the grab has him.
     if (s.lockedAt == 0 && pAnim[kOpponent] != kAnimLockedUp) HoldOpponentStill();
@@ -88,38 +111,53 @@ void watch() {
 
 }  // namespace
 
+// One suite per pairing: each match replays the same keys from the start.
 class SpecialMoveMatch : public MatchTest {
 protected:
     static void SetUpTestSuite() { SetUpTestSuiteWith(keys()); }
+
+    // Plays one pairing's match and checks what both wrestlers did.
+    void playPairing(const Pairing& pairing) {
+        Seen seen;
+        g_seen = &seen;
+        g_pairing = &pairing;
+        g_began = BeginKeyboardMatch(kStart, 5, watch);
+        const std::string shot = ShotFolder() + "special-" + pairing.name;
+        bool playerShot = false, computerShot = false;
+        while (go == 0 && plat::tickCount() < g_began + kLength && !seen.computerEnded) {
+            const bool playerDue =
+                !playerShot && isSpecial(pAnim[kPlayer]) && pAnimTim[kPlayer] == heightOf(pAnim[kPlayer]);
+            const bool computerDue = !computerShot && isSpecial(pAnim[kOpponent]) &&
+                                     pGrappling[kOpponent] == kPlayer && pAnimTim[kOpponent] == heightOf(pAnim[kOpponent]);
+            MatchFrame(playerDue || computerDue);
+            if (playerDue) playerShot = plat::saveScreenshot(shot + "-by-the-player.png");
+            if (computerDue) computerShot = plat::saveScreenshot(shot + "-by-the-computer.png");
+        }
+        EXPECT_TRUE(playerShot);
+        EXPECT_TRUE(computerShot);
+        EndKeyboardMatch();
+        g_seen = nullptr;
+        g_pairing = nullptr;
+
+        EXPECT_EQ(seen.lockedAt, kBell + 30);
+        EXPECT_EQ(seen.playerSpecial, pairing.player) << "the punch in the special state plays the player's special";
+        EXPECT_EQ(seen.specialAt, kBell + 50);
+        EXPECT_EQ(seen.specialEndedAt - seen.specialAt, lengthOf(pairing.player));
+        EXPECT_EQ(seen.budgetAfter, kSpecialBudget - kFinisherCost);
+        EXPECT_EQ(seen.victimAnimAfter, kAnimLying);
+        EXPECT_TRUE(seen.computerSpecial == pairing.computer || seen.computerSpecial == pairing.player)
+            << "the computer in the special state played " << seen.computerSpecial;
+        EXPECT_TRUE(seen.computerEnded);
+    }
 };
+class FinisherMatch : public SpecialMoveMatch {};
 
 TEST_F(SpecialMoveMatch, ThePlayerAndTheComputerEachPerformTheirSpecialInTheSpecialState) {
     if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
-    Seen seen;
-    g_seen = &seen;
-    g_began = BeginKeyboardMatch(kStart, 5, watch);
-    bool playerShot = false, computerShot = false;
-    while (go == 0 && plat::tickCount() < g_began + kLength && !seen.computerEnded) {
-        const bool playerDue =
-            !playerShot && isSpecial(pAnim[kPlayer]) && pAnimTim[kPlayer] == heightOf(pAnim[kPlayer]);
-        const bool computerDue = !computerShot && isSpecial(pAnim[kOpponent]) &&
-                                 pGrappling[kOpponent] == kPlayer && pAnimTim[kOpponent] == heightOf(pAnim[kOpponent]);
-        MatchFrame(playerDue || computerDue);
-        if (playerDue) playerShot = plat::saveScreenshot(ShotFolder() + "special-by-the-player.png");
-        if (computerDue) computerShot = plat::saveScreenshot(ShotFolder() + "special-by-the-computer.png");
-    }
-    EXPECT_TRUE(playerShot);
-    EXPECT_TRUE(computerShot);
-    EndKeyboardMatch();
-    g_seen = nullptr;
+    playPairing({kPressSlam, kFrogSplash, "press-slam"});
+}
 
-    EXPECT_EQ(seen.lockedAt, kBell + 30);
-    EXPECT_EQ(seen.playerSpecial, kPressSlam) << "the punch in the special state plays the player's special";
-    EXPECT_EQ(seen.specialAt, kBell + 50);
-    EXPECT_EQ(seen.specialEndedAt - seen.specialAt, 216) << "the press slam ends after its tick 215";
-    EXPECT_EQ(seen.budgetAfter, kSpecialBudget - kFinisherCost);
-    EXPECT_EQ(seen.victimAnimAfter, kAnimLying);
-    EXPECT_TRUE(seen.computerSpecial == kFrogSplash || seen.computerSpecial == kPressSlam)
-        << "the computer in the special state played " << seen.computerSpecial;
-    EXPECT_TRUE(seen.computerEnded);
+TEST_F(FinisherMatch, TheSitoutSlamAndTheFlatlinerPlayTheSameWay) {
+    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
+    playPairing({kSitoutSlam, kFlatliner, "sitout-slam"});
 }
