@@ -146,7 +146,13 @@ bool effect(const MoveCard& c, const Step& s, int a, int v) {
         pHeat[a] += s.n;
         if (victim) pHeat[v] -= s.m;
         break;
-    case Op::Crowd: Pop(a, TruncRnd(2, 5), Rnd(s.f, popularity(a))); break;
+    case Op::Crowd: {
+        // The volume is drawn before the sound, in its own statement: the order of a
+        // call's arguments is the compiler's, and the match must replay the same anywhere.
+        const float volume = Rnd(s.f, popularity(a));
+        Pop(a, TruncRnd(2, 5), volume);
+        break;
+    }
     case Op::HeavyPop: Pop(a, kCheer, Rnd(kHeavyPopFrom, popularity(a))); break;
     case Op::FinisherPop: Pop(a, kCheer, popularity(a)); break;
     case Op::VictimCrowd: if (victim) CrowdReaction(v); break;
