@@ -1,13 +1,18 @@
 // The grapple moves' keyframes, for the pair sheet: at each stage of a move, the
 // attacker's and the victim's frame, x and y offsets, layer offset and facing, as the
 // move's script places them when the attacker starts facing +x. A move the game plays
-// from a card is read from its card; the table below holds only the moves that have no
-// card yet. Ground holds measure x from the victim, every other move from the attacker.
+// from a card is read from its card, a hold from its hold row, the ground grapple from its
+// stages: the generator keeps no keyframes of its own. The ground grapple and its holds
+// measure x from the victim, every other move from the attacker.
 #include "dolls/grapple_keys.h"
 
 #include <algorithm>
 
+#include "anim/anim_numbers.h"
 #include "moves/card_interpreter.h"
+#include "moves/ground_grapple.h"
+#include "moves/ground_holds.h"
+#include "moves/standing_holds.h"
 
 namespace dolls {
 
@@ -43,140 +48,43 @@ std::vector<GrappleKey> cardKeys() {
     return keys;
 }
 
-const std::vector<GrappleKey>& uncardedKeys() {
-    static const std::vector<GrappleKey> keys = {
-        {300, 0, {700, 0, 0, 0, 0}, {710, 30, 0, 0, 1}},
-        {300, 10, {725, 5, 0, 1, 0}, {784, 40, 20, -1, 1}},
-        {300, 55, {728, 5, 0, 1, 0}, {733, 30, -7, -1, 1}},
-        {301, 0, {700, 0, 0, 0, 0}, {710, 30, 0, 0, 1}},
-        {301, 10, {725, 5, 0, 1, 0}, {784, 40, 20, -1, 1}},
-        {301, 55, {730, 5, 0, 1, 0}, {724, 25, -36, -1, 1}},
-        {302, 0, {700, 0, 0, 0, 0}, {710, 30, 0, 0, 1}},
-        {302, 10, {722, 5, 0, 1, 0}, {724, 52, 0, -1, 1}},
-        {302, 55, {724, 5, 0, 1, 0}, {726, 61, 0, -1, 1}},
-        {303, 0, {700, 0, 0, 0, 0}, {710, 30, 0, 0, 1}},
-        {303, 10, {725, 5, 0, 1, 0}, {766, 31, 22, -1, 0}},
-        {303, 55, {728, 5, 0, 1, 0}, {746, 28, 0, -1, 0}},
-        {304, 0, {700, 0, 0, 0, 0}, {710, 30, 0, 0, 1}},
-        {304, 10, {721, 5, 0, 1, 0}, {732, 21, 2, -1, 0}},
-        {304, 55, {728, 5, 0, 1, 0}, {746, 28, 0, -1, 0}},
-        {305, 0, {700, 0, 0, 0, 0}, {710, 30, 0, 0, 1}},
-        {305, 10, {724, 1, 0, 1, 0}, {720, 25, -3, -1, 1}},
-        {305, 55, {728, 1, 0, 1, 0}, {735, 13, -25, -1, 1}},
-        {500, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {500, 16, {727, 38, 0, 1, 1}, {856, 5, 3, -1, 0}},
-        {500, 31, {732, 39, 0, 1, 1}, {905, 25, -7, -1, 0}},
-        {500, 51, {762, 53, 20, 1, 1}, {840, 26, -26, -1, 0}},
-        {500, 61, {839, 88, 2, 0, 1}, {736, 87, 2, 0, 0}},
-        {500, 76, {841, 92, 2, 1, 1}, {878, 138, -27, -1, 0}},
-        {500, 86, {860, 89, 14, 1, 1}, {869, 182, -14, -1, 0}},
-        {401, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {401, 16, {761, 2, 22, 1, 1}, {862, -2, 12, -1, 1}},
-        {401, 56, {759, 2, 22, 1, 1}, {887, 2, 8, -1, 1}},
-        {402, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {402, 16, {781, -16, 21, 1, 1}, {766, -15, 8, -1, 0}},
-        {402, 56, {778, -16, 21, 1, 1}, {829, -3, 14, -1, 0}},
-        {403, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {403, 16, {793, -26, 20, 1, 0}, {817, -1, 47, -1, 0}},
-        {403, 56, {792, -26, 20, 1, 0}, {805, -2, 48, -1, 0}},
-        {404, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {404, 16, {793, -26, 20, 1, 0}, {817, -1, 48, -1, 0}},
-        {404, 56, {788, -26, 20, 1, 0}, {840, -1, -8, -1, 0}},
-        {405, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {405, 16, {795, -26, 20, 1, 0}, {817, -1, 48, -1, 0}},
-        {405, 56, {788, -26, 20, 1, 0}, {816, -1, 48, -1, 0}},
-        {406, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {406, 16, {793, 0, 20, 1, 1}, {839, -21, -2, -1, 0}},
-        {406, 56, {795, 0, 20, 1, 1}, {829, -3, 12, -1, 0}},
-        {407, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {407, 16, {771, -16, 21, 1, 1}, {839, -13, -2, -1, 0}},
-        {407, 56, {778, -16, 21, 1, 1}, {829, -3, 14, -1, 0}},
-        {408, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {408, 16, {761, 2, 21, 1, 1}, {876, 4, 0, -1, 1}},
-        {408, 56, {759, 2, 21, 1, 1}, {878, 4, 0, -1, 1}},
-        {409, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {409, 16, {911, 7, 20, 1, 1}, {882, 1, 12, -1, 1}},
-        {409, 56, {910, 7, 20, 1, 1}, {861, 1, 12, -1, 1}},
-        {410, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {410, 16, {760, -1, 24, 1, 1}, {372, -8, 0, -1, 0}},
-        {410, 56, {761, -1, 24, 1, 1}, {373, -8, 0, -1, 0}},
-        {411, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {411, 16, {262, -51, 59, 1, 0}, {373, -8, 0, 1, 0}},
-        {411, 56, {400, -46, 1, 1, 0}, {372, -8, 0, -1, 0}},
-        {412, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {412, 16, {372, -18, -4, 1, 0}, {371, 0, 0, 0, 0}},
-        {412, 56, {370, -18, -4, 1, 0}, {370, -2, 0, 0, 0}},
-        {413, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {413, 16, {908, -44, 2, 1, 0}, {815, 0, 48, -1, 0}},
-        {413, 56, {908, -44, 0, 1, 0}, {839, -4, 4, -1, 0}},
-        {414, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {414, 16, {809, -74, 48, 1, 0}, {843, 9, 0, -1, 0}},
-        {414, 56, {807, -74, 48, 1, 0}, {842, 0, -10, -1, 0}},
-        {415, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {415, 16, {796, -46, 20, 1, 0}, {775, 1, 12, -1, 1}},
-        {415, 56, {792, -46, 20, 1, 0}, {876, 8, -1, -1, 1}},
-        {416, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {416, 16, {790, -40, 20, 1, 0}, {778, 14, 22, -1, 1}},
-        {416, 56, {792, -40, 20, 1, 0}, {777, 17, 22, -1, 1}},
-        {417, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {417, 16, {788, -11, 20, 1, 0}, {836, 0, -23, 1, 0}},
-        {417, 56, {795, -11, 20, 1, 0}, {842, 0, -12, 1, 0}},
-        {418, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {418, 16, {795, -49, 22, 1, 0}, {876, 2, -1, -1, 1}},
-        {418, 56, {793, -49, 22, 1, 0}, {875, 2, -1, -1, 1}},
-        {419, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {419, 16, {795, -37, 20, 1, 0}, {876, -2, -2, 0, 1}},
-        {419, 56, {800, -37, 20, 1, 0}, {878, -2, -2, 0, 1}},
-        {420, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {420, 16, {809, -44, 48, 1, 0}, {843, -1, 0, -1, 0}},
-        {420, 56, {807, -44, 48, 1, 0}, {842, -10, -10, -1, 0}},
-        {425, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {425, 16, {792, 61, 20, 1, 1}, {884, -1, -6, -1, 1}},
-        {425, 56, {790, 61, 20, 1, 1}, {889, 13, -27, -1, 1}},
-        {426, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {426, 16, {817, 69, 46, 1, 1}, {829, -3, 16, -1, 0}},
-        {426, 56, {818, 69, 46, 1, 1}, {825, -3, 16, -1, 0}},
-        {427, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {427, 16, {793, 40, 20, 1, 1}, {851, -4, 16, -1, 0}},
-        {427, 56, {791, 40, 20, 1, 1}, {849, 4, -8, -1, 0}},
-        {428, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {428, 16, {761, 11, 20, 1, 0}, {885, 0, -4, -1, 1}},
-        {428, 56, {756, 11, 20, 1, 0}, {889, -10, -28, -1, 1}},
-        {429, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {429, 16, {788, 18, 22, 1, 0}, {903, 28, -4, -2, 1}},
-        {429, 56, {791, 18, 22, 1, 0}, {901, 28, -9, -2, 1}},
-        {430, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {430, 16, {732, 28, 1, 1, 0}, {901, 32, -6, -2, 1}},
-        {430, 56, {733, 28, 1, 1, 0}, {903, 33, -9, -2, 1}},
-        {431, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {431, 16, {752, 54, 2, 1, 1}, {893, 9, -8, -2, 0}},
-        {431, 56, {742, 54, 2, 1, 1}, {901, 9, -8, -2, 0}},
-        {432, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {432, 16, {759, 25, 20, 1, 0}, {883, 17, -14, -2, 1}},
-        {432, 56, {756, 25, 20, 1, 0}, {901, 32, -8, -2, 1}},
-        {433, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {433, 16, {852, 27, 14, 2, 0}, {844, 7, -20, -2, 0}},
-        {433, 56, {848, 27, 7, 2, 0}, {842, 9, -33, -2, 0}},
-        {434, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {434, 16, {809, 72, 48, 1, 1}, {836, 3, 16, -1, 0}},
-        {434, 56, {807, 72, 48, 1, 1}, {828, 3, -2, -1, 0}},
-        {435, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {435, 16, {792, 44, 22, 1, 1}, {824, 3, -6, 1, 0}},
-        {435, 56, {794, 44, 22, 1, 1}, {842, 0, -6, 1, 0}},
-        {436, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {436, 16, {796, 68, 21, 1, 1}, {889, 13, -29, -1, 1}},
-        {436, 56, {795, 68, 21, 1, 1}, {875, 8, -1, -1, 1}},
-        {437, 0, {401, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {437, 16, {796, 67, 22, 1, 1}, {857, 21, -17, -1, 0}},
-        {437, 56, {795, 67, 22, 1, 1}, {822, -5, 16, -1, 0}},
-        {74, 0, {950, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {76, 0, {950, 40, 0, 0, 1}, {956, 0, 0, 0, 0}},
-        {81, 0, {20, -30, 0, 0, 0}, {372, 0, 0, 0, 0}},
-        {400, 0, {401, -30, 0, 0, 0}, {954, 0, 0, 0, 0}},
-        {400, 21, {20, -30, 0, 0, 0}, {360, 0, 0, 0, 0}},
-        {400, 36, {703, -30, 0, 0, 0}, {20, 0, 0, 0, 0}},
-    };
-    return keys;
+KeyPose cell(const HoldPose& p) { return {p.frame, p.dx, p.dy, p.layer, p.faces}; }
+
+// Where the holder kneels over the downed man's head (facing as he lies) or at his legs
+// (facing him), with the victim at 0.
+constexpr KeyPose kAtHead{0, -static_cast<int>(kHeadGripApart), 0, 0, 0};
+constexpr KeyPose kAtLegs{0, static_cast<int>(kLegsGripApart), 0, 0, 1};
+constexpr KeyPose kLyingVictim{0, 0, 0, 0, 0};
+
+KeyPose framed(KeyPose p, int frame) {
+    p.frame = frame;
+    return p;
+}
+
+// Each hold: the family's base pose, the hold stage once settled, the wrench stage after
+// the squeeze.
+void addHolds(std::vector<GrappleKey>& keys, const HoldFamily& family, bool ground) {
+    for (const HoldCard& c : family.cards) {
+        const bool legs = c.anim >= kFirstAnimLegHold;
+        const KeyPose holder = ground ? (legs ? kAtLegs : kAtHead) : kAttackerStart;
+        const KeyPose victim = ground ? kLyingVictim : kVictimStart;
+        keys.push_back({c.anim, 0, framed(holder, family.holderBaseFrame), framed(victim, family.victimBaseFrame)});
+        keys.push_back({c.anim, family.settled, cell(c.hold.holder), cell(c.hold.victim)});
+        keys.push_back({c.anim, kWrenchCycle, cell(c.wrench.holder), cell(c.wrench.victim)});
+    }
+}
+
+// The grips, the let-go, the lift and the slingshot.
+void addGroundGrapple(std::vector<GrappleKey>& keys) {
+    keys.push_back({kAnimHoldingHead, 0, framed(kAtHead, kGripFrame), framed(kLyingVictim, kHeldHeadFrame)});
+    keys.push_back({kAnimHoldingLegs, 0, framed(kAtLegs, kGripFrame), framed(kLyingVictim, kHeldLegsFrame)});
+    keys.push_back({kAnimGroundBreakOff, 0, framed(kAtHead, kLetGoHolderFrame), framed(kLyingVictim, kLetGoVictimFrame)});
+    for (const LiftStage& s : LiftStages())
+        keys.push_back({kAnimGroundLift, s.from, framed(kAtHead, s.holderFrame), framed(kLyingVictim, s.victimFrame)});
+    const HoldFamily& family = GroundHoldFamily();
+    keys.push_back({kAnimSlingshot, 0, framed(kAtLegs, family.holderBaseFrame), framed(kLyingVictim, family.victimBaseFrame)});
+    for (const GroundStage& s : SlingshotStages())
+        keys.push_back({kAnimSlingshot, s.from, cell(s.pair.holder), cell(s.pair.victim)});
 }
 
 }  // namespace
@@ -184,8 +92,9 @@ const std::vector<GrappleKey>& uncardedKeys() {
 const std::vector<GrappleKey>& grappleKeys() {
     static const std::vector<GrappleKey> keys = [] {
         std::vector<GrappleKey> all = cardKeys();
-        for (const GrappleKey& k : uncardedKeys())
-            if (FindCard(k.move) == nullptr) all.push_back(k);
+        addHolds(all, StandingHoldFamily(), false);
+        addHolds(all, GroundHoldFamily(), true);
+        addGroundGrapple(all);
         return all;
     }();
     return keys;
