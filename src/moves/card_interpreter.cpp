@@ -147,7 +147,8 @@ bool effect(const MoveCard& c, const Step& s, int a, int v) {
         if (victim) pHeat[v] -= s.m;
         break;
     case Op::Crowd: {
-        // The loudness is drawn before the sound, in that order whatever the compiler.
+        // The volume is drawn before the sound, in its own statement: the order of a
+        // call's arguments is the compiler's, and the match must replay the same anywhere.
         const float volume = Rnd(s.f, popularity(a));
         Pop(a, TruncRnd(2, 5), volume);
         break;

@@ -19,9 +19,9 @@ constexpr std::array<Step, 3> kGutKickLands = {At(11), Pain(2), Sound(Snd::Hit, 
 // A finisher that drives the victim face or head first into the mat: both land, the
 // damage before the landings so what lies under him adds to the down time.
 constexpr std::array<Step, 15> HeadFirstFinish(int tick, int pain, int damage, int cut) {
-    return {At(tick),    Sound(Snd::Hit, 1),     Sound(Snd::Fall), FinisherPop(), Pain(pain),
-            StunOut(),   Damage(damage),         Down(),           DownTime(220, 4), Smash(Who::Attacker),
-            Smash(),     Heat(0, 10),            Cut(cut),         DeadFrame(375), FinisherCost()};
+    return {At(tick),   Sound(Snd::Hit, 1), Sound(Snd::Fall), FinisherPop(),        Pain(pain),
+            StunOut(),  Damage(damage),     Down(),           DownTime(220, 4),     Smash(Who::Attacker),
+            Smash(),    Heat(0, 10),        Cut(cut),         DeadFrame(375),       FinisherCost()};
 }
 
 // Dropped on the mat from a lift, joined on after the move's own At(tick); the move adds

@@ -1,7 +1,8 @@
 // The special moves from 272 on, where they differ from the standing moves: the sitout
 // slam's steering that shows from the next tick, the failed lifts of the Death Valley bomb
-// and the cutie special, impacts skipped once the victim is gone, and the sounds of the
-// blows in their order. Their worked impacts stand with the others' (card_template_test).
+// and the cutie special, impacts skipped once the victim is gone, which attackers land on
+// what lies under them, and the sounds of the blows in their order. Their worked impacts
+// stand with the others' (card_template_test).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
+#include "state/weapons.h"
 
 namespace {
 
@@ -114,6 +116,28 @@ TEST_F(FinisherCard, AVictimGoneBeforeTheImpactTakesNothingAndTheMoveStillEnds) 
         EXPECT_EQ(pSpecialTim[A], 1000) << "no special cost";
         EXPECT_EQ(pHP[A], hp - c.stunLost) << "no botch: only the end's stun step";
     }
+}
+
+TEST_F(FinisherCard, OnlyAnAttackerWhoLandsIsHurtByWhatLiesUnderHim) {
+    struct Case {
+        int move;
+        float x;     // where the attacker comes down, from facing +x
+        bool hurt;
+    };
+    constexpr int kChair = 1;
+    for (const Case& c : {Case{279, 1, true}, Case{280, -62, true}, Case{274, 40, false}}) {
+        SCOPED_TRACE(::testing::Message() << "move " << c.move);
+        SetUp();
+        const int w = ++no_weaps;
+        weapType[w] = kChair;
+        weapX[w] = c.x;
+        weapY[w] = 250;
+        weapCarrier[w] = 0;
+        start(c.move, 0);
+        playOut(c.move);
+        EXPECT_EQ(pHealth[A] < 200, c.hurt) << pHealth[A];
+    }
+    no_weaps = 0;
 }
 
 class FinisherSounds : public HoldTest {};
