@@ -60,6 +60,8 @@ constexpr int kAnimLockUp = 71;
 constexpr int kAnimLockedUp = 72;
 constexpr int kFirstAnimGroundGrapple = 73, kLastAnimGroundGrapple = 77;
 constexpr int kAnimReachDown = 73;   // to a downed opponent, the first of the ground grapple
+constexpr int kAnimHoldingHead = 74, kAnimHeldByHead = 75;   // the grip at the head: holder, held
+constexpr int kAnimHoldingLegs = 76, kAnimHeldByLegs = 77;   // the grip at the legs
 constexpr int kAnimBreakOff = 80;
 constexpr int kAnimGroundBreakOff = 81;
 constexpr int kAnimHeld = 99;
@@ -72,6 +74,7 @@ constexpr int kFirstAnimSpecialMove = 250, kLastAnimSpecialMove = 282;
 constexpr int kFirstAnimStandingHold = 300, kLastAnimStandingHold = 305;
 constexpr int kAnimGroundLift = 400;
 constexpr int kFirstAnimGroundHold = 401, kLastAnimGroundHold = 437;
+constexpr int kFirstAnimLegHold = 425;   // 401..420 are taken at the head, 425..437 at the legs
 constexpr int kAnimSlingshot = 500;
 
 // Around the ring: rope crossings, turnbuckles, the perch and the flights.

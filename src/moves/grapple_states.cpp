@@ -38,7 +38,7 @@ constexpr float kGrabReachX = 50, kGrabReachY = 10;
 
 // The lock-up: the pair walks slowly, faster pulling than pushing; a step cycle of 48
 // ticks for the grabber and 60 for the grabbed wrestler.
-constexpr float kPull = 0.6f, kPush = 0.3f, kDepthStep = 0.3f;
+constexpr DragSpeeds kLockDrag{.pull = 0.6f, .push = 0.3f, .depth = 0.3f};
 constexpr int kLockCycle = 48, kHeldCycle = 60;
 constexpr float kHeldApart = 30;
 // The pair breaks apart once it drifts this far.
@@ -48,8 +48,6 @@ constexpr int kChoiceFrom = 10;   // no choice on the first ticks of a lock-up
 // The counter roll: one chance in 300 - 2 x skill per tick, 10 in the special state.
 constexpr int kCounterBase = 300, kCounterSkill = 2, kCounterSpecial = 10, kHardest = 4;
 constexpr int kBreakOffEnds = 20, kBreakOffSound = 2;
-
-bool directionHeld(int slot) { return cUp[slot] != 0 || cDown[slot] != 0 || cLeft[slot] != 0 || cRight[slot] != 0; }
 
 // The standing wrestler v the grab attempt of a catches, if any.
 bool catchable(int a, int v) {
@@ -73,29 +71,6 @@ void grab(int a, int v) {
     pReady[v] = 0;
     pDir[v] = pDir[a] == 0 ? 1 : 0;
     pY[v] = pY[a];
-}
-
-// The lock-up's stepping and breathing poses, on slot's own loop counter.
-void lockPose(int slot, bool stepping, int cycle, int still, int step1, int step2, int breath) {
-    pLoopTim[slot] += 1;
-    pFrame[slot] = still;
-    if (stepping) {
-        if (pLoopTim[slot] > cycle) pLoopTim[slot] = 0;
-        const int quarter = cycle / 4;
-        if (pLoopTim[slot] > quarter) pFrame[slot] = step1;
-        if (pLoopTim[slot] > 2 * quarter) pFrame[slot] = still;
-        if (pLoopTim[slot] > 3 * quarter) pFrame[slot] = step2;
-    } else {
-        if (pLoopTim[slot] > pBreathe[slot]) pLoopTim[slot] = 0;
-        if (pLoopTim[slot] > pBreathe[slot] / 2) pFrame[slot] = breath;
-    }
-}
-
-void walkThePair(int a) {
-    if (cLeft[a] != 0) wX[a] -= pDir[a] == 0 ? kPull : kPush;
-    if (cRight[a] != 0) wX[a] += pDir[a] == 1 ? kPull : kPush;
-    if (cUp[a] != 0) pY[a] -= kDepthStep;
-    if (cDown[a] != 0) pY[a] += kDepthStep;
 }
 
 void counterRoll(int a, int v) {
@@ -126,8 +101,34 @@ bool drifted(int a, int v) {
 
 }  // namespace
 
-int CounterOdds(int a, int v) {
-    int n = kCounterBase - kCounterSkill * attSkl[a];
+bool DirectionHeld(int slot) { return cUp[slot] != 0 || cDown[slot] != 0 || cLeft[slot] != 0 || cRight[slot] != 0; }
+
+void GripPose(int slot, bool stepping, int cycle, int still, int step1, int step2, int breath) {
+    pLoopTim[slot] += 1;
+    pFrame[slot] = still;
+    if (stepping) {
+        if (pLoopTim[slot] > cycle) pLoopTim[slot] = 0;
+        const int quarter = cycle / 4;
+        if (pLoopTim[slot] > quarter) pFrame[slot] = step1;
+        if (pLoopTim[slot] > 2 * quarter) pFrame[slot] = still;
+        if (pLoopTim[slot] > 3 * quarter) pFrame[slot] = step2;
+    } else {
+        if (pLoopTim[slot] > pBreathe[slot]) pLoopTim[slot] = 0;
+        if (pLoopTim[slot] > pBreathe[slot] / 2) pFrame[slot] = breath;
+    }
+}
+
+void DragThePair(int a, const DragSpeeds& speeds) {
+    if (cLeft[a] != 0) wX[a] -= pDir[a] == 0 ? speeds.pull : speeds.push;
+    if (cRight[a] != 0) wX[a] += pDir[a] == 1 ? speeds.pull : speeds.push;
+    if (cUp[a] != 0) pY[a] -= speeds.depth;
+    if (cDown[a] != 0) pY[a] += speeds.depth;
+}
+
+int CounterOdds(int a, int v) { return GripOdds(kCounterBase, a, v); }
+
+int GripOdds(int base, int a, int v) {
+    int n = base - kCounterSkill * attSkl[a];
     // The harder levels side with the computer: a human victim counters more often below
     // the hardest level, a computer victim more often at it.
     if (pControl[v] > 0 && optDifficulty < kHardest) n /= 2;
@@ -171,8 +172,8 @@ void LockUp(int a) {
         pAnim[a] = kAnimBreakOff;
         return;
     }
-    lockPose(a, directionHeld(a), kLockCycle, kLockFrame, kLockStep1, kLockStep2, kLockBreath);
-    walkThePair(a);
+    GripPose(a, DirectionHeld(a), kLockCycle, kLockFrame, kLockStep1, kLockStep2, kLockBreath);
+    DragThePair(a, kLockDrag);
     counterRoll(a, v);
     if (drifted(a, v)) {
         pAnimTim[a] = 0;
@@ -196,25 +197,34 @@ void LockedUp(int v) {
         pY[v] = pY[g];
         wX[v] = pDir[v] == 0 ? wX[g] - kHeldApart : wX[g] + kHeldApart;
     }
-    lockPose(v, g > 0 && directionHeld(g), kHeldCycle, kHeldFrame, kHeldStep1, kHeldStep2, kHeldBreath);
+    GripPose(v, g > 0 && DirectionHeld(g), kHeldCycle, kHeldFrame, kHeldStep1, kHeldStep2, kHeldBreath);
     if (g == 0) {
         pAnim[v] = kAnimStanding;
         pReady[v] = 1;
     }
 }
 
-void BreakOff(int a) {
-    const int v = pGrappling[a];
-    pFrame[a] = kBreakFrame;
-    if (v > 0) pFrame[v] = pSellFrameB[v];
-    if (pAnimTim[a] == kBreakOffSound) plat::playSound(sShuffle);
-    if (pAnimTim[a] < kBreakOffEnds) return;
+void PartGrip(int a, int v, const Parting& p) {
+    pFrame[a] = p.holderFrame;
+    if (v > 0) pFrame[v] = p.victimFrame == kPartingSellFrame ? pSellFrameB[v] : p.victimFrame;
+    if (pAnimTim[a] == p.soundTick) plat::playSound(sShuffle);
+    if (pAnimTim[a] < p.ends) return;
     pAnim[a] = kAnimStanding;
     pReady[a] = 1;
     if (v > 0) {
-        pAnim[v] = kAnimStanding;
-        pReady[v] = 1;
+        pAnim[v] = p.victimAnim;
+        pReady[v] = p.victimReady;
         pGrappler[v] = 0;
     }
     pGrappling[a] = 0;
+}
+
+void BreakOff(int a) {
+    constexpr Parting kBreak{.holderFrame = kBreakFrame,
+                             .victimFrame = kPartingSellFrame,
+                             .soundTick = kBreakOffSound,
+                             .ends = kBreakOffEnds,
+                             .victimAnim = kAnimStanding,
+                             .victimReady = 1};
+    PartGrip(a, pGrappling[a], kBreak);
 }

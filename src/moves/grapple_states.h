@@ -11,3 +11,32 @@ void BreakOff(int cyc);
 
 // The odds n of the counter roll in a's lock-up with v: one chance in n per tick.
 int CounterOdds(int a, int v);
+
+// The odds of a held victim v getting out of a's grip, from the grip's base: the base less
+// twice a's technique, made easier for the side the difficulty level favours, and one in
+// 10 for a victim in the special state.
+int GripOdds(int base, int a, int v);
+
+// A grappler's stepping or breathing pose on its own loop counter: still, step1, still,
+// step2 over a stepping cycle, or the breath frame over the second half of its breath.
+void GripPose(int slot, bool stepping, int cycle, int still, int step1, int step2, int breath);
+
+// How a grappler drags the pair: faster pulling (stepping back from the one it holds)
+// than pushing, and slowly in depth.
+struct DragSpeeds {
+    float pull, push, depth;
+};
+void DragThePair(int a, const DragSpeeds& speeds);
+
+// How a grappler lets go of v (0: of nobody): both posed until `ends`, a shuffle at
+// soundTick, then the grappler free and v, if still linked, in its own state.
+constexpr int kPartingSellFrame = -1;   // the victim's own sell frame
+struct Parting {
+    int holderFrame, victimFrame;
+    int soundTick, ends;
+    int victimAnim, victimReady;
+};
+void PartGrip(int a, int v, const Parting& p);
+
+// Whether any arrow control of slot is on.
+bool DirectionHeld(int slot);

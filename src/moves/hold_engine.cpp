@@ -39,11 +39,6 @@ void pose(const HoldFamily& family, int cyc, int v, int slot, const HoldPose& p)
     pDir[slot] = pInitDir[cyc] == 0 ? p.faces : 1 - p.faces;
 }
 
-void showStage(const HoldFamily& family, int cyc, int v, const HoldStage& stage) {
-    pose(family, cyc, v, cyc, stage.holder);
-    pose(family, cyc, v, v, stage.victim);
-}
-
 int releaseFrame(int frame, int slot) { return frame == kHoldStanceFrame ? pStandFrame[slot] : frame; }
 
 // The holder's side of the release; also all of it when the victim is already gone.
@@ -74,7 +69,9 @@ void release(const HoldRelease& r, int cyc, int v) {
     if (r.shuffleSound) plat::playSound(sShuffle);
 }
 
-void basePose(const HoldFamily& family, int cyc, int v) {
+}  // namespace
+
+void HoldBasePose(const HoldFamily& family, int cyc, int v) {
     pReady[cyc] = 0;
     pZ[cyc] = pInitZ[cyc];
     pFrame[cyc] = family.holderBaseFrame;
@@ -92,6 +89,13 @@ void basePose(const HoldFamily& family, int cyc, int v) {
     pDir[v] = pInitDir[v];
 }
 
+void ShowHoldStage(const HoldFamily& family, int cyc, int v, const HoldStage& stage) {
+    pose(family, cyc, v, cyc, stage.holder);
+    pose(family, cyc, v, v, stage.victim);
+}
+
+namespace {
+
 bool legal(int slot) { return Lookup(tmLegal, Lookup(pTeam, slot)) == slot; }
 
 void squeeze(const HoldCard& card, int cyc, int v) {
@@ -104,6 +108,10 @@ void squeeze(const HoldCard& card, int cyc, int v) {
     pHeat[cyc] += kHeatPerSqueeze;
     pHeat[v] -= kHeatLostPerSqueeze;
     if (has(card, kHoldBladeAfterSqueeze)) Blade(v, kHoldBladeChance);
+    if (has(card, kHoldHitAndBladeAfterSqueeze)) {
+        plat::playSound(sHit[kHoldHitSound]);
+        Blade(v, kHoldBladeChance);
+    }
     if (has(card, kHoldHitAndSmashAfterSqueeze)) {
         plat::playSound(sHit[kHoldHitSound]);
         MoveSmash(v, static_cast<int>(pInitY[cyc]));
@@ -133,7 +141,7 @@ bool HoldUpkeep(const HoldFamily& family, int cyc, int v) {
     // legal man are both 0, so only the holder's own standing counts then.
     if (subs == 1 && legal(cyc) && legal(pSubmitting[cyc])) ComeIn(kHoldComeInTicks);
     wrencher = pSpecial[cyc] == 1 ? kSpecialWrenchCycle : kWrenchCycle;
-    basePose(family, cyc, v);
+    HoldBasePose(family, cyc, v);
     if (pAnimTim[cyc] > family.settled) pSubmitting[cyc] = v;
     pWrenchTim[cyc] -= 1;
     if (OneIn(kHoldDrainOdds)) pWrenchTim[cyc] -= kHoldDrain;
@@ -156,9 +164,9 @@ void RunHold(const HoldFamily& family, int cyc) {
     if (!HoldUpkeep(family, cyc, v)) return;
     const int t = pAnimTim[cyc];
     const int w = wrencher;
-    if (t > family.settled) showStage(family, cyc, v, card->hold);
+    if (t > family.settled) ShowHoldStage(family, cyc, v, card->hold);
     if (t == w) squeeze(*card, cyc, v);
-    if (t > w) showStage(family, cyc, v, card->wrench);
+    if (t > w) ShowHoldStage(family, cyc, v, card->wrench);
     if (t > 2 * w) loopAndTapRoll(family, *card, cyc, v);
     if (has(*card, kHoldDoubleWear)) pWrenchTim[cyc] -= 1;
 }

@@ -39,6 +39,7 @@ enum HoldExtra : unsigned {
     kHoldTapCryEveryLoop = 1u << 3,  // the tap-out cry at every loop, tap or not
     kHoldDoubleWear = 1u << 4,  // the timer wears one more tick every tick
     kHoldNoSqueezeCry = 1u << 5,
+    kHoldHitAndBladeAfterSqueeze = 1u << 6,  // a hit sound, then a cut roll (blows to the face)
 };
 
 struct HoldCard {
@@ -96,6 +97,12 @@ const HoldCard* FindHoldCard(const HoldFamily& family, int anim);
 // the base pose, the victim put up for the referee, the timer and the release. Returns
 // false when it released the hold.
 bool HoldUpkeep(const HoldFamily& family, int cyc, int v);
+
+// The family's base pose of both wrestlers, shown until a stage replaces it.
+void HoldBasePose(const HoldFamily& family, int cyc, int v);
+
+// Both wrestlers in a stage's cells, measured as the family measures them.
+void ShowHoldStage(const HoldFamily& family, int cyc, int v, const HoldStage& stage);
 
 // One tick of the hold card that pAnim(cyc) names, the upkeep first. A holder whose link
 // is gone (the victim fell out of it) lets go at once and touches nobody else.

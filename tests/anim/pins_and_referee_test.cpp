@@ -276,6 +276,7 @@ TEST_F(PinFixture, AHoldIsDecidedWhenTheHeldWrestlerTapsFromTheFortyFirstTickOn)
     // A held wrestler without his holder's link is let go by the held guard.
     pGrappling[holder] = held;
     pGrappler[held] = holder;
+    pWrenchTim[holder] = 1000;   // a hold that lasts past the decision
     pCounting[kRef] = holder;
     pCounter[holder] = kRef;
     pAnim[kRef] = kAnimRefHoldCheck;

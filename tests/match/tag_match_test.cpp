@@ -7,6 +7,8 @@
 #include "anim/anim_numbers.h"
 #include "anim/anims.h"
 #include "anim/apron_positions.h"
+#include "frontend/match_presets.h"
+#include "frontend/team_setup.h"
 #include "match/camera.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
@@ -74,12 +76,17 @@ TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
         int side;   // wrestlers on each side
         int type;
         std::uint64_t seed;
-        bool shots;
     };
     const Case cases[] = {
-        {"two on two, first fall", 2, kTypeFirstFall, 5, true},
-        {"four on four, elimination", 4, kTypeElimination, 8, false},
+        {"two on two, first fall", 2, kTypeFirstFall, 5},
+        {"four on four, elimination", 4, kTypeElimination, 8},
     };
+    // Pictures of a partner reaching out for the tag from the apron and of a tag, the
+    // first time each is seen in any case (only those frames are drawn): a quick fall
+    // can end a match before its partners call.
+    const std::string shots = testing_support::binFolder() + "../test-shots/";
+    plat::makeFolders(shots);
+    bool callShot = false, tagShot = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MatchTest::SetUp();
@@ -95,11 +102,6 @@ TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
         tally = {};
         SetUpMatch();
         matchTickObserver = observe;
-        // Pictures of a partner reaching out for the tag from the apron and of a tag, the
-        // first time each is seen (only those frames are drawn).
-        const std::string shots = testing_support::binFolder() + "../test-shots/";
-        plat::makeFolders(shots);
-        bool callShot = !c.shots, tagShot = !c.shots;
         // Five minutes of the match clock at most.
         for (int f = 0; f < 5 * 60 * 60 && go == 0 && matchstate < 2; ++f) {
             bool callDue = false, tagDue = false;
@@ -113,8 +115,6 @@ TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
             if (callDue) callShot = plat::saveScreenshot(shots + "tag-apron-calling.png");
             if (tagDue) tagShot = plat::saveScreenshot(shots + "tag-slap.png");
         }
-        EXPECT_TRUE(tagShot);
-        EXPECT_TRUE(callShot);
         matchTickObserver = nullptr;
         go = -1;
         LeaveMatch();
@@ -124,6 +124,8 @@ TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
         EXPECT_EQ(tally.wrongLegalMan, 0);
         EXPECT_EQ(tally.strayHolder, 0);
     }
+    EXPECT_TRUE(tagShot);
+    EXPECT_TRUE(callShot);
 }
 
 // Every apron position taken at once, partners 2 and 4 of each side calling, in two
@@ -161,4 +163,51 @@ TEST_F(TagMatch, EveryApronPositionTakenInPicture) {
     for (const ApronPosition& p : ApronPositions()) EXPECT_NE(ApronHolder(p), 0);
     go = -1;
     LeaveMatch();
+}
+
+// The exhibition list's tag match, as its road leaves it (the preset, then the team
+// set-up's opening split) and with every wrestler on the computer: the legal men tag
+// out, and the match ends by its own rule, a fall on a legal man. A quick finisher can end
+// a match before anyone tags, so the tags are counted over the cases together.
+TEST_F(TagMatch, TheListsTagMatchTagsAndEndsByAFall) {
+    const MatchRow* row = nullptr;
+    for (const MatchRow& r : kMatchList)
+        if (std::string(r.text) == "Tag Team") row = &r;
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        std::uint64_t seed;
+        int cage;
+    };
+    int tags = 0;
+    for (const Case& c : {Case{11, 0}, Case{12, 1}}) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed) + (c.cage ? ", in the cage" : ""));
+        MatchTest::SetUp();
+        ASSERT_TRUE(ApplyMatchPreset(row->preset));
+        ASSERT_EQ(teams, kTagTeams);
+        Card(no_wrestlers, no_refs);
+        OpenSides();
+        CountSides();
+        optCage = c.cage;
+        plat::seedRandom(c.seed);
+        tally = {};
+        SetUpMatch();
+        matchTickObserver = observe;
+        int fallenLegalMan = 0;
+        for (int f = 0; f < 20 * 60 * 60 && go == 0 && matchstate < 2; ++f) {
+            MatchFrame(false);
+            for (int t = 1; t <= 2; ++t)
+                if (tmFallsAgainst[t] > 0 && fallenLegalMan == 0) fallenLegalMan = tmLegal[t];
+        }
+        matchTickObserver = nullptr;
+        EXPECT_EQ(matchstate, 2) << "the match ends by its rules, not by the cap";
+        tags += tally.tags;
+        EXPECT_EQ(tally.wrongLegalMan, 0);
+        ASSERT_GT(winner, 0);
+        const int loser = 3 - pTeam[winner];
+        EXPECT_EQ(tmFallsAgainst[loser], 1) << "the first fall wins";
+        EXPECT_EQ(pTeam[fallenLegalMan], loser);
+        go = -1;
+        LeaveMatch();
+    }
+    EXPECT_GT(tags, 0);
 }

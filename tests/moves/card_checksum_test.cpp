@@ -12,9 +12,15 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "grapple_fixture.h"
+#include "anim/anim_numbers.h"
 #include "moves/card_interpreter.h"
+#include "moves/ground_grapple.h"
+#include "moves/ground_holds.h"
+#include "moves/ground_moves.h"
+#include "moves/standing_holds.h"
 #include "platform/random.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
@@ -91,6 +97,47 @@ TEST_F(CardChecksum, EveryCardPlaysAsKept) {
         }
     }
     EXPECT_EQ(missing, "") << "cards without a kept trace; lines to keep:\n" << missing;
+}
+
+// Every hold row, standing and on the mat, and the slingshot, played the same way: a
+// computer holder, so the hold wears out by itself, over a fresh victim.
+TEST_F(CardChecksum, EveryHoldPlaysAsKept) {
+    const auto kept = keptTraces();
+    std::vector<int> moves;
+    for (const HoldCard& c : StandingHoldFamily().cards) moves.push_back(c.anim);
+    for (const HoldCard& c : GroundHoldFamily().cards) moves.push_back(c.anim);
+    moves.push_back(kAnimSlingshot);
+    std::string missing;
+    for (const int m : moves) {
+        const bool ground = m > kLastAnimStandingHold;
+        for (int dir : {0, 1}) {
+            SetUp();
+            Place(A, 20, 250, dir);
+            Place(V, dir == 0 ? 50.0f : -10.0f, 250, ground ? dir : 1 - dir);
+            pGrappling[A] = V;
+            pGrappler[V] = A;
+            if (ground) {
+                pAnim[A] = kAnimHoldingHead;
+                StartGroundMove(A, m);
+                Moves_Ground(A);
+            } else {
+                StartLinkedMove(A, V, m);
+            }
+            Fnv f;
+            for (int t = 0; t < kLongestMove * 3 && pAnim[A] == m; ++t) {
+                Steps(1);
+                addSlot(f, A);
+                addSlot(f, V);
+            }
+            EXPECT_NE(pAnim[A], m) << "hold " << m << " never ended";
+            std::ostringstream sum;
+            sum << std::hex << f.h;
+            const auto it = kept.find({m, dir});
+            if (it == kept.end()) missing += std::to_string(m) + " " + std::to_string(dir) + " " + sum.str() + "\n";
+            else EXPECT_EQ(sum.str(), it->second) << "hold " << m << " facing " << dir;
+        }
+    }
+    EXPECT_EQ(missing, "") << "holds without a kept trace; lines to keep:\n" << missing;
 }
 
 }  // namespace

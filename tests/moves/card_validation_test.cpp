@@ -10,7 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "anim/anim_numbers.h"
 #include "moves/card_interpreter.h"
+#include "moves/ground_grapple.h"
+#include "moves/ground_holds.h"
+#include "moves/standing_holds.h"
 #include "state/move_catalogue.h"
 #include "support/test_support.h"
 
@@ -18,8 +22,17 @@ using namespace card;
 
 namespace {
 
-// Every script move up to this number has its card.
-constexpr int kLastWrittenMove = 149;
+// The script moves written so far: every one of these has its card.
+struct MoveRange {
+    int first, last;
+};
+constexpr MoveRange kWrittenMoves[] = {{100, 149}, {250, 282}};
+
+bool written(int move) {
+    for (const MoveRange& r : kWrittenMoves)
+        if (move >= r.first && move <= r.last) return true;
+    return false;
+}
 
 // The frame numbers frames.txt defines.
 std::set<int> drawnFrames() {
@@ -104,10 +117,74 @@ TEST(CardValidation, EveryCatalogueMoveThatIsAScriptHasACard) {
         if (m < 100 || (m >= 300 && m <= 305)) continue;
         if (FindCard(m) != nullptr) continue;
         missing += " " + std::to_string(m);
-        // The moves up to here are all written; a gap there is a lost card.
-        EXPECT_GT(m, kLastWrittenMove) << "move " << m << " has no card";
+        // A gap among the written moves is a lost card.
+        EXPECT_FALSE(written(m)) << "move " << m << " has no card";
     }
     if (!missing.empty()) std::cout << "moves still without a card:" << missing << "\n";
+}
+
+}  // namespace
+
+// Every hold row as data, in both families: one row per hold, every frame drawn, the
+// settle before the first squeeze even in the special state's shorter cycle; and the
+// ground grapple's own stages ascending with their frames drawn.
+namespace {
+
+std::string holdFaults(const HoldFamily& family, const std::set<int>& frames) {
+    std::ostringstream out;
+    auto frame = [&](int f, const char* where) {
+        if (f != kHoldStanceFrame && !frames.count(f)) out << where << " frame " << f << " is not drawn\n";
+    };
+    frame(family.holderBaseFrame, "base");
+    frame(family.victimBaseFrame, "base");
+    frame(family.release.holderFrame, "release");
+    frame(family.release.victimFrame, "release");
+    if (family.settled >= kSpecialWrenchCycle) out << "settles at " << family.settled << ", after the squeeze\n";
+    if (family.crowdTick > family.settled) out << "crowd at " << family.crowdTick << ", after the settle\n";
+    for (const HoldCard& c : family.cards) {
+        for (const HoldStage* s : {&c.hold, &c.wrench}) {
+            frame(s->holder.frame, "stage");
+            frame(s->victim.frame, "stage");
+            if (s->holder.faces != 0 && s->holder.faces != 1) out << c.anim << " faces " << s->holder.faces << "\n";
+            if (s->victim.faces != 0 && s->victim.faces != 1) out << c.anim << " faces " << s->victim.faces << "\n";
+        }
+        if (c.tapFactor <= 0) out << c.anim << " tap factor " << c.tapFactor << "\n";
+        if (FindHoldCard(family, c.anim) != &c) out << c.anim << " has a second row\n";
+    }
+    return out.str();
+}
+
+TEST(CardValidation, EveryHoldRowIsWellFormed) {
+    const std::set<int> frames = drawnFrames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(holdFaults(StandingHoldFamily(), frames), "");
+    EXPECT_EQ(holdFaults(GroundHoldFamily(), frames), "");
+    int last = -1;
+    for (const GroundStage& s : SlingshotStages()) {
+        EXPECT_GT(s.from, last) << "slingshot stage " << s.from;
+        last = s.from;
+        EXPECT_TRUE(frames.count(s.pair.holder.frame) && frames.count(s.pair.victim.frame)) << s.from;
+    }
+    last = -1;
+    for (const LiftStage& s : LiftStages()) {
+        EXPECT_GT(s.from, last) << "lift stage " << s.from;
+        last = s.from;
+        EXPECT_TRUE(frames.count(s.holderFrame) && frames.count(s.victimFrame)) << s.from;
+    }
+}
+
+TEST(CardValidation, EveryCatalogueHoldHasExactlyOneRow) {
+    FillMoveCatalogue();
+    std::set<int> ground;
+    for (int slot = 1; slot <= no_subshead; ++slot) ground.insert(movHead[slot]);
+    for (int slot = 1; slot <= no_subslegs; ++slot) ground.insert(movLegs[slot]);
+    ground.erase(kAnimSlingshot);   // a throw with stages of its own, not a hold
+    EXPECT_EQ(ground.size(), 33u);
+    for (int m : ground) EXPECT_NE(FindHoldCard(GroundHoldFamily(), m), nullptr) << "hold " << m << " has no row";
+    EXPECT_EQ(GroundHoldFamily().cards.size(), ground.size()) << "a row for a hold the catalogue does not offer";
+    for (int m = kFirstAnimStandingHold; m <= kLastAnimStandingHold; ++m)
+        EXPECT_NE(FindHoldCard(StandingHoldFamily(), m), nullptr) << "hold " << m << " has no row";
+    EXPECT_EQ(StandingHoldFamily().cards.size(), 6u);
 }
 
 }  // namespace

@@ -1,0 +1,341 @@
+#include "moves/ground_grapple.h"
+
+#include <cmath>
+
+#include "anim/anim_numbers.h"
+#include "match/crowd_reactions.h"
+#include "match/injuries.h"
+#include "match/landing_impacts.h"
+#include "match/match_end_rules.h"
+#include "match/pain_cries.h"
+#include "match/props.h"
+#include "moves/grapple_states.h"
+#include "moves/ground_holds.h"
+#include "moves/move_start.h"
+#include "moves/standing_moves.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "state/attack_viability.h"
+#include "state/lookup.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/options.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+#include "state/sound_catalogue.h"
+
+namespace {
+
+// The reach down: the hand goes down at 11, the grab at 26, the miss shows from 41 and
+// the wrestler is upright again at 56 and free at 65.
+constexpr int kReachFrame = 401, kMissFrame = 20;
+constexpr int kReachFrom = 11, kGrabTick = 26, kMissFrom = 41, kRecoverFrom = 56, kGiveUpAt = 65;
+constexpr float kReachX = 50, kReachY = 10;
+constexpr int kHeadDeadFrame = 375, kLegsDeadFrame = 370;
+
+// Holding a downed man: the shuffle cycle while dragging, and the drag itself (backing
+// away from him is twice as fast as pushing into him).
+constexpr int kGripShuffleCycle = 48, kGripStep1 = 951, kGripStep2 = 952, kGripBreath = 953;
+constexpr DragSpeeds kGroundDrag{.pull = 0.4f, .push = 0.2f, .depth = 0.2f};
+constexpr float kDriftY = 5, kDriftX = 50;
+constexpr int kChoiceAfter = 20;
+// The computer's choice: one draw in cpuIntensity / 4 per tick, then 1..7: up to 5 lifts,
+// 6 the Punch move, 7 the Kick move.
+constexpr int kChoiceDivisor = 4, kChoiceFirst = 1, kChoiceEnd = 8, kLastLiftChoice = 5, kPunchChoice = 6;
+
+// The escape: a kick or punch of the victim (a computer victim throws one half the time)
+// sends the holder down.
+constexpr int kEscapeStrikeOdds = 2;
+constexpr int kCrowdSoundFirst = 2, kCrowdSoundEnd = 5;
+constexpr float kCrowdLowVolume = 0.1f;
+
+constexpr int kLetGoSound = 2, kLetGoEnds = 20;
+
+constexpr LiftStage kLift[] = {{0, 401, 954}, {21, 20, 360}, {36, 703, 20}};
+constexpr int kLiftEnds = 45;
+constexpr int kLiftedStun = 3;
+
+constexpr GroundStage kSlingshot[] = {
+    {16, {{727, 38, 0, 1, 1}, {856, 5, 3, -1, 0}}},
+    {31, {{732, 39, 0, 1, 1}, {905, 25, -7, -1, 0}}},
+    {51, {{762, 53, 20, 1, 1}, {840, 26, -26, -1, 0}}},
+    {61, {{839, 88, 2, 0, 1}, {736, 87, 2, 0, 0}}},
+    {76, {{841, 92, 2, 1, 1}, {878, 138, -27, -1, 0}}},
+    {86, {{860, 89, 14, 1, 1}, {869, 182, -14, -1, 0}}},
+};
+constexpr int kSlingshotImpact = 85, kSlingshotEnds = 106;
+constexpr int kSlingshotBladeChance = 50, kSlingshotCry = 2, kSlingshotDamage = 5;
+constexpr int kSlingshotHeatGained = 4, kSlingshotHeatLost = 2;
+constexpr int kDownTimeBase = 200, kDownTimeScale = 2, kDownTimeExtra = 10;
+constexpr int kGetUpFrame = 370, kLyingFrame = 372;
+
+// The linked victim of holder a, or 0 when the link is gone or names no participant:
+// nothing is ever written through a cleared link.
+int linked(int a) {
+    const int v = pGrappling[a];
+    return v > 0 && v < kSlotEntries ? v : 0;
+}
+
+void crowdFor(int slot) {
+    Pop(slot, TruncRnd(kCrowdSoundFirst, kCrowdSoundEnd), Rnd(kCrowdLowVolume, attPop[slot] / 100.0f));
+}
+
+void letGo(int a) {
+    pAnimTim[a] = 0;
+    pAnim[a] = kAnimGroundBreakOff;
+    pReady[a] = 0;
+}
+
+bool qualifies(int a, int v) {
+    return std::fabs(wX[a] - wX[v]) < kReachX && std::fabs(pY[a] - pY[v]) < kReachY && v != a && pGrappling[a] == 0 &&
+           pDown[v] == 1 && pGrappling[v] == 0 && pGrappler[v] == 0 &&
+           Lookup(AttackViable, pAnim[v]) == kViableDowned;
+}
+
+// The grab: at the head when the holder is behind the way the downed man faces,
+// otherwise (level with him included) at the legs.
+void grabDowned(int a, int v) {
+    pGrappling[a] = v;
+    pGrappler[v] = a;
+    pFoc[v] = a;
+    plat::playSound(sShuffle);
+    pAnimTim[a] = pReady[a] = 0;
+    pAnimTim[v] = pReady[v] = 0;
+    const bool head = pDir[v] == 0 ? wX[a] < wX[v] : wX[a] > wX[v];
+    const float side = pDir[v] == 0 ? -1.0f : 1.0f;   // towards the head
+    if (head) {
+        pAnim[a] = kAnimHoldingHead;
+        pAnim[v] = kAnimHeldByHead;
+        pDir[a] = pDir[v];
+        pDeadFrame[v] = kHeadDeadFrame;
+        wX[a] = wX[v] + side * kHeadGripApart;
+    } else {
+        pAnim[a] = kAnimHoldingLegs;
+        pAnim[v] = kAnimHeldByLegs;
+        wX[a] = wX[v] - side * kLegsGripApart;
+        pDir[a] = 1 - pDir[v];
+        pDeadFrame[v] = kLegsDeadFrame;
+    }
+    pY[a] = pY[v];
+}
+
+struct Grip {
+    int escapeAnim;   // where the victim goes when it gets out
+    int* moves[3];    // the Punch, Kick and Pin moves of this end
+};
+const Grip kHead{kAnimRiseAfterHold, {subAHead, subBHead, subCHead}};
+const Grip kLegs{kAnimGetUp, {subALegs, subBLegs, subCLegs}};
+
+void escapeRoll(const Grip& grip, int a, int v) {
+    const int r = TruncRnd(0, static_cast<float>(GripOdds(kGroundEscapeBase, a, v)));
+    if (r != 0 || pSpecial[a] != 0) return;
+    if (pControl[v] == 0 && TruncRnd(0, kEscapeStrikeOdds) == 1) cPunch[v] = 1;
+    if (cPunch[v] == 0 && cKick[v] == 0) return;
+    pAnimTim[a] = 0;
+    pAnim[a] = kAnimFall;
+    pReady[a] = 0;
+    plat::playSound(sFall);
+    pHP[a] = 0;
+    pAnimTim[v] = 0;
+    pAnim[v] = grip.escapeAnim;
+    pReady[v] = 0;
+    crowdFor(v);
+    pHeat[v] += 1;
+}
+
+bool drifted(int a, int v) {
+    return pY[a] < pY[v] - kDriftY || pY[a] > pY[v] + kDriftY || wX[a] > wX[v] + kDriftX || wX[a] < wX[v] - kDriftX;
+}
+
+int humanChoice(const Grip& grip, int a) {
+    int m = 0;
+    if (cGrab[a] != 0) m = DirectionHeld(a) ? kAnimGroundBreakOff : kAnimGroundLift;
+    const int* buttons[3] = {cPunch, cKick, cPin};
+    for (int b = 0; b < 3; ++b)
+        if (buttons[b][a] != 0) m = grip.moves[b][a];
+    return m;
+}
+
+int computerChoice(const Grip& grip, int a, int v) {
+    int m = 0;
+    if (TruncRnd(0, static_cast<float>(cpuIntensity / kChoiceDivisor)) == 0) {
+        const int r = TruncRnd(kChoiceFirst, kChoiceEnd);
+        m = r <= kLastLiftChoice ? kAnimGroundLift : grip.moves[r == kPunchChoice ? 0 : 1][a];
+    }
+    // A team-mate is helped up, never put in a hold.
+    if (teams > 0 && pTeam[v] == pTeam[a]) m = kAnimGroundLift;
+    return m;
+}
+
+void holding(const Grip& grip, int a) {
+    const int holdingAnim = pAnim[a];
+    const int v = linked(a);
+    GripPose(a, DirectionHeld(a), kGripShuffleCycle, kGripFrame, kGripStep1, kGripStep2, kGripBreath);
+    DragThePair(a, kGroundDrag);
+    // Struck out of his hands: he lets go, with no roll and no choice on an empty place.
+    if (v == 0) {
+        letGo(a);
+        return;
+    }
+    escapeRoll(grip, a, v);
+    if (drifted(a, v)) {
+        letGo(a);
+        pAnim[v] = kAnimHeld;
+        pReady[v] = 0;
+    }
+    if (pAnim[a] != holdingAnim || pAnimTim[a] <= kChoiceAfter) return;
+    const int m = pControl[a] > 0 ? humanChoice(grip, a) : computerChoice(grip, a, v);
+    // An empty move slot, or a number the game has no block for, starts nothing.
+    if (m == 0 || !HasMoveBlock(m)) return;
+    StartGroundMove(a, m);
+}
+
+// apart: where the held man lies from his holder when he faces +x.
+void heldBy(int v, float apart, int still, int breath) {
+    pTapping[v] = 0;
+    const int a = pGrappler[v];
+    if (a > 0 && a < kSlotEntries) {
+        wX[v] = pDir[v] == 0 ? wX[a] + apart : wX[a] - apart;
+        pY[v] = pY[a];
+    }
+    GripPose(v, false, 0, still, still, still, breath);
+    if (a == 0) {
+        pAnim[v] = kAnimLying;
+        pReady[v] = 0;
+    }
+}
+
+template <typename Stage>
+const Stage* stageAt(std::span<const Stage> stages, int t) {
+    const Stage* shown = nullptr;
+    for (const Stage& s : stages)
+        if (t >= s.from) shown = &s;
+    return shown;
+}
+
+}  // namespace
+
+std::span<const GroundStage> SlingshotStages() { return kSlingshot; }
+std::span<const LiftStage> LiftStages() { return kLift; }
+
+void StartGroundMove(int a, int m) {
+    const int v = linked(a);
+    // At the head the holder faces as the victim does; at the legs it faces him, and the
+    // move is drawn as the victim lies either way.
+    const int startFacing = v > 0 && pAnim[a] == kAnimHoldingLegs ? pDir[v] : pDir[a];
+    StartMove(a, m);
+    pInitDir[a] = startFacing;
+}
+
+void ReachDown(int cyc) {
+    Drop(cyc);
+    const int t = pAnimTim[cyc];
+    pFrame[cyc] = pStandFrame[cyc];
+    if (t >= kReachFrom) pFrame[cyc] = kReachFrame;
+    if (t >= kMissFrom) pFrame[cyc] = kMissFrame;
+    if (t >= kRecoverFrom) pFrame[cyc] = pStandFrame[cyc];
+    if (t == kGrabTick)
+        for (int v = 1; v <= no_plays; ++v)
+            if (qualifies(cyc, v)) grabDowned(cyc, v);
+    if (t >= kGiveUpAt && pAnim[cyc] == kAnimReachDown) {
+        pAnim[cyc] = kAnimStanding;
+        pReady[cyc] = 1;
+    }
+}
+
+void HoldingHead(int cyc) { holding(kHead, cyc); }
+void HoldingLegs(int cyc) { holding(kLegs, cyc); }
+
+void HeldByHead(int cyc) { heldBy(cyc, kHeadGripApart, kHeldHeadFrame, kHeldHeadFrame + 1); }
+void HeldByLegs(int cyc) { heldBy(cyc, -kLegsGripApart, kHeldLegsFrame, kHeldLegsFrame + 1); }
+
+void GroundLetGo(int cyc) {
+    // He stays down for what was left of his down time when he was grabbed.
+    constexpr Parting kLetGo{.holderFrame = kLetGoHolderFrame,
+                             .victimFrame = kLetGoVictimFrame,
+                             .soundTick = kLetGoSound,
+                             .ends = kLetGoEnds,
+                             .victimAnim = kAnimLying,
+                             .victimReady = 0};
+    PartGrip(cyc, linked(cyc), kLetGo);
+}
+
+void GroundLift(int cyc) {
+    const int v = linked(cyc);
+    // Nobody left to lift: he lets go of the empty place.
+    if (v == 0) {
+        letGo(cyc);
+        return;
+    }
+    wX[v] = pDir[cyc] == 0 ? wX[cyc] + kLiftApart : wX[cyc] - kLiftApart;
+    const LiftStage* s = stageAt<LiftStage>(kLift, pAnimTim[cyc]);
+    pFrame[cyc] = s->holderFrame;
+    pFrame[v] = s->victimFrame;
+    if (pAnimTim[cyc] < kLiftEnds) return;
+    pGrappling[cyc] = v;
+    pGrappler[v] = cyc;
+    plat::playSound(sShuffle);
+    pAnimTim[cyc] = 0;
+    pAnim[cyc] = kAnimLockUp;
+    pReady[cyc] = 0;
+    pAnimTim[v] = 0;
+    pAnim[v] = kAnimLockedUp;
+    pReady[v] = 0;
+    pDir[v] = 1 - pDir[cyc];
+    pY[v] = pY[cyc];
+    pDown[v] = 0;
+    pHP[v] = kLiftedStun;
+    // Up on his feet, the rest of his down time is spent dazed.
+    pDazed[v] = 1;
+    pDazeTim[v] = pDT[v];
+}
+
+void Slingshot(int cyc) {
+    const HoldFamily& family = GroundHoldFamily();
+    const int v = linked(cyc);
+    const int t = pAnimTim[cyc];
+    // With the victim gone the holder plays the throw out alone and nobody lands.
+    if (v > 0) HoldBasePose(family, cyc, v);
+    const GroundStage* s = stageAt<GroundStage>(kSlingshot, t);
+    if (v > 0 && s != nullptr) ShowHoldStage(family, cyc, v, s->pair);
+    if (v == 0) {
+        pReady[cyc] = 0;
+        pFrame[cyc] = s != nullptr ? s->pair.holder.frame : family.holderBaseFrame;
+    }
+    if (t == kSlingshotImpact && v > 0) {
+        plat::playSound(sFall);
+        MoveSmash(v, static_cast<int>(pInitY[cyc]));
+        Blade(v, kSlingshotBladeChance);
+        pDeadFrame[v] = kHeadDeadFrame;
+        PainCry(v, kSlingshotCry);
+        pHP[v] = 0;
+        pHealth[v] -= kSlingshotDamage;
+        pDown[v] = 1;
+        pDT[v] = (kDownTimeBase - pHealth[v]) * kDownTimeScale + kDownTimeExtra;
+        pHeat[cyc] += kSlingshotHeatGained;
+        pHeat[v] -= kSlingshotHeatLost;
+        crowdFor(cyc);
+    }
+    if (t < kSlingshotEnds) return;
+    pFrame[cyc] = kGetUpFrame;
+    pAnim[cyc] = kAnimGetUp;
+    pAnimTim[cyc] = 0;
+    pReady[cyc] = 0;
+    pY[cyc] = pInitY[cyc];
+    pOldX[cyc] = wX[cyc];
+    pOldY[cyc] = pInitY[cyc];
+    if (v > 0) {
+        pFrame[v] = kLyingFrame;
+        pAnim[v] = kAnimLying;
+        pReady[v] = 0;
+        pY[v] = pInitY[cyc];
+        pDir[v] = 1 - pInitDir[v];
+        pOldX[v] = wX[v];
+        pOldY[v] = pInitY[v];
+        pGrappler[v] = 0;
+    }
+    pGrappling[cyc] = 0;
+    pHP[cyc] = static_cast<int>(static_cast<float>(pHP[cyc]) - Rnd(0.0f, 1.0f));
+}

@@ -1,0 +1,16 @@
+// The 33 holds on a downed man, at the head (401 to 420) and at the legs (425 to 437), as
+// rows of one hold table run by the hold engine, and their per-tick upkeep.
+#pragma once
+
+#include "moves/hold_engine.h"
+
+// The ground family: settled after tick 15, a crowd reaction at tick 10, every position
+// measured from the victim's start x, the holder rising and the victim left lying when
+// it ends.
+const HoldFamily& GroundHoldFamily();
+
+// The ground holds' per-tick upkeep (holder cyc, victim v).
+void SubmissionStuff(int cyc, int v);
+
+// The block of Moves_Ground for every ground hold.
+void GroundHold(int cyc);

@@ -1,0 +1,181 @@
+// A ground hold in a whole headless match: the player at the keyboard reaches down to a
+// computer wrestler lying on the mat, grips him at the head, puts on the hold of his
+// Punch slot, and the referee checks it and calls the submission.
+#include <string>
+
+#include "anim/anim_numbers.h"
+#include "match/match_fixture.h"
+#include "match/match_loop.h"
+#include "match/match_results.h"
+#include "match/match_setup.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "shell/game.h"
+#include "shell/graphics.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/options.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr int kPlayer = 1, kOpponent = 2, kReferee = 3;
+constexpr long long kStart = 1, kBell = 300, kLength = 5000;
+constexpr int kHeadlock = 404;
+
+// Grab at the bell, then Punch once the grip may choose.
+std::string keys() {
+    auto at = [](long long t) { return std::to_string(kStart + t); };
+    return at(kBell + 5) + " down S\n" + at(kBell + 8) + " up S\n" + at(kBell + 60) + " down A\n" +
+           at(kBell + 63) + " up A\n";
+}
+
+struct Seen {
+    bool placed = false;
+    long long grippedAt = 0, holdAt = 0, tappedAt = 0, checkedAt = 0, decidedAt = 0;
+    int grip = 0;
+};
+Seen* g_seen = nullptr;
+long long g_began = 0;
+
+void watch() {
+    Seen& s = *g_seen;
+    const long long t = plat::tickCount() - g_began;
+    if (matchstate != 1) return;
+    if (!s.placed) {
+        s.placed = true;
+        subs = 1;
+        subAHead[kPlayer] = kHeadlock;
+        wX[kPlayer] = -10;
+        pDir[kPlayer] = 0;
+        wX[kOpponent] = 20;
+        pY[kPlayer] = pY[kOpponent] = 260;
+        pInjured[kOpponent] = 1;   // he gives up one time in 2 at each loop of the hold
+    }
+    // The test's hand keeps the opponent down, facing away, until the grip has him.
+    if (s.grippedAt == 0 && pGrappler[kOpponent] == 0) {
+        pAnim[kOpponent] = kAnimLying;
+        pDown[kOpponent] = 1;
+        pDT[kOpponent] = 1000;
+        pReady[kOpponent] = 0;
+        pDir[kOpponent] = 0;
+        wX[kOpponent] = 20;
+        pY[kOpponent] = 260;
+    }
+    if (s.grippedAt == 0 && pGrappling[kPlayer] == kOpponent) {
+        s.grippedAt = t;
+        s.grip = pAnim[kPlayer];
+    }
+    if (s.holdAt == 0 && pAnim[kPlayer] == kHeadlock) s.holdAt = t;
+    if (s.tappedAt == 0 && pTapping[kOpponent] == 1) s.tappedAt = t;
+    if (s.checkedAt == 0 && pAnim[kReferee] == kAnimRefHoldCheck) s.checkedAt = t;
+    if (s.decidedAt == 0 && pAnim[kReferee] == kAnimRefDecision) s.decidedAt = t;
+}
+
+}  // namespace
+
+class GroundHoldMatch : public MatchTest {
+protected:
+    static void SetUpTestSuite() { SetUpTestSuiteWith(keys()); }
+};
+
+TEST_F(GroundHoldMatch, ThePlayerHoldsADownedComputerWrestlerAndTheRefereeCallsTheSubmission) {
+    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
+    while (plat::tickCount() < kStart - 1) gamespeed();
+    MatchTest::SetUp();
+    pControl[kPlayer] = 1;
+    screen = 5;
+    matchtype = 1;
+    plat::seedRandom(7);
+    Seen seen;
+    g_seen = &seen;
+    SetUpMatch();
+    g_began = plat::tickCount();
+    matchTickObserver = watch;
+    const std::string shots = testing_support::binFolder() + "../test-shots/";
+    plat::makeFolders(shots);
+    bool holdShot = false;
+    while (go == 0 && plat::tickCount() < g_began + kLength && seen.decidedAt == 0) {
+        const bool due = !holdShot && seen.checkedAt != 0 && pAnim[kPlayer] == kHeadlock && pAnimTim[kPlayer] == 60;
+        MatchFrame(due);
+        if (due) holdShot = plat::saveScreenshot(shots + "ground-headlock-checked.png");
+    }
+    matchTickObserver = nullptr;
+    if (go == 0) go = -1;
+    LeaveMatch();
+    g_seen = nullptr;
+
+    // Grab pressed on bell + 5: the reach down catches on its tick 26, at the head since
+    // the player stands behind the way the opponent faces.
+    EXPECT_EQ(seen.grippedAt, kBell + 30);
+    EXPECT_EQ(seen.grip, kAnimHoldingHead);
+    EXPECT_EQ(seen.holdAt, kBell + 60);
+    EXPECT_NE(seen.checkedAt, 0) << "the referee came to check the hold";
+    EXPECT_TRUE(holdShot);
+    EXPECT_NE(seen.tappedAt, 0);
+    EXPECT_GE(seen.decidedAt, seen.tappedAt) << "the call follows the tap";
+    EXPECT_NE(seen.decidedAt, 0) << "the referee called the submission";
+}
+
+namespace {
+
+struct ComputerSeen {
+    long long grippedAt = 0, holdAt = 0;
+    int hold = 0;
+};
+ComputerSeen* g_computer = nullptr;
+
+// The test's hand keeps the second wrestler down whenever nobody holds him, until the
+// first has put a hold on him: the computer lifts a downed man more often than it holds
+// him.
+void watchComputer() {
+    ComputerSeen& s = *g_computer;
+    const long long t = plat::tickCount() - g_began;
+    if (matchstate != 1) return;
+    if (s.holdAt == 0 && pGrappler[kOpponent] == 0) {
+        pAnim[kOpponent] = kAnimLying;
+        pDown[kOpponent] = 1;
+        pDT[kOpponent] = 150;   // the computer pins a man who stays down longer at once
+        pReady[kOpponent] = 0;
+        pY[kOpponent] = pY[kPlayer];
+    }
+    if (s.grippedAt == 0 && pGrappling[kPlayer] == kOpponent &&
+        (pAnim[kPlayer] == kAnimHoldingHead || pAnim[kPlayer] == kAnimHoldingLegs))
+        s.grippedAt = t;
+    if (s.holdAt == 0 && pAnim[kPlayer] >= kFirstAnimGroundHold && pAnim[kPlayer] <= kLastAnimGroundHold) {
+        s.holdAt = t;
+        s.hold = pAnim[kPlayer];
+    }
+}
+
+}  // namespace
+
+class ComputerGroundHoldMatch : public MatchTest {};
+
+TEST_F(ComputerGroundHoldMatch, TheComputerReachesDownAndPutsOnAHoldOfItsOwn) {
+    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
+    MatchTest::SetUp();
+    screen = 5;
+    matchtype = 1;
+    optDifficulty = 4;   // the computer grabs and chooses often
+    plat::seedRandom(3);
+    ComputerSeen seen;
+    g_computer = &seen;
+    SetUpMatch();
+    g_began = plat::tickCount();
+    matchTickObserver = watchComputer;
+    while (go == 0 && plat::tickCount() < g_began + kLength && seen.holdAt == 0) MatchFrame(false);
+    matchTickObserver = nullptr;
+    if (go == 0) go = -1;
+    LeaveMatch();
+    g_computer = nullptr;
+    EXPECT_NE(seen.grippedAt, 0) << "the computer reached down and gripped the downed man";
+    EXPECT_NE(seen.holdAt, 0) << "and put a hold on him";
+    EXPECT_GT(seen.holdAt, seen.grippedAt);
+}
