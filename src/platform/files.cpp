@@ -67,10 +67,9 @@ std::vector<std::string> listFolder(const std::string& path) {
 }
 
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in || fileType(path) != FileType::File) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    // Read at its size in one go: grown byte by byte, a picture file's vector would take
+    // twice its size and a copy at every doubling.
+    return readRegularFile(path, SIZE_MAX, out) == ReadOutcome::Read;
 }
 
 ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) {

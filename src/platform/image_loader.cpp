@@ -1,6 +1,7 @@
 // Loading images: PNG decode, the black mask for files without transparency of their
 // own, and cutting strips into cells.
 #include <cstring>
+#include <fstream>
 #include <utility>
 
 #include "platform/display.h"
@@ -48,13 +49,16 @@ void bleedIntoTransparent(RgbaPixels& pixels) {
     }
 }
 
+// The signature and the header chunk, which give a PNG's size.
+constexpr std::size_t kPngHeaderBytes = 33;
+
 // The width and height from a PNG's header; false when the bytes do not start as a PNG.
 // The pixels themselves are decoded on a worker thread.
 bool pngSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
     static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     static const std::uint8_t kHeader[4] = {'I', 'H', 'D', 'R'};
     // Signature, then the first chunk: length, "IHDR", width, height (big-endian).
-    if (bytes.size() < 33 || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
+    if (bytes.size() < kPngHeaderBytes || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
         std::memcmp(bytes.data() + 12, kHeader, 4) != 0)
         return false;
     const auto be32 = [&](std::size_t at) {
@@ -70,10 +74,19 @@ bool pngSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
     return true;
 }
 
+// The first bytes of a file, up to n; fewer when it is shorter.
+std::vector<std::uint8_t> fileStart(const std::string& path, std::size_t n) {
+    std::vector<std::uint8_t> bytes(n);
+    std::ifstream in(path, std::ios::binary);
+    if (!in || fileType(path) != FileType::File) return {};
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(n));
+    bytes.resize(std::size_t(in.gcount()));
+    return bytes;
+}
+
 Image loadPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
-    std::vector<std::uint8_t> bytes;
     int width = 0, height = 0;
-    if (!readWholeFile(path, bytes) || !pngSize(bytes, width, height)) return 0;
+    if (!pngSize(fileStart(path, kPngHeaderBytes), width, height)) return 0;
     if (cellWidth == 0) {
         cellWidth = width;
         cellHeight = height;
@@ -81,7 +94,7 @@ Image loadPicture(const std::string& path, int cellWidth, int cellHeight, int fi
     const long long held = static_cast<long long>(width / cellWidth) * (height / cellHeight);
     if (held < static_cast<long long>(first) + count) return 0;
     const detail::CellGrid grid{cellWidth, cellHeight, first, count};
-    auto source = std::make_shared<detail::PictureSource>(path, std::move(bytes), grid, 1);
+    auto source = std::make_shared<detail::PictureSource>(path, grid, 1);
     return detail::addImage(detail::planImage(std::move(source), grid, 1));
 }
 

@@ -82,9 +82,12 @@ void copyCells(PackedPicture& packed, int border, const CellGrid& grid, const Rg
     }
 }
 
-std::shared_ptr<PackedPicture> decodeAndPack(const std::vector<std::uint8_t>& bytes, const CellGrid& grid, int border) {
+std::shared_ptr<PackedPicture> decodeAndPack(const std::string& path, const CellGrid& grid, int border) {
     RgbaPixels pixels;
-    if (!decodePicture(bytes, pixels)) return nullptr;
+    {
+        std::vector<std::uint8_t> bytes;
+        if (!readWholeFile(path, bytes) || !decodePicture(bytes, pixels)) return nullptr;
+    }
     return std::make_shared<PackedPicture>(packPicture(pixels, grid, border, false));
 }
 
@@ -133,10 +136,10 @@ PackedPicture packPicture(const RgbaPixels& pixels, const CellGrid& grid, int bo
     return packed;
 }
 
-PictureSource::PictureSource(std::string path, std::vector<std::uint8_t> bytes, CellGrid grid, int border)
+PictureSource::PictureSource(std::string path, CellGrid grid, int border)
     : path_(std::move(path)), grid_(grid), border_(border) {
     auto task = std::make_shared<std::packaged_task<std::shared_ptr<PackedPicture>()>>(
-        [bytes = std::move(bytes), grid, border] { return decodeAndPack(bytes, grid, border); });
+        [path = path_, grid, border] { return decodeAndPack(path, grid, border); });
     decoding_ = task->get_future().share();
     runInBackground([task] { (*task)(); });
 }
@@ -151,9 +154,7 @@ std::shared_ptr<PackedPicture> PictureSource::packed() {
     if (held_) return held_;
     if (failed_) return nullptr;
     // Every page took its pixels once: this is a reopened display asking again.
-    std::vector<std::uint8_t> bytes;
-    std::shared_ptr<PackedPicture> again;
-    if (readWholeFile(path_, bytes)) again = decodeAndPack(bytes, grid_, border_);
+    std::shared_ptr<PackedPicture> again = decodeAndPack(path_, grid_, border_);
     if (!again) {
         failed_ = true;
         return nullptr;

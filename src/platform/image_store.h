@@ -59,8 +59,9 @@ PackedPicture packPicture(const RgbaPixels& pixels, const CellGrid& grid, int bo
 // that needs them again (the display reopened in another mode) has the file decoded anew.
 class PictureSource {
 public:
-    // bytes: the whole file, already known to start as a PNG.
-    PictureSource(std::string path, std::vector<std::uint8_t> bytes, CellGrid grid, int border);
+    // path: a file already known to start as a PNG. It is read on the worker thread,
+    // so only as many files are held at once as there are workers.
+    PictureSource(std::string path, CellGrid grid, int border);
     // The packed picture (waiting for it); null when the file does not decode.
     std::shared_ptr<PackedPicture> packed();
     // How many pages take pixels from it, once they are laid out.

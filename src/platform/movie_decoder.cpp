@@ -7,15 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/ffmpeg_library.h"
 #include "platform/ffmpeg_util.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
 
 namespace plat {
 
@@ -37,6 +30,7 @@ constexpr const char* kContainers = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,o
 
 // One track of the file, with a demuxer of its own.
 struct TrackReader {
+    const ffmpeg::Calls* av = nullptr;   // set by open(); the decoder holds the libraries
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVPacket* packet = nullptr;
@@ -47,37 +41,39 @@ struct TrackReader {
 
     ~TrackReader() { close(); }
 
-    bool open(const std::string& path, AVMediaType type) {
+    bool open(const ffmpeg::Calls& calls, const std::string& path, AVMediaType type) {
+        av = &calls;
         AVDictionary* options = nullptr;
-        av_dict_set(&options, "protocol_whitelist", "file", 0);
-        av_dict_set(&options, "format_whitelist", kContainers, 0);
-        const int opened = avformat_open_input(&format, ffmpeg::fileUrl(path).c_str(), nullptr, &options);
-        av_dict_free(&options);
+        av->av_dict_set(&options, "protocol_whitelist", "file", 0);
+        av->av_dict_set(&options, "format_whitelist", kContainers, 0);
+        const int opened = av->avformat_open_input(&format, ffmpeg::fileUrl(path).c_str(), nullptr, &options);
+        av->av_dict_free(&options);
         if (opened < 0) {
             format = nullptr;
             return false;
         }
-        if (avformat_find_stream_info(format, nullptr) < 0) return false;
+        if (av->avformat_find_stream_info(format, nullptr) < 0) return false;
         const AVCodec* decoder = nullptr;
-        const int index = av_find_best_stream(format, type, -1, -1, &decoder, 0);
+        const int index = av->av_find_best_stream(format, type, -1, -1, &decoder, 0);
         if (index < 0 || !decoder) return false;
         stream = format->streams[index];
         for (unsigned i = 0; i < format->nb_streams; ++i)
             if (int(i) != index) format->streams[i]->discard = AVDISCARD_ALL;
-        codec = avcodec_alloc_context3(decoder);
+        codec = av->avcodec_alloc_context3(decoder);
         if (!codec) return false;
-        if (avcodec_parameters_to_context(codec, stream->codecpar) < 0) return false;
+        if (av->avcodec_parameters_to_context(codec, stream->codecpar) < 0) return false;
         codec->thread_count = 1;
         codec->pkt_timebase = stream->time_base;
-        if (avcodec_open2(codec, decoder, nullptr) < 0) return false;
-        packet = av_packet_alloc();
+        if (av->avcodec_open2(codec, decoder, nullptr) < 0) return false;
+        packet = av->av_packet_alloc();
         return packet != nullptr;
     }
 
     void close() {
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        if (format) avformat_close_input(&format);
+        if (!av) return;
+        av->av_packet_free(&packet);
+        av->avcodec_free_context(&codec);
+        if (format) av->avformat_close_input(&format);
         stream = nullptr;
         draining = ended = false;
     }
@@ -86,7 +82,7 @@ struct TrackReader {
     // passed over, so a bad stretch costs frames, not the rest of the movie.
     bool receive(AVFrame* frame) {
         while (!ended) {
-            const int got = avcodec_receive_frame(codec, frame);
+            const int got = av->avcodec_receive_frame(codec, frame);
             if (got >= 0) {
                 errors = 0;
                 return true;
@@ -104,13 +100,13 @@ struct TrackReader {
                 ended = true;
                 break;
             }
-            if (av_read_frame(format, packet) < 0) {
+            if (av->av_read_frame(format, packet) < 0) {
                 draining = true;
-                avcodec_send_packet(codec, nullptr);
+                av->avcodec_send_packet(codec, nullptr);
                 continue;
             }
-            if (packet->stream_index == stream->index) avcodec_send_packet(codec, packet);
-            av_packet_unref(packet);
+            if (packet->stream_index == stream->index) av->avcodec_send_packet(codec, packet);
+            av->av_packet_unref(packet);
         }
         return false;
     }
@@ -120,9 +116,9 @@ struct TrackReader {
     // Moves the demuxer to the last key point at or before `at` (absolute seconds).
     bool seek(double at) {
         const std::int64_t target = std::llround(at / av_q2d(stream->time_base));
-        int result = av_seek_frame(format, stream->index, target, AVSEEK_FLAG_BACKWARD);
-        if (result < 0) result = avformat_seek_file(format, stream->index, INT64_MIN, target, target, 0);
-        avcodec_flush_buffers(codec);
+        int result = av->av_seek_frame(format, stream->index, target, AVSEEK_FLAG_BACKWARD);
+        if (result < 0) result = av->avformat_seek_file(format, stream->index, INT64_MIN, target, target, 0);
+        av->avcodec_flush_buffers(codec);
         draining = ended = false;
         errors = 0;
         return result >= 0;
@@ -136,6 +132,9 @@ double streamStart(const AVStream* stream) {
 }  // namespace
 
 struct MovieDecoder::Impl {
+    // First, so it goes last: everything below is freed by the libraries it holds.
+    std::shared_ptr<const ffmpeg::Calls> libraries;
+    const ffmpeg::Calls* av = nullptr;
     TrackReader picture;
     TrackReader sound;
     bool hasSound = false;
@@ -162,12 +161,13 @@ struct MovieDecoder::Impl {
     double soundFrom = 0;   // sound before this time (after a jump) is dropped
 
     ~Impl() {
-        sws_freeContext(scaler);
-        swr_free(&resampler);
-        av_channel_layout_uninit(&resamplerLayout);
-        av_frame_free(&current);
-        av_frame_free(&ahead);
-        av_frame_free(&soundFrame);
+        if (!av) return;
+        av->sws_freeContext(scaler);
+        av->swr_free(&resampler);
+        av->av_channel_layout_uninit(&resamplerLayout);
+        av->av_frame_free(&current);
+        av->av_frame_free(&ahead);
+        av->av_frame_free(&soundFrame);
     }
 
     double frameSeconds(const AVFrame* frame) {
@@ -192,7 +192,7 @@ struct MovieDecoder::Impl {
     bool step() {
         if (!decodeAhead()) return false;
         std::swap(current, ahead);
-        av_frame_unref(ahead);
+        av->av_frame_unref(ahead);
         haveAhead = false;
         haveCurrent = true;
         currentTime = aheadTime;
@@ -205,43 +205,43 @@ struct MovieDecoder::Impl {
         if (!haveCurrent) return false;
         const int w = current->width, h = current->height;
         if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
-        scaler = sws_getCachedContext(scaler, w, h, AVPixelFormat(current->format), w, h, AV_PIX_FMT_RGB24,
+        scaler = av->sws_getCachedContext(scaler, w, h, AVPixelFormat(current->format), w, h, AV_PIX_FMT_RGB24,
                                       SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return false;
         const bool fullRange = current->color_range == AVCOL_RANGE_JPEG ||
                                current->format == AV_PIX_FMT_YUVJ420P || current->format == AV_PIX_FMT_YUVJ422P ||
                                current->format == AV_PIX_FMT_YUVJ444P;
         const int space = current->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_ITU601;
-        const int* coefficients = sws_getCoefficients(space);
-        sws_setColorspaceDetails(scaler, coefficients, fullRange ? 1 : 0, coefficients, 1, 0, 1 << 16, 1 << 16);
+        const int* coefficients = av->sws_getCoefficients(space);
+        av->sws_setColorspaceDetails(scaler, coefficients, fullRange ? 1 : 0, coefficients, 1, 0, 1 << 16, 1 << 16);
         rgb.resize(std::size_t(w) * h * 3);
         rgbWidth = w;
         rgbHeight = h;
         std::uint8_t* dst[4] = {rgb.data(), nullptr, nullptr, nullptr};
         const int dstStride[4] = {w * 3, 0, 0, 0};
-        if (sws_scale(scaler, current->data, current->linesize, 0, h, dst, dstStride) != h) return false;
+        if (av->sws_scale(scaler, current->data, current->linesize, 0, h, dst, dstStride) != h) return false;
         converted = true;
         return true;
     }
 
     bool setUpResampler(AVFrame* frame) {
         if (resampler && frame->format == resamplerFormat && frame->sample_rate == resamplerRate &&
-            av_channel_layout_compare(&frame->ch_layout, &resamplerLayout) == 0)
+            av->av_channel_layout_compare(&frame->ch_layout, &resamplerLayout) == 0)
             return true;
-        swr_free(&resampler);
-        av_channel_layout_uninit(&resamplerLayout);
+        av->swr_free(&resampler);
+        av->av_channel_layout_uninit(&resamplerLayout);
         AVChannelLayout out{};
-        av_channel_layout_default(&out, outChannels);
-        const int made = swr_alloc_set_opts2(&resampler, &out, AV_SAMPLE_FMT_S16, outRate, &frame->ch_layout,
+        av->av_channel_layout_default(&out, outChannels);
+        const int made = av->swr_alloc_set_opts2(&resampler, &out, AV_SAMPLE_FMT_S16, outRate, &frame->ch_layout,
                                              AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr);
-        av_channel_layout_uninit(&out);
-        if (made < 0 || swr_init(resampler) < 0) {
-            swr_free(&resampler);
+        av->av_channel_layout_uninit(&out);
+        if (made < 0 || av->swr_init(resampler) < 0) {
+            av->swr_free(&resampler);
             return false;
         }
         resamplerFormat = frame->format;
         resamplerRate = frame->sample_rate;
-        return av_channel_layout_copy(&resamplerLayout, &frame->ch_layout) >= 0;
+        return av->av_channel_layout_copy(&resamplerLayout, &frame->ch_layout) >= 0;
     }
 };
 
@@ -251,10 +251,12 @@ MovieDecoder::~MovieDecoder() { close(); }
 
 bool MovieDecoder::open(const std::string& path) {
     close();
-    ffmpeg::quietLogs();
     if (path.empty()) return false;
     auto m = std::make_unique<Impl>();
-    if (!m->picture.open(path, AVMEDIA_TYPE_VIDEO)) return false;
+    m->libraries = ffmpeg::holdLibraries();
+    if (!m->libraries) return false;
+    const ffmpeg::Calls* av = m->av = m->libraries.get();
+    if (!m->picture.open(*av, path, AVMEDIA_TYPE_VIDEO)) return false;
     const AVStream* video = m->picture.stream;
     m->width = m->picture.codec->width;
     m->height = m->picture.codec->height;
@@ -273,13 +275,13 @@ bool MovieDecoder::open(const std::string& path) {
         m->duration = streamStart(video) + m->picture.seconds(video->duration) - m->origin;
     }
 
-    m->current = av_frame_alloc();
-    m->ahead = av_frame_alloc();
-    m->soundFrame = av_frame_alloc();
+    m->current = av->av_frame_alloc();
+    m->ahead = av->av_frame_alloc();
+    m->soundFrame = av->av_frame_alloc();
     if (!m->current || !m->ahead || !m->soundFrame) return false;
 
     // A movie whose sound cannot be read still plays, silent.
-    if (m->sound.open(path, AVMEDIA_TYPE_AUDIO) && m->sound.codec->sample_rate > 0 &&
+    if (m->sound.open(*av, path, AVMEDIA_TYPE_AUDIO) && m->sound.codec->sample_rate > 0 &&
         m->sound.codec->ch_layout.nb_channels > 0) {
         m->hasSound = true;
         m->outRate = m->sound.codec->sample_rate;
@@ -333,24 +335,25 @@ bool MovieDecoder::copyFrame(std::uint8_t* rgb, int bufWidth, int bufHeight, int
 bool MovieDecoder::readSound(std::vector<std::int16_t>& samples, double& startSeconds) {
     if (!impl_ || !impl_->hasSound) return false;
     Impl& m = *impl_;
+    const ffmpeg::Calls* av = m.av;
     while (m.sound.receive(m.soundFrame)) {
         AVFrame* frame = m.soundFrame;
         const std::int64_t ts = frame->best_effort_timestamp;
         double start = ts == AV_NOPTS_VALUE ? m.soundFrom : m.sound.seconds(ts) - m.origin;
         if (!m.setUpResampler(frame)) {
-            av_frame_unref(frame);
+            av->av_frame_unref(frame);
             continue;
         }
-        const int room = swr_get_out_samples(m.resampler, frame->nb_samples);
+        const int room = av->swr_get_out_samples(m.resampler, frame->nb_samples);
         if (room <= 0) {
-            av_frame_unref(frame);
+            av->av_frame_unref(frame);
             continue;
         }
         std::vector<std::int16_t> piece(std::size_t(room) * m.outChannels);
         std::uint8_t* out[1] = {reinterpret_cast<std::uint8_t*>(piece.data())};
-        const int made = swr_convert(m.resampler, out, room, const_cast<const std::uint8_t**>(frame->extended_data),
+        const int made = av->swr_convert(m.resampler, out, room, const_cast<const std::uint8_t**>(frame->extended_data),
                                      frame->nb_samples);
-        av_frame_unref(frame);
+        av->av_frame_unref(frame);
         if (made <= 0) continue;
         // After a jump the demuxer lands on a packet at or before the target: drop
         // what comes before it, so the sound starts where the picture does.
@@ -371,10 +374,11 @@ bool MovieDecoder::readSound(std::vector<std::int16_t>& samples, double& startSe
 bool MovieDecoder::seek(double seconds) {
     if (!impl_) return false;
     Impl& m = *impl_;
+    const ffmpeg::Calls* av = m.av;
     if (seconds < 0) seconds = 0;
     if (m.duration > 0 && seconds >= m.duration - kTimeSlack) {
         // Nothing left to show or play: no decoding at all.
-        av_frame_unref(m.ahead);
+        av->av_frame_unref(m.ahead);
         m.haveAhead = false;
         m.picture.ended = true;
         m.sound.ended = true;
@@ -384,13 +388,13 @@ bool MovieDecoder::seek(double seconds) {
     if (m.hasSound) {
         m.sound.seek(seconds + m.origin);
         m.soundFrom = seconds;
-        if (m.resampler) swr_init(m.resampler);
+        if (m.resampler) av->swr_init(m.resampler);
     }
 
     const bool shortStepForward = m.haveCurrent && !m.picture.ended && seconds >= m.currentTime - kTimeSlack &&
                                   seconds - m.currentTime < kShortStep;
     if (!shortStepForward) {
-        av_frame_unref(m.ahead);
+        av->av_frame_unref(m.ahead);
         m.haveAhead = false;
         if (!m.picture.seek(seconds + m.origin)) return false;
         m.haveCurrent = false;
@@ -403,5 +407,6 @@ bool MovieDecoder::seek(double seconds) {
 }
 
 int liveMovieDecoderCount() { return g_liveDecoders; }
+bool movieLibrariesLoaded() { return ffmpeg::librariesLoaded(); }
 
 }  // namespace plat

@@ -271,6 +271,31 @@ TEST_F(DecoderFixture, DamagedPicturesEndTheMovieInsteadOfHangingIt) {
     EXPECT_TRUE(d.pictureEnded());
 }
 
+TEST_F(DecoderFixture, TheLibrariesStayWhileAnyMovieIsOpenAndGoAfterTheLast) {
+    const std::string path = make("held.mov", {64, 48, 4, 5, 8000, 1});
+    std::vector<std::uint8_t> buffer(64 * 48 * 3);
+    EXPECT_FALSE(plat::movieLibrariesLoaded());
+    {
+        plat::MovieDecoder first, second;
+        ASSERT_TRUE(first.open(path));
+        ASSERT_TRUE(second.open(path));
+        first.close();
+        // The second still decodes with what the first loaded.
+        EXPECT_TRUE(plat::movieLibrariesLoaded());
+        ASSERT_TRUE(second.nextFrame());
+        EXPECT_TRUE(second.copyFrame(buffer.data(), 64, 48, 64 * 3));
+        // A failed open holds nothing of its own.
+        plat::MovieDecoder failed;
+        EXPECT_FALSE(failed.open(dir.path() + "missing.mov"));
+    }
+    EXPECT_FALSE(plat::movieLibrariesLoaded());
+    // Loaded again for the next movie.
+    plat::MovieDecoder again;
+    ASSERT_TRUE(again.open(path));
+    EXPECT_TRUE(again.nextFrame());
+}
+
+
 TEST_F(DecoderFixture, HundredsOfOpensLeaveNothingBehind) {
     const std::string path = make("cycle.mov", {64, 48, 10, 5, 8000, 2});
     std::vector<std::uint8_t> buffer(64 * 48 * 3);

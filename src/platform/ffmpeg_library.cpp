@@ -1,0 +1,79 @@
+#include "platform/ffmpeg_library.h"
+
+#include <dlfcn.h>
+
+#include <mutex>
+#include <vector>
+
+namespace plat::ffmpeg {
+namespace {
+
+// The sonames of the major versions the headers describe; the structures the decoder
+// reads are only laid out alike within one major version. Each library after the first
+// needs the ones before it.
+#define KESTROVA_SONAME(lib, major) "lib" #lib ".so." AV_STRINGIFY(major)
+const char* const kLibraries[] = {
+    KESTROVA_SONAME(avutil, LIBAVUTIL_VERSION_MAJOR),
+    KESTROVA_SONAME(swresample, LIBSWRESAMPLE_VERSION_MAJOR),
+    KESTROVA_SONAME(swscale, LIBSWSCALE_VERSION_MAJOR),
+    KESTROVA_SONAME(avcodec, LIBAVCODEC_VERSION_MAJOR),
+    KESTROVA_SONAME(avformat, LIBAVFORMAT_VERSION_MAJOR),
+};
+#undef KESTROVA_SONAME
+
+struct Loaded : Calls {
+    std::vector<void*> handles;
+    ~Loaded() {
+        for (auto it = handles.rbegin(); it != handles.rend(); ++it) dlclose(*it);
+    }
+};
+
+std::mutex g_mutex;
+std::weak_ptr<const Calls> g_loaded;
+
+// Looks a call up in whichever loaded library has it.
+template <typename Fn>
+bool find(const std::vector<void*>& handles, const char* name, Fn& fn) {
+    for (void* handle : handles)
+        if (void* symbol = dlsym(handle, name)) {
+            fn = reinterpret_cast<Fn>(symbol);
+            return true;
+        }
+    return false;
+}
+
+std::shared_ptr<const Calls> load() {
+    auto loaded = std::make_shared<Loaded>();
+    for (const char* library : kLibraries) {
+        void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return nullptr;
+        loaded->handles.push_back(handle);
+    }
+#define KESTROVA_FFMPEG_FIND(name) \
+    if (!find(loaded->handles, #name, loaded->name)) return nullptr;
+    KESTROVA_FFMPEG_CALLS(KESTROVA_FFMPEG_FIND)
+#undef KESTROVA_FFMPEG_FIND
+    // FFmpeg logs to standard error by default; keep it to real errors, and keep
+    // damaged files from flooding the output. A fresh load starts with the default.
+    loaded->av_log_set_level(AV_LOG_FATAL);
+    return loaded;
+}
+
+}  // namespace
+
+std::shared_ptr<const Calls> holdLibraries() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    std::shared_ptr<const Calls> calls = g_loaded.lock();
+    if (!calls) {
+        calls = load();
+        g_loaded = calls;
+    }
+    return calls;
+}
+
+bool librariesLoaded() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return !g_loaded.expired();
+}
+
+}  // namespace plat::ffmpeg
