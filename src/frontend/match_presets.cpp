@@ -23,24 +23,32 @@ const MatchPreset kMatchPresets[kPresets] = {
     {2, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1},    // 8 first blood
     {8, 1, 4, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0},    // 9 battle royal: eight men, the last one in wins
     {2, 1, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 2, 4},    // 10 street fight: falls anywhere, no count-outs
+    {4, 1, 1, 1, 2, 0, 0, 1, 1, 0, 0, 0, 0, 30, 0, 0},   // 11 tag team: one legal man a side, the first fall wins
 };
 // clang-format on
 
 // The street fight gets a preset of its own (10) and shows its picture; the battle royal
 // is the eight-man elimination (9), the match the tournament announces as the Battle
 // Royal, and shows the last picture.
+// "Two on Two" stays a team match with all four wrestlers in the ring at once. A tag
+// match is a kind of its own that a player looks for in this list, so it has its own
+// row right under it, "Tag Team" (preset 11): two a side, one legal man each, the
+// partners on the apron until tagged in, the first fall wins. Its road goes on through
+// the team set-up, where the sides and who drives a tagged-in partner are chosen. With
+// twelve rows the list sits a few pixels higher, centred on its panel as before.
 const MatchRow kMatchList[kMatchRows] = {
-    {"One on One", 195, 0, 0, "ONE ON ONE", "Pinfall, submission or knockout"},
-    {"Free for All", 214, 1, 1, "FREE FOR ALL", "Three wrestlers, the first fall wins"},
-    {"Four Corners", 233, 2, 2, "FOUR CORNERS", "Four wrestlers, the first fall wins"},
-    {"Two on Two", 252, 3, 3, "TWO ON TWO", "Two teams: the last team standing"},
-    {"Submission", 271, 4, 4, "SUBMISSION", "Only a tap-out decides it"},
-    {"Best of Three", 290, 5, 5, "BEST OF THREE", "Two falls to win"},
-    {"Iron Man", 309, 6, 6, "IRON MAN", "The most falls in fifteen minutes"},
-    {"Deathmatch", 328, 7, 7, "DEATHMATCH", "Tables, ladders, chairs: anything goes"},
-    {"First Blood", 347, 8, 8, "FIRST BLOOD", "The first one to bleed loses"},
-    {"Street Fight", 366, 10, 9, "STREET FIGHT", "No rules, no count-outs"},
-    {"Battle Royal", 385, 9, 10, "BATTLE ROYAL", "Eight wrestlers: the last one left wins"},
+    {"One on One", 187, 0, 0, "ONE ON ONE", "Pinfall, submission or knockout"},
+    {"Free for All", 206, 1, 1, "FREE FOR ALL", "Three wrestlers, the first fall wins"},
+    {"Four Corners", 225, 2, 2, "FOUR CORNERS", "Four wrestlers, the first fall wins"},
+    {"Two on Two", 244, 3, 3, "TWO ON TWO", "Two teams: the last team standing"},
+    {"Tag Team", 263, 11, 11, "TAG TEAM", "Partners on the apron: tag them in"},
+    {"Submission", 282, 4, 4, "SUBMISSION", "Only a tap-out decides it"},
+    {"Best of Three", 301, 5, 5, "BEST OF THREE", "Two falls to win"},
+    {"Iron Man", 320, 6, 6, "IRON MAN", "The most falls in fifteen minutes"},
+    {"Deathmatch", 339, 7, 7, "DEATHMATCH", "Tables, ladders, chairs: anything goes"},
+    {"First Blood", 358, 8, 8, "FIRST BLOOD", "The first one to bleed loses"},
+    {"Street Fight", 377, 10, 9, "STREET FIGHT", "No rules, no count-outs"},
+    {"Battle Royal", 396, 9, 10, "BATTLE ROYAL", "Eight wrestlers: the last one left wins"},
 };
 
 namespace {

@@ -11,7 +11,7 @@ struct MatchPreset {
     int pins, subs, kos, injs, bleeds, champs, timelim, items, weaps;
     bool operator==(const MatchPreset&) const = default;
 };
-constexpr int kPresets = 11;   // presets 0..10
+constexpr int kPresets = 12;   // presets 0..11
 extern const MatchPreset kMatchPresets[kPresets];
 
 // One row of the match set-up's list.
@@ -24,7 +24,7 @@ struct MatchRow {
     const char* caption;
     const char* line;
 };
-constexpr int kMatchRows = 11;   // rows 0..10
+constexpr int kMatchRows = 12;   // rows 0..11
 extern const MatchRow kMatchList[kMatchRows];
 
 // Writes the preset of `match` into the settings; a number without a preset writes

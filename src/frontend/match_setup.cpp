@@ -49,7 +49,7 @@ void MatchSetupMenu::tick(const MenuKeys& keys) {
         StepFocus(focus, keys, repeat);
         if (keys.space) {
             repeat.hold(kRandomPause);
-            // The random pick keeps to the types with a picture; on the last row it only pauses.
+            // The random pick never lands on the last row; on it, it only pauses.
             if (focus < kLastRow) focus = TruncRnd(0, kLastRow);
         }
         focus = WrapValue(focus, 0, kLastRow);

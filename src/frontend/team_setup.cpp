@@ -19,6 +19,9 @@ constexpr int kSideX[3] = {0, 230, 570};   // centre of each side's column (800-
 constexpr int kPanelHalfWidth = 140;
 constexpr Shade kEmptyRow{70, 70, 80};
 constexpr Shade kSideShade[3] = {{0, 0, 0}, {200, 30, 30}, {40, 80, 210}};
+// In a tag match the last wrestler of each side starts in the ring as its legal man: his
+// name is gold, brighter under the focus, so the player sees who starts and who waits.
+constexpr Shade kStarter{230, 170, 40}, kStarterFocused{255, 225, 130};
 
 bool TagLimitsMet() { return guysleft1 <= kMaxTagSide && guysleft2 <= kMaxTagSide; }
 }  // namespace
@@ -36,10 +39,14 @@ void CountSides() {
     }
 }
 
-void TeamSetupMenu::open() {
-    plat::setClearColor(0, 0, 0);
+void OpenSides() {
     for (int s = 1; s <= no_plays; ++s) pTeam[s] = 0;
     for (int s = 1; s <= no_wrestlers; ++s) pTeam[s] = s <= no_wrestlers / 2 ? 1 : 2;
+}
+
+void TeamSetupMenu::open() {
+    plat::setClearColor(0, 0, 0);
+    OpenSides();
     go = 0;
     gotim = 0;
     focus = 1;
@@ -113,7 +120,9 @@ void TeamSetupMenu::draw() const {
         const bool focused = s == focus;
         const int y = top + kRowGap * (s - 1);
         const int x = wide(float(kSideX[side]));
-        DrawShadowed({x, y, charName[pChar[s]], focused ? kWhite : kRowGrey});
+        const bool starter = teams == kTagTeams && (s == guy1 || s == guy2);
+        const Shade shade = starter ? (focused ? kStarterFocused : kStarter) : focused ? kWhite : kRowGrey;
+        DrawShadowed({x, y, charName[pChar[s]], shade});
         // The other column keeps the row's place, so a row reads across both sides.
         DrawShadowed({wide(float(kSideX[3 - side])), y, "-", kEmptyRow});
         if (!focused) continue;
@@ -124,9 +133,10 @@ void TeamSetupMenu::draw() const {
     if (teams == kTagTeams) {
         const std::string control = optTagControl == 0 ? "Tag Control: the controller goes with the tag"
                                                        : "Tag Control: every wrestler keeps his controller";
-        DrawShadowed({wide(400), bottom + 50, control, kRowGrey});
+        DrawShadowed({wide(400), bottom + 50, "Gold: starts in the ring. The partners wait on the apron.", kStarter});
+        DrawShadowed({wide(400), bottom + 70, control, kRowGrey});
         if (!TagLimitsMet())
-            DrawShadowed({wide(400), bottom + 70, "A tag team fields five wrestlers at most", {255, 0, 0}});
+            DrawShadowed({wide(400), bottom + 90, "A tag team fields five wrestlers at most", {255, 0, 0}});
     }
     DrawHelpLine(teams == kTagTeams ? "UP/DOWN=Select wrestler, LEFT/RIGHT=Change team, SPACE/BUTTON2=Tag control, "
                               "RETURN/BUTTON1=Proceed, ESC=Exit"

@@ -17,5 +17,8 @@ struct TeamSetupMenu {
     void draw() const;
 };
 
+// The opening split: the first half of the wrestler slots on side 1, the rest on side 2
+// (so an odd count gives side 2 one more), every other play slot on none.
+void OpenSides();
 // Side sizes and each side's highest wrestler slot, from pTeam.
 void CountSides();

@@ -23,11 +23,24 @@ constexpr float kFloorBottomRow = 660.0f;
 // Share of the remaining distance the camera covers each tick: it catches up within
 // about half a second, and a walking wrestler (2 to 3 pixels a tick) stays in view.
 constexpr float kEasePerTick = 0.12f;
+// How near a team-mate on the apron must be (across) for a player in the ring to want
+// him in view: close enough to tag him.
+constexpr float kTagMateReach = 150.0f;
 
 bool outOnTheFloor(int s) { return pOut[s] == 1 && pInside[s] == 0; }
 // A tag partner on the apron counts as inside, but the left side apron lies just past
 // the view's edge.
 bool onTheApron(int s) { return pAnim[s] >= kFirstAnimApron && pAnim[s] <= kLastAnimApron; }
+// A player at his own corner of a tag match must see the partner he is about to tag,
+// and team 1's partners wait past the left edge of the view at rest.
+bool tagMateBy(int focus, int s) {
+    return teams == kTagTeams && s != focus && pTeam[s] == pTeam[focus] && pInside[focus] == 1 &&
+           !onTheApron(focus) && onTheApron(s) && std::fabs(wX[s] - wX[focus]) < kTagMateReach;
+}
+// Moves the aim no further than it takes to keep slot s in view.
+float keepInView(float aimX, float viewWidth, int s) {
+    return std::clamp(aimX, kSideRoom - wX[s], viewWidth - kSideRoom - wX[s]);
+}
 
 struct Aim {
     float x, row;
@@ -37,10 +50,11 @@ Aim aimAt(int focus) {
     const float viewWidth = 2.0f * camHome;
     Aim aim{camHome, 0.0f};
     if (focus != 0 && (outOnTheFloor(focus) || onTheApron(focus))) {
-        // Move no further than it takes to keep him in view.
-        aim.x = std::clamp(cam, kSideRoom - wX[focus], viewWidth - kSideRoom - wX[focus]);
+        aim.x = keepInView(cam, viewWidth, focus);
         aim.row = std::min(0.0f, std::floor(float(camViewHeight) - kSolesAndFloorBelow - pY[focus]));
     }
+    for (int s = 1; focus != 0 && s <= std::min(no_plays, kMaxPlays); ++s)
+        if (tagMateBy(focus, s)) aim.x = keepInView(aim.x, viewWidth, s);
     aim.x = std::clamp(aim.x, viewWidth - kFloorHalfWidth, kFloorHalfWidth);
     aim.row = std::max(aim.row, float(camViewHeight) - kFloorBottomRow);
     return aim;

@@ -1,9 +1,10 @@
 // The match's camera. It rests with the ring in the middle of the view and follows the
 // player's own wrestler (or, with nobody at the controls, the first wrestler out on the
 // floor) when he leaves the ring, sideways and down to the front floor or out onto a tag
-// team's apron, and comes back to the ring when he climbs in again. It is drawing state only: the ticks never read
-// it, so a match runs the same tick for tick whichever way the camera looks and whether
-// it is drawn at all.
+// team's apron, and comes back to the ring when he climbs in again. By his own corner of
+// a tag match it pans far enough to show the partner waiting on the apron there too. It
+// is drawing state only: the ticks never read it, so a match runs the same tick for tick
+// whichever way the camera looks and whether it is drawn at all.
 #pragma once
 
 extern float camHome;        // screen x of the ring centre while the camera rests

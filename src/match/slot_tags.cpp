@@ -34,7 +34,10 @@ const TagRule kRules[] = {
     {[](int i) { return pInjured[i] > 0 && pSpecial[i] == 0 && pInjured[i] != 2; }, "INJURED!", {150, 250},
      fixed(0), fixed(0)},
     {[](int i) { return pInjured[i] == 2 && pSpecial[i] == 0; }, "INJURED!", fixed(80), fixed(0), fixed(0)},
-    {[](int i) { return pSpecial[i] == 1; }, "SPECIAL!", fixed(255), {150, 230}, fixed(0), true},
+    // Only a wrestler still in the match can spend his special state: one eliminated in
+    // it would otherwise keep the view closed in for the rest of the match.
+    {[](int i) { return pSpecial[i] == 1 && pMatchState[i] < 2; }, "SPECIAL!", fixed(255), {150, 230}, fixed(0),
+     true},
     {[](int i) { return teams == 0 && matchstate == 2 && winner == i && wrestler(i); }, "WINNER!", fixed(0),
      {150, 230}, fixed(0)},
     {[](int i) { return teams > 0 && matchstate == 2 && pTeam[winner] == pTeam[i] && wrestler(i); }, "WINNER!",

@@ -69,6 +69,10 @@ void row(const Step& s, int a, int v) {
     placeSide(s.a, a, a);
     if (v > 0) placeSide(s.v, v, a);
     if (s.atRest) markBlocking(a, v);
+    if (s.victimAnim != kDash && v > 0) {
+        pAnim[v] = s.victimAnim;
+        pReady[v] = 0;
+    }
 }
 
 void steer(const Step& s, int a) {
@@ -145,6 +149,7 @@ bool effect(const MoveCard& c, const Step& s, int a, int v) {
     case Op::Crowd: Pop(a, TruncRnd(2, 5), Rnd(s.f, popularity(a))); break;
     case Op::HeavyPop: Pop(a, kCheer, Rnd(kHeavyPopFrom, popularity(a))); break;
     case Op::FinisherPop: Pop(a, kCheer, popularity(a)); break;
+    case Op::VictimCrowd: if (victim) CrowdReaction(v); break;
     case Op::Cut: if (victim) Blade(v, s.n); break;
     case Op::DeadFrame: if (victim) pDeadFrame[v] = s.n; break;
     case Op::SpecialBonus:

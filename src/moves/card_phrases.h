@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "moves/move_card.h"
 
@@ -29,6 +30,17 @@ template <std::size_t N>
 constexpr std::array<Step, N> Steps(const Step (&steps)[N]) {
     std::array<Step, N> all{};
     for (std::size_t i = 0; i < N; ++i) all[i] = steps[i];
+    return all;
+}
+
+// Parts joined in the order given: an opening, a landing several moves share, a move's
+// own steps.
+template <std::size_t... N>
+constexpr std::array<Step, (N + ...)> Concat(const std::array<Step, N>&... parts) {
+    std::array<Step, (N + ...)> all{};
+    std::size_t at = 0;
+    for (std::span<const Step> part : {std::span<const Step>(parts)...})
+        for (const Step& s : part) all[at++] = s;
     return all;
 }
 

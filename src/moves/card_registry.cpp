@@ -19,7 +19,10 @@ const Registry& registry() {
         Registry built;
         for (std::span<const card::MoveCard> group :
              {ThrowCards(), SlamCards(), SuplexCards(), DriverCards(), PressCards(), LeapCards(), PowerbombLiftCards(),
-              OverTheBackCards(), NeckDropCards(), TakedownCards(), SideLiftCards()})
+              OverTheBackCards(), NeckDropCards(), TakedownCards(), SideLiftCards(), SpecialBlowCards(),
+              SpecialBackdropCards(), SpecialPowerbombCards(), SpecialSuplexCards(), SpecialOverheadSlamCards(),
+              SpecialDriverCards(), SpecialDiveCards(), FinisherFaceFirstCards(), FinisherLiftCards(),
+              FinisherTakedownCards()})
             built.all.insert(built.all.end(), group.begin(), group.end());
         // The first card of a number wins; the validation test rejects a second one.
         for (const card::MoveCard& c : built.all)

@@ -17,3 +17,13 @@ std::span<const card::MoveCard> OverTheBackCards();     // carried over to land 
 std::span<const card::MoveCard> NeckDropCards();        // neckbreakers, bulldog, DDTs
 std::span<const card::MoveCard> TakedownCards();        // taken down without a lift
 std::span<const card::MoveCard> SideLiftCards();        // lifted from the victim's side
+std::span<const card::MoveCard> SpecialBlowCards();          // specials opening with a blow
+std::span<const card::MoveCard> SpecialBackdropCards();      // specials landing behind the start
+std::span<const card::MoveCard> SpecialPowerbombCards();     // specials hoisted from bent over
+std::span<const card::MoveCard> SpecialSuplexCards();        // special suplexes down in front
+std::span<const card::MoveCard> SpecialOverheadSlamCards();  // press slam, chokeslams, whip
+std::span<const card::MoveCard> SpecialDriverCards();        // ducked under and driven down
+std::span<const card::MoveCard> SpecialDiveCards();          // moonsault, frog splash
+std::span<const card::MoveCard> FinisherFaceFirstCards();   // specials down face or head first
+std::span<const card::MoveCard> FinisherLiftCards();        // specials lifted high, down on the back
+std::span<const card::MoveCard> FinisherTakedownCards();    // specials taken down without a lift

@@ -19,6 +19,9 @@
 //       Every offset, the victim's included, is measured from the ATTACKER's snapshot.
 //       RowAtRest(k, ...) is a row that also marks where both now lie (pOldX, pOldY) on
 //       every tick it applies, for the moves in which both lie flat before the end.
+//       RowVictimIn(k, a, v, anim) is a row that also puts the victim in animation anim
+//       (not ready) on every tick it applies, link and move going on: a victim left
+//       lying on the mat while the attacker climbs or dives onto it.
 //   Steer(first, last, left)   on ticks first..last (both included) a held left sets the
 //       move direction to `left`, then a held right sets it to 1 - left (right wins).
 //       Rows after it in the same tick already use the new direction.
@@ -38,6 +41,7 @@
 //       sets the victim's down time to (base - health) * mul + k; Heat(a, v) raises the
 //       attacker's momentum by a and lowers the victim's by v; Crowd(lo) the usual
 //       crowd reaction with a volume from [lo, popularity); HeavyPop(); FinisherPop();
+//       VictimCrowd() the crowd's usual reaction to the victim (as on a botch);
 //       Cut(c) the victim's cut roll; DeadFrame(f); SpecialBonus(spend) when the
 //       attacker is in the special state (5 more damage, more down time, spend ticks of
 //       his special budget); FinisherCost(n); RopeExit() the throws' rope test (a pass
@@ -101,6 +105,7 @@ enum class Op : std::uint8_t {
     Crowd,
     HeavyPop,
     FinisherPop,
+    VictimCrowd,
     Cut,
     DeadFrame,
     SpecialBonus,
@@ -125,11 +130,15 @@ struct Step {
     bool guarded = true;   // At: only while the link holds
     Pose a{}, v{};      // Row: the attacker's and the victim's cells
     bool atRest = false;   // Row: also marks both blocking positions
+    int victimAnim = kDash;   // Row: also puts the victim in this animation, not ready
 };
 
 constexpr Step Row(int after, Pose a, Pose v) { return {.op = Op::Row, .tick = after, .a = a, .v = v}; }
 constexpr Step RowAtRest(int after, Pose a, Pose v) {
     return {.op = Op::Row, .tick = after, .a = a, .v = v, .atRest = true};
+}
+constexpr Step RowVictimIn(int after, Pose a, Pose v, int anim) {
+    return {.op = Op::Row, .tick = after, .a = a, .v = v, .victimAnim = anim};
 }
 constexpr Step Steer(int first, int last, int left) {
     return {.op = Op::Steer, .tick = first, .last = last, .n = left};
@@ -155,6 +164,7 @@ constexpr Step Heat(int up, int down) { return {.op = Op::Heat, .n = up, .m = do
 constexpr Step Crowd(float lo) { return {.op = Op::Crowd, .f = lo}; }
 constexpr Step HeavyPop() { return {.op = Op::HeavyPop}; }
 constexpr Step FinisherPop() { return {.op = Op::FinisherPop}; }
+constexpr Step VictimCrowd() { return {.op = Op::VictimCrowd}; }
 constexpr Step Cut(int chance) { return {.op = Op::Cut, .n = chance}; }
 constexpr Step DeadFrame(int f) { return {.op = Op::DeadFrame, .n = f}; }
 constexpr Step SpecialBonus(int spend = 300) { return {.op = Op::SpecialBonus, .n = spend}; }

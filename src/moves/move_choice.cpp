@@ -69,9 +69,9 @@ int ComputerChoice(int a, int v) {
     if (pSpecial[a] == 1) choice = OneIn(kSpecialOfVictimOdds) ? movSpec[v] : movSpec[a];
     if (teams > 0 && pTeam[a] == pTeam[v]) choice = kAnimBreakOff;
     if (pJob[v] == kJobReferee) choice = kAnimThrowBehind + TruncRnd(0, 3);
-    // A choice the game cannot play yet (a special move) becomes a throw: in the special
-    // state nothing else ends the lock-up, and the pair would stand locked for the rest
-    // of the match.
+    // A choice the game cannot play yet (a move whose card is not written) becomes a
+    // throw: in the special state nothing else ends the lock-up, and the pair would stand
+    // locked for the rest of the match.
     if (choice != kNoChoice && choice != kAnimBreakOff && !HasMoveBlock(choice))
         choice = kFirstAnimThrow + TruncRnd(0, kLastAnimThrow - kFirstAnimThrow + 1);
     return choice;

@@ -8,7 +8,7 @@ plat::Image gHeader1, gHeader2, gHeader3, gHeader4, gHeader5;
 plat::Image gFrame1, gFrame2, gFrame3, gFrame4, gFrame5, gFrame6;
 plat::Image gSelection, gProfile, gChamp, gBigBelt1, gWin, gPaper;
 plat::Image gBelt1, gVs, gMystery, gvsBG, gloading, gSpeech, gHost, gLevel1;
-plat::Image gfxMatch[11];
+plat::Image gfxMatch[kMatchPictures];
 plat::Image gfxRing[no_rings + 2], gfxRopes[no_rings + 2];
 plat::Image gRing, gRopes;
 plat::Image gGround, gCrowd1, gCrowd2, gCrowd3, gCage, gGas, gSigns;
@@ -96,7 +96,7 @@ struct Series {
 };
 
 const Series kMenuSeries[] = {
-    {gfxMatch, 11, "gfx/match", 10},
+    {gfxMatch, kMatchPictures, "gfx/match", kMatchPictures - 1},
     {gfxRing, no_rings + 2, "arena/ring0", no_rings},
     {gfxRopes, no_rings + 2, "arena/ropes0", no_rings},
 };

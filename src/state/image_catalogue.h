@@ -15,7 +15,8 @@ extern plat::Image gFrame1, gFrame2, gFrame3, gFrame4, gFrame5, gFrame6;
 extern plat::Image gSelection, gProfile, gChamp, gBigBelt1, gWin, gPaper;
 // The versus screen and the tournament browser (loaded last at start-up).
 extern plat::Image gBelt1, gVs, gMystery, gvsBG, gloading, gSpeech, gHost, gLevel1;
-extern plat::Image gfxMatch[11];   // preview of each match type of the exhibition list, 0..10
+constexpr int kMatchPictures = 12;   // gfx/match0.png .. match11.png
+extern plat::Image gfxMatch[kMatchPictures];   // preview of each match type of the exhibition list
 
 // The arena.
 constexpr int no_rings = 5;   // ring styles 0..5

@@ -41,7 +41,7 @@ std::vector<Expected> expectedPictures() {
         {"arena/crowd06.png", 1280, 120, 1}, {"arena/video.png", 300, 286, 1},    {"arena/railings.png", 1280, 160, 1},
     };
     for (int i = 1; i <= 5; ++i) rows.push_back({"gfx/header" + std::to_string(i) + ".png", 1200, 48, 1});
-    for (int i = 0; i <= 10; ++i) rows.push_back({"gfx/match" + std::to_string(i) + ".png", 400, 320, 1});
+    for (int i = 0; i <= 11; ++i) rows.push_back({"gfx/match" + std::to_string(i) + ".png", 400, 320, 1});
     for (int i = 0; i <= 5; ++i) {
         rows.push_back({"arena/ring0" + std::to_string(i) + ".png", 640, 355, 1});
         rows.push_back({"arena/ropes0" + std::to_string(i) + ".png", 640, 355, 1});

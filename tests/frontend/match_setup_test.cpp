@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "state/image_catalogue.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/promos.h"
@@ -47,7 +48,7 @@ TEST(MatchPresets, EveryRowWritesAllSixteenSettingsOfItsMatchType) {
     } cases[] = {
         {"One on One", 2, 4, 1, 0, 1, 1, 15, 0, 0},   {"Free for All", 3, 1, 1, 0, 1, 1, 30, 0, 0},
         {"Four Corners", 4, 1, 1, 0, 1, 1, 30, 0, 0}, {"Two on Two", 4, 4, 1, 1, 1, 1, 30, 0, 0},
-        {"Submission", 2, 1, 2, 0, 0, 1, 15, 0, 0},   {"Best of Three", 2, 2, 1, 0, 1, 1, 0, 0, 0},
+        {"Tag Team", 4, 1, 1, 2, 1, 1, 30, 0, 0},     {"Submission", 2, 1, 2, 0, 0, 1, 15, 0, 0},   {"Best of Three", 2, 2, 1, 0, 1, 1, 0, 0, 0},
         {"Iron Man", 2, 3, 0, 0, 1, 1, 15, 0, 0},     {"Deathmatch", 2, 4, 0, 0, 0, 0, 0, 4, 6},
         {"First Blood", 2, 4, 0, 0, 0, 0, 0, 0, 1},   {"Street Fight", 2, 1, 0, 0, 1, 1, 0, 2, 4},
         {"Battle Royal", 8, 4, 0, 0, 1, 1, 0, 0, 0},
@@ -84,7 +85,13 @@ TEST(MatchPresets, EveryRowSelectsItsOwnPresetAndPicture) {
         presets.insert(row.preset);
     }
     EXPECT_EQ(presets.size(), size_t(kMatchRows));
-    for (int row = 0; row < kMatchRows; ++row) EXPECT_EQ(kMatchList[row].picture, row);
+    std::set<int> pictures;
+    for (const MatchRow& row : kMatchList) {
+        EXPECT_GE(row.picture, 0) << row.text;
+        EXPECT_LT(row.picture, kMatchPictures) << row.text;
+        pictures.insert(row.picture);
+    }
+    EXPECT_EQ(pictures.size(), size_t(kMatchRows)) << "no two rows share a picture";
 }
 
 TEST(MatchPresets, TheDeathmatchLaysOutTheTablesLaddersAndChairsItPromises) {
@@ -164,10 +171,11 @@ TEST(MatchSetup, EachVisitStartsOnOneOnOneWithItsPresetAndNoPromo) {
 TEST(MatchSetup, RowsWrapAndHeldKeysMoveEveryTenTicks) {
     MatchSetupMenu menu = Opened();
     Hold(menu, Up());
-    EXPECT_EQ(menu.focus, 10) << "Up on One on One goes to Battle Royal";
-    EXPECT_EQ(match, kMatchList[10].preset);
+    EXPECT_EQ(menu.focus, kMatchRows - 1) << "Up on One on One goes to Battle Royal";
+    EXPECT_STREQ(kMatchList[menu.focus].text, "Battle Royal");
+    EXPECT_EQ(match, kMatchList[kMatchRows - 1].preset);
     Hold(menu, Down(), 9);
-    EXPECT_EQ(menu.focus, 10);
+    EXPECT_EQ(menu.focus, kMatchRows - 1);
     Hold(menu, Down());
     EXPECT_EQ(menu.focus, 0) << "Down on Battle Royal goes to One on One";
     Hold(menu, Keys(), 10);

@@ -120,6 +120,44 @@ TEST_F(Camera, KeepsAPlayerOnTheApronInView) {
     }
 }
 
+// A player by his own corner of a tag match sees the partner waiting on the apron there,
+// though the view at rest shows only the ring: it pans just enough, and only for a
+// team-mate close by.
+TEST_F(Camera, AtHisCornerAPlayerSeesThePartnerOnTheApron) {
+    const ApronPosition& corner = ApronPositions()[0];   // team 1, left of the view at rest
+    struct Case {
+        const char* what;
+        int tagTeams, mateTeam;
+        float playerX;
+        bool panned;
+    };
+    const Case cases[] = {
+        {"by the corner, his partner waiting", kTagTeams, 1, -200, true},
+        {"across the ring from it", kTagTeams, 1, 100, false},
+        {"an opponent there is no partner", kTagTeams, 2, -200, false},
+        {"not a tag match", 1, 1, -200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NormalView();
+        teams = c.tagTeams;
+        pTeam[1] = 1;
+        pTeam[2] = c.mateTeam;
+        stand(1, c.playerX, corner.waitY, 1);
+        stand(2, corner.waitX, corner.waitY, 1);
+        pAnim[2] = corner.firstAnim + kApronWait;
+        settle();
+        if (c.panned) {
+            EXPECT_GE(cam + wX[2], 80.0f) << "the partner is in view";
+            EXPECT_LE(cam + wX[1], kViewColumns - 80.0f) << "and so is the player";
+        } else {
+            EXPECT_EQ(cam, 271.0f);
+        }
+        pAnim[2] = kAnimStanding;
+    }
+    teams = 0;
+}
+
 TEST_F(Camera, PansSmoothlyAndStandsStillWhilePaused) {
     stand(1, -800, 555, 0);
     MoveCamera(1);

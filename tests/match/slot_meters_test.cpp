@@ -152,6 +152,17 @@ TEST(SlotMeters, TheViewOpensAgainWhenTheSpecialModeEnds) {
     pSpecial[1] = 1;
     scene.draw();
     EXPECT_EQ(plat::canvasHeight(), kSpecialCanvasHeight);
+    // Eliminated while special, he can never spend it: the view does not wait for him
+    // for the rest of the match.
+    matchstate = 1;
+    pMatchState[1] = 2;
+    scene.draw();
+    EXPECT_EQ(plat::canvasHeight(), kArenaCanvasHeight);
+    EXPECT_EQ(pTag[1], "ELIMINATED!");
+    pMatchState[1] = 1;
+    scene.draw();
+    EXPECT_EQ(plat::canvasHeight(), kSpecialCanvasHeight) << "still in the match, still special";
+    matchstate = 0;
 }
 
 // At a pin the two wrestlers stand 10 apart on nearly one layer: the later slot's meters

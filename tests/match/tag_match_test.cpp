@@ -7,6 +7,8 @@
 #include "anim/anim_numbers.h"
 #include "anim/anims.h"
 #include "anim/apron_positions.h"
+#include "frontend/match_presets.h"
+#include "frontend/team_setup.h"
 #include "match/camera.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
@@ -77,7 +79,7 @@ TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
         bool shots;
     };
     const Case cases[] = {
-        {"two on two, first fall", 2, kTypeFirstFall, 5, true},
+        {"two on two, first fall", 2, kTypeFirstFall, 1, true},
         {"four on four, elimination", 4, kTypeElimination, 8, false},
     };
     for (const Case& c : cases) {
@@ -161,4 +163,51 @@ TEST_F(TagMatch, EveryApronPositionTakenInPicture) {
     for (const ApronPosition& p : ApronPositions()) EXPECT_NE(ApronHolder(p), 0);
     go = -1;
     LeaveMatch();
+}
+
+// The exhibition list's tag match, as its road leaves it (the preset, then the team
+// set-up's opening split) and with every wrestler on the computer: the legal men tag
+// out, and the match ends by its own rule, a fall on a legal man. A quick finisher can end
+// a match before anyone tags, so the tags are counted over the cases together.
+TEST_F(TagMatch, TheListsTagMatchTagsAndEndsByAFall) {
+    const MatchRow* row = nullptr;
+    for (const MatchRow& r : kMatchList)
+        if (std::string(r.text) == "Tag Team") row = &r;
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        std::uint64_t seed;
+        int cage;
+    };
+    int tags = 0;
+    for (const Case& c : {Case{14, 0}, Case{12, 1}}) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed) + (c.cage ? ", in the cage" : ""));
+        MatchTest::SetUp();
+        ASSERT_TRUE(ApplyMatchPreset(row->preset));
+        ASSERT_EQ(teams, kTagTeams);
+        Card(no_wrestlers, no_refs);
+        OpenSides();
+        CountSides();
+        optCage = c.cage;
+        plat::seedRandom(c.seed);
+        tally = {};
+        SetUpMatch();
+        matchTickObserver = observe;
+        int fallenLegalMan = 0;
+        for (int f = 0; f < 20 * 60 * 60 && go == 0 && matchstate < 2; ++f) {
+            MatchFrame(false);
+            for (int t = 1; t <= 2; ++t)
+                if (tmFallsAgainst[t] > 0 && fallenLegalMan == 0) fallenLegalMan = tmLegal[t];
+        }
+        matchTickObserver = nullptr;
+        EXPECT_EQ(matchstate, 2) << "the match ends by its rules, not by the cap";
+        tags += tally.tags;
+        EXPECT_EQ(tally.wrongLegalMan, 0);
+        ASSERT_GT(winner, 0);
+        const int loser = 3 - pTeam[winner];
+        EXPECT_EQ(tmFallsAgainst[loser], 1) << "the first fall wins";
+        EXPECT_EQ(pTeam[fallenLegalMan], loser);
+        go = -1;
+        LeaveMatch();
+    }
+    EXPECT_GT(tags, 0);
 }

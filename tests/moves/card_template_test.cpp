@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int A = 2, V = 1;
+constexpr int kUnchecked = -1;
 
 class CardTemplate : public Grapple {
 protected:
@@ -28,15 +29,8 @@ protected:
         StartLinkedMove(A, V, m);
     }
     // Plays the move until its attacker leaves it, at most `ticks` steps.
-    void playOut(int m, int ticks = 200) {
-        for (int i = 0; i < ticks && pAnim[A] == m; ++i) Steps(1);
-    }
-    static const card::Step& botchOf(int m) {
-        for (const card::Step& s : FindCard(m)->steps)
-            if (s.op == card::Op::Botch) return s;
-        ADD_FAILURE() << "move " << m << " has no botch roll";
-        return FindCard(m)->steps[0];
-    }
+    void playOut(int m, int ticks = 200) { PlayOut(A, m, ticks); }
+    static const card::Step& botchOf(int m) { return BotchOf(m); }
 };
 
 TEST_F(CardTemplate, SteeringTurnsTheMoveToTheHeldSide) {
@@ -54,6 +48,11 @@ TEST_F(CardTemplate, SteeringTurnsTheMoveToTheHeldSide) {
         {"vertical suplex, both (reversed)", 107, 40, true, true, 1},
         {"snap suplex has no window", 108, 35, true, false, 0},
         {"body slam, before the window", 104, 20, true, false, 0},
+        {"sitout slam, left on the window's first tick", 274, 46, true, false, 1},
+        {"sitout slam, left on its last tick", 274, 74, true, false, 1},
+        {"sitout slam, both: right wins", 274, 60, true, true, 0},
+        {"sitout slam, before the window", 274, 45, true, false, 0},
+        {"sitout slam, after it", 274, 75, true, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,6 +132,7 @@ TEST_F(CardTemplate, WorkedImpacts) {
         const char* what;
         int move, health, special;
         int health2, downTime, heatA, heatV, specialLeft;
+        int stunLost = kUnchecked, attackerAnim = kUnchecked;   // the attacker's, where they matter
     };
     const Case cases[] = {
         {"throw onto an empty mat", 100, 100, 0, 98, 102, 52, 49, 1000},
@@ -144,6 +144,20 @@ TEST_F(CardTemplate, WorkedImpacts) {
         {"press slam at 150", 117, 150, 0, 142, 174, 57, 45, 1000},
         {"spinebuster in the special state spends 600", 126, 200, 1, 189, 29, 57, 45, 400},
         {"vertical suplex: no bonus even in the special state", 107, 200, 1, 195, 90, 57, 45, 1000},
+        {"facebuster at full health", 272, 200, 0, 185, 140, 50, 40, 700, 1, 27},
+        {"facebuster on a spent victim goes below 0", 272, 10, 0, -5, 900, 50, 40, 700, 1, 27},
+        {"twisting cutter in the special state", 273, 100, 1, 85, 540, 50, 40, 700, 1, 26},
+        {"sitout side slam", 274, 100, 1, 88, 528, 50, 40, 700, 1, 27},
+        {"inverted stunner keeps the attacker's stun", 275, 200, 0, 185, 140, 50, 40, 700, 0, 27},
+        {"legsweep in the special state", 276, 100, 1, 88, 433, 57, 42, 700, 1, 26},
+        {"legsweep outside it costs nothing", 276, 100, 0, 93, 321, 57, 42, 1000, 1, 26},
+        {"leg drop", 277, 100, 1, 90, 520, 50, 40, 700, 1, 26},
+        {"jackknife powerbomb", 278, 100, 1, 85, 485, 57, 45, 700, 1, kAnimStanding},
+        {"low blow, then the fall takes nothing", 279, 100, 1, 90, 320, 57, 45, 700, 1, 27},
+        {"flatliner", 280, 100, 1, 88, 433, 57, 42, 700, 1, 26},
+        {"Death Valley bomb keeps the attacker's stun", 281, 100, 1, 86, 441, 58, 45, 700, 0, 26},
+        {"cutie special has no special cost", 282, 100, 1, 93, 321, 57, 45, 1000, 1, 26},
+        {"cutie special outside the special state", 282, 100, 0, 93, 321, 57, 45, 1000, 1, 26},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,6 +166,7 @@ TEST_F(CardTemplate, WorkedImpacts) {
         pHealth[V] = c.health;
         pSpecial[A] = c.special;
         pSpecialTim[A] = 1000;
+        const int hp = pHP[A];
         playOut(c.move);
         EXPECT_EQ(pHealth[V], c.health2);
         EXPECT_EQ(pDT[V], c.downTime);
@@ -160,6 +175,12 @@ TEST_F(CardTemplate, WorkedImpacts) {
         EXPECT_EQ(pSpecialTim[A], c.specialLeft);
         EXPECT_EQ(pAnim[V], kAnimLying);
         EXPECT_EQ(pDown[V], 1);
+        if (c.stunLost != kUnchecked) {
+            EXPECT_EQ(pHP[A], hp - c.stunLost);
+        }
+        if (c.attackerAnim != kUnchecked) {
+            EXPECT_EQ(pAnim[A], c.attackerAnim);
+        }
     }
 }
 

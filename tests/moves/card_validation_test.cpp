@@ -22,8 +22,17 @@ using namespace card;
 
 namespace {
 
-// Every script move up to this number has its card.
-constexpr int kLastWrittenMove = 149;
+// The script moves written so far: every one of these has its card.
+struct MoveRange {
+    int first, last;
+};
+constexpr MoveRange kWrittenMoves[] = {{100, 149}, {250, 282}};
+
+bool written(int move) {
+    for (const MoveRange& r : kWrittenMoves)
+        if (move >= r.first && move <= r.last) return true;
+    return false;
+}
 
 // The frame numbers frames.txt defines.
 std::set<int> drawnFrames() {
@@ -108,8 +117,8 @@ TEST(CardValidation, EveryCatalogueMoveThatIsAScriptHasACard) {
         if (m < 100 || (m >= 300 && m <= 305)) continue;
         if (FindCard(m) != nullptr) continue;
         missing += " " + std::to_string(m);
-        // The moves up to here are all written; a gap there is a lost card.
-        EXPECT_GT(m, kLastWrittenMove) << "move " << m << " has no card";
+        // A gap among the written moves is a lost card.
+        EXPECT_FALSE(written(m)) << "move " << m << " has no card";
     }
     if (!missing.empty()) std::cout << "moves still without a card:" << missing << "\n";
 }

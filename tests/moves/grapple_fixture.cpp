@@ -1,6 +1,8 @@
 #include "grapple_fixture.h"
 
 #include "anim/anims.h"
+#include "moves/card_interpreter.h"
+#include "moves/heavy_moves.h"
 #include "moves/move_start.h"
 #include "moves/standing_moves.h"
 #include "platform/random.h"
@@ -36,9 +38,21 @@ void Grapple::StartLinkedMove(int a, int v, int m) {
     pGrappler[v] = a;
     StartMove(a, m);
     Moves(a);
+    MovesSpec(a);
 }
 
 void Grapple::Steps(int ticks) {
     for (int t = 0; t < ticks; ++t)
         for (int s = 1; s <= no_plays; ++s) Anims(s);
+}
+
+void Grapple::PlayOut(int a, int m, int ticks) {
+    for (int i = 0; i < ticks && pAnim[a] == m; ++i) Steps(1);
+}
+
+const card::Step& Grapple::BotchOf(int m) {
+    for (const card::Step& s : FindCard(m)->steps)
+        if (s.op == card::Op::Botch) return s;
+    ADD_FAILURE() << "move " << m << " has no botch roll";
+    return FindCard(m)->steps[0];
 }

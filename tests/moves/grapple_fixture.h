@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moves/move_card.h"
+
 class Grapple : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -14,4 +16,8 @@ protected:
     static void StartLinkedMove(int a, int v, int m);
     // Animation steps for slots 1..no_plays in order, each tick.
     static void Steps(int ticks);
+    // Steps until attacker a has left move m, at most `ticks` of them.
+    static void PlayOut(int a, int m, int ticks);
+    // The botch roll of move m's card (a failure when it has none).
+    static const card::Step& BotchOf(int m);
 };

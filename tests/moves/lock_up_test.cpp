@@ -3,7 +3,11 @@
 // buttons or the computer's rules choose.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "anim/anim_numbers.h"
+#include "anim/anims.h"
 #include "grapple_fixture.h"
 #include "match/action_starts.h"
 #include "moves/grapple_states.h"
@@ -303,6 +307,43 @@ TEST_F(LockUpTest, NobodyPinsAWrestlerInSomeoneElsesGrapple) {
         cPin[T2] = 1;
         ActionStarts(T2);
         EXPECT_EQ(pAnim[T2] == kAnimPinning, !held);
+    }
+}
+
+// In the special state a human's punch, kick or pin starts his own special and the big
+// attack the victim's; the computer takes one of the two by its rule. The special's
+// block runs in the same step, so its first pose shows at once.
+TEST_F(LockUpTest, TheSpecialStateStartsASpecialThatShowsItsFirstPoseAtOnce) {
+    constexpr int kTombstone = 261, kStunner = 250;
+    struct Case {
+        const char* what;
+        int control;
+        int* held;
+        std::vector<int> moves;   // what may start
+    };
+    const Case cases[] = {
+        {"punch", 1, cPunch, {kTombstone}},
+        {"kick", 1, cKick, {kTombstone}},
+        {"pin", 1, cPin, {kTombstone}},
+        {"big attack: the victim's special", 1, cBig, {kStunner}},
+        {"the computer", 0, nullptr, {kTombstone, kStunner}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        lockedUp(0, 10);
+        movSpec[G] = kTombstone;
+        movSpec[T] = kStunner;
+        pSpecial[G] = 1;
+        pControl[G] = c.control;
+        cpuIntensity = 4;
+        if (c.held != nullptr) c.held[G] = 1;
+        Anims(G);
+        EXPECT_NE(std::find(c.moves.begin(), c.moves.end(), pAnim[G]), c.moves.end()) << "started " << pAnim[G];
+        EXPECT_EQ(pAnimTim[G], 0);
+        EXPECT_EQ(pFrame[G], 700);
+        EXPECT_EQ(pAnim[T], kAnimHeld);
+        EXPECT_EQ(pFrame[T], 710);
     }
 }
 

@@ -1,5 +1,5 @@
-// The standing moves from 127 on, played from their cards: the worked impacts of their
-// own numbers, the side each steering window lands the victim on, and the botch that
+// The standing moves from 127 on and the special moves, played from their cards: the
+// worked impacts of their own numbers, the side each steering window lands the victim on, and the botch that
 // leaves both facing +x on the tick the card rolls it.
 #include <string>
 
@@ -20,7 +20,7 @@ class StandingMoveTest : public HoldTest {};
 
 }  // namespace
 
-TEST_F(StandingMoveTest, WorkedImpactsOfTheStandingMovesFromTheirOwnNumbers) {
+TEST_F(StandingMoveTest, WorkedImpactsOfTheStandingAndSpecialMovesFromTheirOwnNumbers) {
     struct Case {
         int move, health, special;
         int wantHealth, wantDownTime, wantBudget;
@@ -31,6 +31,20 @@ TEST_F(StandingMoveTest, WorkedImpactsOfTheStandingMovesFromTheirOwnNumbers) {
         {136, 150, 0, 145, 110, 1000}, {140, 100, 0, 91, 327, 1000},  {140, 100, 1, 86, 441, 700},
         {142, 100, 0, 96, 208, 1000},  {145, 100, 0, 92, 324, 1000},  {145, 100, 1, 87, 437, 700},
         {149, 100, 0, 92, 216, 1000},  {149, 100, 1, 92, 216, 1000},
+        // The special moves: the special state adds its bonus to the heavy ones only, and
+        // every finisher spends 300 whether or not the attacker is in it.
+        {250, 100, 0, 85, 540, 700},  {251, 100, 0, 88, 528, 700},  {252, 150, 0, 141, 177, 1000},
+        {252, 150, 1, 136, 241, 700}, {253, 150, 0, 142, 234, 1000}, {253, 150, 1, 137, 297, 700},
+        {254, 150, 0, 135, 340, 700}, {254, 150, 1, 135, 340, 700}, {255, 150, 0, 135, 340, 700},
+        {256, 150, 0, 137, 332, 700}, {257, 150, 0, 141, 177, 1000}, {257, 150, 1, 136, 241, 700},
+        {258, 150, 0, 140, 320, 700}, {259, 100, 1, 85, 540, 700},  {260, 100, 1, 85, 540, 700},
+        {261, 100, 1, 85, 540, 700},  {262, 100, 1, 85, 540, 700},  {263, 100, 1, 85, 540, 700},
+        {264, 100, 0, 91, 327, 1000}, {264, 100, 1, 86, 441, 700},  {265, 100, 0, 95, 280, 1000},
+        {265, 100, 1, 90, 390, 700},  {266, 120, 0, 110, 270, 1000}, {266, 120, 1, 105, 365, 700},
+        {267, 120, 0, 110, 270, 1000}, {268, 120, 1, 105, 460, 700}, {269, 100, 0, 85, 540, 700},
+        {271, 100, 0, 85, 540, 700},
+        // The frog splash's blow, the first of its two impacts.
+        {270, 100, 0, 95, 210, 1000}, {270, 100, 1, 90, 320, 700},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -60,6 +74,11 @@ TEST_F(StandingMoveTest, TheArrowHeldInASteeringWindowIsTheSideTheVictimLandsOn)
         {127, 0, 1, 0, -39},  {127, 1, 0, 1, 39},   {129, 0, 1, 0, -123}, {129, 1, 0, 1, 123},
         {133, 0, 1, 0, -103}, {138, 0, 1, 0, -47},  {140, 0, 1, 0, -68},  {141, 1, 0, 1, 68},
         {145, 0, 1, 0, -81},  {147, 1, 1, 0, -123}, {149, 1, 1, 0, -68},  {138, 0, 1, 1, 47},
+        // The special moves' windows.
+        {251, 0, 1, 0, -62},  {256, 0, 1, 0, -79},  {256, 1, 0, 1, 79},   {260, 0, 1, 0, -55},
+        {261, 0, 1, 0, -70},  {262, 0, 1, 0, -91},  {263, 1, 0, 1, 66},   {265, 0, 1, 0, -65},
+        {266, 0, 1, 0, -43},  {267, 1, 0, 1, 23},   {268, 0, 1, 0, -71},  {271, 0, 1, 0, -112},
+        {271, 1, 1, 1, 112},  {262, 0, 1, 1, 91},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -69,7 +88,7 @@ TEST_F(StandingMoveTest, TheArrowHeldInASteeringWindowIsTheSideTheVictimLandsOn)
         cLeft[kHolder] = c.left;
         cRight[kHolder] = c.right;
         StartLinkedMove(kHolder, kVictim, c.move);
-        for (int t = 0; t < 200 && pAnim[kHolder] == c.move; ++t) Step();
+        for (int t = 0; t < 300 && pAnim[kHolder] == c.move; ++t) Step();
         SCOPED_TRACE("move " + std::to_string(c.move) + " start facing " + std::to_string(c.start));
         EXPECT_EQ(pAnim[kVictim], kAnimLying);
         EXPECT_FLOAT_EQ(wX[kVictim] - pInitX[kHolder], c.landsAt);
@@ -88,6 +107,10 @@ TEST_F(StandingMoveTest, ACertainBotchComesOnItsTickAndLeavesBothFacingPlusX) {
     const Case cases[] = {
         {127, attSkl, 39, 80, 730, 758}, {133, attStr, 39, 80, 730, 758}, {132, attSkl, 19, 30, 726, 908},
         {147, attSkl, 19, 70, 728, 833}, {143, attSkl, 19, 40, 764, 729}, {149, attStr, 19, 45, 720, 727},
+        // The special moves' botches follow the same frame.
+        {252, attSkl, 19, 60, 729, 724}, {253, attSkl, 19, 70, 732, 908}, {257, attSkl, 15, 30, 726, 724},
+        {264, attSkl, 19, 30, 726, 724}, {265, attSkl, 39, 50, 728, 888}, {266, attStr, 9, 85, 49, 317},
+        {267, attStr, 5, 85, 49, 317},
     };
     for (const Case& c : cases) {
         SetUp();

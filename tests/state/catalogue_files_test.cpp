@@ -66,7 +66,7 @@ TEST(ImageCatalogue, FilesAndStrips) {
     };
     const Case cases[] = {
         {"gfx/mainlogo.png", 0, 0, 0},     {"gfx/selectBG.png", 0, 0, 0},      {"gfx/bubble01.png", 0, 0, 0},
-        {"gfx/match0.png", 0, 0, 0},       {"gfx/match10.png", 0, 0, 0},       {"arena/ring00.png", 0, 0, 0},
+        {"gfx/match0.png", 0, 0, 0},       {"gfx/match11.png", 0, 0, 0},       {"arena/ring00.png", 0, 0, 0},
         {"arena/ropes05.png", 0, 0, 0},    {"arena/crowd01.png", 740, 190, 2},
         {"arena/crowd03.png", 200, 200, 2},
         {"arena/signs.png", 85, 65, 32},   {"arena/hall.png", 0, 0, 0},        {"arena/crowd04.png", 0, 0, 0},
@@ -82,7 +82,7 @@ TEST(ImageCatalogue, FilesAndStrips) {
         EXPECT_EQ(files[c.file].cellHeight, c.height) << c.file;
         EXPECT_EQ(files[c.file].cells, c.cells) << c.file;
     }
-    for (const char* absent : {"gfx/match11.png", "arena/ring06.png", "arena/ropes06.png"})
+    for (const char* absent : {"gfx/match12.png", "arena/ring06.png", "arena/ropes06.png"})
         EXPECT_FALSE(files.count(absent)) << absent;
-    EXPECT_EQ(files.size(), 21u + 7u + 6u + 8u + 3u + 5u + 11u + 6u + 6u);
+    EXPECT_EQ(files.size(), 21u + 7u + 6u + 8u + 3u + 5u + 12u + 6u + 6u);
 }

@@ -19,6 +19,7 @@
 
 #include "anim/anim_numbers.h"
 #include "frontend/match_presets.h"
+#include "frontend/team_setup.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_setup.h"
@@ -53,6 +54,7 @@ struct Tally {
 // highest count heard and how many decisions were given.
 struct FallLog {
     int pins = 0, counts = 0, checks = 0, decisions = 0, highestCount = 0;
+    int tags = 0;   // legal men tagging out, in a tag match
     int lastAnim[kSlotEntries] = {};
 };
 FallLog g_falls;
@@ -76,6 +78,7 @@ void logFalls() {
             if (anim == kAnimRefKneel && g_falls.lastAnim[s] != kAnimRefCount) ++g_falls.counts;
             if (anim == kAnimRefHoldCheck || anim == kAnimRefDownCheck) ++g_falls.checks;
             if (anim == kAnimRefDecision) ++g_falls.decisions;
+            if (anim == kAnimTagSlap) ++g_falls.tags;
         }
         g_falls.lastAnim[s] = anim;
         g_falls.highestCount = std::max(g_falls.highestCount, pCount[s]);
@@ -100,6 +103,8 @@ int chooseMatch() {
     no_refs = pick(1, std::max(1, std::min(5, participants - 2)));
     no_wrestlers = std::max(2, participants - no_refs);
     if (teams > 0 && no_wrestlers % 2 == 1) --no_wrestlers;
+    // A tag match is two sides of two to five, as the team set-up lets it leave.
+    if (teams == kTagTeams) no_wrestlers = std::clamp(no_wrestlers, 4, 2 * kMaxTagSide);
     rules = pick(0, 2);
     optCage = pick(0, 1);
     optDifficulty = pick(0, 4);
@@ -116,6 +121,12 @@ int chooseMatch() {
     for (int s = 1; s <= no_plays; ++s) {
         pChar[s] = pick(1, std::max(1, no_chars));
         pControl[s] = 0;
+    }
+    // The sides as the team set-up opens them: without this a team match kept whatever
+    // sides the last one left.
+    if (teams > 0) {
+        OpenSides();
+        CountSides();
     }
     return static_cast<int>(&row - kMatchList);
 }
@@ -140,6 +151,7 @@ bool playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
     // checksum at the end tells a replay with --only whether it saw the same match.
     std::printf("  %d ticks, state %016llx\n", ticks, static_cast<unsigned long long>(StateChecksum()));
     (ended ? tally[kind].ended : tally[kind].capped) += 1;
+    if (teams == kTagTeams) std::printf("  %d tags\n", g_falls.tags);
     matchTickObserver = nullptr;
     if (!ended)
         std::printf("  hit the cap of %d ticks: %d pins, %d counts (highest %d), %d checks, %d decisions\n", cap,

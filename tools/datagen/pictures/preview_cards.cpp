@@ -14,7 +14,7 @@ namespace pictures {
 namespace {
 
 constexpr double kW = 400, kH = 320;
-constexpr int kCardCount = 11;   // one per match type, the battle royal's last
+constexpr int kCardCount = 12;   // one per match type, in the order of the game's pictures
 
 enum class Extra { None, Clock, Blood, Weapons, Falls, Tap, Trash };
 
@@ -41,7 +41,7 @@ const Card kCards[kCardCount] = {
     {"FOUR CORNERS", "Four wrestlers, the first fall wins", Extra::None,
      {{110, 185, 1, poses::fightStance, 0}, {290, 185, -1, poses::fightStance, 1},
       {145, 218, 1, poses::punch, 2}, {255, 218, -1, poses::fightStance, 3}}, 4},
-    {"TWO ON TWO", "Tag teams: the last team standing", Extra::None,
+    {"TWO ON TWO", "Two teams: the last team standing", Extra::None,
      {{120, 200, 1, poses::fightStance, 0}, {160, 214, 1, poses::punch, 0},
       {240, 214, -1, poses::fightStance, 1}, {280, 200, -1, poses::fightStance, 1}}, 4},
     {"SUBMISSION", "Only a tap-out decides it", Extra::Tap,
@@ -60,7 +60,12 @@ const Card kCards[kCardCount] = {
      {{95, 186, 1, poses::fightStance, 0}, {150, 184, -1, poses::punch, 1}, {215, 186, 1, poses::kick, 2},
       {290, 184, -1, poses::fightStance, 3}, {80, 222, 1, poses::punch, 4}, {140, 220, -1, poses::fightStance, 5},
       {255, 222, 1, poses::punch, 1}, {320, 220, -1, poses::fightStance, 0}}, 8},
+    // The legal men in the ring, their partners outside the front posts on the apron.
+    {"TAG TEAM", "Partners on the apron: tag them in", Extra::None,
+     {{160, 206, 1, poses::punch, 0}, {240, 206, -1, poses::fightStance, 1},
+      {22, 236, 1, poses::armsRaised, 0}, {378, 236, -1, poses::fightStance, 1}}, 4},
 };
+constexpr int kTwoOnTwoCard = 3, kTagTeamCard = 11;
 
 Look cardLook(int i) {
     Look l;
@@ -237,7 +242,7 @@ void drawCard(cairo_t* cr, int index) {
             }
         }
     frontRopes(cr);
-    if (index == 3) {   // team colours over the heads
+    if (index == kTwoOnTwoCard || index == kTagTeamCard) {   // team colours over the heads
         for (int side = 0; side < 2; ++side) {
             roundedRect(cr, side ? 236 : 104, 36, 60, 18, 6);
             setColor(cr, side ? rgb(30, 70, 190) : palette::crimson);

@@ -1,0 +1,82 @@
+// The special moves that lift the victim high and drive it down on its back: the sitout
+// side slam (274), the jackknife powerbomb (278), the Death Valley bomb (281) and the
+// cutie special (282).
+#include "moves/card_phrases.h"
+#include "moves/card_registry.h"
+#include "moves/finisher_phrases.h"
+
+using namespace card;
+using enum Face;
+
+namespace {
+
+constexpr Step kSitoutSideSlam[] = {
+    Row(10, P(792, 11, 20, 1, Same), P(724, 39, 0, -2, Opp)),
+    Row(30, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
+    Row(45, P(728, 0, 0, 0, Same), P(889, 7, -77, -1, Same)),
+    Row(75, P(758, 5, -8, 1, Same), P(897, 40, -49, -2, Same)),
+    Row(90, P(809, 20, 22, 1, Same), P(833, 65, -22, -2, Same)),
+    Row(100, P(810, 40, 48, 1, Same), P(836, 87, 14, -2, Same)),
+    // Held overhead, the arrow chooses the side he comes down on; the turn shows from the
+    // next tick, so a press on the window's last tick still turns the whole fall.
+    Steer(46, 74, 1),
+    // Only the victim lands: what lies under the attacker's seat is not struck.
+    At(100), Sound(Snd::Impact), Sound(Snd::Fall), FinisherPop(), Pain(3), StunOut(), Damage(12), Down(),
+        DownTime(220, 4), Smash(), Heat(0, 10), DeadFrame(370), FinisherCost(),
+};
+
+constexpr Step kJackknifePowerbomb[] = {
+    Row(10, P(720, 0, 0, 1, Same), P(724, 39, 0, -1, Opp)),
+    Row(30, P(727, 0, 0, 1, Same), P(908, 42, 2, -1, Opp)),
+    Row(50, P(732, 0, 0, 1, Same), P(908, 42, 2, -1, Opp)),
+    Row(70, P(727, 0, 0, 1, Same), P(908, 42, 2, -1, Opp)),
+    Row(90, P(728, 2, 1, 1, Same), P(904, 7, -54, -1, Opp)),
+    Row(100, P(730, 2, 1, -1, Same), P(758, -2, -45, -1, Opp)),
+    Row(130, P(721, 1, 1, 1, Same), P(848, 30, -60, -1, Opp)),
+    Row(140, P(727, 1, 1, 1, Same), P(856, 40, 10, -1, Opp)),
+    Row(160, P(1, 0, 0, 1, Same), P(370, 45, 0, -1, Opp)),
+    // The damage before the landing: what lies under him adds to the down time.
+    At(140), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(10), Down(), DownTime(200, 2, 150),
+        Smash(), Heat(7, 5), Crowd(0.4f), DeadFrame(370), SpecialBonus(),
+};
+
+// Lifted across the shoulders; a failed lift is rolled on the attacker's technique.
+constexpr Step kDeathValleyBomb[] = {
+    Row(10, P(726, 2, -2, 1, Same), P(724, 21, 0, -1, Opp)),
+    Row(30, P(918, 0, 2, 1, Same), P(873, 0, -68, 0, Opp)),
+    Row(50, P(82, 0, 2, 1, Same), P(873, 0, -68, 0, Opp)),
+    Row(60, P(764, -25, 8, 1, Same), P(874, -34, -80, 0, Opp)),
+    Row(70, P(841, -33, -22, 1, Same), P(900, -60, -18, -1, Opp)),
+    Row(80, P(922, -44, 8, 1, Same), P(904, -92, 10, 0, Opp)),
+    // Rolled before row 30 first shows: a botch shows the row-10 pose.
+    Slip(30, Attr::Skl, 10),
+    // The landing before the damage, so the down time replaces what it added.
+    At(80), Sound(Snd::Fall), Sound(Snd::Hit, 1), Smash(), Pain(3), StunOut(), Damage(9), Down(), DownTime(200, 3),
+        Heat(8, 5), HeavyPop(), Cut(20), DeadFrame(375), SpecialBonus(),
+};
+
+constexpr Step kCutieSpecial[] = {
+    Row(10, P(792, 10, 22, 1, Same), P(724, 39, 2, -2, Opp)),
+    Row(30, P(82, 0, 2, 1, Same), P(873, 0, -68, 0, Opp)),
+    Row(40, P(764, -15, 20, 1, Same), P(869, -36, -60, -2, Opp)),
+    Row(60, P(842, -44, -11, 1, Same), P(858, -83, 4, -2, Opp)),
+    Slip(45, Attr::Skl, 10),
+    // No special cost and no bonus, in the special state or out of it.
+    At(60), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(7), Down(), DownTime(200, 3), Smash(),
+        Heat(7, 5), Crowd(0.1f), DeadFrame(370),
+};
+
+constexpr MoveCard kCards[] = {
+    {274, kSitoutSideSlam, {.after = 120, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 370}},
+    // He stands free at once, on the last row's frame until his stance takes over.
+    {278, kJackknifePowerbomb, {.after = 180, .attackerAnim = 0, .victimFrame = 372}},
+    // Down on the mat with the victim: he keeps his stun points.
+    {281, kDeathValleyBomb,
+     {.after = 100, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp,
+      .stunDrop = false}},
+    {282, kCutieSpecial, {.after = 85, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372}},
+};
+
+}  // namespace
+
+std::span<const MoveCard> FinisherLiftCards() { return kCards; }

@@ -1,0 +1,55 @@
+// The special moves that take the victim down without lifting it overhead: the reverse
+// Russian legsweep (276), the leg drop (277) and the low blow (279).
+#include "moves/card_phrases.h"
+#include "moves/card_registry.h"
+#include "moves/finisher_phrases.h"
+
+using namespace card;
+using enum Face;
+
+namespace {
+
+// Side by side, both facing +x, the victim's arm hooked back.
+constexpr Step kReverseRussianLegsweep[] = {
+    Row(10, P(724, 0, 0, 1, Same), P(727, 7, 0, -2, Same)),
+    Row(40, P(720, kDash, kDash, kDash, Keep), P(732, kDash, kDash, kDash, Keep)),
+    Row(60, P(724, kDash, kDash, kDash, Keep), P(727, kDash, kDash, kDash, Keep)),
+    Row(65, P(778, 7, 9, 1, Same), P(889, 27, -35, -1, Same)),
+    Row(75, P(876, 19, -1, 1, Same), P(882, 25, 16, -1, Same)),
+    // Both land before the damage, so the down time replaces what the landings added.
+    At(70), Sound(Snd::Impact), DeadFrame(370), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
+        StunOut(), Damage(7), Down(), DownTime(200, 3), Heat(7, 8), Cut(10), Crowd(0.1f), SpecialBonus(),
+};
+
+constexpr auto kLegDrop = Append(kGutKick, Steps({
+    Row(25, P(403, 6, 0, 1, Same), P(778, 38, 20, -2, Opp)),
+    Row(40, P(147, 5, -20, 1, Same), P(876, 31, 1, -2, Opp)),
+    Row(55, P(265, 4, -25, 1, Same), P(370, 31, 1, -2, Same)),
+    Row(65, P(265, 4, 1, 1, Same), P(851, 43, 12, -1, Same)),
+    Row(80, P(265, 4, 1, 1, Same), P(829, 43, 12, -1, Same)),
+}), kGutKickLands, HeadFirstFinish(65, 3, 10, 10));
+
+// Kneeling in front of the victim; the blow doubles it over, and only later do both go
+// down to the mat.
+constexpr Step kLowBlow[] = {
+    Row(10, P(921, 1, 0, -1, Same), P(735, 30, 0, 1, Opp)),
+    Row(25, P(921, 1, 0, 0, Same), P(308, 30, 1, 0, Opp)),
+    Row(50, P(921, 1, 0, 1, Same), P(310, 2, 4, -2, Same)),
+    Row(75, P(402, 1, -5, 1, Same), P(360, -9, 0, -2, Same)),
+    At(15), Sound(Snd::Hit, 2), DeadFrame(375), Pain(2), StunOut(), Damage(5), Down(), DownTime(200, 2), Heat(7, 5),
+        Crowd(0.1f), SpecialBonus(),
+    // No more damage: what lies under either of them hurts that one.
+    At(76), Sound(Snd::Fall), Smash(Who::Attacker), Smash(),
+};
+
+constexpr MoveCard kCards[] = {
+    {276, kReverseRussianLegsweep,
+     {.after = 90, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp}},
+    {277, kLegDrop,
+     {.after = 100, .attackerAnim = 26, .attackerFrame = 265, .victimFrame = 370, .victimDy = -3, .victimFace = Same}},
+    {279, kLowBlow, {.after = 85, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}, 490, 732},
+};
+
+}  // namespace
+
+std::span<const MoveCard> FinisherTakedownCards() { return kCards; }

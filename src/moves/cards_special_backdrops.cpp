@@ -1,0 +1,83 @@
+// The special moves in which the attacker falls back and the victim comes down behind
+// his start: the belly-to-belly brainbuster (252), the double underhook DDT (255), the
+// burning hammer (257) and the German brainbuster (264).
+#include "moves/card_registry.h"
+#include "moves/cards_special_impacts.h"
+
+using namespace card;
+using enum Face;
+
+namespace {
+
+// Over and down behind: the landing of both brainbuster drops, the victim's landing
+// tested first so the formula replaces what it adds.
+constexpr auto kBrainbusterLanding = Steps({
+    At(80), Sound(Snd::Fall), Sound(Snd::Hit, 1), Smash(), Pain(3), StunOut(), Damage(9), Down(), DownTime(200, 3),
+        Heat(8, 5), HeavyPop(), Cut(20), DeadFrame(375), SpecialBonus(),
+});
+
+// Taken from behind, both facing the attacker's way; a slip drops both at once.
+constexpr auto kFromBehind = Steps({
+    Row(10, P(726, 2, -2, 1, Same), P(724, 21, 0, -1, Same)),
+    Slip(30, Attr::Skl, 10),
+});
+
+constexpr auto kBellyToBellyBrainbuster = Concat(Steps({
+    Row(10, P(720, 0, 0, 1, Same), P(732, 14, 0, -1, Opp)),
+    Row(30, P(755, -10, 21, 1, Same), P(783, 7, 8, -1, Opp)),
+    Row(50, P(729, -10, 2, 1, Same), P(724, 2, -25, -1, Opp)),
+    Slip(60, Attr::Skl, 10),
+    Row(60, P(764, -25, 8, 1, Same), P(889, -55, -90, -1, Opp)),
+    Row(70, P(841, -33, -22, 1, Same), P(900, -59, -46, -1, Opp)),
+}), kBrainbusterLanding, Steps({
+    Row(80, P(833, -44, 8, 1, Same), P(904, -92, 2, -1, Opp)),
+}));
+
+constexpr auto kDoubleUnderhookDdt = Concat(Steps({
+    Row(10, P(720, 6, 0, 1, Same), P(732, 24, 0, -1, Opp)),
+    Row(40, P(728, 6, 0, 1, Same), P(725, 29, -9, -1, Opp)),
+    Row(50, P(730, 6, 0, 1, Same), P(724, 19, -20, -1, Opp)),
+    Row(60, P(747, -3, 0, 1, Same), P(873, 8, -64, -1, Opp)),
+    Row(75, P(840, -30, -24, 1, Same), P(882, -7, -38, -1, Opp)),
+    Row(85, P(833, -33, -8, 1, Same), P(889, -42, -41, -1, Opp)),
+    Row(95, P(833, -52, 9, 1, Same), P(901, -58, -18, -1, Opp)),
+    At(95),
+}), kBothLandFinisher, Steps({
+    Row(115, P(822, -52, 18, 1, Same), P(880, -54, -20, -1, Opp)),
+}));
+
+constexpr auto kBurningHammer = Concat(kFromBehind, Steps({
+    // Across the shoulders, on the attacker's own layer behind him.
+    Row(30, P(918, 0, 2, 1, Same), P(844, 0, -68, 0, Same)),
+    Row(50, P(82, 0, 2, 1, Same), P(844, 0, -68, 0, Same)),
+    Row(60, P(764, -25, 8, 1, Same), P(905, -34, -54, -1, Same)),
+    Row(70, P(841, -33, -22, 1, Same), P(900, -74, -30, -1, Same)),
+}), kBrainbusterLanding, Steps({
+    Row(80, P(833, -44, 8, 1, Same), P(874, -92, -12, -1, Same)),
+}));
+
+constexpr auto kGermanBrainbuster = Concat(kFromBehind, Steps({
+    Row(30, P(762, -9, 21, 1, Same), P(762, 4, 4, -1, Same)),
+    Row(50, P(837, -41, -11, 1, Same), P(860, -54, -26, -1, Same)),
+    At(60), Sound(Snd::Impact), Sound(Snd::Fall), HeavyPop(), Pain(3), StunOut(), Damage(9), Down(),
+        DownTime(200, 3), Smash(), Heat(7, 5), SpecialBonus(),
+    Row(60, P(842, -46, -10, 1, Same), P(870, -82, -30, -1, Same)),
+}));
+
+constexpr MoveCard kCards[] = {
+    {252, kBellyToBellyBrainbuster,
+     {.after = 100, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .stunDrop = false}},
+    {255, kDoubleUnderhookDdt,
+     {.after = 135, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 370, .victimFace = Same,
+      .stunDrop = false}},
+    // The victim faced the attacker's way all through and is turned round at the end.
+    {257, kBurningHammer,
+     {.after = 100, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp,
+      .stunDrop = false}},
+    {264, kGermanBrainbuster,
+     {.after = 80, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp}},
+};
+
+}  // namespace
+
+std::span<const MoveCard> SpecialBackdropCards() { return kCards; }

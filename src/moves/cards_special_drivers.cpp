@@ -1,0 +1,80 @@
+// The special moves that duck under the victim, hoist it and drive it down in front:
+// the Quenlit driver (260), the tombstone (261), the Olympic slam (262) and the tornado
+// drop (263).
+#include "moves/card_registry.h"
+#include "moves/cards_special_impacts.h"
+
+using namespace card;
+using enum Face;
+
+namespace {
+
+constexpr Step kDuckUnder = Row(10, P(792, 11, 20, 1, Same), P(724, 39, 0, -2, Opp));
+
+// Lifted high above the attacker, turned to face his way.
+constexpr auto kUpsideDown = Steps({
+    kDuckUnder,
+    Row(30, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
+    Row(45, P(728, 0, 0, 0, Same), P(889, 7, -77, -1, Same)),
+});
+
+// Across the attacker's shoulders, on his own layer; the arrow held is the landing side.
+constexpr auto kOnTheShoulder = Steps({
+    kDuckUnder,
+    Row(30, P(918, 0, 2, 1, Same), P(873, 0, -68, 0, Opp)),
+    Steer(31, 64, 1),
+});
+
+constexpr auto kQuenlitDriver = Concat(kUpsideDown, Steps({
+    Steer(46, 74, 1),
+    Row(75, P(754, 0, -5, 1, Same), P(871, 18, -84, -1, Same)),
+    Row(90, P(805, 5, 49, 1, Same), P(890, 32, -31, -1, Same)),
+    At(90),
+}), kDropFinisher, Steps({
+    Cut(10), DeadFrame(375), FinisherCost(),
+    Row(110, P(817, 5, 49, 1, Same), P(904, 55, 7, -2, Same)),
+}));
+
+constexpr auto kTombstone = Concat(kUpsideDown, Steps({
+    Steer(46, 69, 1),
+    Row(70, P(720, 5, 2, 1, Same), P(902, 18, -52, -2, Same)),
+    Row(95, P(773, 13, -25, 1, Same), P(900, 21, -72, -2, Same)),
+    At(110),
+}), kDropFinisher, Steps({
+    Cut(10), DeadFrame(375), FinisherCost(),
+    Row(110, P(771, 25, 21, 1, Same), P(894, 37, -23, -2, Same)),
+    Row(130, P(875, 30, 0, 1, Same), P(829, 70, 16, -1, Same)),
+}));
+
+constexpr auto kOlympicSlam = Concat(kOnTheShoulder, Steps({
+    // He turns away from where he started and walks back under the victim.
+    Row(50, P(82, 0, 2, 1, Opp), P(873, 0, -68, 0, Same)),
+    Row(65, P(764, 20, 2, 1, Opp), P(874, 36, -80, 0, Same)),
+    Row(80, P(833, 44, -28, 0, Opp), P(904, 79, -15, 0, Same)),
+    At(90),
+}), kDropFinisher, Steps({
+    DeadFrame(370), FinisherCost(),
+    Row(90, P(834, 52, -8, 0, Opp), P(833, 91, 10, 0, Same)),
+    Row(110, P(832, 52, 18, 0, Opp), P(836, 91, 18, 0, Same)),
+}));
+
+constexpr auto kTornadoDrop = Concat(kOnTheShoulder, Steps({
+    Row(50, P(46, 2, -4, 0, Same), P(883, 4, -96, 0, Same)),
+    Row(70, P(762, 19, 0, 1, Same), P(904, 41, -54, -1, Same)),
+    Row(85, P(805, 18, 20, 1, Same), P(856, 52, -30, -1, Same)),
+    At(95),
+}), kDropFinisher, Steps({
+    DeadFrame(370), FinisherCost(),
+    Row(95, P(809, 30, 49, 1, Same), P(836, 66, 13, -1, Same)),
+}));
+
+constexpr MoveCard kCards[] = {
+    {260, kQuenlitDriver, RisingOverHim(125, true)},
+    {261, kTombstone, RisingOverHim(155, true)},
+    {262, kOlympicSlam, RisingOverHim(125, true)},
+    {263, kTornadoDrop, RisingOverHim(120, true)},
+};
+
+}  // namespace
+
+std::span<const MoveCard> SpecialDriverCards() { return kCards; }

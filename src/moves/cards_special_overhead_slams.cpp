@@ -1,0 +1,89 @@
+// The special moves that hold the victim up overhead and bring it down in front: the
+// super press slam (256), the chokeslam (266), the kneeling chokeslam (267) and the human
+// whip (268).
+#include "moves/card_registry.h"
+#include "moves/cards_special_impacts.h"
+
+using namespace card;
+using enum Face;
+
+namespace {
+
+// Held overhead, raised and lowered every 20 ticks while the attacker turns with the
+// arrows: these rows keep the x and facing of row 75, which applies in the same ticks.
+constexpr Pose kPressedUp = P(918, kDash, 0, 0, Keep), kPressedUpVictim = P(876, kDash, -84, 2, Keep);
+constexpr Pose kPressedHigh = P(919, kDash, 0, 0, Keep), kPressedHighVictim = P(887, kDash, -92, 2, Keep);
+
+constexpr auto kSuperPressSlam = Steps({
+    Row(10, P(793, 8, 20, 1, Same), P(720, 41, 0, 1, Opp)),
+    Row(35, P(1, 8, 0, 0, Same), P(769, 29, -30, 2, Opp)),
+    Row(55, P(918, 8, 0, 0, Same), P(876, -1, -84, 2, Same)),
+    // The victim comes down in front: on the side of the arrow held.
+    Steer(55, 174, 1),
+    Row(75, P(919, 8, 0, 0, Same), P(887, -1, -92, 2, Same)),
+    At(95), VictimCrowd(),
+    Row(95, kPressedUp, kPressedUpVictim),
+    Row(115, kPressedHigh, kPressedHighVictim),
+    // The crowd answers the attacker whether or not he still holds anyone.
+    AtUnguarded(115), FinisherPop(),
+    Row(135, kPressedUp, kPressedUpVictim),
+    Row(155, kPressedHigh, kPressedHighVictim),
+    Row(175, P(700, 8, 0, 1, Same), P(888, 42, -88, -1, Same)),
+    Row(185, P(951, 5, 0, 1, Same), P(896, 66, -12, -1, Same)),
+    At(195), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(13), Down(), DownTime(220, 4),
+        Smash(), Heat(7, 5), FinisherPop(), DeadFrame(370), FinisherCost(),
+    Row(195, P(950, 5, 0, 1, Same), P(860, 79, 14, -1, Same)),
+});
+
+// Taken by the throat (the grab sounds whether or not he still holds anyone) and hoisted
+// over the attacker's head to behind him.
+constexpr auto kByTheThroat = Steps({
+    Row(10, P(30, -2, 0, 1, Same), P(10, 35, 0, -1, Opp)),
+    AtUnguarded(31), Sound(Snd::Hit, 2),
+    Row(30, P(201, -2, 0, 1, Same), P(316, 25, -6, -1, Opp)),
+    Row(50, P(34, -2, 0, 0, Same), P(778, -5, -18, 1, Opp)),
+    Row(65, P(49, -2, 0, 0, Same), P(317, -25, -22, 1, Opp)),
+});
+// Only the strong keep him up there; the arrow held is the side he is slammed down on.
+constexpr auto kChokeslamHold = Concat(kByTheThroat, Steps({
+    Slip(85, Attr::Str, 5),
+    Steer(51, 94, 1),
+}));
+constexpr auto kChokeslamLanding = Steps({
+    At(110), Sound(Snd::Impact), Sound(Snd::Fall), HeavyPop(), Pain(3), StunOut(), Damage(10), Down(),
+        DownTime(200, 3), Smash(), DeadFrame(370), Heat(7, 5), SpecialBonus(),
+});
+
+constexpr auto kChokeslam = Concat(kChokeslamHold, Steps({
+    Row(95, P(950, -2, -5, 0, Same), P(848, 14, -19, 1, Opp)),
+}), kChokeslamLanding, Steps({
+    Row(110, P(24, -2, 0, 0, Same), P(836, 43, 16, 1, Opp)),
+}));
+
+constexpr auto kKneelingChokeslam = Concat(kChokeslamHold, Steps({
+    Row(95, P(952, -2, -5, 0, Same), P(848, 14, -19, 1, Opp)),
+}), kChokeslamLanding, Steps({
+    Row(110, P(795, 17, 19, 0, Same), P(836, 23, 16, 1, Opp)),
+}));
+
+constexpr auto kHumanWhip = Concat(kByTheThroat, Steps({
+    Steer(51, 94, 1),
+    Row(95, P(952, -2, -4, 0, Same), P(896, 54, -26, -1, Same)),
+    At(110),
+}), kSplashFinisher, Steps({
+    Row(110, P(795, 6, 19, 0, Same), P(833, 71, 4, -1, Same)),
+}));
+
+constexpr MoveCard kCards[] = {
+    // The attacker is free at once, still in the slam's last frame.
+    {256, kSuperPressSlam, {.after = 215, .attackerAnim = 0, .victimFrame = 372, .victimFace = Same}},
+    {266, kChokeslam,
+     {.after = 130, .attackerAnim = 0, .attackerFrame = 24, .victimFrame = 370, .resetVictimTimer = true,
+      .stunDrop = false}},
+    {267, kKneelingChokeslam, RisingOverHim(130, false)},
+    {268, kHumanWhip, RisingOverHim(130, false)},
+};
+
+}  // namespace
+
+std::span<const MoveCard> SpecialOverheadSlamCards() { return kCards; }

@@ -1,0 +1,72 @@
+// The special suplexes that bring the victim down in front: the sitting front suplex
+// (251), the sambo suplex (259) and the suplex Kestrova (265).
+#include "moves/card_registry.h"
+#include "moves/cards_special_impacts.h"
+
+using namespace card;
+using enum Face;
+
+namespace {
+
+// Face to face, then lifted straight up over the attacker's head.
+constexpr auto kStraightUp = Steps({
+    Row(10, P(725, 0, 0, 1, Same), P(727, 43, 0, -1, Opp)),
+    Row(20, P(727, 0, 0, 1, Same), P(724, 41, 3, -1, Opp)),
+    Row(35, P(728, 0, 0, 1, Same), P(888, 2, -95, -1, Opp)),
+});
+constexpr Step kOverTheTop = Row(50, P(731, 0, 0, 1, Same), P(894, -11, -92, -1, Opp));
+
+constexpr auto kSittingFrontSuplex = Concat(kStraightUp, Steps({
+    kOverTheTop,
+    Steer(35, 49, 1),
+    Row(70, P(737, -6, 2, 1, Same), P(883, 9, -90, -1, Opp)),
+    Row(85, P(758, -4, 0, 1, Same), P(882, 57, -30, -1, Opp)),
+    // A finisher's landing, so its cost is taken even from a grapple button.
+    At(95), Sound(Snd::Fall), Sound(Snd::Hit, 1), FinisherCost(), Pain(3), StunOut(), Damage(12), Down(),
+        DownTime(220, 4), Smash(), Heat(0, 5), FinisherPop(), Cut(20), DeadFrame(375),
+    Row(95, P(810, 1, 49, 1, Same), P(862, 62, 18, -1, Opp)),
+}));
+
+constexpr auto kSuplexKestrova = Concat(kStraightUp, Steps({
+    Slip(50, Attr::Skl, 20),
+    kOverTheTop,
+    Steer(35, 69, 1),
+    // Turned in the air to face the attacker's way.
+    Row(80, P(920, 0, 0, 1, Same), P(883, 4, -96, 0, Same)),
+    Row(90, P(728, 0, 0, 0, Same), P(889, 7, -77, -1, Same)),
+    Row(100, P(876, 23, -34, 1, Same), P(834, 58, -30, -1, Same)),
+    Row(110, P(876, 31, -1, 1, Same), P(833, 65, 5, -1, Same)),
+    // The landing first: the formula replaces what it adds.
+    At(110), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(5), Down(), DownTime(200, 2, 70), Heat(6, 4),
+        Crowd(0.1f), SpecialBonus(),
+    Row(120, P(875, 25, 0, 1, Same), P(829, 65, 16, -1, Same)),
+}));
+
+constexpr auto kSamboSuplex = Concat(Steps({
+    // The attacker two layers in front of his start all through.
+    Row(10, P(796, 4, 21, 2, Same), P(70, 29, 0, -1, Opp)),
+    Row(30, P(720, 12, 0, 2, Same), P(721, 27, 0, -1, Opp)),
+    Row(50, P(724, 12, 0, 2, Same), P(731, 32, 2, -1, Opp)),
+    Row(65, P(728, 12, 0, 2, Same), P(724, 23, -18, -1, Opp)),
+    Row(90, P(876, 42, -42, 2, Same), P(835, 42, -48, -1, Opp)),
+    Row(100, P(876, 50, -17, 2, Same), P(835, 50, -22, -1, Opp)),
+    At(110),
+}), kDropFinisher, Steps({
+    DeadFrame(370), FinisherCost(),
+    Row(110, P(862, 70, 12, 2, Same), P(859, 72, 15, -1, Opp)),
+}));
+
+constexpr MoveCard kCards[] = {
+    {251, kSittingFrontSuplex,
+     {.after = 115, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same,
+      .stunDrop = false}},
+    // No end frames: both keep the last row's until their own states pose them.
+    {265, kSuplexKestrova, {.after = 140, .attackerAnim = 27}},
+    // Left lying a little up-screen of the line, still facing the attacker.
+    {259, kSamboSuplex,
+     {.after = 130, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372, .victimDy = -3}},
+};
+
+}  // namespace
+
+std::span<const MoveCard> SpecialSuplexCards() { return kCards; }
