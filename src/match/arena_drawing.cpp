@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kFirstLayer = 0, kLastLayer = 600;
-constexpr int kFloorWeaponLayer = 168;   // weapons lying anywhere are drawn with the floor stains
+constexpr int kFloorWeaponLayer = 168;   // weapons lying anywhere, just after the ring
 constexpr int kGasLayer = 580;
 constexpr int kItemFacingCells = 4;      // an item's cells for facing 1 follow those for facing 0
 constexpr int kLastLegsCell = 35;        // past it (44) a frame has no legs
@@ -41,7 +41,7 @@ const Scenery kScenery[] = {
     {120, &gCrowd1, true, 0, 94, [] { return optCrowd >= 1; }},
     {155, &gCrowd2, true, 220, 130, [] { return optChamps >= 1; }},
     {155, &gCrowd3, true, -220, 130, [] { return optChamps >= 1; }},
-    {165, &gRing, false, 0, 232.5f, [] { return true; }},
+    {kRingLayer, &gRing, false, 0, 232.5f, [] { return true; }},
     {400, &gRopes, false, 0, 232.5f, [] { return true; }},
     // Only in a cage match: a cage standing round an ordinary match would mislead.
     {405, &gCage, false, -2, 170, [] { return optCage == 1; }},
@@ -103,6 +103,7 @@ void DrawArena() {
     if (camViewHeight == kSpecialCanvasHeight && !SpecialViewWanted())
         showView(kArenaCanvasWidth, kArenaCanvasHeight, wide(271), false);
     plat::drawImage(gGround, cam, camY + 300);
+    if (optBlood > 0) typ_gore::drawOnGround();
     const float pulse = headPulse();
     const int slots = no_plays < kSlotEntries ? no_plays : kMaxPlays;
     for (int layer = kFirstLayer; layer <= kLastLayer; ++layer) {

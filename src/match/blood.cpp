@@ -1,5 +1,7 @@
 #include "match/blood.h"
 
+#include <cmath>
+
 #include "platform/display.h"
 #include "platform/random.h"
 #include "state/image_catalogue.h"
@@ -86,15 +88,30 @@ void typ_gore::handle() {
     while (stains.size() > 0 && stains.at(0).timer > kStainLife) stains.pop();
 }
 
-void typ_gore::draw(int layer) {
-    if (layer != kStainLayer) return;
+namespace {
+
+// A stain made by a wrestler in the ring lies on the ring's mat, which the ring's picture
+// draws over the ground: it has to come after the ring. Every other stain lies on the
+// ground itself.
+bool onRingMat(const typ_gore& g) { return std::fabs(g.x) <= kRingMatHalfWidth && g.y < kRingMatFrontDepth; }
+
+void drawStains(bool ringMat) {
     for (int n = 0; n < stains.size(); ++n) {
         const typ_gore& g = stains.at(n);
+        if (onRingMat(g) != ringMat) continue;
         plat::setAlpha(1.0f - static_cast<float>(g.timer) / static_cast<float>(kStainLife));
         plat::drawImage(gGore, cam + g.x, camY + g.y, g.frame);
     }
     plat::setAlpha(1.0f);
 }
+
+}  // namespace
+
+void typ_gore::draw(int layer) {
+    if (layer == kRingLayer) drawStains(true);
+}
+
+void typ_gore::drawOnGround() { drawStains(false); }
 
 void typ_gore::clear() { stains.clear(); }
 int typ_gore::count() { return stains.size(); }

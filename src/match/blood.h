@@ -37,8 +37,13 @@ public:
     static void add(int p, int amount, int y0);
     // Ages every stain once; a stain goes at its 40001st update.
     static void handle();
-    // Draws every stain, only at the floor layer.
+    // Draws the stains that lie on the ring's mat, right after the ring's own layer, so
+    // every wrestler standing in the ring covers them.
     static void draw(int layer);
+    // Draws the stains on the arena floor round the ring: called once a frame right after
+    // the ground and before any wrestler, as a wrestler further back on the side floor
+    // must never be drawn under a mark on the floor in front of him.
+    static void drawOnGround();
     static void clear();
     // The live stains, oldest first (n from 0).
     static int count();
@@ -48,7 +53,9 @@ public:
 constexpr int kMaxBloodDrops = 64;   // a few per hit, each for 21 ticks
 constexpr int kMaxStains = 256;      // enough to soak the ring; older ones give way
 constexpr int kStainLife = 40000;    // ticks until a stain has faded out
-constexpr int kStainLayer = 168;     // the floor, just after the ring
+constexpr int kRingLayer = 165;      // the ring's picture; stains on its mat come right after it
+constexpr float kRingMatHalfWidth = 250.0f;   // world x of the ring platform's narrowest edge
+constexpr float kRingMatFrontDepth = 415.0f;  // the depth where the floor in front of the ring begins
 
 // The two lists in the state checksum (the match adds it with its own part).
 void HashBlood(StateHasher& h);

@@ -28,7 +28,9 @@ constexpr int kFirstTagAttitude = 10;   // 10..13 head for apron position 1..4
 constexpr int kHysteresisTicks = 10;
 constexpr int kRestTicks = 20;
 constexpr int kStuckLimit = 150;
-constexpr float kRingTop = 170.0f;
+constexpr int kLooseFollow = 7;
+// The ring's floor, where falls count when the rules keep them in the ring.
+constexpr float kRingLeft = -200.0f, kRingRight = 200.0f, kRingTop = 170.0f, kRingBottom = 310.0f;
 constexpr float kSpot = 10.0f;          // roam and tag boxes are 10 by 10
 
 // The box each approach attitude draws around the focus: half-widths in x and depth, the
@@ -147,6 +149,31 @@ void focusBox(int i) {
     }
 }
 
+// Moves the span [low, high] inside [least, most], keeping its size where it fits.
+void fitInto(float& low, float& high, float least, float most) {
+    if (high > most) {
+        low -= high - most;
+        high = most;
+    }
+    if (low < least) {
+        high += least - low;
+        low = least;
+    }
+    if (high > most) high = most;
+}
+
+// Where falls count only in the ring, a computer wrestler takes the fight back there:
+// his approach box around a man on the floor is moved into the ring, so he waits at the
+// ropes and a man outside climbs back in after him. Following his man out instead, two
+// wrestlers could brawl on the floor, where no fall ends the match, for as long as it
+// lasts.
+void keepTheFightInTheRing(int i) {
+    if (rules == 0 || matchstate != 1 || pJob[i] != kJobWrestler || pMatchState[i] != 1) return;
+    if (pWalkAtt[i] < kCloseIn || pWalkAtt[i] > kLooseFollow) return;
+    fitInto(wTX1[i], wTX2[i], kRingLeft, kRingRight);
+    fitInto(pTY1[i], pTY2[i], kRingTop, kRingBottom);
+}
+
 // One side's half of the ring, or the whole of it without teams.
 float sideX(int i, float whole0, float whole1, float left0, float left1, float right0, float right1) {
     if (teams == 0) return Rnd(whole0, whole1);
@@ -250,6 +277,7 @@ void ComputerControl(int i) {
     attitudeOverrides(i);
     focusRechoice(i);
     focusBox(i);
+    keepTheFightInTheRing(i);
     PropTargets(i);
     roam(i);
     if (pJob[i] == kJobReferee) RefereeClearsProps(i);

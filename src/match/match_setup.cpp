@@ -1,6 +1,7 @@
 #include "match/match_setup.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "match/arena_drawing.h"
@@ -10,6 +11,7 @@
 #include "match/match_loop.h"
 #include "match/match_media.h"
 #include "match/versus_screen.h"
+#include "moves/hold_state.h"
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -119,6 +121,12 @@ void ResetLeftoverMatchState() {
     clearSlotsForTheMatch();
     matchtim = 0;
     blastMinute = blasttim;
+    // The falls of every team the last match numbered (team 0 and slots beyond this
+    // card too), the survivors it counted and the hold it ran last.
+    std::fill(std::begin(tmFallsFor), std::end(tmFallsFor), 0);
+    std::fill(std::begin(tmFallsAgainst), std::end(tmFallsAgainst), 0);
+    guysleft = 0;
+    wrencher = 0;
     FreeMatchMedia();
     // Every talking face starts the match with its mouth shut, as the frame table has it.
     for (int n = 0; n < kFrameEntries; ++n)

@@ -42,8 +42,18 @@ bool FallCountsAt(int v) { return rules == 0 || pInside[v] == 1; }
 bool SameSide(int a, int b) { return teams > 0 && pTeam[a] == pTeam[b]; }
 bool IsLegalMan(int s) { return tmLegal[Lookup(pTeam, s)] == s; }
 
+// One press can link several slots in reach, but the referee counts or checks only the
+// last of them. The others are let go again: a link he is not counting would keep every
+// referee from ever checking that man until he stood up, so a man knocked out beside a
+// pin could lie there uncounted for good.
+void releaseUncounted(int r, const bool (&linked)[kSlotEntries]) {
+    for (int v = 1; v < kSlotEntries; ++v)
+        if (linked[v] && v != pCounting[r] && pCounter[v] == r) pCounter[v] = 0;
+}
+
 void RefereeChecks(int r) {
-    for (int v = 1; v <= no_plays; ++v) {
+    bool linked[kSlotEntries] = {};
+    for (int v = 1; v <= no_plays && v < kSlotEntries; ++v) {
         // In a tag match only the legal men's pins and holds count; the flag carries over
         // from the pin to the hold, as a holder who pins nobody passes the pin's test.
         bool tagOk = teams != kTagTeams;
@@ -65,5 +75,7 @@ void RefereeChecks(int r) {
         if (downCheck && pAnim[v] == kAnimLying && near(r, v, kDownReachX, static_cast<float>(pZ[v]), kDownReachY) &&
             countable(r, v))
             link(r, v, v, kAnimRefDownCheck);
+        linked[v] = pCounter[v] == r;
     }
+    releaseUncounted(r, linked);
 }

@@ -85,6 +85,8 @@ void ShowRulesAt(int x, int centreY) {
     y += kRow;
     if (timelim == 0) sentence("There is no time limit.", x, y);
     else if (timelim > 0) sentence("There is a time limit of " + std::to_string(timelim) + " minutes.", x, y);
+    // A tag match says what sets it apart, on a row of its own.
+    if (teams == kTagTeams) sentence("Only the legal men's falls count: tag in at your corner.", x, y += kRow);
     y += kRow;
     if (const auto* title = entry(kTitleLines, champLine - 1)) {
         color(title->r, title->g, title->b);

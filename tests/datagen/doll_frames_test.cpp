@@ -3,6 +3,7 @@
 // animation code relies on, and figures whose parts join up and stand on the floor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "decoded_png.h"
+#include "moves/card_interpreter.h"
+#include "moves/move_card.h"
 #include "support/test_support.h"
 
 namespace {
@@ -299,6 +302,34 @@ TEST(DollFrames, StandingFiguresKeepTheDataFoldersScreenGeometry) {
         low = std::max(low, lowestRow(fig.head));
         EXPECT_NEAR(low, 60, 3) << "frame " << f;
     }
+}
+
+// The grapple moves pose both men from the frames above at their cards' offsets. A y
+// offset below 0 lifts a man off the mat; one above 0 places him that much nearer the
+// viewer, on a floor line as much lower. No stage of any move may push a figure through
+// its floor: a head driven into the mat touches it, it does not vanish below it.
+TEST(DollFrames, NoGrappleStageSinksAFigureThroughTheMat) {
+    constexpr int kFloor = 60, kTolerance = 12;
+    int stages = 0;
+    for (const card::MoveCard& c : AllCards()) {
+        int frame[2] = {c.attackerBase, c.victimBase}, dy[2] = {0, 0};
+        for (const card::Step& s : c.steps) {
+            if (s.op != card::Op::Row) continue;
+            const card::Pose* cells[2] = {&s.a, &s.v};
+            for (int who = 0; who < 2; ++who) {
+                if (cells[who]->frame != card::kDash) frame[who] = cells[who]->frame;
+                if (cells[who]->dy != card::kDash) dy[who] = static_cast<int>(cells[who]->dy);
+                if (frames().count(frame[who]) == 0) continue;
+                const Figure fig = figure(frame[who]);
+                const int low = std::max({lowestRow(fig.head), lowestRow(fig.body), lowestRow(fig.legs)}) + dy[who];
+                EXPECT_LE(low, kFloor + std::max(dy[who], 0) + kTolerance)
+                    << "move " << c.move << " after tick " << s.tick << ": the " << (who ? "victim" : "attacker")
+                    << " in frame " << frame[who] << " sinks into the mat";
+                ++stages;
+            }
+        }
+    }
+    EXPECT_GT(stages, 0);
 }
 
 }  // namespace

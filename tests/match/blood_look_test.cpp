@@ -9,6 +9,7 @@
 #include "match/blood.h"
 #include "state/image_catalogue.h"
 #include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/options.h"
 #include "state/slots.h"
 
@@ -73,6 +74,24 @@ TEST(BloodLook, StainsLieOnTheMatAndFadeDropsShowFreshThenSmall) {
              for (int t = 0; t < 15; ++t) typ_blood::handle();
          },
          {{271, 210, kGreen}}},
+        {"a stain on the side floor lies under a wrestler further back on it",
+         [](ArenaScene& s) {
+             cam = kCam + 400;   // world x -400, the left side floor, at the screen's middle
+             bleedAt(s, 200);
+             wX[1] = -400;
+             gGore = s.strip(120, 60, {kRed, kGreen, kGreen});
+             typ_gore::add(1, 100, 200);
+             s.body(2, s.solid(40, 40, kBlue), kCam, 185, 150);
+         },
+         {{271, 185, kBlue}, {271, 212, kRed}}},
+        {"a stain on the mat lies over the ring and under the wrestler in it",
+         [](ArenaScene& s) {
+             bleedAt(s, 300);
+             gRing = s.solid(500, 300, kGreen);
+             gGore = s.strip(120, 60, {kRed, kGreen, kGreen});
+             typ_gore::add(1, 100, 200);
+         },
+         {{271, 200, kBlue}, {271, 185, kRed}, {271, 260, kGreen}}},
         {"blood switched off: made, not drawn",
          [](ArenaScene& s) {
              bleedAt(s, 300);

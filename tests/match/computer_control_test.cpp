@@ -86,6 +86,44 @@ TEST_F(ComputerControlTest, EachApproachAttitudeDrawsItsBoxAroundTheFocus) {
     }
 }
 
+// Where falls count only in the ring, a wrestler does not follow his man onto the floor:
+// his box moves into the ring, as big as it was where it fits.
+TEST_F(ComputerControlTest, WithFallsOnlyInTheRingTheApproachBoxStaysInTheRing) {
+    struct Case {
+        const char* what;
+        int rules, attitude, job, state;
+        float focusX, focusY;
+        float x1, x2, y1, y2;
+    } const cases[] = {
+        {"falls anywhere: he follows", 0, 2, kJobWrestler, 1, 400, 250, 380, 420, 245, 255},
+        {"man on the right floor", 1, 2, kJobWrestler, 1, 400, 250, 160, 200, 245, 255},
+        {"man on the left floor", 2, 3, kJobWrestler, 1, -400, 250, -200, -140, 245, 255},
+        {"man on the front floor", 1, 2, kJobWrestler, 1, 0, 430, -20, 20, 300, 310},
+        {"man in the ring: untouched", 1, 2, kJobWrestler, 1, 100, 250, 80, 120, 245, 255},
+        {"loose follow wider than the ring's depth", 1, 7, kJobWrestler, 1, 0, 430, -200, 200, 170, 310},
+        {"a referee goes where he likes", 1, 2, kJobReferee, 1, 400, 250, 380, 420, 245, 255},
+        {"an eliminated man goes where he likes", 1, 6, kJobWrestler, 2, 400, 250, 345, 455, 240, 260},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        rules = c.rules;
+        pJob[1] = c.job;
+        pMatchState[1] = c.state;
+        wX[2] = c.focusX;
+        pY[2] = c.focusY;
+        pZ[2] = static_cast<int>(c.focusY);
+        pWalkAtt[1] = c.attitude;
+        pSatisfied[1] = 5;
+        cpuIntensity = 100000;
+        ComputerControl(1);
+        EXPECT_FLOAT_EQ(wTX1[1], c.x1);
+        EXPECT_FLOAT_EQ(wTX2[1], c.x2);
+        EXPECT_FLOAT_EQ(pTY1[1], c.y1);
+        EXPECT_FLOAT_EQ(pTY2[1], c.y2);
+    }
+}
+
 TEST_F(ComputerControlTest, ADownedFocusTurnsTheNearApproachesIntoClosingIn) {
     pDown[2] = 1;
     for (int attitude : {4, 5, 6}) {

@@ -49,21 +49,12 @@ void watch() {
     if (!s.placed) {
         // Face to face a step apart in the middle of the ring.
         s.placed = true;
-        wX[kPlayer] = -20;
-        wX[kOpponent] = 20;
-        pY[kPlayer] = pY[kOpponent] = 260;
-        pDir[kPlayer] = 0;
-        pDir[kOpponent] = 1;
+        FaceToFaceInTheMiddle();
         movAUp[kPlayer] = kBodySlam;
     }
     // The test's hand on the opponent until the grab has him: he waits where he stands,
     // so the grab is not beaten to the punch.
-    if (s.lockedAt == 0 && pAnim[kOpponent] != kAnimLockedUp) {
-        pAnim[kOpponent] = 0;
-        pReady[kOpponent] = 0;
-        wX[kOpponent] = 20;
-        pY[kOpponent] = 260;
-    }
+    if (s.lockedAt == 0 && pAnim[kOpponent] != kAnimLockedUp) HoldOpponentStill();
     if (s.lockedAt == 0 && pAnim[kPlayer] == kAnimLockUp && pGrappling[kPlayer] == kOpponent) s.lockedAt = t;
     if (s.slamAt == 0 && pAnim[kPlayer] == kBodySlam) s.slamAt = t;
     if (s.slamAt != 0 && s.slamEndedAt == 0 && pAnim[kPlayer] != kBodySlam) {
@@ -84,31 +75,18 @@ protected:
 
 TEST_F(LockUpMatch, ThePlayerLocksUpAndSlamsAndTheComputerAnswersWithMovesOfItsOwn) {
     if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
-    while (plat::tickCount() < kStart - 1) gamespeed();
-    MatchTest::SetUp();
-    pControl[kPlayer] = 1;
-    screen = 5;
-    matchtype = 1;
-    optDifficulty = 4;   // the computer grabs and chooses often
-    plat::seedRandom(5);
     Seen seen;
     g_seen = &seen;
-    SetUpMatch();
-    g_began = plat::tickCount();
-    matchTickObserver = watch;
+    g_began = BeginKeyboardMatch(kStart, 5, watch);
     // A picture of the slam at its height (only that frame is drawn).
-    const std::string shots = testing_support::binFolder() + "../test-shots/";
-    plat::makeFolders(shots);
     bool slamShot = false;
     while (go == 0 && plat::tickCount() < g_began + kLength && seen.computerMove == 0) {
         const bool due = !slamShot && pAnim[kPlayer] == kBodySlam && pAnimTim[kPlayer] == kSlamHeight;
         MatchFrame(due);
-        if (due) slamShot = plat::saveScreenshot(shots + "lock-up-body-slam.png");
+        if (due) slamShot = plat::saveScreenshot(ShotFolder() + "lock-up-body-slam.png");
     }
     EXPECT_TRUE(slamShot);
-    matchTickObserver = nullptr;
-    if (go == 0) go = -1;
-    LeaveMatch();
+    EndKeyboardMatch();
     g_seen = nullptr;
 
     // Grab pressed on bell + 5 runs its first tick with the counter at 1: the catch on its

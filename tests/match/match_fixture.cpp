@@ -2,12 +2,16 @@
 
 #include "match/blood.h"
 #include "match/match_loop.h"
+#include "match/match_results.h"
+#include "match/match_setup.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/random.h"
+#include "platform/timer.h"
 #include "shell/game.h"
+#include "shell/graphics.h"
 #include "shell/startup.h"
 #include "state/career_state.h"
 #include "state/explosions.h"
@@ -19,6 +23,7 @@
 #include "state/options.h"
 #include "state/promos.h"
 #include "state/roster.h"
+#include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/teams.h"
 #include "state/weapons.h"
@@ -120,6 +125,50 @@ void MatchTest::SetUp() {
     matchtim = 0;
     entranceTurn = 0;
     Card(2, 1);
+}
+
+long long MatchTest::BeginKeyboardMatch(long long start, unsigned seed, void (*watch)()) {
+    while (plat::tickCount() < start - 1) gamespeed();
+    SetUp();
+    pControl[1] = 1;
+    screen = 5;
+    matchtype = 1;
+    optDifficulty = 4;
+    plat::seedRandom(seed);
+    SetUpMatch();
+    matchTickObserver = watch;
+    return plat::tickCount();
+}
+
+void MatchTest::EndKeyboardMatch() {
+    matchTickObserver = nullptr;
+    if (go == 0) go = -1;
+    LeaveMatch();
+}
+
+namespace {
+constexpr float kMiddleApart = 20, kMiddleDepth = 260;
+}
+
+void FaceToFaceInTheMiddle() {
+    wX[1] = -kMiddleApart;
+    wX[2] = kMiddleApart;
+    pY[1] = pY[2] = kMiddleDepth;
+    pDir[1] = 0;
+    pDir[2] = 1;
+}
+
+void HoldOpponentStill() {
+    pAnim[2] = 0;
+    pReady[2] = 0;
+    wX[2] = kMiddleApart;
+    pY[2] = kMiddleDepth;
+}
+
+std::string MatchTest::ShotFolder() {
+    const std::string shots = testing_support::binFolder() + "../test-shots/";
+    plat::makeFolders(shots);
+    return shots;
 }
 
 void MatchTest::Card(int wrestlers, int referees) {

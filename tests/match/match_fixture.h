@@ -30,9 +30,25 @@ protected:
     // Whole matches need the real platform and the data folder's body-part strips.
     static bool WholeMatchesRun();
 
+    // The keyboard player in slot 1 against a computer that grabs and chooses often, in
+    // the plain one-on-one, set up once the platform's clock reaches start and seeded with
+    // seed; watch sees every tick from then on. Returns the tick the match began at.
+    long long BeginKeyboardMatch(long long start, unsigned seed, void (*watch)());
+    // Stops watching and leaves the match, ended or not.
+    static void EndKeyboardMatch();
+
+    // Where the match tests keep their pictures (made if missing).
+    static std::string ShotFolder();
+
     static std::unique_ptr<testing_support::TempFolder> home_;
 };
 
 // The match's per-slot, team, item, weapon and explosion state all back to zero and the
 // frame table as read, as in a program just started.
 void ClearMatchState();
+
+// Slots 1 and 2 face to face a step apart in the middle of the ring.
+void FaceToFaceInTheMiddle();
+// Slot 2 kept where FaceToFaceInTheMiddle put it, standing but not free to act: the
+// test's hand on the opponent until the player's grab has him.
+void HoldOpponentStill();

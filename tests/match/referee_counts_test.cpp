@@ -100,14 +100,28 @@ TEST_F(RefereeCounts, APinPressLinksTheRefereeToWhatIsInReach) {
     }
 }
 
-TEST_F(RefereeCounts, OnePressBesideAPinAndADownedWrestlerLinksBothTheHigherSlotLast) {
+// He checks the higher slot; the pin he is not counting stays free for another referee
+// (and for himself once he is done), rather than held by a link nobody counts.
+TEST_F(RefereeCounts, OnePressBesideAPinAndADownedWrestlerChecksTheHigherSlotAndLeavesThePinFree) {
     pAnim[kOther] = kAnimLying;
     wX[kOther] = 50;
     RefereeChecks(kRef);
-    EXPECT_EQ(pCounter[kPinner], kRef);
+    EXPECT_EQ(pCounter[kPinner], 0);
     EXPECT_EQ(pCounter[kOther], kRef);
     EXPECT_EQ(pCounting[kRef], kOther);
     EXPECT_EQ(pAnim[kRef], kAnimRefDownCheck);
+
+    constexpr int kSecondRef = 5;
+    no_plays = 5;
+    pJob[kSecondRef] = kJobReferee;
+    pMatchState[kSecondRef] = 1;
+    pInside[kSecondRef] = 1;
+    wX[kSecondRef] = -40;
+    pY[kSecondRef] = pZ[kSecondRef] = 240;
+    RefereeChecks(kSecondRef);
+    EXPECT_EQ(pCounting[kSecondRef], kPinner) << "the second referee counts the pin beside the check";
+    EXPECT_EQ(pCounter[kPinner], kSecondRef);
+    EXPECT_EQ(pCounter[kOther], kRef) << "and leaves the first referee's check alone";
 }
 
 TEST_F(RefereeCounts, AComputerRefereeAsksToCountAndWalksOver) {

@@ -29,6 +29,7 @@ struct Case {
     std::vector<Line> lines;   // white sentences under the heading
     std::string title;         // the title line, in its belt's colour, on the row after the last
     int r = 0, g = 0, b = 0;
+    int teams = 0;
 };
 
 // The panel as it should look: the heading, the sentences, and the title line.
@@ -96,6 +97,13 @@ TEST(RulesPanel, SentencesForTheSettings) {
           {190, "Falls count anywhere in the arena."},
           {210, "There is no time limit."}},
          ""},
+        {"a tag match for the tag titles", 1, 1, 0, 0, 0, 0, 1, 30, 3,
+         {{170, "The first wrestler To score a fall will win this match."},
+          {190, "Pins are acknowledged."},
+          {210, "Falls only count inside the ring."},
+          {230, "There is a time limit of 30 minutes."},
+          {250, "Only the legal men's falls count: tag in at your corner."}},
+         "The winning wrestlers will receive the Tag Titles!", 255, 220, 0, kTagTeams},
     };
     HeadlessSession session(650, 410);
     loadGameFonts();
@@ -107,6 +115,7 @@ TEST(RulesPanel, SentencesForTheSettings) {
         rules = c.rules;
         timelim = c.timelim;
         champLine = c.champLine;
+        teams = c.teams;
         setfont(font3);
         color(9, 9, 9);
         const Frame drawn = frameOf(ShowRules);
@@ -116,6 +125,7 @@ TEST(RulesPanel, SentencesForTheSettings) {
         EXPECT_GT(differences(drawn, frameOf([] {})), 1000);
         EXPECT_EQ(differences(drawn, frameOf([&] { expected(c); })), 0);
     }
+    teams = 0;
 }
 
 // The versus screen shows the panel before the match has a camera: it must stand in the

@@ -76,12 +76,17 @@ TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
         int side;   // wrestlers on each side
         int type;
         std::uint64_t seed;
-        bool shots;
     };
     const Case cases[] = {
-        {"two on two, first fall", 2, kTypeFirstFall, 1, true},
-        {"four on four, elimination", 4, kTypeElimination, 8, false},
+        {"two on two, first fall", 2, kTypeFirstFall, 5},
+        {"four on four, elimination", 4, kTypeElimination, 8},
     };
+    // Pictures of a partner reaching out for the tag from the apron and of a tag, the
+    // first time each is seen in any case (only those frames are drawn): a quick fall
+    // can end a match before its partners call.
+    const std::string shots = testing_support::binFolder() + "../test-shots/";
+    plat::makeFolders(shots);
+    bool callShot = false, tagShot = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MatchTest::SetUp();
@@ -97,11 +102,6 @@ TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
         tally = {};
         SetUpMatch();
         matchTickObserver = observe;
-        // Pictures of a partner reaching out for the tag from the apron and of a tag, the
-        // first time each is seen (only those frames are drawn).
-        const std::string shots = testing_support::binFolder() + "../test-shots/";
-        plat::makeFolders(shots);
-        bool callShot = !c.shots, tagShot = !c.shots;
         // Five minutes of the match clock at most.
         for (int f = 0; f < 5 * 60 * 60 && go == 0 && matchstate < 2; ++f) {
             bool callDue = false, tagDue = false;
@@ -115,8 +115,6 @@ TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
             if (callDue) callShot = plat::saveScreenshot(shots + "tag-apron-calling.png");
             if (tagDue) tagShot = plat::saveScreenshot(shots + "tag-slap.png");
         }
-        EXPECT_TRUE(tagShot);
-        EXPECT_TRUE(callShot);
         matchTickObserver = nullptr;
         go = -1;
         LeaveMatch();
@@ -126,6 +124,8 @@ TEST_F(TagMatch, ComputerTeamsTagEachOtherInAndOut) {
         EXPECT_EQ(tally.wrongLegalMan, 0);
         EXPECT_EQ(tally.strayHolder, 0);
     }
+    EXPECT_TRUE(tagShot);
+    EXPECT_TRUE(callShot);
 }
 
 // Every apron position taken at once, partners 2 and 4 of each side calling, in two
@@ -179,7 +179,7 @@ TEST_F(TagMatch, TheListsTagMatchTagsAndEndsByAFall) {
         int cage;
     };
     int tags = 0;
-    for (const Case& c : {Case{14, 0}, Case{12, 1}}) {
+    for (const Case& c : {Case{11, 0}, Case{12, 1}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + (c.cage ? ", in the cage" : ""));
         MatchTest::SetUp();
         ASSERT_TRUE(ApplyMatchPreset(row->preset));

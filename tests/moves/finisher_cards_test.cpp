@@ -88,12 +88,17 @@ TEST_F(FinisherCard, TheLiftsFailOnTheTechniqueRoll) {
 
 TEST_F(FinisherCard, AVictimGoneBeforeTheImpactTakesNothingAndTheMoveStillEnds) {
     struct Case {
-        int move, cutAt, attackerAnim;
+        int move, cutAt, attackerAnim, stunLost;
+        int technique = 1 << 20;
     };
-    for (const Case& c : {Case{273, 50, 26}, Case{278, 100, 0}, Case{279, 10, 27}, Case{281, 60, 26}}) {
-        SCOPED_TRACE(::testing::Message() << "move " << c.move);
+    // The last one would fail its lift for certain: with nobody held there is no lift to
+    // fail, and the attacker keeps his feet.
+    for (const Case& c : {Case{273, 50, 26, 1}, Case{278, 100, 0, 1}, Case{279, 10, 27, 1}, Case{281, 60, 26, 0},
+                          Case{281, 20, 26, 0, 15}}) {
+        SCOPED_TRACE(::testing::Message() << "move " << c.move << " cut at " << c.cutAt);
         SetUp();
-        start(c.move, 0);
+        start(c.move, 0, c.technique);
+        const int hp = pHP[A];
         pSpecial[A] = 1;
         pSpecialTim[A] = 1000;
         Steps(c.cutAt);
@@ -107,6 +112,7 @@ TEST_F(FinisherCard, AVictimGoneBeforeTheImpactTakesNothingAndTheMoveStillEnds) 
         EXPECT_EQ(pHeat[V], 50);
         EXPECT_EQ(pDeadFrame[V], 0);
         EXPECT_EQ(pSpecialTim[A], 1000) << "no special cost";
+        EXPECT_EQ(pHP[A], hp - c.stunLost) << "no botch: only the end's stun step";
     }
 }
 

@@ -2,9 +2,10 @@
 // cap, to catch hangs, crashes and matches that never end. Built with the sanitizers by
 // `./dev soak`; `./dev test` runs a short version.
 //   kestrova_soak [--matches N] [--seed S] [--cap TICKS] [--only SEED] [--require PERCENT]
-//                 [--from M] [--trace FILE]
+//                 [--from M] [--trace FILE] [--kind ROW]
 // --from starts at the M-th match of the run's series, so one long soak can be split
 // between several processes and still play the same matches.
+// --kind plays only the match set-up's list row ROW (0 is the first), e.g. its tag match.
 // Each match prints its seed first, so a fault can be replayed alone with --only.
 // The summary gives, per match kind, how many ended by their own rules and how many hit
 // the cap; the exit code is 1 when fewer than the required share (95 % unless told) ended
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -40,6 +42,7 @@
 #include "state/slots.h"
 #include "state/state_checksum.h"
 #include "state/weapons.h"
+#include "storage/wrestler_file.h"
 
 namespace {
 
@@ -60,14 +63,15 @@ struct FallLog {
 FallLog g_falls;
 std::FILE* g_trace = nullptr;
 long long g_tick = 0;
+int g_kind = -1;   // a list row to play alone, -1 for any
 
 // The referee's side of every slot, one line per tick per slot, for a match replayed
 // alone with --only: who goes for whom, who counts for whom, who pins whom.
 void traceSlots() {
     for (int s = 1; s <= no_plays && s < kSlotEntries; ++s)
-        std::fprintf(g_trace, "%lld,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", g_tick, s, pJob[s], pAnim[s],
+        std::fprintf(g_trace, "%lld,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", g_tick, s, pJob[s], pAnim[s],
                      pAnimTim[s], static_cast<double>(wX[s]), static_cast<double>(pY[s]), pHealth[s], pDT[s],
-                     pWalkAtt[s], pFoc[s], cPin[s], pCounting[s], pCounter[s], pPinning[s], pCount[s]);
+                     pWalkAtt[s], pFoc[s], cPin[s], pCounting[s], pCounter[s], pPinning[s], pCount[s], pMatchState[s], pInside[s], pBloody[s], pInjured[s]);
 }
 
 void logFalls() {
@@ -92,12 +96,39 @@ std::string scratchFolder() {
     return std::string(::mkdtemp(pattern.data())) + "/";
 }
 
+// What a match leaves behind for the next one that the soak does not draw afresh: the
+// roster's popularity, which every result moves and saves (and the next set-up loads
+// again), the arena's prop choices, which the deathmatch sets, and the team set-up's
+// sides. Each match starts from what the program started with, so a seed plays the same
+// match wherever it comes in a run.
+struct Carried {
+    int pop[kRosterSize];
+    int items, weapons, first1, first2, size1, size2;
+    void keep() {
+        std::copy(std::begin(charPop), std::end(charPop), pop);
+        items = optItems, weapons = optWeaps;
+        first1 = guy1, first2 = guy2, size1 = guysleft1, size2 = guysleft2;
+    }
+    void restore() const {
+        for (int c = 0; c < kRosterSize; ++c) {
+            if (charPop[c] == pop[c]) continue;
+            charPop[c] = pop[c];
+            saver = c;
+            Save();
+        }
+        optItems = items, optWeaps = weapons;
+        guy1 = first1, guy2 = first2, guysleft1 = size1, guysleft2 = size2;
+    }
+};
+Carried g_carried;
+
 int pick(int low, int high) { return Rand(low, high); }
 
 // A match of one preset's kind with everything else drawn at random: how many take part,
 // the arena, the props, the cage, the rules, the difficulty and who wrestles.
 int chooseMatch() {
-    const MatchRow& row = kMatchList[pick(0, kMatchRows - 1)];
+    const int drawn = pick(0, kMatchRows - 1);
+    const MatchRow& row = kMatchList[g_kind >= 0 ? g_kind : drawn];
     ApplyMatchPreset(row.preset);
     const int participants = pick(2, kMaxParticipants);
     no_refs = pick(1, std::max(1, std::min(5, participants - 2)));
@@ -132,6 +163,7 @@ int chooseMatch() {
 }
 
 bool playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
+    g_carried.restore();
     plat::seedRandom(seed);
     const int kind = chooseMatch();
     std::printf("seed %llu: %s, %d wrestlers, %d referees\n", static_cast<unsigned long long>(seed),
@@ -176,10 +208,11 @@ int main(int argc, char** argv) {
         else if (flag == "--cap") cap = static_cast<int>(value);
         else if (flag == "--only") only = static_cast<std::uint64_t>(value);
         else if (flag == "--require") required = static_cast<double>(value);
+        else if (flag == "--kind" && value >= 0 && value < kMatchRows) g_kind = static_cast<int>(value);
         else if (flag == "--trace") {
             g_trace = std::fopen(argv[i + 1], "w");
             if (!g_trace) return 2;
-            std::fprintf(g_trace, "tick,slot,job,anim,animtim,x,y,health,dt,walkatt,foc,cpin,counting,counter,pinning,count\n");
+            std::fprintf(g_trace, "tick,slot,job,anim,animtim,x,y,health,dt,walkatt,foc,cpin,counting,counter,pinning,count,state,inside,bloody,injured\n");
         }
         else {
             std::fprintf(stderr, "unknown option %s\n", flag.c_str());
@@ -194,6 +227,7 @@ int main(int argc, char** argv) {
     plat::headless::configure(options);
     plat::init(plat::Backend::Headless);
     RunStartup();
+    g_carried.keep();
 
     std::map<int, Tally> tally;
     int ended = 0, played = 0;

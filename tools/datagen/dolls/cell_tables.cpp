@@ -47,10 +47,12 @@ const std::vector<BodyCell> kBodies = {
     body("spread", 6, arm(118, 30, O), arm(250, -30, O)),            // arms spread wide
     body("dazed", -10, arm(160, 24, O), arm(214, 12, O)),
     body("victory", -6, arm(64, 48), arm(-10, 46)),
-    body("pointup", -2, arm(84, 84, O), arm(182, 18)),
+    body("pointup", -2, arm(84, 84, O), arm(182, 18)),             // one arm raised high
     body("flex", 0, arm(84, 118), arm(272, -112)),
     body("beckon", 6, arm(92, 78, O), arm(178, 14)),
-    body("armhigh", -2, arm(84, 86, O), arm(180, 12, O)),              // one arm raised high
+    // Head first and steeply down, the hands up by the head: driven into the mat
+    // (a piledriver, a DDT), slammed face first, or flying down at a man.
+    body("plunge", 138, arm(14, 60, O), arm(34, 70, O)),
     // Strikes.
     body("cocked", 10, arm(226, 112), arm(112, 96)),                 // punch drawn back
     body("lunge", 26, arm(86, 8, O), arm(94, 12, O)),                // both arms reaching
@@ -111,7 +113,7 @@ const std::vector<BodyCell> kBodies = {
     body("lowblow", 30, arm(110, 10), arm(180, 20)),
     // A lifted or thrown body.
     body("invert", 180, arm(176, 10, O), arm(164, 14, O)),
-    body("diveback", -130, arm(150, 10, O), arm(120, 12, O)),
+    body("diveback", -145, arm(150, 10, O), arm(120, 12, O)),
     body("arched", -116, arm(30, 20, O), arm(10, 20, O)),           // bridge, arms back to the mat
     body("slantback", -106, arm(60, 30, O), arm(20, 24, O)),        // on the shoulders, hips raised
     // Props in hand: held, raised and swung.
@@ -155,7 +157,7 @@ const std::vector<LegsCell> kLegs = {
     legs("wearyB", 6, lg(198, 16, 8), lg(160, 32)),
     // the grappler's legs postures
     legs("split", 0, lg(148, 20), lg(214, 14, 10)),
-    legs("squat", 0, lg(112, 76), lg(124, 70)),
+    legs("squat", 0, lg(98, 84), lg(104, 80)),                       // thighs level: the scripts lower it by 20
     legs("knees", 0, lg(170, 92, 40), lg(176, 94, 40)),              // on both knees
     legs("kneelone", 0, lg(100, 86), lg(176, 92, 40)),               // on one knee
     legs("sit", 0, lg(88, 6, 10), lg(92, 8, 10)),                    // sitting, legs out front

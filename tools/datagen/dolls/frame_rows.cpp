@@ -35,7 +35,7 @@ const std::vector<Stance> kStances = {
     {50, "proud", kNormal, true, "victory", F::Grin},
     {30, "armsup", kNormal, true, "victory", F::Shout},
     {60, "guard", kWide, true, "beckon", F::Grin},
-    {70, "overhead", kNormal, true, "armhigh", F::Shout},
+    {70, "overhead", kNormal, true, "pointup", F::Shout},
     {80, "ready", kWide, true, "flex", F::Shout},
     {90, "crossarms", kNormal, true, "proud", F::Grin},
     {10, "weary", kWeary, false, nullptr, F::Rest},
@@ -45,7 +45,7 @@ const std::vector<Stance> kStances = {
     {55, "mma", kWide, true, "pointup", F::Grin},
     {75, "pointup", kNormal, true, "victory", F::Grin},
     {65, "spread", kWide, true, "armsup", F::Shout},
-    {85, "flex", kWide, true, "armhigh", F::Grin},
+    {85, "flex", kWide, true, "pointup", F::Grin},
     {15, "dazed", kWeary, true, nullptr, F::Rest},
 };
 
@@ -254,12 +254,12 @@ void pins(FrameBuilder& b) {
 
 void referee(FrameBuilder& b) {
     b.put(490, P("kneel", "kneelone").ground().face(F::Rest));
-    b.put(491, P("armhigh", "kneelone").ground().talk());
+    b.put(491, P("pointup", "kneelone").ground().talk());
     b.put(492, P("refcount", "kneelone").ground().face(F::Shout));
     b.put(493, P("reflook", "wide").ground().talk());
     b.put(494, P("reflook", "kneelone").ground().face(F::Rest));
     b.put(495, P("spread", "stand").ground().face(F::Shout));
-    b.put(496, P("armhigh", "stand").ground().talk());
+    b.put(496, P("pointup", "stand").ground().talk());
     b.put(497, P("victory", "stand").ground().face(F::Shout));
     b.put(498, P("reflook", "kneelone").ground().talk());
     b.put(499, P("pointup", "stand").ground().face(F::Grin));
@@ -381,28 +381,34 @@ void gridOnBack(FrameBuilder& b) {
     for (int j = 0; j < 8; ++j) gridFrame(b, 852 + j, kOnBack[j], "legsdiag", 0, hy);
 }
 
-// Bodies face down, upended or thrown: the waist 40 below the point.
+// Bodies face down, upended or thrown: the waist 30 below the point, so that a body the
+// scripts place 14 to 16 lower lies face down on the floor, and a head-first plunge placed
+// 12 to 16 higher plants its head on the mat (a piledriver, a DDT, a flapjack).
 const std::array<Upper, 11> kFaceDown = {{
-    {"elbowdrop", F::Pain, 0}, {"headdive", F::Pain, 0}, {"invert", F::Pain, 0}, {"landed", F::Pain, 0},
+    {"elbowdrop", F::Pain, 0}, {"headdive", F::Pain, 0}, {"plunge", F::Pain, 0},   {"landed", F::Pain, 0},
     {"splash", F::Pain, 0},    {"soar", F::Effort, 0},    {"draped", F::Pain, 0}, {"invert", F::Pain, 0},
-    {"invert", F::Pain, 0},    {"dropkick", F::Pain, 0}, {"halfdown", F::Pain, 0},
+    {"plunge", F::Pain, 0},    {"dropkick", F::Pain, 0}, {"halfdown", F::Pain, 0},
 }};
 
 void gridFaceDown(FrameBuilder& b) {
-    const int hy = 40;
+    const int hy = 30;
     for (int j = 0; j < 11; ++j) gridFrame(b, 861 + j, kFaceDown[j], "flybent", 0, hy);
     for (int j = 0; j < 9; ++j) gridFrame(b, 872 + j, kFaceDown[j], "flyback", 0, hy);
     for (int j = 0; j < 11; ++j) gridFrame(b, 881 + j, kFaceDown[j], "legsdiag", 0, hy);
 }
 
-// Upended and falling bodies, the waist 8 below the point.
+// Upended and falling bodies, the waist 14 below the point. The fifth also comes down on
+// the upper back with the hips still high (a back body drop, placed 8 lower): the chin
+// tucked, so the shoulders meet the mat and not the top of the head. The second and the
+// fourth are also a man face down whose legs are hauled up by a hold: head and hands on
+// the mat, not a body floating level in the air.
 const std::array<Upper, 8> kUpended = {{
-    {"diveback", F::Pain, 0}, {"splash", F::Pain, 0},   {"invert", F::Pain, 0}, {"landed", F::Pain, 0},
-    {"diveback", F::Pain, 0}, {"arched", F::Pain, 0},   {"falling", F::Pain, 0}, {"halfdown", F::Pain, 0},
+    {"diveback", F::Pain, 0}, {"plunge", F::Pain, 0},   {"invert", F::Pain, 0}, {"plunge", F::Pain, 0},
+    {"diveback", F::Pain, 45}, {"arched", F::Pain, 0},  {"falling", F::Pain, 0}, {"halfdown", F::Pain, 0},
 }};
 
 void gridUpended(FrameBuilder& b) {
-    const int hy = 8;
+    const int hy = 14;
     for (int j = 0; j < 8; ++j) gridFrame(b, 892 + j, kUpended[j], "legsup", 0, hy);
     for (int j = 0; j < 8; ++j) gridFrame(b, 900 + j, kUpended[j], "legsdiag", 0, hy);
 }

@@ -1,9 +1,9 @@
 // The grapple moves' keyframes, for the pair sheet: at each stage of a move, the
 // attacker's and the victim's frame, x and y offsets, layer offset and facing, as the
-// move's script places them when the attacker starts facing +x, read from the game
-// itself: a move from its card, a hold from its hold row, the ground grapple from its
-// stages. The ground grapple and its holds measure x from the victim, every other move
-// from the attacker.
+// move's script places them when the attacker starts facing +x. A move the game plays
+// from a card is read from its card, a hold from its hold row, the ground grapple from its
+// stages: the generator keeps no keyframes of its own. The ground grapple and its holds
+// measure x from the victim, every other move from the attacker.
 #include "dolls/grapple_keys.h"
 
 #include <algorithm>

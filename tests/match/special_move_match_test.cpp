@@ -1,0 +1,163 @@
+// The special moves in a whole headless match: the player at the keyboard, in the special
+// state, grabs a computer wrestler and the punch plays his special; then the computer,
+// in the special state in its turn, grabs him and plays a special by its own rule. A
+// picture of each special at its height is kept. Two pairings: the press slam against the
+// frog splash, and the sitout slam against the flatliner.
+#include <string>
+
+#include "anim/anim_numbers.h"
+#include "match/match_fixture.h"
+#include "match/match_loop.h"
+#include "match/match_results.h"
+#include "match/match_setup.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "shell/game.h"
+#include "shell/graphics.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/options.h"
+#include "state/slots.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr int kPlayer = 1, kOpponent = 2;
+constexpr long long kStart = 1, kBell = 300, kLength = 6000;
+constexpr int kSpecialBudget = 1000, kFinisherCost = 300;
+constexpr int kPressSlam = 256, kFrogSplash = 270, kSitoutSlam = 274, kFlatliner = 280;
+
+// Each special the match can show, with the tick its picture is taken at (the victim held
+// highest, the diver highest in the air) and how many ticks it plays.
+struct Special {
+    int move, height, length;
+};
+constexpr Special kSpecials[] = {
+    {kPressSlam, 80, 216}, {kFrogSplash, 100, 0}, {kSitoutSlam, 60, 121}, {kFlatliner, 60, 116},
+};
+int heightOf(int move) {
+    for (const Special& s : kSpecials)
+        if (s.move == move) return s.height;
+    return -1;
+}
+int lengthOf(int move) {
+    for (const Special& s : kSpecials)
+        if (s.move == move) return s.length;
+    return -1;
+}
+
+// The player's special and the computer's.
+struct Pairing {
+    int player, computer;
+    const char* name;   // of the pictures
+};
+const Pairing* g_pairing = nullptr;
+
+// Grab, then punch once the lock-up allows a choice.
+std::string keys() {
+    auto at = [](long long t) { return std::to_string(kStart + t); };
+    return at(kBell + 5) + " down S\n" + at(kBell + 8) + " up S\n" + at(kBell + 50) + " down A\n" +
+           at(kBell + 53) + " up A\n";
+}
+
+bool isSpecial(int anim) { return anim >= 250 && anim <= 282; }
+
+struct Seen {
+    bool placed = false;
+    long long lockedAt = 0, specialAt = 0, specialEndedAt = 0;
+    int playerSpecial = 0, budgetAfter = -1, victimAnimAfter = -1;
+    int computerSpecial = 0;
+    bool computerEnded = false;
+};
+Seen* g_seen = nullptr;
+long long g_began = 0;
+
+void watch() {
+    Seen& s = *g_seen;
+    const long long t = plat::tickCount() - g_began;
+    if (matchstate != 1) return;
+    if (!s.placed) {
+        // Face to face a step apart in the middle of the ring, the player in the special
+        // state with the press slam as his special.
+        s.placed = true;
+        FaceToFaceInTheMiddle();
+        pSpecial[kPlayer] = 1;
+        pSpecialTim[kPlayer] = kSpecialBudget;
+        movSpec[kPlayer] = g_pairing->player;
+        movSpec[kOpponent] = g_pairing->computer;
+    }
+    // The test's hand on the opponent until the grab has him.
+    if (s.lockedAt == 0 && pAnim[kOpponent] != kAnimLockedUp) HoldOpponentStill();
+    if (s.lockedAt == 0 && pAnim[kPlayer] == kAnimLockUp && pGrappling[kPlayer] == kOpponent) s.lockedAt = t;
+    if (s.specialAt == 0 && isSpecial(pAnim[kPlayer])) {
+        s.specialAt = t;
+        s.playerSpecial = pAnim[kPlayer];
+    }
+    if (s.specialAt != 0 && s.specialEndedAt == 0 && pAnim[kPlayer] != s.playerSpecial) {
+        s.specialEndedAt = t;
+        s.budgetAfter = pSpecialTim[kPlayer];
+        s.victimAnimAfter = pAnim[kOpponent];
+        // The opponent's turn: the special state for him too.
+        pSpecial[kOpponent] = 1;
+        pSpecialTim[kOpponent] = kSpecialBudget;
+    }
+    if (s.specialEndedAt != 0 && s.computerSpecial == 0 && isSpecial(pAnim[kOpponent]) &&
+        pGrappling[kOpponent] == kPlayer)
+        s.computerSpecial = pAnim[kOpponent];
+    if (s.computerSpecial != 0 && pAnim[kOpponent] != s.computerSpecial) s.computerEnded = true;
+}
+
+}  // namespace
+
+// One suite per pairing: each match replays the same keys from the start.
+class SpecialMoveMatch : public MatchTest {
+protected:
+    static void SetUpTestSuite() { SetUpTestSuiteWith(keys()); }
+
+    // Plays one pairing's match and checks what both wrestlers did.
+    void playPairing(const Pairing& pairing) {
+        Seen seen;
+        g_seen = &seen;
+        g_pairing = &pairing;
+        g_began = BeginKeyboardMatch(kStart, 5, watch);
+        const std::string shot = ShotFolder() + "special-" + pairing.name;
+        bool playerShot = false, computerShot = false;
+        while (go == 0 && plat::tickCount() < g_began + kLength && !seen.computerEnded) {
+            const bool playerDue =
+                !playerShot && isSpecial(pAnim[kPlayer]) && pAnimTim[kPlayer] == heightOf(pAnim[kPlayer]);
+            const bool computerDue = !computerShot && isSpecial(pAnim[kOpponent]) &&
+                                     pGrappling[kOpponent] == kPlayer && pAnimTim[kOpponent] == heightOf(pAnim[kOpponent]);
+            MatchFrame(playerDue || computerDue);
+            if (playerDue) playerShot = plat::saveScreenshot(shot + "-by-the-player.png");
+            if (computerDue) computerShot = plat::saveScreenshot(shot + "-by-the-computer.png");
+        }
+        EXPECT_TRUE(playerShot);
+        EXPECT_TRUE(computerShot);
+        EndKeyboardMatch();
+        g_seen = nullptr;
+        g_pairing = nullptr;
+
+        EXPECT_EQ(seen.lockedAt, kBell + 30);
+        EXPECT_EQ(seen.playerSpecial, pairing.player) << "the punch in the special state plays the player's special";
+        EXPECT_EQ(seen.specialAt, kBell + 50);
+        EXPECT_EQ(seen.specialEndedAt - seen.specialAt, lengthOf(pairing.player));
+        EXPECT_EQ(seen.budgetAfter, kSpecialBudget - kFinisherCost);
+        EXPECT_EQ(seen.victimAnimAfter, kAnimLying);
+        EXPECT_TRUE(seen.computerSpecial == pairing.computer || seen.computerSpecial == pairing.player)
+            << "the computer in the special state played " << seen.computerSpecial;
+        EXPECT_TRUE(seen.computerEnded);
+    }
+};
+class FinisherMatch : public SpecialMoveMatch {};
+
+TEST_F(SpecialMoveMatch, ThePlayerAndTheComputerEachPerformTheirSpecialInTheSpecialState) {
+    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
+    playPairing({kPressSlam, kFrogSplash, "press-slam"});
+}
+
+TEST_F(FinisherMatch, TheSitoutSlamAndTheFlatlinerPlayTheSameWay) {
+    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
+    playPairing({kSitoutSlam, kFlatliner, "sitout-slam"});
+}
