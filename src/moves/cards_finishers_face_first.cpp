@@ -9,14 +9,14 @@ using enum Face;
 
 namespace {
 
-constexpr auto kFacebuster = Concat(kGutKick, Steps({
+constexpr auto kFacebuster = Append(kGutKick, Steps({
     Row(25, P(724, -17, 0, 1, Same), P(786, 46, 18, -1, Opp)),
     Row(45, P(756, -35, -25, 1, Same), P(876, 21, -62, -1, Opp)),
     Row(55, P(805, -60, 9, 1, Same), P(882, -7, -28, -1, Opp)),
     Row(65, P(810, -78, 48, 1, Same), P(882, -21, 15, -1, Opp)),
 }), kGutKickLands, HeadFirstFinish(65, 3, 15, 10));
 
-constexpr auto kTwistingCutter = Concat(Steps({
+constexpr auto kTwistingCutter = Append(Steps({
     Row(10, P(720, 0, 0, 1, Same), P(727, 28, 0, -1, Opp)),
     Row(40, P(758, -21, -14, 1, Same), P(724, 28, 0, -1, Opp)),
     Row(50, P(833, -17, -48, 1, Opp), P(778, 28, 0, -1, Opp)),
@@ -32,13 +32,13 @@ constexpr auto kArmTrap = Steps({
     Row(50, P(724, 12, 0, 2, Same), P(731, 32, 2, -1, Opp)),
 });
 
-constexpr auto kInvertedStunner = Concat(kArmTrap, Steps({
+constexpr auto kInvertedStunner = Append(kArmTrap, Steps({
     Row(60, P(779, 11, -12, 1, Same), P(778, 29, -20, -2, Opp)),
     Row(80, P(779, 6, 28, 1, Same), P(778, 28, 9, -2, Opp)),
     Row(95, P(771, 5, 29, 1, Same), P(876, 26, -10, -2, Opp)),
 }), HeadFirstFinish(70, 2, 15, 5));
 
-constexpr auto kFlatliner = Concat(kArmTrap, Steps({
+constexpr auto kFlatliner = Append(kArmTrap, Steps({
     Row(65, P(728, 12, 0, 2, Same), P(724, 23, -18, -1, Opp)),
     Row(75, P(840, -35, -24, 1, Same), P(883, -29, -59, -2, Opp)),
     Row(85, P(860, -50, -10, 1, Same), P(862, -50, -16, -2, Opp)),

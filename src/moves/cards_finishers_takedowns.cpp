@@ -21,7 +21,7 @@ constexpr Step kReverseRussianLegsweep[] = {
         StunOut(), Damage(7), Down(), DownTime(200, 3), Heat(7, 8), Cut(10), Crowd(0.1f), SpecialBonus(),
 };
 
-constexpr auto kLegDrop = Concat(kGutKick, Steps({
+constexpr auto kLegDrop = Append(kGutKick, Steps({
     Row(25, P(403, 6, 0, 1, Same), P(778, 38, 20, -2, Opp)),
     Row(40, P(147, 5, -20, 1, Same), P(876, 31, 1, -2, Opp)),
     Row(55, P(265, 4, -25, 1, Same), P(370, 31, 1, -2, Same)),
