@@ -76,9 +76,15 @@ void attackStanding(int i, int v, int r) {
     }
 }
 
+// Where only blood decides, working over a man on the mat cannot win: stomps draw no
+// blood, and a man kept down for good never stands to be cut by a blow or a throw. The
+// computer lets him get up.
+bool onlyBloodWins() { return bleeds == 1 && pins == 0 && subs == 0 && kos == 0 && injs == 0; }
+
 void attackDowned(int i, int v, int r) {
     if (pDown[v] != 1) return;
-    if (wX[v] - kDownedReach < wX[i] && wX[i] < wX[v] + kDownedReach && viability(v) == kViableDowned)
+    if (wX[v] - kDownedReach < wX[i] && wX[i] < wX[v] + kDownedReach && viability(v) == kViableDowned &&
+        !onlyBloodWins())
         pressFrom(kDownedRolls, std::size(kDownedRolls), r, i);
     const int p = std::max(1, kPinOddsBase - pDT[v]);
     if (OneIn(p) && pins == 1 && pMatchState[v] == 1 && matchstate == 1 && FallCountsAt(v)) {

@@ -28,6 +28,9 @@ constexpr int kFirstTagAttitude = 10;   // 10..13 head for apron position 1..4
 constexpr int kHysteresisTicks = 10;
 constexpr int kRestTicks = 20;
 constexpr int kStuckLimit = 150;
+// How long a stuck slot in the special state keeps to its roam box before the special
+// state sends it at its man again.
+constexpr int kDetourTicks = 60;
 constexpr int kLooseFollow = 7;
 // The ring's floor, where falls count when the rules keep them in the ring.
 constexpr float kRingLeft = -200.0f, kRingRight = 200.0f, kRingTop = 170.0f, kRingBottom = 310.0f;
@@ -84,6 +87,7 @@ void timers(int i) {
     countDown(cLeftTim[i]);
     countDown(cRightTim[i]);
     countDown(pSatisfied[i]);
+    countDown(pDetour[i]);
 }
 
 bool legalMan(int i) { return tmLegal[team(i)] == i; }
@@ -116,7 +120,10 @@ void attitudeOverrides(int i) {
     const bool approaching = pWalkAtt[i] >= 2 && pWalkAtt[i] <= 5;
     if (matchstate != 1 && approaching) pWalkAtt[i] = kRoam;
     if (pMatchState[i] == 2 && approaching) pWalkAtt[i] = kRoam;
-    if (pSpecial[i] == 1 && pWalkAtt[i] != kCloseIn && pWalkAtt[i] != kStrikingRange) pWalkAtt[i] = kStrikingRange;
+    // A stuck slot's way round is left alone: the special state would otherwise turn the
+    // roam straight back at the man, into whoever stands between them, for good.
+    if (pSpecial[i] == 1 && pWalkAtt[i] != kCloseIn && pWalkAtt[i] != kStrikingRange && pDetour[i] == 0)
+        pWalkAtt[i] = kStrikingRange;
 }
 
 bool eligibleFocus(int i, int v) {
@@ -252,6 +259,7 @@ void unstick(int i) {
     if (pNowhere[i] <= kStuckLimit) return;
     pWalkAtt[i] = kRoam;
     pNowhere[i] = 0;
+    pDetour[i] = kDetourTicks;
     if (pJob[i] == kJobReferee && (pCarrying[i] > 0 || pHolding[i] > 0)) cPick[i] = 1;
     if (pJob[i] == kJobManager || pMatchState[i] == 2) {
         pWalkAtt[i] = 0;

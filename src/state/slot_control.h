@@ -47,6 +47,7 @@ extern int pNowhere[kSlotEntries];       // stuck counter
 extern int pTauntAtt[kSlotEntries];      // which taunt plays, 1..5
 extern int pTaunter[kSlotEntries];       // the computer's taunt roll
 extern int pClimbAim[kSlotEntries];      // 1: heading for a corner post to climb it
+extern int pDetour[kSlotEntries];        // ticks left of a stuck slot's way round, kept from the special state
 
 extern int cpuIntensity;                 // aggression divisor, lower attacks more
 extern int cpuAware;                     // reach in x within which it turns and attacks

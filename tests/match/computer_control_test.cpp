@@ -249,6 +249,38 @@ TEST_F(ComputerControlTest, KicksAPinnerToBreakThePinAndPinsAnOpponentDownForLon
     EXPECT_EQ(cPin[1], 0) << "no pin where a fall would not count";
 }
 
+// Stomps draw no blood: where only blood wins, a man on the mat is left to get up.
+TEST_F(ComputerControlTest, WorksOverADownedManOnlyWhereThatCanWin) {
+    struct Case {
+        const char* what;
+        int pinsOn, kosOn, bleedsOn;
+        bool attacks;
+    } const cases[] = {
+        {"falls count", 1, 0, 0, true},
+        {"knock-outs count", 0, 1, 0, true},
+        {"blood and falls count", 1, 0, 1, true},
+        {"only blood counts", 0, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        pins = c.pinsOn;
+        subs = injs = 0;
+        kos = c.kosOn;
+        bleeds = c.bleedsOn;
+        wX[2] = 30;
+        pDown[2] = 1;
+        pAnim[2] = kAnimLying;
+        int pressed = 0;
+        for (int tick = 0; tick < 50; ++tick) {
+            clearFlags(1);
+            AttackScan(1);
+            pressed += cKick[1] + cBig[1] + cGrab[1];
+        }
+        EXPECT_EQ(pressed > 0, c.attacks);
+    }
+}
+
 TEST_F(ComputerControlTest, AFocusDrawWithNobodyEligibleKeepsTheOldFocusAndEnds) {
     struct Case {
         const char* what;
