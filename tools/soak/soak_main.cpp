@@ -1,6 +1,7 @@
 // The soak: many random all-computer matches in one process, each to its end or to a tick
-// cap, to catch hangs, crashes and matches that never end. Built with the sanitizers by
-// `./dev soak`; `./dev test` runs a short version.
+// cap (twenty minutes, or the match's time limit where that is later, plus the entrances,
+// unless --cap says), to catch hangs, crashes and matches that never end. Built with the
+// sanitizers by `./dev soak`; `./dev test` runs a short version.
 //   kestrova_soak [--matches N] [--seed S] [--cap TICKS] [--only SEED] [--require PERCENT]
 //                 [--from M] [--trace FILE] [--kind ROW]
 // --from starts at the M-th match of the run's series, so one long soak can be split
@@ -162,6 +163,14 @@ int chooseMatch() {
     return static_cast<int>(&row - kMatchList);
 }
 
+// Without --cap a match may run twenty minutes, or to its time limit where that lies later,
+// since reaching the limit is a rule of its own; the entrances before the bell come on top
+// (26 entrants take about 16,000 ticks).
+constexpr int kTicksPerMinute = 60 * 60;
+constexpr int kDefaultCapMinutes = 20;
+constexpr int kEntranceAllowance = 20000;
+int defaultCap() { return std::max(kDefaultCapMinutes, timelim) * kTicksPerMinute + kEntranceAllowance; }
+
 bool playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
     g_carried.restore();
     plat::seedRandom(seed);
@@ -169,6 +178,7 @@ bool playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
     std::printf("seed %llu: %s, %d wrestlers, %d referees\n", static_cast<unsigned long long>(seed),
                 kMatchList[kind].text, no_wrestlers, no_refs);
     std::fflush(stdout);
+    if (cap <= 0) cap = defaultCap();
     SetUpMatch();
     g_falls = FallLog{};
     g_tick = 0;
@@ -196,7 +206,7 @@ bool playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int matches = 1000, cap = 20 * 60 * 60, from = 0;
+    int matches = 1000, cap = 0, from = 0;   // cap 0: the default cap
     std::uint64_t base = 1, only = 0;
     double required = 95;
     for (int i = 1; i + 1 < argc; i += 2) {
