@@ -109,9 +109,10 @@ void setUpMatch(int participants) {
     SetUpMatch();
 }
 
-// Plays undrawn ticks until the bell; false if it does not ring in a few minutes of play.
+// Plays undrawn ticks until the bell; false if it does not ring in ten minutes of play
+// (twenty entrances and a promo take nearly five).
 bool playToTheBell() {
-    for (int t = 0; t < 60 * 60 * 5 && matchstate == 0; ++t) MatchFrame(false);
+    for (int t = 0; t < 60 * 60 * 10 && matchstate == 0; ++t) MatchFrame(false);
     return matchstate == 1;
 }
 
