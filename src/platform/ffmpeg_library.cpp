@@ -23,13 +23,12 @@ const char* const kLibraries[] = {
 
 struct Loaded : Calls {
     std::vector<void*> handles;
-    ~Loaded() {
-        for (auto it = handles.rbegin(); it != handles.rend(); ++it) dlclose(*it);
-    }
 };
 
+// Once loaded, the libraries stay to the end: FFmpeg's dependencies allocate state of
+// their own when loaded and never free it, so every unload would lose it for good.
 std::mutex g_mutex;
-std::weak_ptr<const Calls> g_loaded;
+std::shared_ptr<const Calls> g_loaded;
 
 // Looks a call up in whichever loaded library has it.
 template <typename Fn>
@@ -63,17 +62,13 @@ std::shared_ptr<const Calls> load() {
 
 std::shared_ptr<const Calls> holdLibraries() {
     std::lock_guard<std::mutex> lock(g_mutex);
-    std::shared_ptr<const Calls> calls = g_loaded.lock();
-    if (!calls) {
-        calls = load();
-        g_loaded = calls;
-    }
-    return calls;
+    if (!g_loaded) g_loaded = load();
+    return g_loaded;
 }
 
 bool librariesLoaded() {
     std::lock_guard<std::mutex> lock(g_mutex);
-    return !g_loaded.expired();
+    return g_loaded != nullptr;
 }
 
 }  // namespace plat::ffmpeg

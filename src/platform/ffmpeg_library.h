@@ -1,5 +1,5 @@
-// FFmpeg's decoding calls, from libraries loaded when a movie is first opened and let go
-// when the last open movie closes. Debian's codec libraries pull in some 130 others
+// FFmpeg's decoding calls, from libraries loaded when a movie is first opened and kept from
+// then on. Debian's codec libraries pull in some 130 others
 // (every encoder, network and crypto library they were built with): linked into the game,
 // they would be mapped, relocated and held from start to end for a movie or two.
 // Internal to src/platform/.
@@ -38,8 +38,8 @@ struct Calls {
 };
 
 // The calls, loading the libraries if no one holds them; null when they cannot be loaded
-// (not installed, or of another major version than the game was built for). They stay
-// loaded while any copy of the pointer lives.
+// (not installed, or of another major version than the game was built for). A failed load
+// is tried again at the next open.
 std::shared_ptr<const Calls> holdLibraries();
 // Whether the libraries are loaded by the game now (a check for tests).
 bool librariesLoaded();

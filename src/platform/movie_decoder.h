@@ -75,8 +75,7 @@ private:
 
 // Decoders holding an open movie (a leak check for tests).
 int liveMovieDecoderCount();
-// Whether the movie libraries are loaded: from the first open until the last decoder
-// closes (a check for tests).
+// Whether the movie libraries are loaded: from the first open on (a check for tests).
 bool movieLibrariesLoaded();
 
 }  // namespace plat

@@ -271,7 +271,7 @@ TEST_F(DecoderFixture, DamagedPicturesEndTheMovieInsteadOfHangingIt) {
     EXPECT_TRUE(d.pictureEnded());
 }
 
-TEST_F(DecoderFixture, TheLibrariesStayWhileAnyMovieIsOpenAndGoAfterTheLast) {
+TEST_F(DecoderFixture, TheLibrariesLoadWithTheFirstMovieAndStay) {
     const std::string path = make("held.mov", {64, 48, 4, 5, 8000, 1});
     std::vector<std::uint8_t> buffer(64 * 48 * 3);
     EXPECT_FALSE(plat::movieLibrariesLoaded());
@@ -288,8 +288,8 @@ TEST_F(DecoderFixture, TheLibrariesStayWhileAnyMovieIsOpenAndGoAfterTheLast) {
         plat::MovieDecoder failed;
         EXPECT_FALSE(failed.open(dir.path() + "missing.mov"));
     }
-    EXPECT_FALSE(plat::movieLibrariesLoaded());
-    // Loaded again for the next movie.
+    // Kept for the next movie: unloading them would lose what their own libraries hold.
+    EXPECT_TRUE(plat::movieLibrariesLoaded());
     plat::MovieDecoder again;
     ASSERT_TRUE(again.open(path));
     EXPECT_TRUE(again.nextFrame());
