@@ -1,6 +1,6 @@
-// The special moves in which the attacker falls back and the victim comes down behind
-// his start: the belly-to-belly brainbuster (252), the double underhook DDT (255), the
-// burning hammer (257) and the German brainbuster (264).
+// Finishers in which the attacker falls back and brings the victim down behind where he
+// stood: the belly-to-belly and German brainbusters, the double underhook DDT and the
+// burning hammer, animations 252, 264, 255 and 257.
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
 
@@ -9,8 +9,8 @@ using enum Face;
 
 namespace {
 
-// Over and down behind: the landing of both brainbuster drops, the victim's landing
-// tested first so the formula replaces what it adds.
+// Over and down behind: the landing of both brainbuster drops. What lies under the victim
+// is landed on first, so the down time set after it replaces what that landing added.
 constexpr auto kBrainbusterLanding = Steps({
     At(80), Sound(Snd::Fall), Sound(Snd::Hit, 1), Smash(), Pain(3), StunOut(), Damage(9), Down(), DownTime(200, 3),
         Heat(8, 5), HeavyPop(), Cut(20), DeadFrame(375), SpecialBonus(),

@@ -37,16 +37,13 @@ struct Special {
 constexpr Special kSpecials[] = {
     {kPressSlam, 80, 216}, {kFrogSplash, 100, 0}, {kSitoutSlam, 60, 121}, {kFlatliner, 60, 116},
 };
-int heightOf(int move) {
+const Special* specialOf(int move) {
     for (const Special& s : kSpecials)
-        if (s.move == move) return s.height;
-    return -1;
+        if (s.move == move) return &s;
+    return nullptr;
 }
-int lengthOf(int move) {
-    for (const Special& s : kSpecials)
-        if (s.move == move) return s.length;
-    return -1;
-}
+int heightOf(int move) { return specialOf(move) ? specialOf(move)->height : -1; }
+int lengthOf(int move) { return specialOf(move) ? specialOf(move)->length : -1; }
 
 // The player's special and the computer's.
 struct Pairing {
@@ -62,7 +59,7 @@ std::string keys() {
            at(kBell + 53) + " up A\n";
 }
 
-bool isSpecial(int anim) { return anim >= 250 && anim <= 282; }
+bool isSpecial(int anim) { return anim >= kFirstAnimSpecialMove && anim <= kLastAnimSpecialMove; }
 
 struct Seen {
     bool placed = false;
