@@ -7,6 +7,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -122,27 +123,45 @@ void leaveMatch() {
 }
 
 // A separate process each time: start-up, the intro skipped at once, the first frame of
-// the title menu, the end. The user folder is made by the first start, as for a player;
-// the timed starts find it there. The peak memory is the largest of the starts. It runs
-// first: a child's peak counts the pages it shared with this process when it was forked,
-// which after the matches would be the benchmark's own.
+// the title menu, the end. The time is from launching the process to the moment that
+// frame showed (the game reports it); what the process does after it (the next frames,
+// shutting down, exiting) is in whole_run_ms. The user folder is made by the first
+// start, as for a player; the timed starts find it there. The peak memory is the largest
+// of the starts. It runs first: a child's peak counts the pages it shared with this
+// process when it was forked, which after the matches would be the benchmark's own.
 void BM_StartUpToTitleMenu(benchmark::State& state) {
     const std::string folder = tempFolder();
     const std::string script = folder + "title.script";
+    const std::string shown = folder + "first-frame";
     std::ofstream(script) << "1 press Return\n3 end\n";
-    const std::string command =
-        "XDG_DATA_HOME=" + folder + "home " + kBin + "kestrova_headless --script " + script + " >/dev/null 2>&1";
+    const std::string command = "XDG_DATA_HOME=" + folder + "home " + kBin + "kestrova_headless --script " + script +
+                                " --first-frame-time " + shown + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not end cleanly");
-    for (auto _ : state)
+    using Clock = std::chrono::steady_clock;
+    double wholeRun = 0;
+    for (auto _ : state) {
+        std::filesystem::remove(shown);
+        const Clock::time_point launched = Clock::now();
         if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not end cleanly");
+        const Clock::time_point ended = Clock::now();
+        long long shownAt = 0;
+        if (!(std::ifstream(shown) >> shownAt)) {
+            state.SkipWithError("the title never showed");
+            break;
+        }
+        const Clock::time_point firstFrame{std::chrono::nanoseconds(shownAt)};
+        state.SetIterationTime(std::chrono::duration<double>(firstFrame - launched).count());
+        wholeRun += std::chrono::duration<double, std::milli>(ended - launched).count();
+    }
     rusage children{};
     ::getrusage(RUSAGE_CHILDREN, &children);
     state.counters["title_peak_MiB"] = double(children.ru_maxrss) / 1024.0;
+    state.counters["whole_run_ms"] = wholeRun / double(state.iterations());
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StartUpToTitleMenu)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace plat::headless {
@@ -55,5 +56,8 @@ constexpr int kTickLimitExit = 124;
 void configure(const Options& options);
 // Parses a script; on error returns false and says where in message.
 bool checkScript(const std::string& script, std::string& message);
+// Calls done once, right after the next frame is shown (the start-up benchmark times the
+// title's first frame with it).
+void afterNextFrame(std::function<void()> done);
 
 }  // namespace plat::headless

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/app.h"
@@ -177,6 +178,8 @@ struct Run {
     std::vector<std::string> shots;
     bool active = false;
 };
+// Outlives a run: it may be asked for before the layers start.
+std::function<void()> g_afterNextFrame;
 Run g;
 
 std::string shotPath(const std::string& name) { return folderPath(g.options.shotFolder) + name + ".png"; }
@@ -232,6 +235,8 @@ bool checkScript(const std::string& script, std::string& message) {
     return parseScript(script, commands, message);
 }
 
+void afterNextFrame(std::function<void()> done) { g_afterNextFrame = std::move(done); }
+
 }  // namespace plat::headless
 
 namespace plat {
@@ -275,6 +280,7 @@ void headlessTick(std::int64_t tick) {
 
 void headlessFrameDone() {
     if (g.active) takeShots();
+    if (g_afterNextFrame) std::exchange(g_afterNextFrame, nullptr)();
 }
 
 int headlessDesktopWidth() { return g.options.desktopWidth; }

@@ -282,10 +282,16 @@ Image addImage(std::unique_ptr<ImageRec> image) {
     return Image(g_images.size());
 }
 
-void sendDecodedPictures() {
-    for (const auto& rec : g_images)
-        if (rec && rec->source && rec->source->readyToSend() && rec->layOut())
-            for (const auto& page : rec->pages) page->texture();
+void sendDecodedPictures(std::chrono::steady_clock::duration budget) {
+    const auto until = std::chrono::steady_clock::now() + budget;
+    for (const auto& rec : g_images) {
+        if (!rec || !rec->source || !rec->source->readyToSend() || !rec->layOut()) continue;
+        for (const auto& page : rec->pages) {
+            if (page->hasTexture()) continue;
+            page->texture();
+            if (std::chrono::steady_clock::now() >= until) return;
+        }
+    }
 }
 
 ImageRec* findImage(Image image) {

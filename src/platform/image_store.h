@@ -4,6 +4,7 @@
 // so filtering never picks up a neighbour.
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -110,9 +111,11 @@ std::unique_ptr<ImageRec> buildImage(const RgbaPixels& pixels, int cellW, int ce
 // A picture still being decoded: its pages are laid out, and filled, when first drawn.
 std::unique_ptr<ImageRec> planImage(std::shared_ptr<PictureSource> source, const CellGrid& grid, int border);
 Image addImage(std::unique_ptr<ImageRec> image);
-// Gives every picture whose decoding has finished its textures, so that its decoded copy
-// goes at once, drawn yet or not (a wrestler backstage is not drawn for a while).
-void sendDecodedPictures();
+// Gives pictures whose decoding has finished their textures, so that their decoded copies
+// go soon, drawn yet or not (a wrestler backstage is not drawn for a while): page by page
+// until budget has passed, at least one page when any is waiting. The rest waits for the
+// next call; a picture drawn before then gets its textures as it is drawn.
+void sendDecodedPictures(std::chrono::steady_clock::duration budget);
 ImageRec* findImage(Image image);
 void freeAllImages();
 // Where a newly loaded image's handle goes.

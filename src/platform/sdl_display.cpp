@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -49,6 +50,11 @@ struct DisplayState {
     int lastW = 0, lastH = 0;
 };
 DisplayState g;
+
+// What each frame spends, after it is shown, giving decoded pictures their textures: the
+// pictures a screen loads reach the graphics card (and leave memory) over a few frames
+// without one frame stalling for all of them.
+constexpr auto kSendingPerFrame = std::chrono::milliseconds(3);
 
 void updateScale() { g.scale = g.height > 0 ? float(g.height) / float(g.canvasH) : 1.0f; }
 
@@ -294,23 +300,23 @@ void cls() {
 void flip() {
     if (!g.renderer) return;
     if (!g.frameOpen) openFrame();
-    detail::sendDecodedPictures();
     showTarget();
-    g.frameOpen = false;
-    if (g.backend == Backend::Window) {
-        SDL_RenderPresent(g.renderer);
-        return;
-    }
     SDL_RenderPresent(g.renderer);
-    g.lastW = g.surface->w;
-    g.lastH = g.surface->h;
-    g.lastFrame.resize(std::size_t(g.lastW) * std::size_t(g.lastH));
-    for (int y = 0; y < g.lastH; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(g.surface->pixels) +
-                                                                 std::size_t(y) * std::size_t(g.surface->pitch));
-        std::copy(row, row + g.lastW, g.lastFrame.begin() + std::ptrdiff_t(y) * g.lastW);
+    if (g.backend == Backend::Headless) {
+        g.lastW = g.surface->w;
+        g.lastH = g.surface->h;
+        g.lastFrame.resize(std::size_t(g.lastW) * std::size_t(g.lastH));
+        for (int y = 0; y < g.lastH; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(g.surface->pixels) + std::size_t(y) * std::size_t(g.surface->pitch));
+            std::copy(row, row + g.lastW, g.lastFrame.begin() + std::ptrdiff_t(y) * g.lastW);
+        }
+        detail::headlessFrameDone();
     }
-    detail::headlessFrameDone();
+    // After the frame is out, so it never waits for pictures it does not draw.
+    detail::sendDecodedPictures(kSendingPerFrame);
+    // Sending made the renderer ready to draw; the next frame picks its own target.
+    g.frameOpen = false;
 }
 
 std::vector<std::uint32_t> readFrame(int& width, int& height) {

@@ -70,6 +70,8 @@ SDL_Texture* TexturePage::texture() {
     return texture_;
 }
 
+bool TexturePage::hasTexture() const { return texture_ && generation_ == rendererGeneration(); }
+
 void TexturePage::upload() {
     if (texture_ && generation_ == rendererGeneration() && !rgba_.empty()) send();
 }

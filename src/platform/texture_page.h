@@ -37,6 +37,8 @@ public:
     bool holdsPixels() const { return !rgba_.empty(); }
     // The texture for the current renderer, made on first use; null without a display.
     SDL_Texture* texture();
+    // Whether the current renderer has the texture already.
+    bool hasTexture() const;
     // Sends changed pixels to an existing texture.
     void upload();
 

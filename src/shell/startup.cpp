@@ -67,6 +67,8 @@ void LoadFonts() {
 
 }  // namespace
 
+void (*startupDoneObserver)() = nullptr;
+
 void RegisterFonts() {
     plat::registerEmbeddedFile("font1.ttf", kestrova_font1, kestrova_font1_size);
     plat::registerEmbeddedFile("font2.ttf", kestrova_font2, kestrova_font2_size);
@@ -99,4 +101,5 @@ void RunStartup() {
     match = 1;
     GetMatch();
     LoadConfig();
+    if (startupDoneObserver) startupDoneObserver();
 }

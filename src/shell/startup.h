@@ -13,3 +13,6 @@ struct StartupTable {
 std::span<const StartupTable> StartupTables();
 
 void RunStartup();
+// Called as start-up ends, before the first screen opens (the headless driver times the
+// title's first frame from here); null for none.
+extern void (*startupDoneObserver)();

@@ -1,6 +1,7 @@
 // Runs the game without a window from an input script, for the tests and benchmarks:
 //   kestrova_headless --script FILE [--shots DIR] [--seed N] [--data DIR] [--max-ticks N]
 //                     [--checksums FILE] [--trace FILE] [--no-draw] [--desktop WxH]
+//                     [--first-frame-time FILE]
 // --checksums writes a line "tick checksum" after every tick of every match, so two
 // runs can be compared tick by tick.
 // --trace writes one CSV line per match tick per slot (tick,slot,anim,animtim,frame,x,y,
@@ -9,6 +10,10 @@
 // simulation speed; the match is the same drawn or not.
 // The user folder comes from XDG_DATA_HOME as in the game, so a test points it at a
 // temporary folder. Exits with the game's own exit code.
+// --first-frame-time writes the moment the first screen after start-up (the title) showed
+// its first frame, in nanoseconds of the monotonic clock, which every process shares: the
+// start-up benchmark times the start to that frame, not the exit after it.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +24,7 @@
 #include "platform/headless.h"
 #include "platform/timer.h"
 #include "shell/game.h"
+#include "shell/startup.h"
 #include "state/match_settings.h"
 #include "state/slot_condition.h"
 #include "state/slot_figure.h"
@@ -28,6 +34,7 @@
 namespace {
 std::FILE* g_checksums = nullptr;
 std::FILE* g_trace = nullptr;
+std::FILE* g_firstFrameTime = nullptr;
 
 void writeChecksum() {
     std::fprintf(g_checksums, "%lld %016llx\n", static_cast<long long>(plat::tickCount()),
@@ -44,6 +51,15 @@ void writeTrace() {
 void observeTick() {
     if (g_checksums) writeChecksum();
     if (g_trace) writeTrace();
+}
+
+void noteFirstFrame() {
+    plat::headless::afterNextFrame([] {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::fprintf(g_firstFrameTime, "%lld\n",
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(g_firstFrameTime);
+    });
 }
 
 std::FILE* openForWriting(const std::string& path) {
@@ -86,6 +102,9 @@ int main(int argc, char** argv) {
         } else if (flag == "--trace") {
             if (!(g_trace = openForWriting(value))) return 2;
             std::fprintf(g_trace, "tick,slot,anim,animtim,frame,x,y,health\n");
+        } else if (flag == "--first-frame-time") {
+            if (!(g_firstFrameTime = openForWriting(value))) return 2;
+            startupDoneObserver = noteFirstFrame;
         } else {
             std::fprintf(stderr, "unknown option %s\n", flag.c_str());
             return 2;
@@ -116,5 +135,6 @@ int main(int argc, char** argv) {
     plat::shutdown();
     if (g_checksums) std::fclose(g_checksums);
     if (g_trace) std::fclose(g_trace);
+    if (g_firstFrameTime) std::fclose(g_firstFrameTime);
     return code;
 }
