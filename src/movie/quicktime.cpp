@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/app.h"
+#include "platform/movie_decoder.h"
 
 namespace {
 
@@ -201,6 +202,9 @@ int InitMovieModule() {
     static bool initialised = false;
     if (initialised) return 0;
     initialised = true;
+    // Start-up calls this first: the libraries load while the fonts and the menu canvas
+    // are made, and the intro finds them ready.
+    plat::startLoadingMovieLibraries();
     return 0;
 }
 

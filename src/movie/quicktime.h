@@ -80,7 +80,9 @@ private:
     std::uint64_t uploadedPicture_ = 0;
 };
 
-// Makes the movie player available; later calls do nothing. Cannot fail; returns 0.
+// Makes the movie player available, starting to load the movie libraries in the
+// background; later calls do nothing. Cannot fail (a load that fails is tried again when
+// a movie opens); returns 0.
 int InitMovieModule();
 
 // 32768..65535 become value - 65536 (a 16-bit result code read as unsigned); every

@@ -88,6 +88,11 @@ Image loadImage(const std::string& path);
 // A strip of equal cells, left to right then top to bottom. Fails (0) when the file
 // holds fewer than first + count cells.
 Image loadStrip(const std::string& path, int cellWidth, int cellHeight, int first, int count);
+// Starts decoding what a later loadImage or loadStrip of the same file and cells will
+// take, so that it is ready, or nearly, when loaded. A file that would not load is left
+// alone here: the load itself fails as it would have.
+void decodeImageAhead(const std::string& path);
+void decodeStripAhead(const std::string& path, int cellWidth, int cellHeight, int first, int count);
 // A blank image the caller fills (the movie player's frame buffer).
 Image createImage(int width, int height);
 // Replaces the pixels of a whole image from 24-bit RGB rows.

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace plat::ffmpeg {
@@ -29,6 +30,20 @@ struct Loaded : Calls {
 // their own when loaded and never free it, so every unload would lose it for good.
 std::mutex g_mutex;
 std::shared_ptr<const Calls> g_loaded;
+
+// The load started ahead of the first movie. It takes g_mutex as an open does, so an open
+// that comes while it runs waits for it. Joined at exit at the latest (this is destroyed
+// before the two above, which it uses).
+struct EarlyLoad {
+    std::mutex mutex;
+    std::thread thread;
+    ~EarlyLoad() { join(); }
+    void join() {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (thread.joinable()) thread.join();
+    }
+};
+EarlyLoad g_early;
 
 // Looks a call up in whichever loaded library has it.
 template <typename Fn>
@@ -64,6 +79,12 @@ std::shared_ptr<const Calls> holdLibraries() {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!g_loaded) g_loaded = load();
     return g_loaded;
+}
+
+void startLoadingLibraries() {
+    std::lock_guard<std::mutex> lock(g_early.mutex);
+    if (g_early.thread.joinable() || librariesLoaded()) return;
+    g_early.thread = std::thread([] { holdLibraries(); });
 }
 
 bool librariesLoaded() {

@@ -41,6 +41,10 @@ struct Calls {
 // (not installed, or of another major version than the game was built for). A failed load
 // is tried again at the next open.
 std::shared_ptr<const Calls> holdLibraries();
+// Starts loading the libraries on a thread of their own, unless they are loaded or being
+// loaded; holdLibraries() then waits for that load instead of starting its own. The
+// thread is joined before the process exits.
+void startLoadingLibraries();
 // Whether the libraries are loaded by the game now (a check for tests).
 bool librariesLoaded();
 

@@ -2,6 +2,7 @@
 // own, and cutting strips into cells.
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <utility>
 
 #include "platform/display.h"
@@ -49,6 +50,9 @@ void bleedIntoTransparent(RgbaPixels& pixels) {
     }
 }
 
+// Pixels of repeated edge round each cell's kept rectangle of a loaded picture.
+constexpr int kLoadedBorder = 1;
+
 // The signature and the header chunk, which give a PNG's size.
 constexpr std::size_t kPngHeaderBytes = 33;
 
@@ -84,18 +88,37 @@ std::vector<std::uint8_t> fileStart(const std::string& path, std::size_t n) {
     return bytes;
 }
 
-Image loadPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
+// The grid of cells a load asks for, checked against the file's header; false when the
+// file is no PNG or holds fewer cells. cellWidth 0: the whole picture as one cell.
+bool cellGrid(const std::string& path, int cellWidth, int cellHeight, int first, int count, detail::CellGrid& grid) {
     int width = 0, height = 0;
-    if (!pngSize(fileStart(path, kPngHeaderBytes), width, height)) return 0;
+    if (!pngSize(fileStart(path, kPngHeaderBytes), width, height)) return false;
     if (cellWidth == 0) {
         cellWidth = width;
         cellHeight = height;
     }
     const long long held = static_cast<long long>(width / cellWidth) * (height / cellHeight);
-    if (held < static_cast<long long>(first) + count) return 0;
-    const detail::CellGrid grid{cellWidth, cellHeight, first, count};
-    auto source = std::make_shared<detail::PictureSource>(path, grid, 1);
-    return detail::addImage(detail::planImage(std::move(source), grid, 1));
+    if (held < static_cast<long long>(first) + count) return false;
+    grid = detail::CellGrid{cellWidth, cellHeight, first, count};
+    return true;
+}
+
+Image loadPicture(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
+    detail::CellGrid grid;
+    if (!cellGrid(path, cellWidth, cellHeight, first, count, grid)) return 0;
+    std::shared_ptr<detail::PictureSource> source = detail::takeDecodedAhead(path, grid);
+    if (!source) source = std::make_shared<detail::PictureSource>(path, grid, kLoadedBorder);
+    return detail::addImage(detail::planImage(std::move(source), grid, kLoadedBorder));
+}
+
+bool stripAsked(int cellWidth, int cellHeight, int first, int count) {
+    return cellWidth > 0 && cellHeight > 0 && first >= 0 && count > 0;
+}
+
+void decodePictureAhead(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
+    detail::CellGrid grid;
+    if (cellGrid(path, cellWidth, cellHeight, first, count, grid))
+        detail::keepDecodedAhead(path, grid, [&] { return std::make_shared<detail::PictureSource>(path, grid, kLoadedBorder); });
 }
 
 }  // namespace
@@ -118,8 +141,14 @@ bool decodePicture(const std::vector<std::uint8_t>& bytes, RgbaPixels& pixels) {
 Image loadImage(const std::string& path) { return loadPicture(path, 0, 0, 0, 1); }
 
 Image loadStrip(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
-    if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) return 0;
+    if (!stripAsked(cellWidth, cellHeight, first, count)) return 0;
     return loadPicture(path, cellWidth, cellHeight, first, count);
+}
+
+void decodeImageAhead(const std::string& path) { decodePictureAhead(path, 0, 0, 0, 1); }
+
+void decodeStripAhead(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
+    if (stripAsked(cellWidth, cellHeight, first, count)) decodePictureAhead(path, cellWidth, cellHeight, first, count);
 }
 
 Image createImage(int width, int height) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <numeric>
@@ -14,6 +15,19 @@ namespace plat::detail {
 namespace {
 std::vector<std::unique_ptr<ImageRec>> g_images;   // handle = index + 1; freed entries stay null
 bool g_autoMidHandle = false;
+
+// Pictures decoding ahead of their loads, until loaded or until every image goes.
+struct DecodedAhead {
+    std::string path;
+    CellGrid grid;
+    std::shared_ptr<PictureSource> source;
+
+    bool matches(const std::string& p, const CellGrid& g) const {
+        return path == p && grid.cellW == g.cellW && grid.cellH == g.cellH && grid.first == g.first &&
+               grid.count == g.count;
+    }
+};
+std::vector<DecodedAhead> g_decodedAhead;
 
 // See-through pixels kept round what a cell shows. The first ring carries the colour
 // bled out of the visible edge; the second is as the file has it, which is what linear
@@ -136,17 +150,30 @@ PackedPicture packPicture(const RgbaPixels& pixels, const CellGrid& grid, int bo
     return packed;
 }
 
+// A decoding that runs once, on whichever thread comes to it first: a worker, or the
+// thread that needs the picture before any worker has got to it.
+struct PictureSource::Decoding {
+    std::atomic<bool> taken{false};
+    std::packaged_task<std::shared_ptr<PackedPicture>()> task;
+
+    void run() {
+        if (!taken.exchange(true)) task();
+    }
+};
+
 PictureSource::PictureSource(std::string path, CellGrid grid, int border)
-    : path_(std::move(path)), grid_(grid), border_(border) {
-    auto task = std::make_shared<std::packaged_task<std::shared_ptr<PackedPicture>()>>(
+    : path_(std::move(path)), grid_(grid), border_(border), job_(std::make_shared<Decoding>()) {
+    job_->task = std::packaged_task<std::shared_ptr<PackedPicture>()>(
         [path = path_, grid, border] { return decodeAndPack(path, grid, border); });
-    decoding_ = task->get_future().share();
-    runInBackground([task] { (*task)(); });
+    decoding_ = job_->task.get_future().share();
+    runInBackground([job = job_] { job->run(); });
 }
 
 std::shared_ptr<PackedPicture> PictureSource::packed() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (decoding_.valid()) {
+        job_->run();
+        job_.reset();
         held_ = decoding_.get();
         decoding_ = {};
         failed_ = held_ == nullptr;
@@ -294,6 +321,23 @@ void sendDecodedPictures(std::chrono::steady_clock::duration budget) {
     }
 }
 
+void keepDecodedAhead(const std::string& path, const CellGrid& grid,
+                      const std::function<std::shared_ptr<PictureSource>()>& start) {
+    for (const DecodedAhead& a : g_decodedAhead)
+        if (a.matches(path, grid)) return;
+    g_decodedAhead.push_back({path, grid, start()});
+}
+
+std::shared_ptr<PictureSource> takeDecodedAhead(const std::string& path, const CellGrid& grid) {
+    for (auto it = g_decodedAhead.begin(); it != g_decodedAhead.end(); ++it)
+        if (it->matches(path, grid)) {
+            std::shared_ptr<PictureSource> source = std::move(it->source);
+            g_decodedAhead.erase(it);
+            return source;
+        }
+    return nullptr;
+}
+
 ImageRec* findImage(Image image) {
     if (image <= 0 || std::size_t(image) > g_images.size()) return nullptr;
     return g_images[std::size_t(image) - 1].get();
@@ -301,6 +345,7 @@ ImageRec* findImage(Image image) {
 
 void freeAllImages() {
     g_images.clear();
+    g_decodedAhead.clear();
     g_autoMidHandle = false;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -63,7 +64,8 @@ public:
     // path: a file already known to start as a PNG. It is read on the worker thread,
     // so only as many files are held at once as there are workers.
     PictureSource(std::string path, CellGrid grid, int border);
-    // The packed picture (waiting for it); null when the file does not decode.
+    // The packed picture; null when the file does not decode. A decoding no worker has
+    // started yet is done here and now rather than waited for behind the others.
     std::shared_ptr<PackedPicture> packed();
     // How many pages take pixels from it, once they are laid out.
     void expectPages(int pages);
@@ -73,10 +75,12 @@ public:
     bool readyToSend();
 
 private:
+    struct Decoding;
     std::string path_;
     CellGrid grid_;
     int border_;
     std::mutex mutex_;
+    std::shared_ptr<Decoding> job_;   // until the picture is asked for
     std::shared_future<std::shared_ptr<PackedPicture>> decoding_;
     std::shared_ptr<PackedPicture> held_;   // until every page has been sent once
     int pagesWaiting_ = -1;                 // -1: not laid out yet
@@ -116,6 +120,12 @@ Image addImage(std::unique_ptr<ImageRec> image);
 // until budget has passed, at least one page when any is waiting. The rest waits for the
 // next call; a picture drawn before then gets its textures as it is drawn.
 void sendDecodedPictures(std::chrono::steady_clock::duration budget);
+// Holds a picture decoding ahead of its load, made by start() unless the same file and
+// cells are held already.
+void keepDecodedAhead(const std::string& path, const CellGrid& grid,
+                      const std::function<std::shared_ptr<PictureSource>()>& start);
+// The decoding held for this file and these cells, no longer held; null when none is.
+std::shared_ptr<PictureSource> takeDecodedAhead(const std::string& path, const CellGrid& grid);
 ImageRec* findImage(Image image);
 void freeAllImages();
 // Where a newly loaded image's handle goes.

@@ -407,6 +407,8 @@ bool MovieDecoder::seek(double seconds) {
 }
 
 int liveMovieDecoderCount() { return g_liveDecoders; }
+void startLoadingMovieLibraries() { ffmpeg::startLoadingLibraries(); }
+
 bool movieLibrariesLoaded() { return ffmpeg::librariesLoaded(); }
 
 }  // namespace plat

@@ -75,7 +75,12 @@ private:
 
 // Decoders holding an open movie (a leak check for tests).
 int liveMovieDecoderCount();
-// Whether the movie libraries are loaded: from the first open on (a check for tests).
+// Starts loading the movie libraries in the background (they take a while: they bring
+// some hundred others with them), so that the first open finds them ready or nearly;
+// without it the first open loads them.
+void startLoadingMovieLibraries();
+// Whether the movie libraries are loaded: from the first open on, or once an early load
+// has finished (a check for tests).
 bool movieLibrariesLoaded();
 
 }  // namespace plat

@@ -86,6 +86,9 @@ void RunStartup() {
     FormFolderPaths();
     PrepareUserFolder(appSupport, appResource);
     ClearUnfinishedSaves(appSupport);
+    // The pictures decode on every core while the fonts load and the intro plays; the
+    // tables below still load them in their place, after the intro.
+    DecodeStartupImagesAhead();
     plat::setAutoMidHandle(true);
     plat::showPointer(false);
     plat::seedRandom(plat::millisecs());

@@ -122,6 +122,11 @@ plat::Image loadPicture(const std::string& file, StripShape strip) {
     return plat::loadStrip(appData + file, strip.cellWidth, strip.cellHeight, 0, strip.cells);
 }
 
+void decodeAhead(const std::string& file, StripShape strip) {
+    if (strip.cells == 0) plat::decodeImageAhead(appData + file);
+    else plat::decodeStripAhead(appData + file, strip.cellWidth, strip.cellHeight, 0, strip.cells);
+}
+
 void loadGroup(Group group) {
     for (const Entry& e : catalogue())
         if (e.group == group) *e.handle = loadPicture(e.file, e.strip);
@@ -142,6 +147,12 @@ std::string dirlegs(int n) { return numbered("chars/legs/legs", n); }
 plat::Image LoadHeadStrip(int n) { return loadPicture(dirHead(n), kHeadStrip); }
 plat::Image LoadBodyStrip(int n) { return loadPicture(dirBody(n), kBodyStrip); }
 plat::Image LoadLegsStrip(int n) { return loadPicture(dirlegs(n), kLegsStrip); }
+
+void DecodeStartupImagesAhead() {
+    // The title's own pictures are first in the catalogue, so they are decoded first.
+    for (const Entry& e : catalogue())
+        if (e.group != Group::Hall) decodeAhead(e.file, e.strip);
+}
 
 void LoadMenuImages() {
     for (const Series& s : kMenuSeries)

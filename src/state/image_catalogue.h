@@ -54,6 +54,9 @@ plat::Image LoadHeadStrip(int n);
 plat::Image LoadBodyStrip(int n);
 plat::Image LoadLegsStrip(int n);
 
+// Starts decoding, in the background, every picture the start-up loaders below load, so
+// the title finds its pictures ready; the loaders themselves still make the handles.
+void DecodeStartupImagesAhead();
 // The start-up loaders, in the order start-up runs them.
 void LoadMenuImages();           // menu pictures, previews and the arena
 // The arena set-up's hall and upper deck, loaded while that screen is open (not at start-up).

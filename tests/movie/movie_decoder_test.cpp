@@ -295,6 +295,21 @@ TEST_F(DecoderFixture, TheLibrariesLoadWithTheFirstMovieAndStay) {
     EXPECT_TRUE(again.nextFrame());
 }
 
+// Start-up loads the libraries on a thread of its own; an open that comes while that
+// load runs waits for it, or loads them itself, and a second early load does nothing.
+TEST_F(DecoderFixture, AnEarlyLoadServesTheFirstOpen) {
+    const std::string path = make("early.mov", {64, 48, 4, 5, 8000, 1});
+    std::vector<std::uint8_t> buffer(64 * 48 * 3);
+    plat::startLoadingMovieLibraries();
+    plat::startLoadingMovieLibraries();
+    plat::MovieDecoder decoder;
+    ASSERT_TRUE(decoder.open(path));
+    EXPECT_TRUE(plat::movieLibrariesLoaded());
+    ASSERT_TRUE(decoder.nextFrame());
+    EXPECT_TRUE(decoder.copyFrame(buffer.data(), 64, 48, 64 * 3));
+    plat::startLoadingMovieLibraries();   // loaded already: nothing to start
+    EXPECT_TRUE(plat::movieLibrariesLoaded());
+}
 
 TEST_F(DecoderFixture, HundredsOfOpensLeaveNothingBehind) {
     const std::string path = make("cycle.mov", {64, 48, 10, 5, 8000, 2});

@@ -135,6 +135,50 @@ TEST(ImageLoading, AFigureInAMostlyEmptyCellDrawsWhereTheWholeCellWould) {
     for (const Spot& s : spots) EXPECT_TRUE(near(f.at(s.x, s.y), s.colour, 8)) << s.how;
 }
 
+// A picture decoded ahead is taken only by a load of the same file and the same cells;
+// any other load decodes its own, and a file that would not load still does not.
+TEST(ImageLoading, DecodedAheadServesOnlyTheSameFileAndCells) {
+    TempFolder dir;
+    ASSERT_TRUE(writeFixturePng(dir.path() + "grid.png", 30, 16, gridPixel, false));
+    const std::string grid = dir.path() + "grid.png";
+    HeadlessSession session;
+    plat::setCanvas(800, 600);
+    const int before = plat::liveImageCount();
+    plat::decodeStripAhead(grid, 10, 8, 1, 5);
+    plat::decodeImageAhead(grid);
+    plat::decodeImageAhead(dir.path() + "none.png");
+    plat::decodeStripAhead(grid, 10, 8, 0, 7);   // more cells than the file holds
+    EXPECT_EQ(plat::liveImageCount(), before) << "decoding ahead makes no images";
+    EXPECT_EQ(plat::loadImage(dir.path() + "none.png"), 0);
+    EXPECT_EQ(plat::loadStrip(grid, 10, 8, 0, 7), 0);
+    struct Case {
+        const char* name;
+        int cw, ch, first, count;
+        int grey;   // of the first cell loaded
+    };
+    const Case cases[] = {
+        {"other cells of the file", 10, 8, 0, 6, 20},
+        {"the cells decoded ahead", 10, 8, 1, 5, 40},
+        {"the same cells again", 10, 8, 1, 5, 40},
+        {"the whole picture", 0, 0, 0, 1, 20},
+    };
+    int x = 20;
+    std::vector<int> xs;
+    plat::cls();
+    for (const Case& c : cases) {
+        const plat::Image image =
+            c.cw == 0 ? plat::loadImage(grid) : plat::loadStrip(grid, c.cw, c.ch, c.first, c.count);
+        ASSERT_NE(image, 0) << c.name;
+        EXPECT_EQ(plat::imageCells(image), c.count) << c.name;
+        plat::drawImage(image, float(x), 20, 0);
+        xs.push_back(x);
+        x += 50;
+    }
+    const Frame f = finishedFrame();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(near(f.at(xs[i] + 2, 22), Rgb{cases[i].grey, cases[i].grey, cases[i].grey}, 2)) << cases[i].name;
+}
+
 TEST(ImageLoading, BlackIsMaskedOnlyInFilesWithoutAlpha) {
     TempFolder dir;
     auto halfBlack = [](int x, int) { return x < 4 ? rgba(0, 0, 0, 255) : rgba(200, 100, 50, 255); };
