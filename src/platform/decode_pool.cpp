@@ -1,5 +1,7 @@
 #include "platform/decode_pool.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -9,6 +11,11 @@
 
 namespace plat::detail {
 namespace {
+
+// Cores left to the main thread and to the movie libraries loading beside it at start-up.
+constexpr unsigned kCoresKeptFree = 2;
+// How far below the main thread the workers run (a thread's own niceness, on Linux).
+constexpr int kWorkerNiceness = 5;
 
 class Pool {
 public:
@@ -28,7 +35,15 @@ public:
             std::lock_guard<std::mutex> lock(mutex_);
             if (workers_.empty()) {
                 const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-                for (unsigned i = 0; i < cores; ++i) workers_.emplace_back([this] { work(); });
+                const unsigned workers = cores > kCoresKeptFree ? cores - kCoresKeptFree : 1;
+                for (unsigned i = 0; i < workers; ++i)
+                    workers_.emplace_back([this] {
+                        // Behind the main thread: it plays the intro and draws while pictures
+                        // decode, and a stutter there shows where a picture a little later
+                        // does not.
+                        ::setpriority(PRIO_PROCESS, 0, kWorkerNiceness);
+                        work();
+                    });
             }
             jobs_.push_back(std::move(job));
         }

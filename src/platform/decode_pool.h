@@ -1,5 +1,6 @@
-// Worker threads, one per core, that decode pictures while start-up goes on: the title's
-// pictures decode side by side instead of one after another. Internal to src/platform/.
+// Worker threads, one per core but two, that decode pictures while start-up goes on: the
+// title's pictures decode side by side instead of one after another. Internal to
+// src/platform/.
 #pragma once
 
 #include <functional>

@@ -13,34 +13,43 @@
 namespace plat {
 namespace {
 
-// A file without transparency shows pure black as see-through.
-void maskBlack(RgbaPixels& pixels) {
-    for (std::size_t i = 0; i + 3 < pixels.bytes.size(); i += 4) {
-        std::uint8_t* p = &pixels.bytes[i];
-        if (p[0] == 0 && p[1] == 0 && p[2] == 0) p[3] = 0;
+// Puts PNG bytes (R, G, B, A) in the display's order (B, G, R, A: 0xAARRGGBB words), so
+// no drawing and no upload has to swap red and blue; in a file without transparency of
+// its own, pure black becomes see-through on the way.
+void toDisplayOrder(RgbaPixels& pixels, bool maskBlack) {
+    std::uint8_t* p = pixels.bytes.data();
+    std::uint8_t* const end = p + pixels.bytes.size() / 4 * 4;
+    for (; p != end; p += 4) {
+        std::swap(p[0], p[2]);
+        if (maskBlack && p[0] == 0 && p[1] == 0 && p[2] == 0) p[3] = 0;
     }
 }
 
 // Gives every fully transparent pixel the average colour of its visible neighbours.
 // Filtering blends a visible pixel with its transparent neighbour; without this the
 // neighbour's hidden colour (usually black) shows as a dark fringe round every sprite.
+// Each channel is averaged on its own, so the byte order does not matter.
 void bleedIntoTransparent(RgbaPixels& pixels) {
     const int w = pixels.width, h = pixels.height;
     // Filled pixels stay transparent, and transparent neighbours are never read, so the
     // pixels can be filled in place.
-    const std::vector<std::uint8_t>& src = pixels.bytes;
+    std::uint8_t* const bytes = pixels.bytes.data();
+    const std::size_t rowBytes = std::size_t(w) * 4;
     for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = bytes + std::size_t(y) * rowBytes;
+        const int y0 = y > 0 ? -1 : 0, y1 = y + 1 < h ? 1 : 0;
         for (int x = 0; x < w; ++x) {
-            std::uint8_t* p = &pixels.bytes[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
+            std::uint8_t* p = row + std::size_t(x) * 4;
             if (p[3] != 0) continue;
+            const int x0 = x > 0 ? -1 : 0, x1 = x + 1 < w ? 1 : 0;
             int sum[3] = {0, 0, 0}, n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    const std::uint8_t* q = &src[(std::size_t(ny) * std::size_t(w) + std::size_t(nx)) * 4];
+            for (int dy = y0; dy <= y1; ++dy) {
+                const std::uint8_t* q = p + std::ptrdiff_t(dy) * std::ptrdiff_t(rowBytes) + x0 * 4;
+                for (int dx = x0; dx <= x1; ++dx, q += 4) {
                     if (q[3] == 0) continue;
-                    for (int c = 0; c < 3; ++c) sum[c] += q[c];
+                    sum[0] += q[0];
+                    sum[1] += q[1];
+                    sum[2] += q[2];
                     ++n;
                 }
             }
@@ -128,11 +137,8 @@ bool decodePicture(const std::vector<std::uint8_t>& bytes, RgbaPixels& pixels) {
     bool hasAlpha = false;
     if (!decodePng(bytes.data(), bytes.size(), pixels, hasAlpha)) return false;
     if (pixels.width <= 0 || pixels.height <= 0) return false;
-    if (!hasAlpha) maskBlack(pixels);
+    toDisplayOrder(pixels, !hasAlpha);
     bleedIntoTransparent(pixels);
-    // In the display's order (B, G, R, A bytes: 0xAARRGGBB words), so no drawing, and
-    // no upload, has to swap red and blue.
-    for (std::size_t i = 0; i + 3 < pixels.bytes.size(); i += 4) std::swap(pixels.bytes[i], pixels.bytes[i + 2]);
     return true;
 }
 }  // namespace detail

@@ -244,7 +244,7 @@ bool ImageRec::layOut() {
     for (std::size_t p = 0; p < packed->pages.size(); ++p) {
         const int w = packed->pages[p].width, h = packed->pages[p].height;
         // The pages live inside this record, and so do the places they check against.
-        auto fill = [this, p, w, h](std::vector<std::uint8_t>& rgba) {
+        auto fill = [this, p, w, h](PixelBytes& rgba) {
             const std::shared_ptr<PackedPicture> again = source->packed();
             if (!again || !sameLayout(*again, places) || again->pages[p].width != w || again->pages[p].height != h ||
                 again->pages[p].pixels.empty())

@@ -44,7 +44,7 @@ struct PackedPicture {
     std::vector<CellPlace> places;   // one per cell asked for
     struct Page {
         int width = 0, height = 0;
-        std::vector<std::uint8_t> pixels;   // B, G, R, A; taken by the page's texture
+        PixelBytes pixels;   // B, G, R, A; taken by the page's texture
     };
     std::vector<Page> pages;
 };

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/pixel_bytes.h"
+
 namespace plat {
 
 struct RgbaPixels {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> bytes;   // width * height * 4
+    PixelBytes bytes;   // width * height * 4
 };
 
 // Decodes a PNG held in memory. hasAlpha tells whether the file carries transparency of

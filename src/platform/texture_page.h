@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/pixel_bytes.h"
+
 struct SDL_Texture;
 
 namespace plat::detail {
@@ -18,7 +20,7 @@ class TexturePage {
 public:
     // Hands over a page's pixels (width * height, B, G, R, A bytes: the display's order)
     // when its texture is to be made, into an empty vector; false when they cannot be had.
-    using Fill = std::function<bool(std::vector<std::uint8_t>& rgba)>;
+    using Fill = std::function<bool(PixelBytes& rgba)>;
 
     // A page that keeps its pixels (font atlases, movie frames: written after the fact).
     TexturePage(int width, int height, bool streaming);
@@ -50,7 +52,7 @@ private:
     void send();   // the pixels to the texture, in its format
     int width_, height_;
     bool streaming_;
-    std::vector<std::uint8_t> rgba_;
+    PixelBytes rgba_;
     Fill fill_;
     std::function<void()> sent_;
     SDL_Texture* texture_ = nullptr;

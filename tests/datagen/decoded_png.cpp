@@ -8,7 +8,7 @@ DecodedPng DecodedPng::read(const std::string& path) {
     if (!plat::readPng(path, pixels, out.fileHasAlpha)) return out;
     out.width = pixels.width;
     out.height = pixels.height;
-    out.rgba = std::move(pixels.bytes);
+    out.rgba.assign(pixels.bytes.begin(), pixels.bytes.end());
     out.ok = true;
     return out;
 }

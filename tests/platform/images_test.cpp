@@ -2,6 +2,7 @@
 
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/image_store.h"
 #include "platform/png_codec.h"
 #include "shell/embedded_fonts.h"
 #include "support/headless_session.h"
@@ -177,6 +178,49 @@ TEST(ImageLoading, DecodedAheadServesOnlyTheSameFileAndCells) {
     const Frame f = finishedFrame();
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_TRUE(near(f.at(xs[i] + 2, 22), Rgb{cases[i].grey, cases[i].grey, cases[i].grey}, 2)) << cases[i].name;
+}
+
+// What a decoded picture holds, byte for byte: the display's order (B, G, R, A), black
+// masked only in a file without alpha, and each see-through pixel given the average
+// (rounded down) of its visible neighbours, or left as it was with none.
+TEST(ImageLoading, DecodingMasksBleedsAndOrdersThePixels) {
+    TempFolder dir;
+    // Black but for (1, 0) and (2, 1).
+    auto twoDots = [](int x, int y) {
+        if (x == 1 && y == 0) return rgba(10, 20, 30);
+        if (x == 2 && y == 1) return rgba(51, 60, 71);
+        return rgba(0, 0, 0);
+    };
+    // Opaque black, then red that is fully see-through.
+    auto blackThenHidden = [](int x, int) { return x == 0 ? rgba(0, 0, 0, 255) : rgba(100, 0, 0, 0); };
+    ASSERT_TRUE(writeFixturePng(dir.path() + "dots.png", 4, 3, twoDots, false));
+    ASSERT_TRUE(writeFixturePng(dir.path() + "alpha.png", 2, 1, blackThenHidden, true));
+    const std::vector<std::uint8_t> a{30, 20, 10}, b{71, 60, 51}, ab{50, 40, 30};
+    auto hidden = [](const std::vector<std::uint8_t>& c) { return std::vector<std::uint8_t>{c[0], c[1], c[2], 0}; };
+    auto shown = [](const std::vector<std::uint8_t>& c) { return std::vector<std::uint8_t>{c[0], c[1], c[2], 255}; };
+    struct Case {
+        const char* file;
+        std::vector<std::vector<std::uint8_t>> pixels;   // row by row
+    };
+    const Case cases[] = {
+        {"dots.png",
+         {hidden(a), shown(a), hidden(ab), hidden(b),
+          hidden(a), hidden(ab), shown(b), hidden(b),
+          {0, 0, 0, 0}, hidden(b), hidden(b), hidden(b)}},
+        {"alpha.png", {{0, 0, 0, 255}, {0, 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> file;
+        ASSERT_TRUE(plat::readWholeFile(dir.path() + c.file, file));
+        plat::RgbaPixels decoded;
+        ASSERT_TRUE(plat::detail::decodePicture(file, decoded)) << c.file;
+        ASSERT_EQ(decoded.bytes.size(), c.pixels.size() * 4) << c.file;
+        for (std::size_t i = 0; i < c.pixels.size(); ++i)
+            EXPECT_EQ(std::vector<std::uint8_t>(decoded.bytes.begin() + std::ptrdiff_t(i * 4),
+                                                decoded.bytes.begin() + std::ptrdiff_t(i * 4 + 4)),
+                      c.pixels[i])
+                << c.file << " pixel " << i;
+    }
 }
 
 TEST(ImageLoading, BlackIsMaskedOnlyInFilesWithoutAlpha) {
