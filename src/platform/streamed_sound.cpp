@@ -129,7 +129,9 @@ struct Feeder {
     std::thread thread;
     bool quit = false;
 };
-Feeder g_feeder;
+// Never destroyed: a program that ends without shutting the audio down (exit() on a
+// fatal path) must not meet a feeder thread still joinable in a static destructor.
+Feeder& g_feeder = *new Feeder;
 
 void feedLoop() {
     std::unique_lock<std::mutex> lock(g_feeder.mutex);
