@@ -1,8 +1,10 @@
 // One drawn frame of the arena with 2 and with 26 participants standing about the ring,
 // and with 26 over a mat full of blood, headless (software rendering, so this is an upper
-// bound for the window).
+// bound for the window); and the 26 in a real window, as the game draws them, where there
+// is a display to open one on (`./dev bench` lends it a virtual one when there is none).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "match/arena_drawing.h"
@@ -26,9 +28,9 @@ extern const std::size_t kestrova_font1_size;
 
 namespace {
 
-void setUp(int participants) {
-    plat::headless::configure({});
-    plat::init(plat::Backend::Headless);
+void setUp(int participants, plat::Backend backend = plat::Backend::Headless) {
+    if (backend == plat::Backend::Headless) plat::headless::configure({});
+    plat::init(backend);
     plat::openDisplay(plat::DisplayRequest{800, 600, false, false});
     plat::setAutoMidHandle(true);
     plat::registerEmbeddedFile("font1.ttf", kestrova_font1, kestrova_font1_size);
@@ -74,6 +76,24 @@ void BM_DrawArenaFrame(benchmark::State& state) {
     plat::shutdown();
 }
 BENCHMARK(BM_DrawArenaFrame)->Arg(2)->Arg(26)->Unit(benchmark::kMillisecond);
+
+// Drawing and presenting with the renderer the game gets in a window: on a machine without
+// a graphics card that is OpenGL drawn in software. Presenting may wait for the screen's
+// refresh; the frame time is what the game has left of its budget either way.
+void BM_DrawArenaFrameInAWindow(benchmark::State& state) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display to open a window on");
+        return;
+    }
+    setUp(int(state.range(0)), plat::Backend::Window);
+    for (auto _ : state) {
+        plat::cls();
+        DrawArena();
+        plat::flip();
+    }
+    plat::shutdown();
+}
+BENCHMARK(BM_DrawArenaFrameInAWindow)->Arg(26)->Unit(benchmark::kMillisecond);
 
 // The worst a long bloody match can come to: every stain and drop the lists hold, drawn
 // over the 26 participants.

@@ -22,6 +22,7 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/headless.h"
+#include "platform/texture_page.h"
 #include "shell/game.h"
 #include "shell/startup.h"
 #include "state/items.h"
@@ -59,15 +60,23 @@ double statusMiB(const std::string& key) {
     return 0;
 }
 
+// What the pictures hold: their textures, and pages that keep a copy of their pixels.
+double pictureMiB() {
+    return double(plat::detail::TexturePage::liveTextureBytes() + plat::detail::TexturePage::liveHeldBytes()) /
+           (1024.0 * 1024.0);
+}
+
 // Starts a new peak for VmHWM.
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // The keyboard wrestler walks a square round the ring, a second each way, again and
-// again; the script outlasts any run.
+// again, for as long as one match's set-up, wait for the bell and play take; then the
+// keys rest. Longer would only make the benchmark measure its own script.
 std::string walkingScript() {
+    constexpr int kWalkingTicks = 60 * 60 * 12;
     std::string s = "1 press Return\n";   // skips the intro movie
     const char* const ways[] = {"Right", "Down", "Left", "Up"};
-    for (int t = 60, w = 0; t < 2000000; t += 60, w = (w + 1) % 4)
+    for (int t = 60, w = 0; t < kWalkingTicks; t += 60, w = (w + 1) % 4)
         s += std::to_string(t) + " down " + ways[w] + "\n" + std::to_string(t + 59) + " up " + ways[w] + "\n";
     return s + "1000000000 end\n";
 }
@@ -204,6 +213,7 @@ void BM_MatchMemory(benchmark::State& state) {
         playToTheBell();
         for (int t = 0; t < 600; ++t) MatchFrame(true);
         state.counters["peak_MiB"] = statusMiB("VmHWM");
+        state.counters["pictures_MiB"] = pictureMiB();
         state.counters["during_MiB"] = statusMiB("VmRSS");
         leaveMatch();
         state.counters["after_MiB"] = statusMiB("VmRSS");

@@ -74,6 +74,7 @@ void FreeMatchMedia() {
     std::fill(std::begin(i), std::end(i), 0);
     std::fill(std::begin(weap), std::end(weap), 0);
     levelMusic = 0;
+    plat::returnFreedMemory();
 }
 
 int KeptMatchMediaCount() { return static_cast<int>(g_images.size() + g_sounds.size()); }

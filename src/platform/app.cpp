@@ -41,6 +41,12 @@ void keepLargeBlocksReturnable() {
 }
 }  // namespace
 
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void init(Backend backend) {
     if (g_running) shutdown();
     keepLargeBlocksReturnable();

@@ -36,6 +36,10 @@ void printLine(const std::string& line);
 void setAppTitle(const std::string& title);
 void showPointer(bool visible);
 
+// Hands memory freed in bulk (a match's pictures and sounds) back to the system, rather
+// than leaving it in the allocator's pools until the next match happens to reuse it.
+void returnFreedMemory();
+
 // Takes in pending system events (keys, pads, window close). waitTimer() and keyDown()
 // call it; screens never need to.
 void pumpEvents();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <numeric>
 
@@ -34,22 +35,18 @@ std::vector<DecodedAhead> g_decodedAhead;
 // filtering at the edge of the first ring reads.
 constexpr int kShownMargin = 2;
 
-// Packs the kept rectangles (with their borders) onto pages in shelves, tallest first so
-// the shelves waste little, each page at most kMaxPageSide a side unless one rectangle is
-// larger by itself.
-void packPlaces(PackedPicture& packed, int border) {
-    std::vector<CellPlace>& places = packed.places;
-    std::vector<std::size_t> order(places.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return places[a].onPage.h > places[b].onPage.h; });
+// Lays the kept rectangles (with their borders), in the given order, onto pages in
+// shelves at most shelfWidth wide and at most kMaxPageSide tall, unless one rectangle is
+// larger by itself. Returns the pages' total area.
+std::int64_t shelve(PackedPicture& packed, const std::vector<std::size_t>& order, int border, int shelfWidth) {
+    packed.pages.clear();
     int x = 0, y = 0, shelfH = 0;
     for (std::size_t k : order) {
-        CellPlace& p = places[k];
+        CellPlace& p = packed.places[k];
         if (p.onPage.w <= 0) continue;
         const int w = p.onPage.w + 2 * border, h = p.onPage.h + 2 * border;
         if (packed.pages.empty()) packed.pages.emplace_back();
-        if (x > 0 && x + w > kMaxPageSide) {   // next shelf
+        if (x > 0 && x + w > shelfWidth) {   // next shelf
             x = 0;
             y += shelfH;
             shelfH = 0;
@@ -67,6 +64,53 @@ void packPlaces(PackedPicture& packed, int border) {
         page.width = std::max(page.width, x);
         page.height = std::max(page.height, y + shelfH);
     }
+    std::int64_t area = 0;
+    for (const PackedPicture::Page& page : packed.pages) area += std::int64_t(page.width) * page.height;
+    return area;
+}
+
+// Packs the kept rectangles onto pages in shelves, tallest first so the shelves waste
+// little. The shelf width decides how much is lost at the end of the shelves and below
+// the last one: of a few widths (those that close the first shelf after each rectangle,
+// and some spread between the widest rectangle and a single shelf), the one that gives
+// the least page area wins; a strip's pages are held for the whole match.
+void packPlaces(PackedPicture& packed, int border) {
+    const std::vector<CellPlace>& places = packed.places;
+    std::vector<std::size_t> order(places.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return places[a].onPage.h > places[b].onPage.h; });
+    int widest = 1;
+    std::int64_t oneShelf = 0;
+    std::vector<int> widths;
+    for (std::size_t k : order) {
+        if (places[k].onPage.w <= 0) continue;
+        const int w = places[k].onPage.w + 2 * border;
+        widest = std::max(widest, w);
+        oneShelf += w;
+        if (oneShelf <= kMaxPageSide) widths.push_back(int(oneShelf));
+    }
+    const int narrowest = std::min(widest, kMaxPageSide);
+    const int widestShelf = int(std::clamp<std::int64_t>(oneShelf, narrowest, kMaxPageSide));
+    constexpr int kSpreadWidths = 32;
+    for (int i = 0; i <= kSpreadWidths; ++i)
+        widths.push_back(narrowest + int(std::int64_t(widestShelf - narrowest) * i / kSpreadWidths));
+    std::sort(widths.begin(), widths.end());
+    widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+
+    PackedPicture trial;
+    trial.places = places;
+    int best = widestShelf;
+    std::int64_t bestArea = -1;
+    for (int w : widths) {
+        if (w < narrowest) continue;
+        const std::int64_t area = shelve(trial, order, border, w);
+        if (bestArea < 0 || area < bestArea) {
+            bestArea = area;
+            best = w;
+        }
+    }
+    shelve(packed, order, border, best);
 }
 
 // Copies the kept rectangles out of the picture onto their pages; each border pixel

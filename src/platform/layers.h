@@ -22,6 +22,10 @@ void audioInit(bool useDevice);
 void audioShutdown();
 bool audioHasDevice();
 void closeAllStreams();
+// A channel's OpenAL source is sounding right now (false without one), and whether the
+// channel streams its sound from the file: what the tests see of streamed music.
+bool channelSourcePlaying(int channel);
+bool channelStreamed(int channel);
 void inputInit(Backend backend);
 void inputShutdown();
 void timerInit(Backend backend);

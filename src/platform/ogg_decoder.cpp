@@ -71,4 +71,47 @@ bool decodeOgg(const std::vector<std::uint8_t>& file, bool wantSamples, DecodedS
     return ok;
 }
 
+struct OggStream::State {
+    Bytes bytes;
+    MemoryReader reader;
+    OggVorbis_File vf{};
+};
+
+OggStream::OggStream(Bytes file) : state_(std::make_unique<State>()) {
+    if (!file) return;
+    state_->bytes = std::move(file);
+    state_->reader = MemoryReader{state_->bytes.get(), 0};
+    const ov_callbacks callbacks{readMem, seekMem, nullptr, tellMem};
+    if (ov_open_callbacks(&state_->reader, &state_->vf, nullptr, 0, callbacks) != 0) return;
+    const vorbis_info* info = ov_info(&state_->vf, -1);
+    if (!info || info->channels < 1 || info->channels > 2 || info->rate <= 0) {
+        ov_clear(&state_->vf);
+        return;
+    }
+    rate_ = int(info->rate);
+    channels_ = info->channels;
+    open_ = true;
+}
+
+OggStream::~OggStream() {
+    if (open_) ov_clear(&state_->vf);
+}
+
+int OggStream::read(std::int16_t* out, int maxFrames) {
+    if (!open_) return 0;
+    const int frameBytes = channels_ * 2;
+    int bytes = 0;
+    const int want = maxFrames * frameBytes;
+    while (bytes < want) {
+        int section = 0;
+        const long got = ov_read(&state_->vf, reinterpret_cast<char*>(out) + bytes, want - bytes, 0, 2, 1, &section);
+        if (got == OV_HOLE) continue;
+        if (got <= 0) break;
+        bytes += int(got);
+    }
+    return bytes / frameBytes;
+}
+
+bool OggStream::rewind() { return open_ && ov_pcm_seek(&state_->vf, 0) == 0; }
+
 }  // namespace plat::detail

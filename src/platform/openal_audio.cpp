@@ -1,6 +1,7 @@
 // Samples on channels through OpenAL Soft. Without a device (and always headless) the
 // channels are kept by the clock alone: a channel plays for its sound's length, or until
 // stopped when it loops, so the game's "is it still playing" tests behave as with sound.
+// Long sounds (the music) are not held decoded: each play streams its file.
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -12,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/layers.h"
 #include "platform/ogg_decoder.h"
+#include "platform/streamed_sound.h"
 #include "platform/timer.h"
 
 namespace plat {
@@ -23,6 +25,7 @@ struct SoundRec {
     std::string path;
     bool loop = false;
     ALuint buffer = 0;
+    detail::OggStream::Bytes file;   // a streamed sound's Ogg file (no buffer then)
     double seconds = 0;
 };
 
@@ -34,6 +37,7 @@ struct ChannelRec {
     bool paused = false;
     bool loop = false;
     double seconds = 0;
+    std::shared_ptr<detail::StreamedPlay> streamed;
 };
 
 ALCdevice* g_device = nullptr;
@@ -58,12 +62,14 @@ bool clockChannelPlaying(const ChannelRec& ch) {
 
 bool channelAlive(const ChannelRec& ch) {
     if (!ch.source) return clockChannelPlaying(ch);
+    if (ch.streamed) return detail::streamedPlayAlive(*ch.streamed);
     ALint state = AL_STOPPED;
     alGetSourcei(ch.source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING || state == AL_PAUSED;
 }
 
 void releaseChannel(std::map<Channel, ChannelRec>::iterator it) {
+    if (it->second.streamed) detail::stopStreamedPlay(*it->second.streamed);
     if (it->second.source) {
         alSourceStop(it->second.source);
         alSourcei(it->second.source, AL_BUFFER, 0);
@@ -126,8 +132,22 @@ void audioInit(bool useDevice) {
     }
 }
 
+bool channelSourcePlaying(int channel) {
+    const auto it = g_channels.find(channel);
+    if (it == g_channels.end() || !it->second.source) return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+bool channelStreamed(int channel) {
+    const auto it = g_channels.find(channel);
+    return it != g_channels.end() && it->second.streamed != nullptr;
+}
+
 void audioShutdown() {
     closeAllStreams();
+    stopAllStreamedPlays();
     while (!g_channels.empty()) releaseChannel(g_channels.begin());
     if (g_context) {
         for (ALuint source : g_freeSources) alDeleteSources(1, &source);
@@ -148,16 +168,20 @@ void audioShutdown() {
 }  // namespace detail
 
 Sound loadSound(const std::string& path, bool loop) {
-    std::vector<std::uint8_t> file;
-    if (!readWholeFile(path, file)) return 0;
+    auto file = std::make_shared<std::vector<std::uint8_t>>();
+    if (!readWholeFile(path, *file)) return 0;
     detail::DecodedSound decoded;
     const bool device = detail::audioHasDevice();
-    if (!detail::decodeOgg(file, device, decoded)) return 0;
+    if (!detail::decodeOgg(*file, false, decoded)) return 0;
     auto rec = std::make_unique<SoundRec>();
     rec->path = path;
     rec->loop = loop;
     rec->seconds = decoded.seconds;
-    if (device) {
+    if (device && decoded.seconds > detail::kStreamedSoundSeconds) {
+        rec->file = std::move(file);
+    } else if (device) {
+        if (!detail::decodeOgg(*file, true, decoded)) return 0;
+        rec->seconds = decoded.seconds;
         alGetError();
         alGenBuffers(1, &rec->buffer);
         alBufferData(rec->buffer, decoded.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
@@ -194,7 +218,16 @@ Channel playSound(Sound sound) {
     ch.loop = rec->loop;
     ch.seconds = rec->seconds;
     ch.startMs = millisecs();
-    if (rec->buffer) {
+    if (rec->file) {
+        ch.source = takeSource();
+        if (ch.source) {
+            ch.streamed = detail::startStreamedPlay(rec->file, ch.source, rec->loop);
+            if (!ch.streamed) {
+                g_freeSources.push_back(ch.source);
+                ch.source = 0;
+            }
+        }
+    } else if (rec->buffer) {
         ch.source = takeSource();
         if (ch.source) {
             alSourcei(ch.source, AL_BUFFER, ALint(rec->buffer));
@@ -223,7 +256,9 @@ void pauseChannel(Channel channel, bool paused) {
     const auto it = g_channels.find(channel);
     if (it == g_channels.end()) return;
     ChannelRec& ch = it->second;
-    if (ch.source) {
+    if (ch.streamed) {
+        detail::pauseStreamedPlay(*ch.streamed, paused);
+    } else if (ch.source) {
         ALint state = AL_STOPPED;
         alGetSourcei(ch.source, AL_SOURCE_STATE, &state);
         if (paused && state == AL_PLAYING) alSourcePause(ch.source);

@@ -46,7 +46,7 @@ SDL_Texture* TexturePage::texture() {
     if (fill_) {
         rgba_.clear();
         if (!fill_(rgba_) || rgba_.size() != std::size_t(width_) * std::size_t(height_) * 4) {
-            rgba_ = {};
+            releasePixels();
             return nullptr;
         }
     }
@@ -64,13 +64,31 @@ SDL_Texture* TexturePage::texture() {
     }
     if (fill_) {
         // The picture lives on the graphics card now; a copy here would only double it.
-        rgba_ = {};
+        releasePixels();
         if (texture_ && sent_) sent_();
     }
     return texture_;
 }
 
 bool TexturePage::hasTexture() const { return texture_ && generation_ == rendererGeneration(); }
+
+void TexturePage::releasePixels() {
+    // Assigning {} would only empty the vector and keep its memory.
+    PixelBytes().swap(rgba_);
+}
+
+std::size_t TexturePage::liveTextureBytes() {
+    std::size_t bytes = 0;
+    for (const TexturePage* page : livePages())
+        if (page->texture_) bytes += std::size_t(page->width_) * std::size_t(page->height_) * 4;
+    return bytes;
+}
+
+std::size_t TexturePage::liveHeldBytes() {
+    std::size_t bytes = 0;
+    for (const TexturePage* page : livePages()) bytes += page->rgba_.capacity();
+    return bytes;
+}
 
 void TexturePage::upload() {
     if (texture_ && generation_ == rendererGeneration() && !rgba_.empty()) send();

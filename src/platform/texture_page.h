@@ -3,6 +3,7 @@
 // are built from pages.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -46,9 +47,13 @@ public:
 
     // Frees every page's texture (before the renderer goes away).
     static void dropAllTextures();
+    // The pixels held by every page's texture, and by pages that keep their own copy.
+    static std::size_t liveTextureBytes();
+    static std::size_t liveHeldBytes();
 
 private:
     void drop();
+    void releasePixels();
     void send();   // the pixels to the texture, in its format
     int width_, height_;
     bool streaming_;

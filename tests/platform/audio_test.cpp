@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/audio.h"
 #include "platform/layers.h"
 #include "platform/timer.h"
@@ -10,6 +13,7 @@ using testing_support::HeadlessSession;
 
 namespace {
 const std::string kBeep = std::string(KESTROVA_TEST_SOURCE_DIR) + "/fixtures/beep.ogg";   // 0.5 s
+const std::string kSong = std::string(KESTROVA_TEST_DATA_DIR) + "/music/kestrova.ogg";    // half a minute
 }
 
 TEST(SilentAudio, RecordsPlaysAndKeepsChannelsByTheClock) {
@@ -91,4 +95,44 @@ TEST(DeviceAudio, SamplesAndStreamsOnTheNullDriver) {
     plat::closeStream(s);
     EXPECT_EQ(plat::liveStreamCount(), 0);
     plat::detail::audioShutdown();
+}
+
+// A song is not held decoded: it streams from its file, a second ahead at most, so it
+// has to be fed while it plays. Past the first second it still sounds; paused it waits;
+// stopped, freed or shut down while playing, it lets go of its source.
+TEST(DeviceAudio, LongSoundsStreamFromTheirFilesAndKeepPlaying) {
+    HeadlessSession session;
+    plat::detail::audioInit(true);
+    if (!plat::detail::audioHasDevice()) GTEST_SKIP() << "no OpenAL device at all";
+    const plat::Sound song = plat::loadSound(kSong, true);
+    const plat::Sound beep = plat::loadSound(kBeep, true);
+    ASSERT_NE(song, 0);
+    const plat::Channel a = plat::playSound(song);
+    const plat::Channel b = plat::playSound(beep);
+    EXPECT_TRUE(plat::detail::channelStreamed(a));
+    EXPECT_FALSE(plat::detail::channelStreamed(b)) << "short sounds play from one buffer";
+    const plat::Channel second = plat::playSound(song);
+    EXPECT_TRUE(plat::detail::channelStreamed(second)) << "each play streams on its own";
+    plat::stopChannel(second);
+    EXPECT_FALSE(plat::channelPlaying(second));
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+    EXPECT_TRUE(plat::detail::channelSourcePlaying(a)) << "fed past the first second";
+    EXPECT_TRUE(plat::channelPlaying(a));
+    plat::pauseChannel(a, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_FALSE(plat::detail::channelSourcePlaying(a)) << "the feeder does not wake a paused song";
+    EXPECT_TRUE(plat::channelPlaying(a));
+    plat::pauseChannel(a, false);
+    EXPECT_TRUE(plat::detail::channelSourcePlaying(a));
+    plat::stopChannel(a);
+    EXPECT_FALSE(plat::channelPlaying(a));
+
+    const plat::Channel c = plat::playSound(song);
+    plat::freeSound(song);
+    EXPECT_FALSE(plat::channelPlaying(c));
+    EXPECT_EQ(plat::playSound(song), 0);
+    plat::playSound(plat::loadSound(kSong, false));
+    plat::detail::audioShutdown();   // with a song still streaming
+    EXPECT_FALSE(plat::detail::audioHasDevice());
 }

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/image_store.h"
 #include "platform/png_codec.h"
+#include "platform/texture_page.h"
 #include "shell/embedded_fonts.h"
 #include "support/headless_session.h"
 #include "support/test_support.h"
@@ -281,6 +282,31 @@ TEST(ImageLoading, ImagesAndFontsOutliveAReopenedDisplay) {
     EXPECT_EQ(plat::liveImageCount(), before);
     EXPECT_FALSE(plat::imageValid(dot));
     plat::drawImage(dot, 10, 10);   // a freed handle draws nothing
+}
+
+// Once a loaded picture has its texture, no copy of its pixels stays behind: not when it
+// is first drawn, and not when a reopened display makes the texture again.
+TEST(ImageLoading, ADrawnPictureKeepsItsPixelsOnlyInItsTexture) {
+    using plat::detail::TexturePage;
+    TempFolder dir;
+    ASSERT_TRUE(writeFixturePng(dir.path() + "wide.png", 200, 100, [](int x, int) { return rgba(x, 0, 255); }, true));
+    HeadlessSession session(800, 600);
+    plat::setCanvas(800, 600);
+    const std::size_t heldBefore = TexturePage::liveHeldBytes();
+    const std::size_t texturesBefore = TexturePage::liveTextureBytes();
+    const plat::Image wide = plat::loadImage(dir.path() + "wide.png");
+    for (int display = 0; display < 2; ++display) {
+        SCOPED_TRACE(display == 0 ? "first drawn" : "drawn on a reopened display");
+        if (display == 1) {
+            ASSERT_TRUE(plat::openDisplay(plat::DisplayRequest{960, 600, false, false}));
+            plat::setCanvas(960, 600);
+        }
+        plat::cls();
+        plat::drawImage(wide, 0, 0);
+        EXPECT_TRUE(near(finishedFrame().at(150, 50), Rgb{150, 0, 255}, 2));
+        EXPECT_GE(TexturePage::liveTextureBytes(), texturesBefore + 200u * 100u * 4u);
+        EXPECT_EQ(TexturePage::liveHeldBytes(), heldBefore);
+    }
 }
 
 TEST(ImageLoading, CreatedImageTakesRgbFrames) {

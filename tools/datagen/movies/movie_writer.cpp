@@ -31,14 +31,16 @@ namespace {
 // H.264 keeps the game's flat art as clean as MPEG-4 Visual does in well under half
 // the bytes; the "veryfast" preset has most of that gain at a fraction of the slower
 // presets' time. The others are fallbacks for an FFmpeg built without x264 or a
-// container that refuses it.
+// container that refuses it. x264's macroblock tree is off: it reads memory it never
+// wrote, so the same pictures came out as different bytes depending on what the heap
+// held before (the generator's output must not change from run to run).
 struct PictureCodec {
     const char* name;
     const char* options;   // the encoder's own options, "key=value:key=value"
     int quantiser;         // 2 (best) .. 31; 0 for a codec whose options set the quality
 };
 const PictureCodec kVideoCodecs[] = {
-    {"libx264", "preset=veryfast:crf=20", 0},
+    {"libx264", "preset=veryfast:crf=20:x264-params=mbtree=0", 0},
     {"mpeg4", "", 4},
     {"mpeg2video", "", 4},
     {"mjpeg", "", 4},
