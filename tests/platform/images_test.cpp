@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/image_store.h"
@@ -307,6 +310,33 @@ TEST(ImageLoading, ADrawnPictureKeepsItsPixelsOnlyInItsTexture) {
         EXPECT_GE(TexturePage::liveTextureBytes(), texturesBefore + 200u * 100u * 4u);
         EXPECT_EQ(TexturePage::liveHeldBytes(), heldBefore);
     }
+}
+
+// Pictures loaded but not drawn (a wrestler backstage) still reach their textures within
+// a few frames, a little each frame after it is shown, and leave no copy behind.
+TEST(ImageLoading, UndrawnPicturesReachTheirTexturesOverTheNextFrames) {
+    using plat::detail::TexturePage;
+    TempFolder dir;
+    HeadlessSession session(800, 600);
+    plat::setCanvas(800, 600);
+    const std::size_t heldBefore = TexturePage::liveHeldBytes();
+    const std::size_t texturesBefore = TexturePage::liveTextureBytes();
+    constexpr int kPictures = 6;
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string path = dir.path() + "p" + std::to_string(i) + ".png";
+        ASSERT_TRUE(writeFixturePng(path, 200, 100, [i](int x, int) { return rgba(x, i, 255); }, true));
+        ASSERT_NE(plat::loadImage(path), 0);
+    }
+    const std::size_t all = texturesBefore + std::size_t(kPictures) * 200u * 100u * 4u;
+    // The decoding runs on the workers: frames go on until it is done and sent, or for
+    // far longer than six small pictures could take.
+    for (int frame = 0; frame < 5000 && TexturePage::liveTextureBytes() < all; ++frame) {
+        plat::cls();
+        plat::flip();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GE(TexturePage::liveTextureBytes(), all);
+    EXPECT_EQ(TexturePage::liveHeldBytes(), heldBefore);
 }
 
 TEST(ImageLoading, CreatedImageTakesRgbFrames) {
