@@ -160,6 +160,28 @@ TEST(HeadlessScript, ShotsAreTakenAfterTheNextFlip) {
     EXPECT_EQ(shot.bytes[0], 40) << "the frame drawn after the wait that delivered tick 2";
 }
 
+// The start-up benchmark's mark: called once, when the next frame is out and readable,
+// and not again for the frames after it.
+TEST(HeadlessScript, AfterNextFrameRunsOnceWithThatFrameShown) {
+    HeadlessSession session(320, 200);
+    std::vector<int> seen;   // the red of the shown frame, each time it ran
+    plat::setClearColor(10, 0, 0);
+    plat::cls();
+    plat::flip();
+    plat::headless::afterNextFrame([&] {
+        int w = 0, h = 0;
+        const std::vector<std::uint32_t> frame = plat::readFrame(w, h);
+        seen.push_back(frame.empty() ? -1 : int(frame[0] >> 16 & 0xFF));
+    });
+    EXPECT_TRUE(seen.empty()) << "nothing before the next frame";
+    for (int red : {20, 30}) {
+        plat::setClearColor(red, 0, 0);
+        plat::cls();
+        plat::flip();
+    }
+    EXPECT_EQ(seen, std::vector<int>{20});
+}
+
 TEST(HeadlessClock, OneTickPerWaitAndMillisecondsFromTheSeed) {
     plat::headless::Options options;
     options.seed = 5000;
