@@ -31,7 +31,9 @@ namespace {
 void setUp(int participants, plat::Backend backend = plat::Backend::Headless) {
     if (backend == plat::Backend::Headless) plat::headless::configure({});
     plat::init(backend);
-    plat::openDisplay(plat::DisplayRequest{800, 600, false, false});
+    plat::DisplayRequest window;
+    window.waitForRefresh = false;
+    plat::openDisplay(window);
     plat::setAutoMidHandle(true);
     plat::registerEmbeddedFile("font1.ttf", kestrova_font1, kestrova_font1_size);
     font1 = loadfont("font1.ttf", 15, 1, 0);
@@ -78,8 +80,8 @@ void BM_DrawArenaFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawArenaFrame)->Arg(2)->Arg(26)->Unit(benchmark::kMillisecond);
 
 // Drawing and presenting with the renderer the game gets in a window: on a machine without
-// a graphics card that is OpenGL drawn in software. Presenting may wait for the screen's
-// refresh; the frame time is what the game has left of its budget either way.
+// a graphics card that is OpenGL drawn in software. Frames are presented at once, not at
+// the screen's refresh (which would time the wait), so the time is what a frame costs.
 void BM_DrawArenaFrameInAWindow(benchmark::State& state) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         state.SkipWithError("no display to open a window on");

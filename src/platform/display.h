@@ -28,6 +28,9 @@ struct DisplayRequest {
     // between black bars.
     bool fullscreen = false;
     bool desktop = false;      // with fullscreen: the desktop's own size (width/height ignored)
+    // false: a window presents each frame at once instead of at the screen's refresh, so a
+    // benchmark times the drawing rather than the wait.
+    bool waitForRefresh = true;
 };
 // Opens (or re-opens) the window. Loaded images, fonts and sounds stay valid across a
 // close and reopen; key and mouse state is cleared and the drawing state reset: colour

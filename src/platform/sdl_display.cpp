@@ -32,6 +32,7 @@ struct DisplayState {
     int generation = 0;
     int width = 0, height = 0;
     bool fullscreen = false;
+    bool waitForRefresh = true;
     int canvasW = 960, canvasH = 640;
     float centreX = 0.0f;          // canvas x at the window's centre (hasCentre)
     bool hasCentre = false;        // else the canvas's left edge is the window's
@@ -125,14 +126,15 @@ bool openHeadless(int w, int h) {
     return true;
 }
 
-bool openWindow(int w, int h, bool fullscreen) {
+bool openWindow(int w, int h, bool fullscreen, bool waitForRefresh) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     g.window = SDL_CreateWindow(detail::appTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!g.window) return false;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    g.renderer = SDL_CreateRenderer(g.window, -1,
+                                    SDL_RENDERER_ACCELERATED | (waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!g.renderer) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
         g.renderer = SDL_CreateRenderer(g.window, -1, 0);
@@ -190,17 +192,21 @@ bool openDisplay(const DisplayRequest& request) {
     if (request.fullscreen && request.desktop) desktopSize(w, h);
     // The same mode again keeps its window and renderer, and with them every picture on
     // the graphics card: the match reopens the display each time it ends.
-    const bool same = g.renderer && g.width == w && g.height == h && g.fullscreen == request.fullscreen;
+    const bool same = g.renderer && g.width == w && g.height == h && g.fullscreen == request.fullscreen &&
+                      g.waitForRefresh == request.waitForRefresh;
     if (!same) {
         closeDisplay();
         if (w <= 0 || h <= 0) return false;
-        const bool ok = g.backend == Backend::Headless ? openHeadless(w, h) : openWindow(w, h, request.fullscreen);
+        const bool ok = g.backend == Backend::Headless
+                             ? openHeadless(w, h)
+                             : openWindow(w, h, request.fullscreen, request.waitForRefresh);
         if (!ok) return false;
         ++g.generation;
     }
     g.width = w;
     g.height = h;
     g.fullscreen = request.fullscreen;
+    g.waitForRefresh = request.waitForRefresh;
     g.frameOpen = false;
     resetDrawingState();
     g.lastFrame.clear();
