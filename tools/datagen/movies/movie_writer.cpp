@@ -52,11 +52,6 @@ const PictureCodec kVideoCodecs[] = {
 // the container's edit list trims its encoder delay).
 // Zero bytes after a frame's last row, more than the scaler's widest read past it.
 constexpr std::size_t kInputSlack = 256;
-// Samples (64 bytes) the resampler's input starts on a multiple of: how it converts
-// depends on where its input lies, and the ways it takes can differ in the last bit, so
-// a copy that lay where the allocator happened to put it made a compressed track change
-// from run to run.
-constexpr std::size_t kAlignSamples = 32;
 
 const char* const kAudioCodecs[] = {"pcm_s16le", "aac", "libopus", "libvorbis"};
 const char* const kCompressedAudioCodecs[] = {"aac", "libopus", "libvorbis"};
@@ -258,13 +253,9 @@ struct MovieWriter::Impl {
         if (av_channel_layout_copy(&sound->ch_layout, &audio->ch_layout) < 0) return false;
         if (av_frame_get_buffer(sound, 0) < 0) return false;
         // The resampler reads past its input as the scaler does; it gets a zeroed tail too.
-        soundInput.assign(std::size_t(frames) * settings.channels + kInputSlack + kAlignSamples, 0);
-        void* start = soundInput.data();
-        std::size_t room = soundInput.size() * sizeof(std::int16_t);
-        std::align(kAlignSamples * sizeof(std::int16_t), sizeof(std::int16_t), start, room);
-        auto* aligned = static_cast<std::int16_t*>(start);
-        std::copy_n(pendingSound.begin(), std::size_t(frames) * settings.channels, aligned);
-        const std::uint8_t* in[1] = {reinterpret_cast<const std::uint8_t*>(aligned)};
+        soundInput.assign(std::size_t(frames) * settings.channels + kInputSlack, 0);
+        std::copy_n(pendingSound.begin(), std::size_t(frames) * settings.channels, soundInput.begin());
+        const std::uint8_t* in[1] = {reinterpret_cast<const std::uint8_t*>(soundInput.data())};
         if (swr_convert(resampler, sound->data, frames, in, frames) != frames) return false;
         sound->pts = nextAudioPts;
         nextAudioPts += frames;
