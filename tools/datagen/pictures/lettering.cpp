@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace pictures {
 
@@ -48,8 +49,15 @@ cairo_font_face_t* fontFace(Face face) {
     return faces[std::size_t(face)];
 }
 
+// Pictures on different threads that letter in the same face and size share one cairo
+// scaled font, and cairo (1.16) can abort when one thread drops the last reference to it
+// while another picks it up again. Lettering takes turns, and lets go of the font before
+// its turn ends, so no context still holds it when it is destroyed later.
+std::mutex g_lettering;
+
 // Builds the text's path at the origin, letter by letter when tracked.
 void buildPath(cairo_t* cr, const std::string& text, const TextStyle& style) {
+    std::lock_guard<std::mutex> turn(g_lettering);
     cairo_set_font_face(cr, fontFace(style.face));
     cairo_set_font_size(cr, style.size);
     cairo_font_options_t* options = cairo_font_options_create();
@@ -74,6 +82,7 @@ void buildPath(cairo_t* cr, const std::string& text, const TextStyle& style) {
         }
     }
     cairo_restore(cr);
+    cairo_set_font_face(cr, nullptr);
 }
 
 }  // namespace
