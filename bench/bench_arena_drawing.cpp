@@ -63,9 +63,11 @@ void setUp(int participants, plat::Backend backend = plat::Backend::Headless) {
         pTeam[s] = s;
         ComposeSprite(s, cam);
     }
-    // The first frame puts every picture in place for drawing; measure the ones after.
+    // The first frame lays every picture out for drawing; measure the ones after, once the
+    // rest of the loading is done.
     DrawArena();
     plat::flip();
+    plat::finishLoadingPictures();
 }
 
 void BM_DrawArenaFrame(benchmark::State& state) {

@@ -191,10 +191,11 @@ void BM_DrawMatchFrame(benchmark::State& state) {
     setUpMatch(int(state.range(0)));
     // Far enough in for entrants to be about the arena. The first frame makes every
     // picture ready to draw (a one-off cost of a few milliseconds a strip): time the
-    // ones after it.
+    // ones after it, once the rest of the loading is done.
     for (int t = 0; t < 1500; ++t) MatchFrame(false);
     DrawMatchFrame();
     plat::flip();
+    plat::finishLoadingPictures();
     for (auto _ : state) {
         DrawMatchFrame();
         plat::flip();

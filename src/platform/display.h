@@ -96,6 +96,10 @@ Image loadStrip(const std::string& path, int cellWidth, int cellHeight, int firs
 // alone here: the load itself fails as it would have.
 void decodeImageAhead(const std::string& path);
 void decodeStripAhead(const std::string& path, int cellWidth, int cellHeight, int first, int count);
+// Waits until every picture loaded so far has decoded and reached its textures, which
+// the frames otherwise see to a few milliseconds at a time: for a benchmark that times
+// the frames after loading, not the loading spread over them.
+void finishLoadingPictures();
 // A blank image the caller fills (the movie player's frame buffer).
 Image createImage(int width, int height);
 // Replaces the pixels of a whole image from 24-bit RGB rows.

@@ -252,6 +252,11 @@ bool PictureSource::readyToSend() {
     return held_ != nullptr;
 }
 
+bool PictureSource::stillLoading() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return decoding_.valid() || held_ != nullptr;
+}
+
 namespace {
 // Whether a picture packed anew still has the layout its pages were made for (the file
 // may have changed on disk since).
@@ -398,6 +403,14 @@ void freeAllImages() {
 namespace plat {
 
 void setAutoMidHandle(bool on) { detail::g_autoMidHandle = on; }
+
+void finishLoadingPictures() {
+    for (const auto& rec : detail::g_images) {
+        if (!rec || !rec->source || !rec->source->stillLoading() || !rec->layOut()) continue;
+        for (const auto& page : rec->pages)
+            if (!page->hasTexture()) page->texture();
+    }
+}
 
 void freeImage(Image image) {
     if (detail::findImage(image)) detail::g_images[std::size_t(image) - 1].reset();

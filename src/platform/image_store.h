@@ -73,6 +73,8 @@ public:
     void pageSent();
     // Decoded, and some page still to take its pixels.
     bool readyToSend();
+    // Still decoding, or some page still to take its pixels.
+    bool stillLoading();
 
 private:
     struct Decoding;

@@ -314,29 +314,45 @@ TEST(ImageLoading, ADrawnPictureKeepsItsPixelsOnlyInItsTexture) {
 
 // Pictures loaded but not drawn (a wrestler backstage) still reach their textures within
 // a few frames, a little each frame after it is shown, and leave no copy behind.
-TEST(ImageLoading, UndrawnPicturesReachTheirTexturesOverTheNextFrames) {
+// Pictures loaded but never drawn still reach their textures and leave no decoded copy
+// behind: over the next frames, a few milliseconds at a time, or all at once when the
+// loading is finished on purpose.
+TEST(ImageLoading, UndrawnPicturesReachTheirTexturesAndKeepNoCopy) {
     using plat::detail::TexturePage;
-    TempFolder dir;
-    HeadlessSession session(800, 600);
-    plat::setCanvas(800, 600);
-    const std::size_t heldBefore = TexturePage::liveHeldBytes();
-    const std::size_t texturesBefore = TexturePage::liveTextureBytes();
-    constexpr int kPictures = 6;
-    for (int i = 0; i < kPictures; ++i) {
-        const std::string path = dir.path() + "p" + std::to_string(i) + ".png";
-        ASSERT_TRUE(writeFixturePng(path, 200, 100, [i](int x, int) { return rgba(x, i, 255); }, true));
-        ASSERT_NE(plat::loadImage(path), 0);
+    struct Way {
+        const char* name;
+        void (*finish)(std::size_t all);
+    };
+    const Way ways[] = {
+        {"over the next frames",
+         [](std::size_t all) {
+             // The decoding runs on the workers: frames go on until it is done and sent, or
+             // for far longer than six small pictures could take.
+             for (int frame = 0; frame < 5000 && TexturePage::liveTextureBytes() < all; ++frame) {
+                 plat::cls();
+                 plat::flip();
+                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+             }
+         }},
+        {"finished at once", [](std::size_t) { plat::finishLoadingPictures(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TempFolder dir;
+        HeadlessSession session(800, 600);
+        plat::setCanvas(800, 600);
+        const std::size_t heldBefore = TexturePage::liveHeldBytes();
+        constexpr int kPictures = 6;
+        const std::size_t all = TexturePage::liveTextureBytes() + std::size_t(kPictures) * 200u * 100u * 4u;
+        for (int i = 0; i < kPictures; ++i) {
+            const std::string path = dir.path() + "p" + std::to_string(i) + ".png";
+            ASSERT_TRUE(writeFixturePng(path, 200, 100, [i](int x, int) { return rgba(x, i, 255); }, true));
+            ASSERT_NE(plat::loadImage(path), 0);
+        }
+        way.finish(all);
+        EXPECT_GE(TexturePage::liveTextureBytes(), all);
+        EXPECT_EQ(TexturePage::liveHeldBytes(), heldBefore);
     }
-    const std::size_t all = texturesBefore + std::size_t(kPictures) * 200u * 100u * 4u;
-    // The decoding runs on the workers: frames go on until it is done and sent, or for
-    // far longer than six small pictures could take.
-    for (int frame = 0; frame < 5000 && TexturePage::liveTextureBytes() < all; ++frame) {
-        plat::cls();
-        plat::flip();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_GE(TexturePage::liveTextureBytes(), all);
-    EXPECT_EQ(TexturePage::liveHeldBytes(), heldBefore);
 }
 
 TEST(ImageLoading, CreatedImageTakesRgbFrames) {
