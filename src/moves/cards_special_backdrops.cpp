@@ -1,6 +1,6 @@
 // Finishers in which the attacker falls back and brings the victim down behind where he
-// stood: the belly-to-belly and German brainbusters, the double underhook DDT and the
-// burning hammer, animations 252, 264, 255 and 257.
+// stood: the belly-to-belly brainbuster (252), the German brainbuster (264), the double
+// underhook DDT (255) and the burning hammer (257).
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
 

@@ -1,5 +1,5 @@
 // Finishers that open with a kick to the gut while both still stand where the lock-up
-// left them: the stunner and the kick-in DDT, animations 250 and 258.
+// left them: the stunner (250) and the kick-in DDT (258).
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
 

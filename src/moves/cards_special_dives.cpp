@@ -1,5 +1,5 @@
-// Finishers in which the attacker leaps onto his man lying on the mat: the moonsault and
-// the frog splash, animations 269 and 270.
+// Finishers in which the attacker leaps onto his man lying on the mat: the moonsault (269)
+// and the frog splash (270).
 #include "anim/anim_numbers.h"
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"

@@ -1,6 +1,6 @@
 // Finishers that duck under the victim, hoist him and drive him down in front: the
-// Quenlit driver, the tombstone, the Olympic slam and the tornado drop, animations 260
-// to 263.
+// Quenlit driver (260), the tombstone (261), the Olympic slam (262) and the tornado drop
+// (263).
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
 

@@ -1,6 +1,5 @@
 // Finishers that hold the victim up overhead and bring him down in front: the super press
-// slam, the chokeslam, the kneeling chokeslam and the human whip, animations 256 and 266
-// to 268.
+// slam (256), the chokeslam (266), the kneeling chokeslam (267) and the human whip (268).
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
 
