@@ -31,9 +31,9 @@ namespace {
 void setUp(int participants, plat::Backend backend = plat::Backend::Headless) {
     if (backend == plat::Backend::Headless) plat::headless::configure({});
     plat::init(backend);
-    plat::DisplayRequest window;
-    window.waitForRefresh = false;
-    plat::openDisplay(window);
+    plat::DisplayRequest display;
+    display.waitForRefresh = false;   // a window's frames are timed, not its waits
+    plat::openDisplay(display);
     plat::setAutoMidHandle(true);
     plat::registerEmbeddedFile("font1.ttf", kestrova_font1, kestrova_font1_size);
     font1 = loadfont("font1.ttf", 15, 1, 0);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numeric>
+#include <optional>
 
 #include "platform/decode_pool.h"
 #include "platform/files.h"
@@ -358,16 +359,23 @@ Image addImage(std::unique_ptr<ImageRec> image) {
     return Image(g_images.size());
 }
 
-void sendDecodedPictures(std::chrono::steady_clock::duration budget) {
-    const auto until = std::chrono::steady_clock::now() + budget;
+namespace {
+// Gives the pictures that are due their textures, page by page, until the time runs out
+// (none: all of them). Laying a picture out waits for its decoding.
+void sendPictures(bool (PictureSource::*due)(), std::optional<std::chrono::steady_clock::time_point> until) {
     for (const auto& rec : g_images) {
-        if (!rec || !rec->source || !rec->source->readyToSend() || !rec->layOut()) continue;
+        if (!rec || !rec->source || !((*rec->source).*due)() || !rec->layOut()) continue;
         for (const auto& page : rec->pages) {
             if (page->hasTexture()) continue;
             page->texture();
-            if (std::chrono::steady_clock::now() >= until) return;
+            if (until && std::chrono::steady_clock::now() >= *until) return;
         }
     }
+}
+}  // namespace
+
+void sendDecodedPictures(std::chrono::steady_clock::duration budget) {
+    sendPictures(&PictureSource::readyToSend, std::chrono::steady_clock::now() + budget);
 }
 
 void keepDecodedAhead(const std::string& path, const CellGrid& grid,
@@ -404,13 +412,7 @@ namespace plat {
 
 void setAutoMidHandle(bool on) { detail::g_autoMidHandle = on; }
 
-void finishLoadingPictures() {
-    for (const auto& rec : detail::g_images) {
-        if (!rec || !rec->source || !rec->source->stillLoading() || !rec->layOut()) continue;
-        for (const auto& page : rec->pages)
-            if (!page->hasTexture()) page->texture();
-    }
-}
+void finishLoadingPictures() { detail::sendPictures(&detail::PictureSource::stillLoading, std::nullopt); }
 
 void freeImage(Image image) {
     if (detail::findImage(image)) detail::g_images[std::size_t(image) - 1].reset();
