@@ -69,7 +69,8 @@ int WrapValue(int value, int lo, int hi);
 // A value past either end stays at that end.
 int StopValue(int value, int lo, int hi);
 
-// What the system's quit request (closing the window, Ctrl+Q) does on a screen.
+// What the quit request (Ctrl+Q, Super+Q) does on a screen. Closing the window ends the
+// game at once on every screen, in the platform layer.
 enum class QuitRule {
     OpenExitScreen,   // calls the exit screen at once, unsaved changes are lost
     LeaveAsBack,      // the screen leaves as with Esc

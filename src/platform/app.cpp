@@ -52,7 +52,10 @@ void init(Backend backend) {
     keepLargeBlocksReturnable();
     g_backend = backend;
     g_quit = false;
+    detail::catchEndSignals();
     if (backend == Backend::Window) {
+        // The signals are ours (end_requests.cpp): SDL would make a quit event of them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
             std::fprintf(stderr, "Kestrova cannot start the display: %s\n", SDL_GetError());
             std::exit(1);
@@ -76,6 +79,7 @@ void shutdown() {
     if (g_sdlStarted) SDL_Quit();
     g_sdlStarted = false;
     g_running = false;
+    detail::releaseEndSignals();
 }
 
 Backend backend() { return g_backend; }
@@ -84,8 +88,7 @@ bool isHeadless() { return g_backend == Backend::Headless; }
 void endProgram(int code) {
     if (g_backend == Backend::Headless) throw ProgramEnded{code};
     shutdown();
-    std::fflush(stdout);
-    std::exit(code);
+    detail::endAtOnce(code);
 }
 
 void fatal(const std::string& message) {
@@ -114,6 +117,7 @@ void showPointer(bool visible) {
 }
 
 void pumpEvents() {
+    detail::endIfSignalled();
     if (g_backend == Backend::Window && g_sdlStarted) detail::pumpSdlEvents();
 }
 

@@ -41,11 +41,11 @@ void showPointer(bool visible);
 void returnFreedMemory();
 
 // Takes in pending system events (keys, pads, window close). waitTimer() and keyDown()
-// call it; screens never need to.
+// call it; screens never need to. Closing the window, and SIGTERM, SIGINT or SIGHUP, end
+// the program here at once, on whatever screen, writing nothing.
 void pumpEvents();
 
-// True once for each quit request (closing the window, Ctrl+Q, Super+Q): the first
-// test that sees it takes it.
+// True once for each quit request (Ctrl+Q, Super+Q): the first test that sees it takes it.
 bool quitRequested();
 
 }  // namespace plat

@@ -64,6 +64,12 @@ void cls();
 // Shows the frame (synchronised to the display in window mode). In headless mode this
 // completes the frame that scripted screenshots capture.
 void flip();
+// For a wait on work that is not the frames' own (the movie libraries loading, start-up
+// filling its tables): takes in events, so that the window's close button and the signals
+// are answered, and shows the last frame again when none has been shown for a while, so
+// the window never stands blank. Headless, only the signals are answered. Never call it
+// between cls() and flip().
+void keepWindowAlive();
 // Whether the frame about to be drawn will be looked at: always in a window; in a headless
 // run told to draw only for its screenshots, just while a screenshot is waiting.
 bool frameWanted();

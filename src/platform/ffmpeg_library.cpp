@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -37,6 +38,7 @@ std::shared_ptr<const Calls> g_loaded;
 struct EarlyLoad {
     std::mutex mutex;
     std::thread thread;
+    std::atomic<bool> running{false};
     ~EarlyLoad() { join(); }
     void join() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -84,8 +86,14 @@ std::shared_ptr<const Calls> holdLibraries() {
 void startLoadingLibraries() {
     std::lock_guard<std::mutex> lock(g_early.mutex);
     if (g_early.thread.joinable() || librariesLoaded()) return;
-    g_early.thread = std::thread([] { holdLibraries(); });
+    g_early.running = true;
+    g_early.thread = std::thread([] {
+        holdLibraries();
+        g_early.running = false;
+    });
 }
+
+bool loadingAhead() { return g_early.running; }
 
 bool librariesLoaded() {
     std::lock_guard<std::mutex> lock(g_mutex);

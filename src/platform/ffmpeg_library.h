@@ -45,6 +45,8 @@ std::shared_ptr<const Calls> holdLibraries();
 // loaded; holdLibraries() then waits for that load instead of starting its own. The
 // thread is joined before the process exits.
 void startLoadingLibraries();
+// Whether that thread is loading them still.
+bool loadingAhead();
 // Whether the libraries are loaded by the game now (a check for tests).
 bool librariesLoaded();
 

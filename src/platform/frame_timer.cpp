@@ -39,6 +39,7 @@ void createTimer(int hz) {
 
 int waitTimer() {
     if (g_backend == Backend::Headless) {
+        detail::endIfSignalled();
         ++g_ticks;
         detail::headlessTick(g_ticks);
         return 1;

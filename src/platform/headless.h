@@ -14,7 +14,7 @@
 //   <tick> pad connect|disconnect
 //   <tick> axis x|y <value>  first pad's axis, -1..1
 //   <tick> button <n> down|up
-//   <tick> quit              a quit request (as closing the window)
+//   <tick> quit              a quit request (as Ctrl+Q)
 //   <tick> shot <name>       after the next flip(), save <shotFolder>/<name>.png
 //   <tick> end               end the program (plat::endProgram(0))
 //

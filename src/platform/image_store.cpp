@@ -10,6 +10,7 @@
 #include <numeric>
 #include <optional>
 
+#include "platform/app.h"
 #include "platform/decode_pool.h"
 #include "platform/files.h"
 
@@ -35,6 +36,9 @@ std::vector<DecodedAhead> g_decodedAhead;
 // bled out of the visible edge; the second is as the file has it, which is what linear
 // filtering at the edge of the first ring reads.
 constexpr int kShownMargin = 2;
+
+// How often a wait for a worker's decoding takes in events.
+constexpr auto kDecodingPoll = std::chrono::milliseconds(20);
 
 // Lays the kept rectangles (with their borders), in the given order, onto pages in
 // shelves at most shelfWidth wide and at most kMaxPageSide tall, unless one rectangle is
@@ -219,6 +223,9 @@ std::shared_ptr<PackedPicture> PictureSource::packed() {
     if (decoding_.valid()) {
         job_->run();
         job_.reset();
+        // A worker that came to it first can be slow on a busy machine: the window's close
+        // button and the signals are answered while it finishes.
+        while (decoding_.wait_for(kDecodingPoll) != std::future_status::ready) pumpEvents();
         held_ = decoding_.get();
         decoding_ = {};
         failed_ = held_ == nullptr;

@@ -66,7 +66,19 @@ void padAxis(int index, int axis, float value);    // axis 0 x, 1 y; value -1..1
 void padDpad(int index, int dx, int dy);
 void padButton(int index, int button, bool down);  // button numbered from 1
 void padReset();
+// The quit keys (Ctrl+Q, Super+Q): the screens take it to the farewell screen.
 void requestQuit();
+
+// ---- ending from outside (end_requests.cpp) ------------------------------------------------
+// SIGTERM, SIGINT and SIGHUP only note themselves from init() to shutdown().
+void catchEndSignals();
+void releaseEndSignals();
+// Ends the program when a signal has come; every place that takes in events calls it.
+void endIfSignalled();
+// The window's close button and the signals: the program ends here and now, with code.
+[[noreturn]] void endAtOnce(int code);
+// A signal's exit code is this plus its number, as a shell reports a signalled command.
+constexpr int kSignalExitBase = 128;
 
 // ---- the headless side --------------------------------------------------------------------
 // Runs the script for a newly delivered tick (may end the program).

@@ -44,6 +44,7 @@ struct DisplayState {
     float targetLeft = 0.0f;       // window x of the target's left edge
     bool frameOpen = false;
     bool frameBlank = false;       // cleared by cls() and not drawn on since
+    std::chrono::steady_clock::time_point lastShown;   // the last frame put in the window
     int r = 255, g = 255, b = 255;
     float alpha = 1.0f;
     int clearR = 0, clearG = 0, clearB = 0;
@@ -56,6 +57,8 @@ DisplayState g;
 // pictures a screen loads reach the graphics card (and leave memory) over a few frames
 // without one frame stalling for all of them.
 constexpr auto kSendingPerFrame = std::chrono::milliseconds(3);
+// How long a window that waits on something goes without its frame being shown again.
+constexpr auto kShowAgainAfter = std::chrono::milliseconds(100);
 
 void updateScale() { g.scale = g.height > 0 ? float(g.height) / float(g.canvasH) : 1.0f; }
 
@@ -308,6 +311,7 @@ void flip() {
     if (!g.frameOpen) openFrame();
     showTarget();
     SDL_RenderPresent(g.renderer);
+    g.lastShown = std::chrono::steady_clock::now();
     if (g.backend == Backend::Headless) {
         g.lastW = g.surface->w;
         g.lastH = g.surface->h;
@@ -323,6 +327,17 @@ void flip() {
     detail::sendDecodedPictures(kSendingPerFrame);
     // Sending made the renderer ready to draw; the next frame picks its own target.
     g.frameOpen = false;
+}
+
+void keepWindowAlive() {
+    pumpEvents();
+    if (!g.window || !g.renderer || g.frameOpen) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - g.lastShown < kShowAgainAfter) return;
+    // The frame target still holds the last frame drawn.
+    showTarget();
+    SDL_RenderPresent(g.renderer);
+    g.lastShown = now;
 }
 
 std::vector<std::uint32_t> readFrame(int& width, int& height) {

@@ -1,5 +1,5 @@
-// Turns SDL's events into the input state: keys, mouse, window close, and game
-// controllers, which may come and go while the game runs.
+// Turns SDL's events into the input state: keys, mouse and game controllers, which may
+// come and go while the game runs. Closing the window ends the game (end_requests.cpp).
 #include <SDL.h>
 
 #include <algorithm>
@@ -103,9 +103,9 @@ void pumpSdlEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: requestQuit(); break;
+            case SDL_QUIT: endAtOnce(0);
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) requestQuit();
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) endAtOnce(0);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAllKeys();
                 break;
             case SDL_KEYDOWN:

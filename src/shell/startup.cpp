@@ -58,6 +58,20 @@ const StartupTable kTables[] = {
     {"menu row arrays", [] { clearmenus(); }},
 };
 
+// Shown in the window from the moment it opens until the intro's first picture, and
+// again while the tables load after it, so that the window is never a blank rectangle
+// on a busy machine. Headless runs go without it: their frames stay the game's own.
+void ShowLoadingCard() {
+    if (plat::isHeadless()) return;
+    plat::setClearColor(0, 0, 0);
+    plat::cls();
+    plat::setFont(font3);
+    plat::setColor(255, 255, 255);
+    const std::string card = "Loading.";
+    plat::drawText(float(wide(400)) - float(plat::textWidth(card)) / 2.0f, float(kCanvasHeight / 2), card);
+    plat::flip();
+}
+
 void LoadFonts() {
     font1 = loadfont("font1.ttf", 15, 1, 0);
     font2 = loadfont("font2.ttf", 25, 1, 0);
@@ -95,10 +109,14 @@ void RunStartup() {
     LoadFonts();
     resetgraphics();
     MenuCanvas();
+    ShowLoadingCard();
     Intro();
+    ShowLoadingCard();
     StartMenuMusic();
-    for (const StartupTable& table : kTables)
+    for (const StartupTable& table : kTables) {
         if (table.fill) table.fill();
+        plat::keepWindowAlive();
+    }
     joyon = plat::joyCount();
     Load();
     match = 1;

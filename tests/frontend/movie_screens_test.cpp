@@ -131,7 +131,7 @@ TEST_F(MovieScreens, IntroPlaysThroughOrIsSkippedOrQuit) {
         {"a click skips", "30 mouse 1 down\n", false, 30, 32},
         {"Space does not", "30 press Space\n", false, kMovieTicks - 2, kMovieTicks + 3},
         // Quitting opens the exit screen, which takes Esc once it has settled (10 ticks).
-        {"closing the window quits", "30 quit\n45 press Escape\n", true, 45, 46},
+        {"the quit request quits", "30 quit\n45 press Escape\n", true, 45, 46},
         {"Super+Q quits", "30 down LSuper\n30 down Q\n45 press Escape\n", true, 45, 46},
     };
     for (const Case& c : cases) {
@@ -208,7 +208,7 @@ TEST_F(MovieScreens, TutorialSkipsAndUsesUpTheQuitRequest) {
         {"plays through", "", kMovieTicks - 2, kMovieTicks + 3, false},
         {"Esc skips", "30 press Escape\n", 30, 32, false},
         {"a click skips", "30 mouse 1 down\n", 30, 32, false},
-        {"closing the window skips", "30 quit\n", 30, 32, false},
+        {"the quit request skips", "30 quit\n", 30, 32, false},
         {"Super+Q skips", "30 down RSuper\n30 down Q\n", 30, 32, false},
         {"Return does not", "30 press Return\n", kMovieTicks - 2, kMovieTicks + 3, false},
         {"an Esc from before counts", "1 press Escape\n", 2, 2, true},

@@ -1,0 +1,170 @@
+// The game ends within a second of SIGTERM, SIGINT or SIGHUP on every screen, writing
+// nothing on the way out: each case runs the game as a child process, as a desktop or a
+// script starts it, takes it to a screen, signals it and times its end.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/test_support.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// What the game is given to end after a signal or a close.
+constexpr auto kEndWithin = milliseconds(1000);
+// How long a child may take to reach the screen a case signals it on.
+constexpr auto kReachWithin = milliseconds(120000);
+constexpr auto kPoll = milliseconds(5);
+
+// A program run as a child process with some variables added to the environment; killed
+// at the end of the test if it is still running.
+class Child {
+public:
+    Child(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+        std::vector<std::string> vars(env);
+        for (char** e = environ; *e; ++e) vars.emplace_back(*e);
+        std::vector<char*> argv, envp;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& v : vars) envp.push_back(const_cast<char*>(v.c_str()));
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) pid_ = 0;
+    }
+    ~Child() {
+        if (pid_ > 0 && !status_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    bool running() { return pid_ > 0 && !reap(); }
+    void signal(int number) { ::kill(pid_, number); }
+    // The wait status once the child has ended within limit; none while it runs on.
+    std::optional<int> endWithin(Clock::duration limit) {
+        const auto until = Clock::now() + limit;
+        while (!reap() && Clock::now() < until) std::this_thread::sleep_for(kPoll);
+        return status_;
+    }
+
+private:
+    bool reap() {
+        if (status_) return true;
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+        return status_.has_value();
+    }
+    pid_t pid_ = 0;
+    std::optional<int> status_;
+};
+
+// Every file under a folder with its bytes.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        if (!entry.is_regular_file()) continue;
+        std::ostringstream bytes;
+        bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        files[entry.path().string()] = bytes.str();
+    }
+    return files;
+}
+
+bool WaitForFile(const std::string& path, Child& child, Clock::duration limit) {
+    const auto until = Clock::now() + limit;
+    while (Clock::now() < until && child.running()) {
+        if (std::ifstream(path).good()) return true;
+        std::this_thread::sleep_for(kPoll);
+    }
+    return false;
+}
+
+std::string Describe(int status) {
+    if (WIFEXITED(status)) return "exit code " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+    return "status " + std::to_string(status);
+}
+
+// The screens' scripts end with a key far in the future, so the game waits on the screen
+// until it is signalled.
+constexpr const char* kStay = "+100000 press F12\n";
+
+struct Case {
+    const char* screen;
+    std::string script;   // shoots "reached" once on the screen; empty: signal at once
+    int signal;
+};
+
+}  // namespace
+
+TEST(EndRequests, ASignalEndsTheGameWithinASecondOnEveryScreenAndWritesNothing) {
+    const Case cases[] = {
+        {"start-up, as early as a signal can come", "", SIGTERM},
+        {"the intro movie", "1 shot reached\n", SIGTERM},
+        {"the title menu", "20 press Escape\n+40 shot reached\n", SIGINT},
+        {"the options", "20 press Escape\n+40 press Up\n+15 press Return\n+40 shot reached\n", SIGHUP},
+        {"the tutorial movie",
+         "20 press Escape\n+40 press Up\n+15 press Return\n+40 press Up\n+15 press Up\n+15 press Return\n"
+         "+20 shot reached\n",
+         SIGTERM},
+        {"the editor's name entry",
+         "20 press Escape\n+40 press Down\n+15 press Return\n+40 press Return\n+40 press K\n+20 shot reached\n",
+         SIGINT},
+        {"a match",
+         "20 press Return\n+60 press Return\n+60 press Return\n+60 press Return\n+15 press Return\n"
+         "+15 press Right\n+15 press Return\n+15 press Up\n+15 press Return\n+60 press Right\n"
+         "+15 press Right\n+15 press Return\n+15 press Up\n+15 press Return\n+300 press Return\n"
+         "+200 shot reached\n",
+         SIGTERM},
+        {"the exit screen", "20 press Escape\n+40 press Escape\n+30 shot reached\n", SIGTERM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        testing_support::TempFolder home;
+        const std::string script = home.path() + "script.txt";
+        std::ofstream(script) << c.script << kStay;
+        Child game({testing_support::binFolder() + "kestrova_headless", "--script", script, "--shots", home.path(),
+                    "--no-draw"},
+                   {"XDG_DATA_HOME=" + home.path()});
+        ASSERT_TRUE(game.started());
+        const std::string userFolder = home.path() + "Kestrova/";
+        std::map<std::string, std::string> before;
+        if (!c.script.empty()) {
+            ASSERT_TRUE(WaitForFile(home.path() + "reached.png", game, kReachWithin)) << "the screen was not reached";
+            before = FolderContents(userFolder);
+        }
+        game.signal(c.signal);
+        const std::optional<int> status = game.endWithin(kEndWithin);
+        ASSERT_TRUE(status.has_value()) << "still running a second after the signal";
+        if (c.script.empty()) {
+            // The signal may come before the game has taken the signals over.
+            EXPECT_TRUE((WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + c.signal) ||
+                        (WIFSIGNALED(*status) && WTERMSIG(*status) == c.signal))
+                << Describe(*status);
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + c.signal) << Describe(*status);
+        EXPECT_EQ(FolderContents(userFolder), before) << "a file was written on the way out";
+    }
+}
