@@ -24,7 +24,6 @@ SDL_Texture* prepare(detail::ImageRec* rec, int cell, SDL_Rect& src, int& cellX,
     const float s = detail::scale() * std::fabs(scaleX);
     const float t = detail::scale() * std::fabs(scaleY);
     whole = rotation == 0.0f && std::fabs(s - std::round(s)) < 1e-3f && std::fabs(t - std::round(t)) < 1e-3f;
-    SDL_SetTextureScaleMode(tex, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     int r, g, b;
     getColor(r, g, b);
     SDL_SetTextureColorMod(tex, Uint8(r), Uint8(g), Uint8(b));
@@ -60,6 +59,8 @@ void drawImageEx(Image image, float x, float y, int cell, float scaleX, float sc
     SDL_FRect dst{left + float(inX) * ax * s, top + float(inY) * ay * s, float(src.w) * ax * s, float(src.h) * ay * s};
     if (rotationDegrees == 0.0f && scaleX > 0 && scaleY > 0) {
         // The plain copy: the software renderer's turning and mirroring path is far slower.
+        if (!detail::copyLands(dst)) return;
+        detail::useScaleMode(tex, whole);
         SDL_RenderCopyF(detail::renderer(), tex, &src, &dst);
         return;
     }
@@ -67,6 +68,10 @@ void drawImageEx(Image image, float x, float y, int cell, float scaleX, float sc
     int flip = SDL_FLIP_NONE;
     if (scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (scaleY < 0) flip |= SDL_FLIP_VERTICAL;
+    // Neither turned nor mirrored, SDL makes a plain copy of it, and leaves it out off the frame.
+    const double turns = double(rotationDegrees) / 360.0;
+    if (flip == SDL_FLIP_NONE && double(int(turns)) == turns && !detail::copyLands(dst)) return;
+    detail::useScaleMode(tex, whole);
     SDL_RenderCopyExF(detail::renderer(), tex, &src, &dst, double(rotationDegrees), &centre,
                       static_cast<SDL_RendererFlip>(flip));
 }
@@ -83,6 +88,8 @@ void drawImageRect(Image image, float x, float y, float w, float h, int cell) {
     const float x0 = detail::targetX(x + float(cellX) * kx), y0 = detail::targetY(y + float(cellY) * ky);
     SDL_FRect dst{x0, y0, detail::targetX(x + float(cellX + src.w) * kx) - x0,
                   detail::targetY(y + float(cellY + src.h) * ky) - y0};
+    if (!detail::copyLands(dst)) return;
+    detail::useScaleMode(tex, whole);
     SDL_RenderCopyF(detail::renderer(), tex, &src, &dst);
 }
 

@@ -102,8 +102,8 @@ void openFrame() {
         SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
         SDL_RenderClear(g.renderer);
     }
-    SDL_SetTextureScaleMode(g.target, targetW == g.width && targetH == g.height ? SDL_ScaleModeNearest
-                                                                               : SDL_ScaleModeLinear);
+    // Each frame ends with a copy of the target, so a change here is followed by its copy.
+    detail::useScaleMode(g.target, targetW == g.width && targetH == g.height);
     SDL_SetRenderTarget(g.renderer, g.target);
 }
 

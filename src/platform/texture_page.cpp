@@ -104,6 +104,25 @@ void TexturePage::send() {
     SDL_UpdateTexture(texture_, nullptr, argb.data(), width_ * 4);
 }
 
+bool copyLands(const SDL_FRect& dst) {
+    SDL_Renderer* r = renderer();
+    if (!r) return false;
+    // The frame as SDL_RenderCopyF measures it.
+    SDL_Rect view;
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetViewport(r, &view);
+    SDL_RenderGetScale(r, &sx, &sy);
+    const SDL_FRect frame{0.0f, 0.0f, float(view.w) / sx, float(view.h) / sy};
+    return SDL_HasIntersectionF(&dst, &frame) == SDL_TRUE;
+}
+
+void useScaleMode(SDL_Texture* texture, bool nearest) {
+    const SDL_ScaleMode mode = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode) return;
+    SDL_SetTextureScaleMode(texture, mode);
+}
+
 void TexturePage::dropAllTextures() {
     for (TexturePage* page : livePages()) page->drop();
 }

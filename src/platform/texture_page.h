@@ -11,6 +11,7 @@
 #include "platform/pixel_bytes.h"
 
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace plat::detail {
 
@@ -63,5 +64,14 @@ private:
     SDL_Texture* texture_ = nullptr;
     int generation_ = -1;
 };
+
+// SDL's OpenGL renderer binds a texture to change its scale mode without noting it, and
+// skips binding the texture it drew with last when that is drawn again: unless a copy of
+// the changed texture follows, the next copy of the earlier one samples the changed one's
+// pixels (a label turns into a block of picture). So a mode is changed only for a copy
+// that is made at once, and only when it differs. copyLands says whether a plain copy to
+// dst will be made: SDL leaves out one that misses the frame.
+bool copyLands(const SDL_FRect& dst);
+void useScaleMode(SDL_Texture* texture, bool nearest);
 
 }  // namespace plat::detail
