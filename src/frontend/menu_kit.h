@@ -28,9 +28,6 @@ struct MenuKeys {
 };
 MenuKeys ReadMenuKeys();
 
-// Ticks a screen runs before Esc, Return and pad button 1 count, so a key still held
-// from the screen before does not act on this one.
-constexpr int kLeaveDelay = 20;
 // Ticks a held key waits before it acts again.
 constexpr int kRepeatTicks = 10;
 

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kKeysAfterTicks = 20;   // Return and P count only after this many ticks
-
 // A slot still on its entrance timer is put in its place at once.
 void skipEntrance(int v) {
     if (pOut[v] == 0 || pInside[v] == 0) {
@@ -109,13 +107,13 @@ CrowdLimits CrowdLimitsFor(int attendance) {
 void TickHeadKeys() {
     keyWait = keyWait - 1 < 1 ? 0 : keyWait - 1;
     ++gotim;
-    if (gotim > kKeysAfterTicks && VKeyDown(scan::Return) == 1) {
+    if (gotim > kLeaveDelay && VKeyDown(scan::Return) == 1) {
         if (matchstate == 2) go = 1;
         if (matchstate == 0)
             for (int v = 1; v <= no_plays; ++v)
                 if (pOutTim[v] > 0) skipEntrance(v);
     }
-    if (VKeyDown(scan::P) == 1 && keyWait == 0 && gotim > kKeysAfterTicks) togglePause();
+    if (VKeyDown(scan::P) == 1 && keyWait == 0 && gotim > kLeaveDelay) togglePause();
 }
 
 void TickHeadRunning() {

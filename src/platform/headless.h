@@ -1,32 +1,8 @@
 // Headless runs: the tests and benchmarks drive the game without a window, from an
 // input script, on a virtual clock, and take screenshots as PNG files.
 //
-// Script format: one command per line; blank lines and lines starting with '#' are
-// ignored. Each command starts with the tick at which it applies (the value of
-// plat::tickCount() after the wait that delivers it), absolute, or "+N" relative to the
-// previous command's tick:
-//
-//   <tick> down <key>        key held from this tick on
-//   <tick> up <key>          key released
-//   <tick> press <key>       down for this tick (one hit), released on the next tick
-//   <tick> mouse <button> down|up
-//   <tick> mousemove <x> <y> (canvas coordinates)
-//   <tick> pad connect|disconnect
-//   <tick> axis x|y <value>  first pad's axis, -1..1
-//   <tick> button <n> down|up
-//   <tick> quit              a quit request (as Ctrl+Q)
-//   <tick> shot <name>       after the next flip(), save <shotFolder>/<name>.png
-//   <tick> end               end the program (plat::endProgram(0))
-//
-// <key> is a virtual-key code or a name: Escape, Return, Space, Backspace, Tab, Left,
-// Right, Up, Down, LShift, RShift, LCtrl, RCtrl, LAlt, RAlt, LSuper, RSuper, Insert,
-// Delete, Home, End, PageUp, PageDown, F1..F12, A..Z, 0..9 (names in any case). A single
-// character is always the letter or digit key, so a code must have two or more digits.
-// Pad buttons are 1..13 (A, B, X, Y, LB, RB, Back, Start, L3, R3, Guide, LT, RT).
-// Shot names are letters, digits, '_', '-' and '.'.
-// When the script runs out (the tick after its last command, once any screenshot asked
-// for has been taken) the program ends as with "end", so a test can never hang. Going
-// past maxTicks ends it with kTickLimitExit.
+// The script format, with a worked example, is in docs/headless-runner.md; the runner's
+// --help lists the commands from the table that reads them (scriptCommandsText).
 #pragma once
 
 #include <cstdint>
@@ -56,6 +32,9 @@ constexpr int kTickLimitExit = 124;
 void configure(const Options& options);
 // Parses a script; on error returns false and says where in message.
 bool checkScript(const std::string& script, std::string& message);
+// One line per script command ("  <tick> press <key>  ...") and the key names, for the
+// runner's usage.
+std::string scriptCommandsText();
 // Calls done once, right after the next frame is shown (the start-up benchmark times the
 // title's first frame with it).
 void afterNextFrame(std::function<void()> done);

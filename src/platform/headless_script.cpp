@@ -29,18 +29,32 @@ struct Command {
     std::string name;   // screenshot name
 };
 
-// Each command and the number of words after it.
+// Each command, the number of words after it, and how the usage shows it.
 struct CommandWords {
     const char* name;
     Kind kind;
     int arguments;
+    const char* words;
+    const char* help;
 };
 constexpr CommandWords kCommands[] = {
-    {"down", Kind::Down, 1},   {"up", Kind::Up, 1},         {"press", Kind::Press, 1},
-    {"mouse", Kind::Mouse, 2}, {"mousemove", Kind::MouseMove, 2}, {"pad", Kind::Pad, 1},
-    {"axis", Kind::Axis, 2},   {"button", Kind::Button, 2}, {"quit", Kind::Quit, 0},
-    {"shot", Kind::Shot, 1},   {"end", Kind::End, 0},
+    {"down", Kind::Down, 1, "<key>", "hold the key from this tick on"},
+    {"up", Kind::Up, 1, "<key>", "let the key go"},
+    {"press", Kind::Press, 1, "<key>", "hold the key for this tick only (one hit)"},
+    {"mouse", Kind::Mouse, 2, "<1..3> down|up", "a mouse button"},
+    {"mousemove", Kind::MouseMove, 2, "<x> <y>", "move the pointer (canvas coordinates)"},
+    {"pad", Kind::Pad, 1, "connect|disconnect", "plug the first gamepad in or out"},
+    {"axis", Kind::Axis, 2, "x|y <-1..1>", "tilt the first gamepad's stick"},
+    {"button", Kind::Button, 2, "<1..13> down|up",
+     "a gamepad button: A B X Y LB RB Back Start L3 R3 Guide LT RT"},
+    {"quit", Kind::Quit, 0, "", "a quit request, as Ctrl+Q: the game goes to its exit screen"},
+    {"shot", Kind::Shot, 1, "<name>", "save <shots>/<name>.png after the next frame"},
+    {"end", Kind::End, 0, "", "end the program (exit 0)"},
 };
+
+// The usage's widest line, and where its commands' help starts.
+constexpr std::size_t kUsageWidth = 88;
+constexpr std::size_t kUsageHelpColumn = 38;
 
 struct KeyName {
     const char* name;
@@ -233,6 +247,29 @@ void configure(const Options& options) { g.options = options; }
 bool checkScript(const std::string& script, std::string& message) {
     std::vector<Command> commands;
     return parseScript(script, commands, message);
+}
+
+std::string scriptCommandsText() {
+    std::string text;
+    for (const CommandWords& c : kCommands) {
+        std::string form = std::string("  <tick> ") + c.name + (*c.words ? " " : "") + c.words;
+        form.resize(std::max<std::size_t>(form.size() + 2, kUsageHelpColumn), ' ');
+        text += form + c.help + "\n";
+    }
+    std::string keys = "<key>: a letter or digit, F1..F12,";
+    for (const KeyName& k : kKeyNames) keys += std::string(" ") + k.name + ",";
+    keys += " or a key code of two or more digits; names in any case.";
+    // Folded into lines of the usage's width.
+    std::istringstream words(keys);
+    std::string line;
+    for (std::string word; words >> word;) {
+        if (!line.empty() && line.size() + 1 + word.size() > kUsageWidth) {
+            text += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return text + line + "\n";
 }
 
 void afterNextFrame(std::function<void()> done) { g_afterNextFrame = std::move(done); }

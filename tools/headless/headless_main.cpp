@@ -1,21 +1,13 @@
-// Runs the game without a window from an input script, for the tests and benchmarks:
-//   kestrova_headless --script FILE [--shots DIR] [--seed N] [--data DIR] [--max-ticks N]
-//                     [--checksums FILE] [--trace FILE] [--no-draw] [--desktop WxH]
-//                     [--first-frame-time FILE]
-// --checksums writes a line "tick checksum" after every tick of every match, so two
-// runs can be compared tick by tick.
-// --trace writes one CSV line per match tick per slot (tick,slot,anim,animtim,frame,x,y,
-// health): the record to read when a match misbehaves.
-// --no-draw draws only the frames the script's screenshots need, so a long match runs at
-// simulation speed; the match is the same drawn or not.
-// The user folder comes from XDG_DATA_HOME as in the game, so a test points it at a
-// temporary folder. Exits with the game's own exit code.
-// --first-frame-time writes the moment the first screen after start-up (the title) showed
-// its first frame, in nanoseconds of the monotonic clock, which every process shares: the
-// start-up benchmark times the start to that frame, not the exit after it.
+// Runs the game without a window from an input script, for the tests and benchmarks.
+// Its options are the table below: `kestrova_headless --help` prints them with the
+// script's commands, and docs/headless-runner.md describes the whole with a worked
+// example. The user folder comes from XDG_DATA_HOME as in the game, so a test points it
+// at a temporary folder. Exits with the game's own exit code.
+// --checksums and --trace are flushed after every match tick, so a run that is killed
+// keeps everything up to its last tick.
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "match/match_loop.h"
@@ -23,6 +15,8 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/timer.h"
+#include "frontend/menu_kit.h"
+#include "shell/command_line.h"
 #include "shell/game.h"
 #include "shell/startup.h"
 #include "state/match_settings.h"
@@ -32,6 +26,8 @@
 #include "state/state_checksum.h"
 
 namespace {
+plat::headless::Options g_options;
+std::string g_scriptPath;
 std::FILE* g_checksums = nullptr;
 std::FILE* g_trace = nullptr;
 std::FILE* g_firstFrameTime = nullptr;
@@ -49,8 +45,14 @@ void writeTrace() {
 }
 
 void observeTick() {
-    if (g_checksums) writeChecksum();
-    if (g_trace) writeTrace();
+    if (g_checksums) {
+        writeChecksum();
+        std::fflush(g_checksums);
+    }
+    if (g_trace) {
+        writeTrace();
+        std::fflush(g_trace);
+    }
 }
 
 void noteFirstFrame() {
@@ -62,67 +64,134 @@ void noteFirstFrame() {
     });
 }
 
-std::FILE* openForWriting(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    return f;
+// ---- the options' values ----------------------------------------------------------------
+std::string openForWriting(std::FILE*& file, const std::string& path) {
+    if (file) std::fclose(file);
+    file = std::fopen(path.c_str(), "w");
+    return file ? "" : "cannot write " + path;
+}
+
+std::string keep(std::string& into, const std::string& value) {
+    into = value;
+    return {};
+}
+
+template <typename Number>
+std::string takeNumber(const std::string& value, Number& into) {
+    Number n{};
+    const char* end = value.data() + value.size();
+    const auto read = std::from_chars(value.data(), end, n);
+    if (value.empty() || read.ec != std::errc() || read.ptr != end || n < 0) return "wants a whole number, as 42";
+    into = n;
+    return {};
+}
+
+std::string takeDesktop(const std::string& value) {
+    int width = 0, height = 0;
+    char after = 0;
+    if (std::sscanf(value.c_str(), "%dx%d%c", &width, &height, &after) != 2 || width <= 0 || height <= 0 ||
+        width > 16384 || height > 16384)
+        return "wants WIDTHxHEIGHT, as 1920x1080";
+    g_options.desktopWidth = width;
+    g_options.desktopHeight = height;
+    return {};
+}
+
+constexpr CommandOption kOptions[] = {
+    {"--script", "FILE", "the input script (below); without one the run ends at once",
+     [](const std::string& v) { return keep(g_scriptPath, v); }},
+    {"--shots", "DIR", "where the script's screenshots go (the working folder)",
+     [](const std::string& v) { return keep(g_options.shotFolder, v); }},
+    {"--seed", "N", "what the millisecond clock reads at tick 0, which seeds the game",
+     [](const std::string& v) { return takeNumber(v, g_options.seed); }},
+    {"--data", "DIR", "another data folder",
+     [](const std::string& v) {
+         plat::overrideDataFolder(v);
+         return std::string();
+     }},
+    {"--max-ticks", "N", "stop after N ticks, whatever the script says",
+     [](const std::string& v) { return takeNumber(v, g_options.maxTicks); }},
+    {"--desktop", "WxH", "the desktop that display mode 3 (desktop full screen) fills", takeDesktop},
+    {"--no-draw", "", "skip drawing on every screen; a screenshot request still draws that frame",
+     [](const std::string&) {
+         g_options.drawOnlyForShots = true;
+         return std::string();
+     }},
+    {"--checksums", "FILE", "write \"tick checksum\" after every match tick",
+     [](const std::string& v) { return openForWriting(g_checksums, v); }},
+    {"--trace", "FILE", "write tick,slot,anim,animtim,frame,x,y,health per match tick and slot",
+     [](const std::string& v) {
+         std::string why = openForWriting(g_trace, v);
+         if (why.empty()) std::fprintf(g_trace, "tick,slot,anim,animtim,frame,x,y,health\n");
+         return why;
+     }},
+    {"--first-frame-time", "FILE", "write when the title's first frame showed (ns, monotonic clock)",
+     [](const std::string& v) {
+         std::string why = openForWriting(g_firstFrameTime, v);
+         if (why.empty()) startupDoneObserver = noteFirstFrame;
+         return why;
+     }},
+};
+
+std::string ordinal(int n) {
+    const char* suffix = n % 100 / 10 == 1 ? "th" : n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+    return std::to_string(n) + suffix;
+}
+
+// The usage between the options and the folders: the script and when the screens take
+// its keys. Every number comes from where the runner and the game keep it.
+std::string runnerDetails() {
+    const plat::headless::Options defaults;
+    const std::string after = std::to_string(kLeaveDelay + 1);
+    return "Script: one command a line, \"<tick> <command>\", applied on that tick of the 60 Hz\n"
+           "clock (\"+N\": N ticks after the command before); blank lines and lines starting\n"
+           "with # are skipped. The run ends (exit 0) on the tick after the last command, or\n"
+           "at \"end\".\n" +
+           plat::headless::scriptCommandsText() +
+           "\n"
+           "Keys on a screen: a screen's first tick is the one after the tick on which the\n"
+           "screen before took its key (a match's set-up lets one tick more pass). Esc and\n"
+           "Return count from a screen's " + ordinal(kLeaveDelay + 1) + " tick, so \"+" + after +
+           "\" after that key (one more into a\n"
+           "match); before it they are dropped, and on the wrestler, referee, team, roster\n"
+           "and copy screens so is every key. A key still held then counts. The exit screen\n"
+           "and the movies take keys sooner. After a move a menu waits " + std::to_string(kRepeatTicks) +
+           " ticks for the next.\n"
+           "\n"
+           "Defaults: --seed " + std::to_string(defaults.seed) + ", --max-ticks " +
+           std::to_string(defaults.maxTicks) + ", --desktop " + std::to_string(defaults.desktopWidth) + "x" +
+           std::to_string(defaults.desktopHeight) + ".\n"
+           "Exit code: the game's own; " + std::to_string(plat::headless::kTickLimitExit) +
+           " past --max-ticks; " + std::to_string(kCommandLineExit) +
+           " for a command line or script it cannot read.\n"
+           "The whole description, with a worked example: docs/headless-runner.md\n";
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    plat::headless::Options options;
-    std::string scriptPath;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (flag == "--no-draw") {
-            options.drawOnlyForShots = true;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "%s needs a value\n", flag.c_str());
-            return 2;
-        }
-        const std::string value = argv[++i];
-        if (flag == "--script") scriptPath = value;
-        else if (flag == "--shots") options.shotFolder = value;
-        else if (flag == "--seed") options.seed = std::strtoull(value.c_str(), nullptr, 10);
-        else if (flag == "--data") plat::overrideDataFolder(value);
-        else if (flag == "--max-ticks") options.maxTicks = std::strtoll(value.c_str(), nullptr, 10);
-        else if (flag == "--desktop") {
-            // The desktop that the desktop full screen (display mode 3) fills.
-            if (std::sscanf(value.c_str(), "%dx%d", &options.desktopWidth, &options.desktopHeight) != 2 ||
-                options.desktopWidth <= 0 || options.desktopHeight <= 0 || options.desktopWidth > 16384 ||
-                options.desktopHeight > 16384) {
-                std::fprintf(stderr, "--desktop wants WIDTHxHEIGHT, as 1920x1080\n");
-                return 2;
-            }
-        }
-        else if (flag == "--checksums") {
-            if (!(g_checksums = openForWriting(value))) return 2;
-        } else if (flag == "--trace") {
-            if (!(g_trace = openForWriting(value))) return 2;
-            std::fprintf(g_trace, "tick,slot,anim,animtim,frame,x,y,health\n");
-        } else if (flag == "--first-frame-time") {
-            if (!(g_firstFrameTime = openForWriting(value))) return 2;
-            startupDoneObserver = noteFirstFrame;
-        } else {
-            std::fprintf(stderr, "unknown option %s\n", flag.c_str());
-            return 2;
-        }
-    }
+    const CommandLine line{
+        "kestrova_headless",
+        "Runs Kestrova without a window from an input script, on a virtual clock of one tick\n"
+        "per frame, as fast as it can, with a silent sound device: for tests, benchmarks and\n"
+        "screenshots.\n",
+        kOptions,
+        runnerDetails(),
+    };
+    if (const auto exit = ReadCommandLine(line, argc, argv)) return *exit;
+    plat::headless::Options options = g_options;
     if (g_checksums || g_trace) matchTickObserver = observeTick;
-    if (!scriptPath.empty()) {
+    if (!g_scriptPath.empty()) {
         std::vector<std::uint8_t> bytes;
-        if (!plat::readWholeFile(scriptPath, bytes)) {
-            std::fprintf(stderr, "cannot read script %s\n", scriptPath.c_str());
-            return 2;
+        if (!plat::readWholeFile(g_scriptPath, bytes)) {
+            std::fprintf(stderr, "cannot read script %s\n", g_scriptPath.c_str());
+            return kCommandLineExit;
         }
         options.script.assign(bytes.begin(), bytes.end());
     }
     std::string message;
     if (!plat::headless::checkScript(options.script, message)) {
         std::fprintf(stderr, "script: %s\n", message.c_str());
-        return 2;
+        return kCommandLineExit;
     }
     plat::headless::configure(options);
     plat::init(plat::Backend::Headless);

@@ -1,0 +1,40 @@
+// The command lines of the game and of its headless runner. One table of options drives
+// both the reading of the arguments and the usage text, so an option cannot be read
+// without being described, nor described without being read. --help and --version are
+// every program's; a program's table holds the rest.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct CommandOption {
+    std::string_view name;    // as typed: "--seed"
+    std::string_view value;   // the value's name in the usage ("N"); empty for a switch
+    std::string_view help;    // its one line in the usage
+    // Takes the value (empty for a switch); returns what is wrong with it, or "".
+    std::string (*take)(const std::string& value);
+};
+
+struct CommandLine {
+    std::string_view program;   // "kestrova_headless"
+    std::string_view summary;   // what the program does: the usage's opening lines
+    std::span<const CommandOption> options;
+    std::string details;        // more usage, between the options and the folders
+};
+
+// The exit code of a command line that could not be read.
+constexpr int kCommandLineExit = 2;
+
+// Reads the arguments. --help prints the usage to `out` and --version the version; an
+// unknown option, a missing or a refused value prints one line and a hint to `err`.
+// Returns the exit code when the program should stop there, nothing when it should run.
+// No value is taken (no `take` called) unless every argument reads and neither --help
+// nor --version is among them; then they are taken in the order given.
+std::optional<int> ReadCommandLine(const CommandLine& line, int argc, const char* const* argv,
+                                   std::FILE* out = stdout, std::FILE* err = stderr);
+
+std::string UsageText(const CommandLine& line);
+std::string_view GameVersion();

@@ -1,0 +1,163 @@
+// The command lines of the two programs as a user meets them, and what the headless
+// runner promises about its script and its trace, with real processes.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/files.h"
+#include "shell/command_line.h"
+#include "support/test_support.h"
+
+namespace {
+std::string ReadText(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    plat::readWholeFile(path, bytes);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    return plat::writeFileAtomic(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+struct Said {
+    int exit;
+    std::string out, err;
+};
+
+// Runs a program of the build with the arguments, without a display, the user folder
+// in `home`.
+Said RunProgram(const std::string& home, const std::string& program, const std::string& arguments) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + home + " " +
+                                testing_support::binFolder() + program + " " + arguments + " >" + home + "out.txt 2>" +
+                                home + "err.txt";
+    Said said{testing_support::runCommand(command), {}, {}};
+    said.out = ReadText(home + "out.txt");
+    said.err = ReadText(home + "err.txt");
+    return said;
+}
+
+// The lines of the worked example in docs/headless-runner.md.
+std::string DocumentedExample() {
+    const std::string doc = ReadText(std::string(KESTROVA_TEST_SOURCE_DIR) + "/../docs/headless-runner.md");
+    const std::string fence = "```script\n";
+    const auto start = doc.find(fence);
+    if (start == std::string::npos) return {};
+    const auto end = doc.find("```", start + fence.size());
+    return doc.substr(start + fence.size(), end - start - fence.size());
+}
+}  // namespace
+
+TEST(ProgramCommandLines, BothProgramsExplainThemselvesAndRefuseWhatTheyDoNotKnow) {
+    testing_support::TempFolder home;
+    for (const std::string program : {"kestrova", "kestrova_headless"}) {
+        // No display: --help and --version must not try to open a window.
+        const Said help = RunProgram(home.path(), program, "--help");
+        EXPECT_EQ(help.exit, 0) << program << help.err;
+        EXPECT_EQ(help.err, "") << program;
+        for (const std::string& part :
+             {"Usage: " + program + " [OPTION]...\n", std::string("\n  --help "), std::string("\n  --version "),
+              "\n  user folder  " + home.path() + "Kestrova/\n",
+              "\n  data folder  " + testing_support::binFolder() + "data/\n", std::string("\nControls: ")})
+            EXPECT_NE(help.out.find(part), std::string::npos) << program << ": " << part << " in\n" << help.out;
+
+        const Said version = RunProgram(home.path(), program, "--version");
+        EXPECT_EQ(version.exit, 0) << program;
+        EXPECT_EQ(version.out, program + " " + std::string(GameVersion()) + "\n");
+
+        const Said unknown = RunProgram(home.path(), program, "--frob");
+        EXPECT_EQ(unknown.exit, 2) << program;
+        EXPECT_EQ(unknown.err, program + ": unknown option '--frob'\nTry '" + program + " --help' for the options.\n");
+        EXPECT_EQ(unknown.out, "") << program;
+    }
+    const Said missing = RunProgram(home.path(), "kestrova_headless", "--help --seed");
+    EXPECT_EQ(missing.exit, 2);
+    EXPECT_EQ(missing.err.substr(0, missing.err.find('\n')), "kestrova_headless: --seed needs a value (N)");
+    EXPECT_TRUE(plat::listFolder(home.path() + "Kestrova/").empty()) << "a command line alone made the user folder";
+}
+
+TEST(ProgramCommandLines, TheRunnersUsageGivesTheScriptCommandsAndWhenAScreenTakesKeys) {
+    testing_support::TempFolder home;
+    const Said help = RunProgram(home.path(), "kestrova_headless", "--help");
+    for (const char* part : {"\n  <tick> press <key> ", "\n  <tick> shot <name> ", "\n  <tick> end ", "PageDown",
+                             "from a screen's 21st tick", "\n  --no-draw ", "\n  --trace FILE ",
+                             "docs/headless-runner.md"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part << " in\n" << help.out;
+}
+
+// The example that the documentation walks through runs as it says: it reaches the
+// wrestler page and the match and takes both screenshots.
+TEST(HeadlessRunnerDocs, TheWorkedExampleRuns) {
+    testing_support::TempFolder home;
+    const std::string example = DocumentedExample();
+    ASSERT_NE(example.find("end"), std::string::npos) << "no ```script block in docs/headless-runner.md";
+    ASSERT_TRUE(WriteText(home.path() + "example.script", example));
+    const Said run = RunProgram(home.path(), "kestrova_headless",
+                                "--no-draw --script " + home.path() + "example.script --shots " + home.path() +
+                                    " --trace " + home.path() + "trace.csv");
+    EXPECT_EQ(run.exit, 0) << run.err;
+    for (const char* shot : {"wrestlers.png", "match.png"})
+        EXPECT_EQ(plat::fileType(home.path() + shot), plat::FileType::File) << shot;
+    EXPECT_GT(ReadText(home.path() + "trace.csv").size(), 1000u) << "the example never reached its match";
+}
+
+// A run killed in the middle of a match keeps its trace up to the tick it had reached.
+TEST(HeadlessRunner, ATraceKeepsEveryFinishedTickWhenTheRunIsKilled) {
+    testing_support::TempFolder home;
+    // The worked example into a match, then a marker screenshot and a long wait.
+    std::string script = DocumentedExample();
+    script = script.substr(0, script.find("+120 shot match"));
+    constexpr int kMarkerAfter = 200;
+    script += "+" + std::to_string(kMarkerAfter) + " shot marker\n+100000 end\n";
+    ASSERT_TRUE(WriteText(home.path() + "long.script", script));
+    const std::string trace = home.path() + "trace.csv";
+    const std::string bin = testing_support::binFolder() + "kestrova_headless";
+    const std::string userFolder = "XDG_DATA_HOME=" + home.path();
+    const std::string scriptPath = home.path() + "long.script";
+    const std::string shots = home.path();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::putenv(const_cast<char*>(userFolder.c_str()));
+        const char* args[] = {bin.c_str(), "--script", scriptPath.c_str(), "--shots", shots.c_str(), "--trace",
+                              trace.c_str(), "--max-ticks", "200000", nullptr};
+        ::execv(bin.c_str(), const_cast<char* const*>(args));
+        ::_exit(127);
+    }
+    // The marker is written after the frame of its tick, and the run goes on drawing
+    // every frame, a few ticks per poll at most.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (plat::fileType(home.path() + "marker.png") != plat::FileType::File &&
+           std::chrono::steady_clock::now() < giveUp && ::waitpid(child, nullptr, WNOHANG) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended by itself before it was killed";
+    ASSERT_EQ(plat::fileType(home.path() + "marker.png"), plat::FileType::File);
+
+    const std::string text = ReadText(trace);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n') << "a line was cut short";
+    // The marker's tick is the match's tick when the script asked for it: find it as the
+    // traced tick the script names, counted from the tick of the command before.
+    std::int64_t markerTick = 0;
+    std::int64_t tick = 0;
+    for (std::size_t at = 0; at < script.size();) {
+        const auto eol = script.find('\n', at);
+        const std::string line = script.substr(at, eol - at);
+        at = eol + 1;
+        if (line.empty() || line[0] == '#') continue;
+        tick = line[0] == '+' ? tick + std::stoll(line.substr(1)) : std::stoll(line);
+        if (line.find("shot marker") != std::string::npos) markerTick = tick;
+    }
+    const auto lastLine = text.rfind('\n', text.size() - 2);
+    ASSERT_NE(lastLine, std::string::npos);
+    EXPECT_GE(std::stoll(text.substr(lastLine + 1)), markerTick) << "the trace lost ticks the run had finished";
+}
