@@ -1,12 +1,17 @@
 // The data generator: writes the whole data folder and the template user folder.
 //   kestrova_datagen OUTPUT_FOLDER
 //   kestrova_datagen --preview FOLDER                    (mock screens composed from the pictures)
-//   kestrova_datagen --sheets DATA_FOLDER SHEET_FOLDER   (the dolls' contact sheets)
+//   kestrova_datagen --sheets DATA_FOLDER SHEET_FOLDER [MOVE...]
+//                                   (the dolls' contact sheets, and every card and hold played
+//                                   out under cards/; given moves, only theirs)
+//   kestrova_datagen --frames FILE  (only the frame-composition table)
 // Its output is deterministic: the same program writes the same bytes.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "dolls/dolls.h"
+#include "dolls/frame_table.h"
 #include "pictures/pictures.h"
 #include "movies/movie_files.h"
 #include "platform/files.h"
@@ -34,7 +39,12 @@ const Step kSteps[] = {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--preview") return pictures::writePreviews(argv[2]) ? 0 : 1;
-    if (argc == 4 && std::string(argv[1]) == "--sheets") return dolls::writeSheets(argv[2], argv[3]);
+    if (argc >= 4 && std::string(argv[1]) == "--sheets") {
+        std::vector<int> moves;
+        for (int i = 4; i < argc; ++i) moves.push_back(std::atoi(argv[i]));
+        return dolls::writeSheets(argv[2], argv[3], moves);
+    }
+    if (argc == 3 && std::string(argv[1]) == "--frames") return dolls::writeFrameTable(argv[2]) ? 0 : 1;
     if (argc != 2) {
         std::fprintf(stderr, "usage: kestrova_datagen OUTPUT_FOLDER\n");
         return 2;

@@ -83,8 +83,10 @@ const std::vector<BodyCell> kBodies = {
     // Lying, pins, crouching.
     body("lieback", -90, arm(176, 12, O), arm(168, 10, O)),
     body("liewrithe", -86, arm(150, 120, O), arm(120, 30, O)),
-    flipped("liefront", 90, arm(170, 20, O), arm(150, 30, O)),
-    flipped("liecrawl", 86, arm(120, 30, O), arm(170, 16, O)),
+    // Face down, the arms lie along the mat (one at the side, one reaching past the head)
+    // rather than propping the chest up off it.
+    flipped("liefront", 90, arm(178, 4, O), arm(14, 8, O)),
+    flipped("liecrawl", 86, arm(20, 12, O), arm(178, 6, O)),
     body("kickout", -66, arm(160, 20, O), arm(206, 10, O)),
     body("pin", 62, arm(100, 30, O), arm(120, 20, O)),
     body("kneel", 8, arm(160, 64), arm(176, 30)),

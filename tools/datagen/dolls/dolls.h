@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace dolls {
 
@@ -11,7 +12,8 @@ namespace dolls {
 bool writeDolls(const std::string& dataFolder);
 
 // The developer's contact sheets: every defined frame composed from the data folder's
-// strips and frames.txt, and the grapple moves' pairs at their script offsets.
-int writeSheets(const std::string& dataFolder, const std::string& outFolder);
+// strips and frames.txt, the grapple moves' pairs at their script offsets, and every card
+// and hold played out. Given moves, only those moves' played-out sheets.
+int writeSheets(const std::string& dataFolder, const std::string& outFolder, const std::vector<int>& onlyMoves = {});
 
 }  // namespace dolls

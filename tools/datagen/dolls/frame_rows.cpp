@@ -135,7 +135,7 @@ void bigAttacks(FrameBuilder& b) {
     b.put(177, P("splash", "flyback").ground(0, 14).face(F::Effort));
 
     // Big attacks thrown and flying attacks; the crushes' landings among them.
-    const std::vector<std::pair<int, P>> blows = {
+    std::vector<std::pair<int, P>> blows = {
         {240, P("clothesline", "wide").ground()},       {241, P("clothesline", "split").ground(4)},
         {242, P("clothesline", "wide").ground(2)},      {243, P("elbow", "wide").ground()},
         {244, P("shoulder", "wide").ground(2)},         {245, P("jab", "wideA").ground(3)},
@@ -144,11 +144,14 @@ void bigAttacks(FrameBuilder& b) {
         {252, P("elbow", "split").ground(3)},           {253, P("elbow", "split").ground(2)},
         {254, P("clothesline", "split").ground(3)},     {255, P("shoulder", "split").ground(6)},
         {256, P("hook", "wide").ground(2)},             {257, P("elbowdrop", "airtuck").at(0, -8)},
-        {258, P("dropkick", "sit").at(0, -10)},     {259, P("soar", "flyback").at(0, -8)},
+        {258, P("dropkick", "sit").at(0, -10)},
         {260, P("elbow", "stand").ground(2)},           {261, P("falling", "airstraight").at(0, -6)},
         {262, P("dropkick", "sit").at(0, -6)},      {267, P("soar", "airsplit").at(0, -10)},
         {270, P("clothesline", "wideB").ground(3)},     {271, P("headdive", "flyback").at(0, -8)},
     };
+    // A leaping kick to the head (the enziguri, and the big attack that ends on it): the
+    // body thrown back, the near leg swung up level with a standing man's head.
+    blows.push_back({259, P("falling", "kickhigh").at(0, -34)});
     for (auto [f, p] : blows) {
         if (p.legs == "airsplit") p.withLegs("split");
         b.put(f, p.face(F::Effort));

@@ -8,13 +8,16 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/cairo_png.h"
+#include "dolls/card_playback.h"
 #include "dolls/cells.h"
 #include "dolls/doll_painter.h"
+#include "dolls/frame_builder.h"
 #include "dolls/dolls.h"
 #include "dolls/frame_table.h"
 #include "dolls/grapple_keys.h"
@@ -275,6 +278,69 @@ bool pairSheets(const Table& table, const Costume& a, const Costume& v, const st
     return ok;
 }
 
+// Every card and hold as the game plays it, a figure pair every few ticks, one sheet per
+// move and starting facing, the camera fixed on the ring.
+bool cardSheets(const Table& table, const Costume& a, const Costume& v, const std::string& out,
+                const std::vector<int>& onlyMoves) {
+    constexpr int kEvery = 3, cols = 12, ph = 180;
+    constexpr double kFigureRoom = 160;   // a figure's width, and a little
+    constexpr double kFeetRoom = 50;   // below the floor line, for the labels' sake
+    bool ok = plat::makeFolders(out + "cards/");
+    const std::vector<PlayedMove> played = playEveryMove();
+    // Which moves show each frame: a frame redrawn for one move changes all of them.
+    std::map<int, std::set<int>> users;
+    for (const PlayedMove& m : played)
+        for (const PlayedTick& t : m.ticks) users[t.attacker.frame].insert(m.move), users[t.victim.frame].insert(m.move);
+    if (std::FILE* f = std::fopen((out + "cards/frame_users.txt").c_str(), "w")) {
+        for (const auto& [frame, moves] : users) {
+            std::fprintf(f, "%d:", frame);
+            for (int m : moves) std::fprintf(f, " %d", m);
+            std::fprintf(f, "\n");
+        }
+        std::fclose(f);
+    }
+    for (const PlayedMove& m : played) {
+        if (!onlyMoves.empty() && std::find(onlyMoves.begin(), onlyMoves.end(), m.move) == onlyMoves.end()) continue;
+        std::vector<const PlayedTick*> shown;
+        for (const PlayedTick& t : m.ticks)
+            if (t.tick % kEvery == 1 || &t == &m.ticks.back()) shown.push_back(&t);
+        if (shown.empty()) continue;
+        double low = m.ticks.front().attacker.x, high = low;
+        for (const PlayedTick& t : m.ticks)
+            for (float x : {t.attacker.x, t.victim.x}) low = std::min<double>(low, x), high = std::max<double>(high, x);
+        const double centre = (low + high) / 2;
+        const int pw = static_cast<int>(std::max(kFigureRoom + 20, high - low + kFigureRoom));
+        const int rows = static_cast<int>((shown.size() + cols - 1) / cols);
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * pw, rows * ph);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const PlayedTick& t = *shown[i];
+            const double x = static_cast<double>(i % cols) * pw, y = static_cast<double>(i / cols) * ph;
+            const double px = x + pw / 2.0, py = y + ph - kFloor - kFeetRoom + 30;
+            panelBackground(cr, x, y, pw, ph, px, py);
+            cairo_save(cr);
+            cairo_rectangle(cr, x, y, pw, ph);
+            cairo_clip(cr);
+            auto at = [&](const Costume* c, const PlayedFigure& f, int slot) {
+                return Figure{c, f.frame, px + f.x - centre, py + f.y - kPlayedDepth, f.facing, f.layer, slot};
+            };
+            compose(cr, table, {at(&v, t.victim, 1), at(&a, t.attacker, 2)});
+            cairo_restore(cr);
+            label(cr, x + 4, y + 13,
+                  "t" + std::to_string(t.tick) + "  " + std::to_string(t.attacker.frame) + "/" +
+                      std::to_string(t.victim.frame), 10);
+        }
+        char name[64];
+        std::snprintf(name, sizeof name, "cards/%s%03d_%d.png", m.hold ? "hold" : "card", m.move, m.facing);
+        ok = save(s, out + name) && ok;
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+    }
+    return ok;
+}
+
 // The costumes side by side: every head, body and legs number in its standing frame.
 bool costumeSheet(const std::string& data, const Table& table, const std::string& out) {
     const int cols = 17, pw = 90, ph = 150;
@@ -300,7 +366,7 @@ bool costumeSheet(const std::string& data, const Table& table, const std::string
 
 }  // namespace
 
-int writeSheets(const std::string& dataFolder, const std::string& outFolder) {
+int writeSheets(const std::string& dataFolder, const std::string& outFolder, const std::vector<int>& onlyMoves) {
     const std::string data = plat::folderPath(dataFolder), out = plat::folderPath(outFolder);
     if (!plat::makeFolders(out)) {
         std::fprintf(stderr, "cannot create %s\n", out.c_str());
@@ -320,10 +386,14 @@ int writeSheets(const std::string& dataFolder, const std::string& outFolder) {
     // heel's faces (+3) and the bloody faces (+26).
     Costume heel = loadCostume(data, 45, 30, 30);
     heel.heel = heel.bloody = true;
-    bool ok = frameSheets(table, one, 0, "frames", out);
-    ok = frameSheets(table, heel, 1, "mirrored", out) && ok;
-    ok = pairSheets(table, attacker, victim, out) && ok;
-    ok = costumeSheet(data, table, out) && ok;
+    bool ok = true;
+    if (onlyMoves.empty()) {
+        ok = frameSheets(table, one, 0, "frames", out) && ok;
+        ok = frameSheets(table, heel, 1, "mirrored", out) && ok;
+        ok = pairSheets(table, attacker, victim, out) && ok;
+        ok = costumeSheet(data, table, out) && ok;
+    }
+    ok = cardSheets(table, attacker, victim, out, onlyMoves) && ok;
     freeCostume(one);
     freeCostume(heel);
     freeCostume(attacker);
