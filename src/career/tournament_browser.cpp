@@ -19,6 +19,10 @@
 namespace {
 constexpr int kExpertCheer = 5;   // the crowd sample that greets expert mode
 constexpr int kRoundY = 300, kPlateY = 353, kBarTop = 403, kLabelY = 414;
+// The host's bubble and line stand above the round panel (whose top edge is at y 80):
+// lower down, where the line would run across the panel, the bubble hid the panel's top
+// whatever its picture.
+constexpr int kBubbleY = 60, kHostLineY = 59;
 constexpr int kBarWidth = 150, kBarHeight = 17, kRingSize = 30;
 constexpr Shade kTitleOrange{255, 170, 0};
 constexpr Shade kBarFill{0, 0, 30};
@@ -45,6 +49,10 @@ bool TournamentBrowser::open() {
         route[playslot] = 1;
         score[playslot] = 0;
     }
+    // The strip comes in a little short of the slot's round and glides the rest. Its
+    // target is known before the first frame: waiting for the drawing to set it put the
+    // first frames on tiers III to VI, the slot's round far off screen.
+    target = StripTarget(std::clamp(Round(), 1, kCareerRounds));
     SaveProgress();
     return true;
 }
@@ -109,7 +117,7 @@ void TournamentBrowser::draw() {
     DrawStatusStrip();
     DrawPicture(gFrame6, wide(400), 180);
     DrawPicture(gFrame6, wide(400), 180);
-    DrawPicture(gSpeech, wide(540), 105);
+    DrawPicture(gSpeech, wide(540), kBubbleY);
     const bool titled = route[playslot] == 1;
     setfont(font2);
     if (titled) DrawText(wide(400) + 1, 171, r.title, kBlack);
@@ -146,7 +154,7 @@ void TournamentBrowser::draw() {
         setfont(font2);
         DrawText(wide(400), 170, r.title, kTitleOrange);
         setfont(font1);
-        DrawText(wide(540), 100, r.host, kBlack);
+        DrawText(wide(540), kHostLineY, r.host, kBlack);
     }
     DrawPicture(gHost, wide(340), 170);
     DrawHelpLine("LEFT/RIGHT=Browse Tournament, RETURN/BUTTON1=Play, ESC=Exit");

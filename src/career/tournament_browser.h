@@ -21,7 +21,7 @@ constexpr int TierX(int o, int t) { return o - 325 + 200 * (t - 1); }
 
 struct TournamentBrowser {
     int offset = kStripStart;
-    int target = 0;   // set while drawing, from the round ringed
+    int target = 0;   // set on entry and while drawing, from the round ringed
     int browse = 0;   // ticks until the strip glides again
     RepeatCounter repeat;
 

@@ -16,7 +16,12 @@ namespace {
 
 constexpr int kOpeningPause = 15;   // ticks before the rows answer, a little short of the leave delay
 constexpr int kModes = 4;
-constexpr int kFullScreenModes[] = {1, 3};
+// The row offers the 960 x 600 window and the desktop's full screen. The 800 x 600 modes
+// have names, for a file that holds one: such a mode is kept until the player changes
+// the row. Bringing it onto an offered mode at once, as the row's range would, turned a
+// new player's window (mode 0 is every user folder's start) into the full screen on
+// leaving, Esc included, when he had only looked at the options.
+constexpr int kWindowMode = 2, kFullScreenMode = 3;
 
 const char* const kLabels[kOptionsRows + 1] = {
     "",          "Screen mode",       "CPU Level",        "Damage",      "Life Meters",
@@ -24,12 +29,9 @@ const char* const kLabels[kOptionsRows + 1] = {
 };
 const char* const kModeNames[kModes] = {"800 X 600 Windowed", "800 X 600 Full Screen", "Windowed", "Full Screen"};
 const char* const kMeterNames[] = {"None", "Wrestlers Only", "All Characters"};
-
-bool IsFullScreen(int mode) {
-    for (int m : kFullScreenModes)
-        if (m == mode) return true;
-    return false;
-}
+// Labels stay in the rows' grey and white; the values under them are in gold, so that
+// the column reads as label and value.
+constexpr Shade kValue{220, 160, 40}, kValueFocused{255, 210, 90};
 
 // The settings the rows edit, held to their ranges: the level and the meters stop at
 // their ends, the damage and the big heads come round.
@@ -51,21 +53,22 @@ void FillRowTexts(int mode) {
 
 }  // namespace
 
+int OptionsMenu::highestMode() const { return fullScreens ? kFullScreenMode : kWindowMode; }
+
 int OptionsMenu::stepMode(int from, int step) const {
-    int m = from;
-    for (int n = 0; n < kModes; ++n) {
-        m = WrapValue(m + step, 0, kModes - 1);
-        if (fullScreens || !IsFullScreen(m)) return m;
-    }
-    return from;
+    const int m = from + step;
+    if (m < kWindowMode) return highestMode();
+    if (m > highestMode()) return kWindowMode;
+    return m;
 }
 
 void OptionsMenu::open() {
     fullScreens = widefullscreen() == 1;
-    // A mode the display does not offer (or a damaged file's number) shows as the next
-    // one it does; the display keeps what it opened in until the player picks another.
+    // A damaged file's number comes onto the offered modes as the row's range brings it;
+    // the display keeps what it opened in until the player picks another.
     mode = optFullscreen;
-    if (mode < 0 || mode >= kModes || (IsFullScreen(mode) && !fullScreens)) mode = stepMode(0, 0);
+    if (mode < 0) mode = highestMode();
+    if (mode > highestMode()) mode = kWindowMode;
     clearmenus();
     OpenScreen();
     focus = kOptMode;
@@ -134,9 +137,10 @@ void OptionsMenu::draw() const {
     setfont(font1);
     std::vector<ShadowedText> rows;
     for (int n = 1; n <= kOptionsRows; ++n) {
-        const Shade shade = RowShade(n == focus);
-        rows.push_back({wide(400), 199 + 32 * n, menuoptions[n], shade});
-        if (!menuvalues[n].empty()) rows.push_back({wide(400), 214 + 32 * n, menuvalues[n], shade});
+        const bool focused = n == focus;
+        rows.push_back({wide(400), 199 + 32 * n, menuoptions[n], RowShade(focused)});
+        if (!menuvalues[n].empty())
+            rows.push_back({wide(400), 214 + 32 * n, menuvalues[n], focused ? kValueFocused : kValue});
     }
     DrawShadowed(rows);
     DrawHelpLine("UP/DOWN=Select option, LEFT/RIGHT=Adjust value, RETURN/BUTTON1=Proceed, ESC=Exit");

@@ -30,6 +30,8 @@ struct OptionsMenu {
     void leave() const;
     void draw() const;
 
-    // The next display mode on offer after `from`, one step in `step`'s direction.
+    // The next display mode on offer after `from`, one step in `step`'s direction: the
+    // offered ones come round, and a mode below them steps to the highest.
     int stepMode(int from, int step) const;
+    int highestMode() const;   // the full screen when the display offers it, else the window
 };

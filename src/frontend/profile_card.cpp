@@ -6,25 +6,48 @@
 #include "state/image_catalogue.h"
 #include "state/progress.h"
 #include "state/roster.h"
+#include "storage/roster_record.h"
 
 int HeadCell(int head) { return head >= 1 ? head - 1 : -1; }
 
-void DrawCardTexts(int c) {
+namespace {
+constexpr int kAttributes = 5;
+
+void DrawCardTexts(const std::string& name, const int (&values)[kAttributes]) {
     const char* const labels[] = {"Fans:", "Stamina:", "Power:", "Technique:", "Speed:"};
-    const int values[] = {charPop[c], charEnd[c], charStr[c], charSkl[c], charAgl[c]};
     const int labelX[] = {112, 112, 112, 111, 112};
     setfont(font3);
-    DrawText(171, 86, charName[c], kBlack);
+    DrawText(171, 86, name, kBlack);
     setfont(font1);
     for (int n = 0; n < 5; ++n) {
         DrawText(labelX[n], 104 + 16 * n, labels[n], kBlack, 0, 0);
         DrawText(203, 104 + 16 * n, std::to_string(values[n]), kBlack, 0, 0);
     }
     setfont(font3);
-    DrawText(170, 85, charName[c], {255, 10, 10});
+    DrawText(170, 85, name, {255, 10, 10});
     setfont(font1);
     for (int n = 0; n < 5; ++n) DrawText(labelX[n] - 1, 103 + 16 * n, labels[n], {30, 30, 30}, 0, 0);
     for (int n = 0; n < 5; ++n) DrawText(202, 103 + 16 * n, std::to_string(values[n]), {255, 180, 0}, 0, 0);
+}
+
+int NewValueOf(const int* array) {
+    for (const RecordField& f : RecordFields())
+        if (f.array == array) return f.newValue;
+    return 0;
+}
+}  // namespace
+
+void DrawCardTexts(int c) {
+    const int values[kAttributes] = {charPop[c], charEnd[c], charStr[c], charSkl[c], charAgl[c]};
+    DrawCardTexts(charName[c], values);
+}
+
+void DrawNewWrestlerCard() {
+    DrawPicture(gMystery, 292, 135);
+    const int values[kAttributes] = {NewValueOf(charPop), NewValueOf(charEnd), NewValueOf(charStr),
+                                     NewValueOf(charSkl), NewValueOf(charAgl)};
+    DrawCardTexts(NewWrestlerEntry().name, values);
+    color(255, 255, 255);
 }
 
 void DrawCardFace(int c, int portraitCell) {

@@ -10,6 +10,10 @@ int HeadCell(int head);
 // panel `gProfile`.
 void DrawCardTexts(int c);
 
+// The card of the wrestler the editor grid's "New" cell makes: a mystery portrait, and
+// the name and attributes he starts with.
+void DrawNewWrestlerCard();
+
 // Everything on the card but its panel, with the portrait from picture cell portraitCell
 // (-1 for none). Positions are fixed: the card keeps its place in the wide modes.
 void DrawCardFace(int c, int portraitCell);

@@ -235,7 +235,7 @@ void ProfilePage::draw() const {
     setfont(font3);
     DrawShadowed({W(250), 180, tempName.substr(0, kNameShown), RowShade(focus == kRowName)});
     setfont(font1);
-    if (focus == kRowName) DrawShadowed({W(250), 205, "(Edit name)", kHintGrey});
+    if (focus == kRowName) DrawShadowed({W(250), 205, "(Edit name)", kHelpGrey});
     const ShadowedText appearance[] = {
         {W(250), 240, "APPEARANCE", RowShade(focus >= kRowHead && focus <= kRowLegs)},
         {W(180), 270, "HEAD:", RowShade(focus == kRowHead)},

@@ -33,6 +33,9 @@ const CommandRow kRows[kCommandRows + 1] = {
     {"Pick Up: ", &keyPick, &buttonPick, 310, "Pick Up can also be performed by pressing Kick and Pin together"},
 };
 constexpr int kDefaultsY = 340, kSaveY = 370;
+// The pad page's hint, under the panel: at the foot of the page it fell below the help
+// line, where the narrow window cuts it off.
+constexpr int kPadHintY = 420;
 
 // The highest old scan code held that names a key other than Esc and Return, or 0.
 int HeldKeyCode() {
@@ -65,6 +68,10 @@ void RedefinePage::open(bool padPage) {
     leaveKeysReleased = true;
 }
 
+// After a capture, ended or cancelled, Esc and Return count again only once both have
+// been let go: the Esc that cancels a capture would otherwise leave the page as well, and
+// a Return still down when the new key or button comes (it opened the capture, and never
+// counts as the new key) would open another capture of the same row at once.
 void RedefinePage::capture(const MenuKeys& keys) {
     if (keys.back) {   // cancelled: the binding stays
         capturing = 0;
@@ -156,7 +163,7 @@ void RedefinePage::draw() const {
     rows.push_back({wide(400), kDefaultsY, pad ? "DEFAULT BUTTONS" : "DEFAULT KEYS", RowShade(focus == kRowDefaults)});
     rows.push_back({wide(400), kSaveY, "SAVE & EXIT", RowShade(focus == kRowSaveControls)});
     DrawShadowed(rows);
-    if (pad && focus <= kCommandRows) DrawText(wide(400), 620, kRows[focus].padHint, {255, 255, 0});
+    if (pad && focus <= kCommandRows) DrawText(wide(400), kPadHintY, kRows[focus].padHint, {255, 255, 0});
     DrawHelpLine("UP/DOWN=Select action, ENTER=Change command, ESC=Exit");
     color(255, 255, 255);
 }

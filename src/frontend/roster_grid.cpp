@@ -99,6 +99,8 @@ void RosterGrid::draw(bool showFileName) const {
         const int c = slotChar[focus];
         DrawPicture(gPortraits, 292, 135, HeadCell(charHead1[c]));
         DrawCardTexts(c);
+    } else if (focus <= charlimit) {
+        DrawNewWrestlerCard();
     }
     for (int i = 1; i <= no_slots; ++i) {
         const bool focused = i == focus;

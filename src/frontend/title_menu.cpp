@@ -22,6 +22,9 @@ const TitleEntry kTitleMenu[kTitleEntries + 1] = {
 namespace {
 constexpr int kLogoY = 220;
 constexpr Shade kDimEntry{55, 55, 55};
+// The entries stand on the logo's silver plate, where white hardly shows: the focused one
+// is in the logo's crimson, darker than the plate and plainly apart from the grey.
+constexpr Shade kFocusedEntry{170, 10, 30};
 }  // namespace
 
 void ResetCareer() {
@@ -103,7 +106,7 @@ void TitleMenu::draw() const {
     setfont(font2);
     ShadowedText rows[kTitleEntries];
     for (int n = 1; n <= kTitleEntries; ++n)
-        rows[n - 1] = {wide(400), kTitleMenu[n].y, kTitleMenu[n].text, n == focus ? kWhite : kDimEntry};
+        rows[n - 1] = {wide(400), kTitleMenu[n].y, kTitleMenu[n].text, n == focus ? kFocusedEntry : kDimEntry};
     DrawShadowed(rows);
 }
 

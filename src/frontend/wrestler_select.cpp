@@ -25,6 +25,9 @@ constexpr int kRandomPause = 6;
 // Pick colours, by pick state + 1: not picked, computer, keyboard, gamepad.
 constexpr Shade kPickShades[] = {{175, 175, 175}, {255, 0, 0}, {0, 0, 255}, {155, 0, 155}};
 constexpr const char* kMethodNames[] = {"COM", "Keyboard", "Gamepad"};
+// "PROCEED" once the grid is full, and while it is not: a light red that reads on the
+// navy band, where pure red was hardly seen.
+constexpr Shade kProceedReady{0, 255, 0}, kProceedWaiting{255, 110, 110};
 
 bool InRoster(int character) { return character >= 0 && character < kRosterSize; }
 
@@ -195,6 +198,16 @@ void DrawLegend() {
     }
 }
 
+// The World champion's belt, at half size in the empty right end of his cell, after his
+// head: at full size at the cell's left end it reached over his own head and into the
+// cell before.
+constexpr float kBeltScale = 0.5f;
+constexpr int kBeltX = 47, kBeltY = 22;   // from the cell's top-left corner, 800-wide layout
+void DrawChampionsBelt(int cell) {
+    plat::drawImageEx(gBigBelt1, float(wide(float(slotX[cell] + kBeltX))), float(slotY[cell] + kBeltY), 0, kBeltScale,
+                      kBeltScale);
+}
+
 }  // namespace
 
 void SelectionPage::draw() const {
@@ -216,15 +229,15 @@ void SelectionPage::draw() const {
         const Shade edge = i == focus ? flicker : Shade{100, 100, 100};
         color(edge.r, edge.g, edge.b);
         Rect(wide(float(slotX[i])), slotY[i], wide(kGridBoxWidth), kGridBoxHeight, 0);
-        if (!career && c == champWorld) DrawPicture(gBigBelt1, wide(float(slotX[i] + 10)), slotY[i] + 15);
         DrawPicture(gSelect, wide(float(slotX[i] + 25)), slotY[i] + 15, HeadCell(charHead1[c]));
+        if (!career && c == champWorld) DrawChampionsBelt(i);
     }
     if (!career) {
         setfont(font1);
         const std::string count = std::to_string(picks) + "/" + std::to_string(size()) +
                                   (kind == 0 ? " Wrestlers" : " Referees");
         DrawText(50, 550, count, kWhite, 0, 1);
-        const Shade proceed = focus == 0 ? flicker : full() ? Shade{0, 255, 0} : Shade{255, 0, 0};
+        const Shade proceed = focus == 0 ? flicker : full() ? kProceedReady : kProceedWaiting;
         DrawShadowed({wide(400), 550, "PROCEED", proceed});
     }
     DrawHelpLine(career ? "DIRECTION=Select character, RETURN/BUTTON1=Proceed, SPACE/BUTTON2=Random, ESC=Exit"

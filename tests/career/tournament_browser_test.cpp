@@ -63,19 +63,24 @@ TEST_F(TournamentBrowserTest, AnEmptySlotTakesTheWrestlerJustMadeOrGoesBack) {
 }
 
 TEST_F(TournamentBrowserTest, TheStripGlidesToTheRoundAndScrollsUnderLeftAndRight) {
+    // The first tick comes before any drawing: the strip already stands by the round.
     struct Case {
-        int round, restsAt, ticks;
-    } cases[] = {{1, kStripStart, 120}, {20, -250, 20}, {48, kStripEnd, 214}};
+        int round, first, restsAt, ticks;
+    } cases[] = {{1, kStripStart, kStripStart, 0},
+                 {12, 0, 150, 30},
+                 {20, -400, -250, 30},
+                 {48, kStripEnd, kStripEnd, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.round);
         player[1] = 3, stage[1] = c.round;
         TournamentBrowser b;
         ASSERT_TRUE(b.open());
-        b.tick({});   // before the first drawing the target is 0
-        EXPECT_EQ(b.offset, -kStripLeadIn);
-        b.target = StripTarget(c.round);
+        b.tick({});
+        EXPECT_EQ(b.offset, c.first);
+        const int x = RoundX(b.offset, c.round);
+        EXPECT_TRUE(x >= 0 && x < 800) << "the round is on screen from the first frame: x " << x;
         for (int t = 1; t < c.ticks; ++t) Frame(b);
-        EXPECT_NE(b.offset, c.restsAt);
+        if (c.ticks > 0) EXPECT_NE(b.offset, c.restsAt);
         Frame(b);
         EXPECT_EQ(b.offset, c.restsAt);
         Frame(b);

@@ -30,7 +30,7 @@ std::vector<Expected> expectedPictures() {
         {"gfx/champ.png", 40, 40, 1},        {"gfx/bigbelt01.png", 48, 26, 1},   {"gfx/belt01.png", 420, 130, 1},
         {"gfx/vs.png", 220, 140, 1},         {"gfx/mystery.png", 100, 100, 1},   {"gfx/vsBG.png", 1200, 700, 1},
         {"gfx/loading.png", 420, 60, 1},     {"gfx/winner.png", 500, 280, 1},    {"gfx/paper.png", 1120, 600, 1},
-        {"gfx/bubble01.png", 440, 74, 1},    {"gfx/host.png", 300, 230, 1},      {"gfx/level01.png", 150, 104, 1},
+        {"gfx/bubble01.png", 500, 40, 1},    {"gfx/host.png", 300, 230, 1},      {"gfx/level01.png", 180, 130, 1},
         // strips whose cells the game fixes
         {"gfx/blood01.png", 30, 120, 2},     {"gfx/blood02.png", 85, 120, 3},    {"items/explosion.png", 170, 120, 3},
         {"arena/crowd01.png", 740, 190, 2},  {"arena/crowd02.png", 200, 200, 2}, {"arena/crowd03.png", 200, 200, 2},
@@ -327,8 +327,8 @@ TEST(Pictures, TextLandsOnAReadableGround) {
         {"gfx/profile.png", 20, 127, 280, 141, 0, 90, "the record line is white without a shadow"},
         // the winner's quote in black at canvas row 320 (panel drawn at row 205)
         {"gfx/winner.png", 20, 248, 480, 262, 170, 255, "the victory quote is black"},
-        // the host's line in black at canvas row 100 (bubble drawn at row 105)
-        {"gfx/bubble01.png", 40, 26, 400, 40, 200, 255, "the host's line is black"},
+        // the host's line in black at canvas row 59 (bubble drawn at row 60)
+        {"gfx/bubble01.png", 80, 12, 440, 27, 200, 255, "the host's line is black"},
         // white and grey menu rows on the panels
         {"gfx/frame1.png", 60, 40, 320, 360, 0, 80, "menu rows are white and grey"},
         {"gfx/frame3.png", 40, 40, 260, 230, 0, 80, "menu rows are white and grey"},

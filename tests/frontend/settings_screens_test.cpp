@@ -87,18 +87,25 @@ TEST_F(OptionsTest, TheDisplayModeStaysAsItWasUntilThePlayerChangesItAndIsAlways
     for (const int stored : {-4, 9, 1000}) {
         optFullscreen = stored;
         Open();
-        EXPECT_GE(menu.mode, 0);
+        EXPECT_GE(menu.mode, 2);
         EXPECT_LE(menu.mode, 3);
     }
-    optFullscreen = 0;
-    Open();
-    std::set<int> seen;
-    for (int n = 0; n < 8; ++n) {
-        Press(kOptMode, Right());
-        seen.insert(menu.mode);
+    // The row offers the wide window and, where the display has it, the full screen; the
+    // 800 x 600 modes are left the moment the player steps the row, either way.
+    for (const bool fullScreens : {false, true}) {
+        for (const MenuKeys& step : {Left(), Right()}) {
+            optFullscreen = 0;
+            Open();
+            menu.fullScreens = fullScreens;
+            std::set<int> seen;
+            for (int n = 0; n < 8; ++n) {
+                Press(kOptMode, step);
+                seen.insert(menu.mode);
+            }
+            const std::set<int> offered = fullScreens ? std::set<int>{2, 3} : std::set<int>{2};
+            EXPECT_EQ(seen, offered) << fullScreens;
+        }
     }
-    for (const int m : seen) EXPECT_TRUE(m >= 0 && m <= 3) << m;
-    EXPECT_TRUE(seen.count(0) && seen.count(2)) << "both windows are always on offer";
 }
 
 TEST_F(OptionsTest, EscSavesLikeSaveAndExitButTheRedefinitionRowsDoNot) {
@@ -207,6 +214,23 @@ TEST_F(RedefineTest, EscCancelsACaptureWithoutLeavingThePage) {
     Hold(page, Keys());
     Hold(page, Esc());
     EXPECT_EQ(go, -1);
+}
+
+TEST_F(RedefineTest, AReturnStillDownWhenTheNewKeyComesOpensNoSecondCapture) {
+    Open(false);
+    page.focus = 1;
+    Hold(page, Return());
+    ASSERT_EQ(page.capturing, 1);
+    plat::detail::keyEvent('J', true);
+    Hold(page, Return());
+    plat::detail::keyEvent('J', false);
+    EXPECT_EQ(page.capturing, 0);
+    EXPECT_EQ(keyPunch, 36) << "J";
+    Hold(page, Return(), 3 * kRepeatTicks);
+    EXPECT_EQ(page.capturing, 0) << "the same Return, held on";
+    Hold(page, Keys());
+    Hold(page, Return());
+    EXPECT_EQ(page.capturing, 1) << "a new press";
 }
 
 TEST_F(RedefineTest, ThePadPageForfeitsACommandWithDeleteOrBackspace) {

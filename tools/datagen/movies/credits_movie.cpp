@@ -1,5 +1,6 @@
 // The end credits: the new champion holds the belt up in the ring under the lights and
-// the confetti, while the names of the people who made the game roll by.
+// the confetti, while the credits roll by: the game's project, and the free libraries and
+// fonts it is built on with their licences.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -25,22 +26,32 @@ struct Credit {
 };
 
 // clang-format off
+// The game, then the free libraries and fonts it is built on, each with its licence, as
+// the README's credits list them.
 constexpr Credit kCredits[] = {
     {Row::Logo, ""},
     {Row::Big, "Congratulations, Champion!"},
     {Row::Gap, ""},
-    {Row::Heading, "Game Design"}, {Row::Name, "Ottilie Brask"},
-    {Row::Heading, "Programming"}, {Row::Name, "Wendel Okafor-Lind"}, {Row::Name, "Ysolde Marrin"}, {Row::Name, "Teodor Vask"},
-    {Row::Heading, "Wrestler Animation"}, {Row::Name, "Mireille Sandqvist"}, {Row::Name, "Jory Pennick"},
-    {Row::Heading, "Art"}, {Row::Name, "Nadja Ferrow"}, {Row::Name, "Lio Farrant"},
-    {Row::Heading, "Music and Sound"}, {Row::Name, "Emrys Tallowby"},
-    {Row::Heading, "Movies"}, {Row::Name, "Pell Aurinko"},
-    {Row::Heading, "Roster and Career"}, {Row::Name, "Dagny Colvane"}, {Row::Name, "Rasmus Holt-Ebbe"},
-    {Row::Heading, "Testing"}, {Row::Name, "Brannoch Velt"}, {Row::Name, "Suvi Lammerdine"}, {Row::Name, "Cato Wrenfield"},
-    {Row::Heading, "Special Thanks"}, {Row::Name, "Everyone who ever climbed the top rope"},
-    {Row::Name, "Our families, for their patience"}, {Row::Name, "You, for playing"},
-    {Row::Heading, "Made With"}, {Row::Name, "SDL, OpenAL Soft, FFmpeg, libvorbis,"}, {Row::Name, "libpng, FreeType and cairo"},
-    {Row::Name, "Lettering in Liberation Sans"},
+    {Row::Heading, "Kestrova"}, {Row::Name, "made by the Kestrova project"},
+    {Row::Name, "a free wrestling game"}, {Row::Name, "for the Linux desktop"},
+    {Row::Heading, "Built On"},
+    {Row::Name, "SDL2 (zlib licence)"},
+    {Row::Name, "OpenAL Soft (GNU LGPL 2.1+)"},
+    {Row::Name, "FFmpeg (GNU LGPL 2.1+)"},
+    {Row::Name, "libvorbis, libogg (BSD licence)"},
+    {Row::Name, "libpng (libpng licence)"},
+    {Row::Name, "zlib (zlib licence)"},
+    {Row::Name, "FreeType (FreeType Licence)"},
+    {Row::Heading, "Art and Movies Drawn With"},
+    {Row::Name, "cairo (GNU LGPL 2.1 / MPL 1.1)"},
+    {Row::Heading, "Lettering"},
+    {Row::Name, "Liberation Sans and Serif"}, {Row::Name, "(SIL Open Font License 1.1)"},
+    {Row::Heading, "Notices"},
+    {Row::Name, "Portions of this software are"}, {Row::Name, "copyright \u00a9 The FreeType Project"},
+    {Row::Name, "(www.freetype.org)."}, {Row::Name, "All rights reserved."},
+    {Row::Name, "Full licence texts: see README.md"},
+    {Row::Heading, "Thanks"},
+    {Row::Name, "To everyone who writes free software"}, {Row::Name, "and to you, for playing"},
     // Enough gap that, once the closing card stops in the middle, no line of the roll
     // before it is left cut by the frame's top edge.
     {Row::Gap, ""}, {Row::Gap, ""}, {Row::Gap, ""}, {Row::Gap, ""},

@@ -24,8 +24,11 @@ namespace {
 
 using datagen::ArtRandom;
 
-// The widest canvas a display mode shows, and a little margin; and its height.
-constexpr double kViewRight = 1040, kViewBottom = 641;
+// The widest canvas a display mode shows, and a little margin, on both sides of the
+// menus' centre (x 480 in the wide modes, 400 in the narrow ones): the narrow window
+// shows canvas x -27 and the desktop-wide ones further still. And its height.
+constexpr double kViewLeft = -80, kViewRight = 1040, kViewBottom = 641;
+constexpr double kViewWidth = kViewRight - kViewLeft;
 
 // Where the screen centres each picture, and the picture's size.
 struct Placement {
@@ -72,8 +75,8 @@ bool inAisle(double x) {
 // ---- the hall ---------------------------------------------------------------------
 
 void lightingRig(cairo_t* cr) {
-    fillVertical(cr, 0, 0, kViewRight, kRigFoot, rgb(10, 11, 16), rgb(20, 22, 30));
-    for (double lx = -20; lx < kViewRight; lx += 60) {
+    fillVertical(cr, kViewLeft, 0, kViewWidth, kRigFoot, rgb(10, 11, 16), rgb(20, 22, 30));
+    for (double lx = kViewLeft - 20; lx < kViewRight; lx += 60) {
         cairo_move_to(cr, lx, 2);
         cairo_line_to(cr, lx + 30, kRigFoot - 3);
         cairo_line_to(cr, lx + 60, 2);
@@ -82,15 +85,15 @@ void lightingRig(cairo_t* cr) {
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     for (double y : {1.5, kRigFoot - 2.5}) {
-        cairo_rectangle(cr, 0, y, kViewRight, 1.5);
+        cairo_rectangle(cr, kViewLeft, y, kViewWidth, 1.5);
         setColor(cr, rgb(70, 75, 88));
         cairo_fill(cr);
     }
-    for (double lx = 40; lx < kViewRight; lx += 120) glow(cr, lx, kRigFoot - 4, 14, 6, palette::stageLight, 0.6);
+    for (double lx = kViewLeft + 40; lx < kViewRight; lx += 120) glow(cr, lx, kRigFoot - 4, 14, 6, palette::stageLight, 0.6);
 }
 
 void upperDeck(cairo_t* cr) {
-    emptySeats(cr, 0, kRigFoot, kViewRight, kFascia - kRigFoot, kDeckRow, 0.55);
+    emptySeats(cr, kViewLeft, kRigFoot, kViewWidth, kFascia - kRigFoot, kDeckRow, 0.55);
     for (double a : kDeckAisles) {
         cairo_rectangle(cr, a - kAisleHalfWidth, kRigFoot, 2 * kAisleHalfWidth, kFascia - kRigFoot);
         setColor(cr, rgb(22, 24, 32));
@@ -105,7 +108,7 @@ void upperDeck(cairo_t* cr) {
     cairo_pattern_t* fade = cairo_pattern_create_linear(0, kRigFoot, 0, kRigFoot + 40);
     addStop(fade, 0, Rgb{0, 0, 0}, 0.55);
     addStop(fade, 1, Rgb{0, 0, 0}, 0);
-    cairo_rectangle(cr, 0, kRigFoot, kViewRight, 40);
+    cairo_rectangle(cr, kViewLeft, kRigFoot, kViewWidth, 40);
     cairo_set_source(cr, fade);
     cairo_fill(cr);
     cairo_pattern_destroy(fade);
@@ -131,16 +134,16 @@ void ledWords(cairo_t* cr, double x0, double x1, double cy, double size, double 
 
 // The balcony front between the decks, with a ribbon of lights running along it.
 void fascia(cairo_t* cr) {
-    fillVertical(cr, 0, kFascia, kViewRight, kBowlTop - kFascia, rgb(26, 28, 38), rgb(8, 9, 14));
-    cairo_rectangle(cr, 0, kFascia, kViewRight, 1.5);
+    fillVertical(cr, kViewLeft, kFascia, kViewWidth, kBowlTop - kFascia, rgb(26, 28, 38), rgb(8, 9, 14));
+    cairo_rectangle(cr, kViewLeft, kFascia, kViewWidth, 1.5);
     setColor(cr, rgb(90, 95, 110));
     cairo_fill(cr);
     const double y = kFascia + 3, h = 9;
-    cairo_rectangle(cr, 0, y, kViewRight, h);
+    cairo_rectangle(cr, kViewLeft, y, kViewWidth, h);
     setColor(cr, rgb(18, 8, 12));
     cairo_fill(cr);
-    ledWords(cr, -5, kViewRight, y + h / 2, 7.5, 130, 0);
-    glow(cr, kViewRight / 2, y + h / 2, kViewRight * 0.6, 10, palette::crimson, 0.12);
+    ledWords(cr, kViewLeft - 5, kViewRight, y + h / 2, 7.5, 130, 0);
+    glow(cr, (kViewLeft + kViewRight) / 2, y + h / 2, kViewWidth * 0.6, 10, palette::crimson, 0.12);
 }
 
 // A tunnel out of the lower bowl: an opening in the seats, its lit sign above.
@@ -168,7 +171,7 @@ void lowerBowl(cairo_t* cr) {
     // The seats run on in step with the back crowd's own, so its edges do not show.
     cairo_save(cr);
     cairo_translate(cr, kBackCrowdLeft, kBackCrowdTop);
-    const double seat = 14 * 0.95, lead = std::ceil(kBackCrowdLeft / seat) * seat;
+    const double seat = 14 * 0.95, lead = std::ceil((kBackCrowdLeft - kViewLeft) / seat) * seat;
     emptySeats(cr, -lead, kBowlTop - kBackCrowdTop, kViewRight + lead, kBarricadeTop + 4 - kBowlTop, 14, 0.7);
     cairo_restore(cr);
     for (double cx : kTunnels) tunnel(cr, cx);
@@ -178,7 +181,7 @@ void lowerBowl(cairo_t* cr) {
 
 void floor(cairo_t* cr) {
     const double h = kViewBottom - kFloorTop;
-    fillVertical(cr, 0, kFloorTop, kViewRight, h, rgb(30, 34, 46), rgb(5, 6, 10));
+    fillVertical(cr, kViewLeft, kFloorTop, kViewWidth, h, rgb(30, 34, 46), rgb(5, 6, 10));
     // the mats' seams, seen from above the ring: they spread out towards us
     const double vanishX = 470;
     for (double fx = -2000; fx < 3000; fx += 90) {
@@ -191,28 +194,28 @@ void floor(cairo_t* cr) {
     for (double t = 0.02; t < 1; t *= 1.5) {
         const double y = kFloorTop + h * t * 1.2;
         if (y >= kViewBottom) break;
-        cairo_rectangle(cr, 0, y, kViewRight, 1);
+        cairo_rectangle(cr, kViewLeft, y, kViewWidth, 1);
         setColor(cr, Rgb{0, 0, 0}, 0.22);
         cairo_fill(cr);
     }
-    mottleHere(cr, 0, kFloorTop, kViewRight, h, 40, 0.12, 4403);
+    mottleHere(cr, kViewLeft, kFloorTop, kViewWidth, h, 40, 0.12, 4403);
     // the ringside lights spill onto the floor in front of the barricade
     glow(cr, 480, kFloorTop + 10, 560, 70, palette::stageLight, 0.10);
     glow(cr, 480, kFloorTop + 140, 620, 200, palette::coolLight, 0.05);
     // the floor runs under the barricade: a shadow at its foot
-    fillVertical(cr, 0, kFloorTop, kViewRight, 8, Rgb{0, 0, 0}, Rgb{0, 0, 0}, 0.45);
+    fillVertical(cr, kViewLeft, kFloorTop, kViewWidth, 8, Rgb{0, 0, 0}, Rgb{0, 0, 0}, 0.45);
 }
 
 void drawHall(cairo_t* cr) {
     toCanvas(cr, kHall);
-    cairo_rectangle(cr, 0, 0, kViewRight, kViewBottom);
+    cairo_rectangle(cr, kViewLeft, 0, kViewWidth, kViewBottom);
     cairo_clip(cr);
     lightingRig(cr);
     upperDeck(cr);
     fascia(cr);
     lowerBowl(cr);
     floor(cr);
-    grainHere(cr, 0, 0, kViewRight, kViewBottom, 4, 4404);
+    grainHere(cr, kViewLeft, 0, kViewWidth, kViewBottom, 4, 4404);
 }
 
 // ---- the upper deck's crowds ----------------------------------------------------------
@@ -225,7 +228,7 @@ std::vector<Fan> deckFans(int first, int last, unsigned seed) {
     for (int r = first; r <= last; ++r) {
         const double scale = 0.4 + 0.02 * r, light = 0.38 + 0.04 * r;
         const double step = 21 * scale;
-        for (double x = -10 + (r % 2) * step * 0.5; x < kViewRight + 10; x += step * rnd.real(0.9, 1.2)) {
+        for (double x = kViewLeft - 10 + (r % 2) * step * 0.5; x < kViewRight + 10; x += step * rnd.real(0.9, 1.2)) {
             if (inAisle(x) || rnd.chance(0.04)) continue;   // the stairs, and the odd empty seat
             Fan f{x, deckShoulder(r) + rnd.real(-1, 1), scale * rnd.real(0.92, 1.08), randomLook(rnd, light), false,
                   -1};
@@ -238,7 +241,7 @@ std::vector<Fan> deckFans(int first, int last, unsigned seed) {
 
 void drawDeckCrowd(cairo_t* cr, const Placement& p, int first, int last, unsigned seed) {
     toCanvas(cr, p);
-    cairo_rectangle(cr, 0, 0, kViewRight, kFascia);   // they sit behind the balcony front
+    cairo_rectangle(cr, kViewLeft, 0, kViewWidth, kFascia);   // they sit behind the balcony front
     cairo_clip(cr);
     ArtRandom flashes(seed + 1);
     drawFans(cr, deckFans(first, last, seed), false, flashes, 0, kViewRight, kFascia);
@@ -362,8 +365,8 @@ void drawRailings(cairo_t* cr) {
     toCanvas(cr, kRailings);
     // a railing item is a 106 x 58 section standing on feet: scaled down to this distance
     const double scale = kRailHeight / 58, sectionW = 106 * scale;
-    glow(cr, kViewRight / 2, kRailFoot - 1, kViewRight * 0.7, 4, Rgb{0, 0, 0}, 0.5);
-    for (double x = -20; x < kViewRight + 20; x += sectionW + 1) {
+    glow(cr, (kViewLeft + kViewRight) / 2, kRailFoot - 1, kViewWidth * 0.7, 4, Rgb{0, 0, 0}, 0.5);
+    for (double x = kViewLeft - 20; x < kViewRight + 20; x += sectionW + 1) {
         cairo_save(cr);
         cairo_translate(cr, x, kRailFoot - kRailHeight - 3);
         cairo_scale(cr, scale, scale);

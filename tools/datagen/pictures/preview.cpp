@@ -305,9 +305,9 @@ bool writePreviews(const std::string& outFolder) {
         lib.draw(cr, "gfx/menuBG.png", W(400), 300);
         lib.draw(cr, "gfx/header5.png", W(400), 24);
         lib.draw(cr, "gfx/frame6.png", W(400), 180);
-        lib.draw(cr, "gfx/bubble01.png", W(540), 105);
+        lib.draw(cr, "gfx/bubble01.png", W(540), 60);
         gameText(cr, "The Rumble in the Jungle", W(400), 170, 25, rgb(255, 170, 0), true, Face::SansItalic);
-        gameText(cr, "Welcome to the tournament! Let's see what you've got.", W(540), 100, 15, Rgb{0, 0, 0}, false);
+        gameText(cr, "Welcome to the tournament! Let's see what you've got.", W(540), 59, 15, Rgb{0, 0, 0}, false);
         const double o = 100;
         for (int t = 1; t <= 4; ++t) {
             const double px = o - 325 + 200 * (t - 1) + 200;

@@ -365,27 +365,28 @@ void drawPaper(cairo_t* cr) {
 
 // ---- the tournament browser ------------------------------------------------------------------
 
-// The speech bubble, 440 x 74 at (wide(540), 105); the host's line is written in black
-// at canvas row 100 (picture row 32). Its tail points down-left at the host.
+// The speech bubble, 500 x 40 at (wide(540), 60), above the round panel; the host's
+// line is written in black at canvas row 59 (picture row 19). Its tail points left, down
+// at the host's microphone.
+constexpr double kBubbleW = 500, kBubbleH = 40;
 void drawBubble(cairo_t* cr) {
-    // one outline: a rounded box whose bottom edge dips into the tail
+    // one outline: a rounded box whose left edge runs out into the tail
     auto shape = [&](double dx, double dy) {
-        const double x0 = 4 + dx, y0 = 2 + dy, x1 = 436 + dx, y1 = 58 + dy, r = 24;
+        const double x0 = 40 + dx, y0 = 2 + dy, x1 = kBubbleW - 4 + dx, y1 = 35 + dy, r = 16;
         cairo_new_sub_path(cr);
         cairo_arc(cr, x1 - r, y0 + r, r, -M_PI / 2, 0);
         cairo_arc(cr, x1 - r, y1 - r, r, 0, M_PI / 2);
-        cairo_line_to(cr, 92 + dx, y1);
-        cairo_line_to(cr, 14 + dx, 72 + dy);
-        cairo_line_to(cr, 58 + dx, y1);
-        cairo_arc(cr, x0 + r, y1 - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr, x0 + r, y0 + r, r, M_PI, 3 * M_PI / 2);
+        cairo_arc(cr, x0 + r, y1 - r, r, M_PI / 2, M_PI * 0.85);
+        cairo_line_to(cr, 3 + dx, kBubbleH - 3 + dy);
+        cairo_line_to(cr, x0 + 2, y0 + 16 + dy);
+        cairo_arc(cr, x0 + r, y0 + r, r, M_PI * 1.1, 3 * M_PI / 2);
         cairo_close_path(cr);
     };
-    shape(3, 3);
+    shape(2, 2);
     setColor(cr, Rgb{0, 0, 0}, 0.4);
     cairo_fill(cr);
     shape(0, 0);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, 60);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, 36);
     addStop(p, 0, Rgb{1, 1, 1});
     addStop(p, 1, rgb(228, 230, 236));
     cairo_set_source(cr, p);
@@ -439,27 +440,79 @@ void drawHost(cairo_t* cr) {
     glow(cr, 40, 226, 50, 6, Rgb{0, 0, 0}, 0.4);
 }
 
-// The tier plate, 150 x 104 at (tier x, 353), framing the 100 x 100 portrait.
+// The tier plate, 180 x 130 at (tier x, 353). Along its top runs a rail of four sockets
+// under the tier's round numbers (x -75, -25, 25, 75 from its centre, canvas row 300),
+// which the current round's ring circles. Below, a gold window holds the 100 x 100
+// portrait of the tier the slot stands in; the other tiers show a lit ring waiting in
+// it. The tier's bar covers the plate's foot (canvas rows 403 to 420).
+constexpr double kPlateW = 180, kPlateH = 130, kPlateMid = 90;
+constexpr double kSocketRow = 12, kSocketRadius = 11;
+void tierRing(cairo_t* cr) {
+    // the ring in the window, seen from the crowd: mat, apron, posts and three ropes
+    glow(cr, kPlateMid, 58, 46, 34, palette::stageLight, 0.35);
+    const double mat[8] = {52, 70, 128, 70, 138, 88, 42, 88};
+    polygon(cr, mat, 4);
+    setColor(cr, rgb(150, 160, 180));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 42, 88, 96, 10);
+    setColor(cr, palette::crimsonDark);
+    cairo_fill(cr);
+    const double posts[4][2] = {{52, 70}, {128, 70}, {42, 88}, {138, 88}};
+    const Rgb ropes[3] = {palette::crimson, palette::silver, rgb(40, 80, 190)};
+    for (int k = 0; k < 3; ++k) {
+        const double lift = 8 + 7 * k;
+        setColor(cr, ropes[k]);
+        cairo_set_line_width(cr, 1.6);
+        cairo_move_to(cr, posts[0][0], posts[0][1] - lift);
+        cairo_line_to(cr, posts[1][0], posts[1][1] - lift);
+        cairo_move_to(cr, posts[2][0], posts[2][1] - lift);
+        cairo_line_to(cr, posts[3][0], posts[3][1] - lift);
+        cairo_stroke(cr);
+    }
+    for (const auto& post : posts) {
+        cairo_rectangle(cr, post[0] - 2, post[1] - 26, 4, 26);
+        setColor(cr, palette::steel);
+        cairo_fill(cr);
+    }
+}
+
 void drawTierPlate(cairo_t* cr) {
-    roundedRect(cr, 3, 4, 146, 98, 8);
+    // the plate, its window frame and the dark window
+    roundedRect(cr, 8, 24, kPlateW - 12, 104, 8);
     setColor(cr, Rgb{0, 0, 0}, 0.5);
     cairo_fill(cr);
-    metalPlate(cr, 1, 1, 146, 100, 8, rgb(120, 126, 138));
-    cairo_rectangle(cr, 23, 0, 104, 104);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 104);
+    metalPlate(cr, 6, 22, kPlateW - 12, 104, 8, rgb(120, 126, 138));
+    cairo_rectangle(cr, kPlateMid - 52, 20, 104, 104);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 20, 0, 124);
     addStop(p, 0, palette::goldLight);
     addStop(p, 1, palette::goldDark);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    cairo_rectangle(cr, 25, 2, 100, 100);
+    cairo_rectangle(cr, kPlateMid - 50, 22, 100, 100);
     setColor(cr, palette::ink);
     cairo_fill(cr);
-    glow(cr, 75, 52, 50, 50, palette::navy, 0.9);
+    glow(cr, kPlateMid, 60, 50, 50, palette::navy, 0.9);
+    tierRing(cr);
     for (int side = -1; side <= 1; side += 2) {
-        star(cr, 75 + side * 62, 52, 7, 3);
+        star(cr, kPlateMid + side * 70, 72, 7, 3);
         setColor(cr, palette::goldLight);
         cairo_fill(cr);
+    }
+    // the rail of round sockets over it all
+    roundedRect(cr, 1, 1, kPlateW - 2, 2 * kSocketRow - 2, kSocketRow - 1);
+    setColor(cr, palette::night);
+    cairo_fill_preserve(cr);
+    setColor(cr, palette::goldDark);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    for (int r = 0; r < 4; ++r) {
+        cairo_arc(cr, kPlateMid - 75 + 50 * r, kSocketRow, kSocketRadius, 0, 2 * M_PI);
+        setColor(cr, palette::ink);
+        cairo_fill_preserve(cr);
+        setColor(cr, palette::gold);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
     }
 }
 
@@ -470,9 +523,9 @@ void addScreenPictures(std::vector<Picture>& out) {
     out.push_back({"gfx/mainBG.png", 1200, 700, 1, [](cairo_t* cr, int) { drawTitleBackground(cr); }});
     out.push_back({"gfx/winner.png", 500, 280, 1, [](cairo_t* cr, int) { drawWinnerPanel(cr); }});
     out.push_back({"gfx/paper.png", 1120, 600, 1, [](cairo_t* cr, int) { drawPaper(cr); }});
-    out.push_back({"gfx/bubble01.png", 440, 74, 1, [](cairo_t* cr, int) { drawBubble(cr); }});
+    out.push_back({"gfx/bubble01.png", int(kBubbleW), int(kBubbleH), 1, [](cairo_t* cr, int) { drawBubble(cr); }});
     out.push_back({"gfx/host.png", 300, 230, 1, [](cairo_t* cr, int) { drawHost(cr); }});
-    out.push_back({"gfx/level01.png", 150, 104, 1, [](cairo_t* cr, int) { drawTierPlate(cr); }});
+    out.push_back({"gfx/level01.png", int(kPlateW), int(kPlateH), 1, [](cairo_t* cr, int) { drawTierPlate(cr); }});
 }
 
 }  // namespace pictures
