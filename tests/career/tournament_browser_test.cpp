@@ -80,7 +80,9 @@ TEST_F(TournamentBrowserTest, TheStripGlidesToTheRoundAndScrollsUnderLeftAndRigh
         const int x = RoundX(b.offset, c.round);
         EXPECT_TRUE(x >= 0 && x < 800) << "the round is on screen from the first frame: x " << x;
         for (int t = 1; t < c.ticks; ++t) Frame(b);
-        if (c.ticks > 0) EXPECT_NE(b.offset, c.restsAt);
+        if (c.ticks > 0) {
+            EXPECT_NE(b.offset, c.restsAt);
+        }
         Frame(b);
         EXPECT_EQ(b.offset, c.restsAt);
         Frame(b);
