@@ -109,6 +109,7 @@ TEST_F(PinFixture, AComputerRefereeCountsThreeAndTheBellScoresTheFall) {
     EXPECT_EQ(pKickoutFrame[kPinned], kFrameLyingFlat);
     EXPECT_EQ(pCounting[kRef], 0);
     EXPECT_EQ(pCount[kRef], 0);
+    EXPECT_EQ(pCounter[kPinner], 0) << "the pinner is free to be counted again";
     run(50);
     EXPECT_EQ(pAnim[kPinner], kAnimStanding);
     EXPECT_EQ(pAnim[kPinned], kAnimLying);
@@ -288,6 +289,7 @@ TEST_F(PinFixture, AHoldIsDecidedWhenTheHeldWrestlerTapsFromTheFortyFirstTickOn)
     }
     EXPECT_EQ(decidedAt, 41 + 1 + 26);
     EXPECT_EQ(pFallsAgainst[held], 1);
+    EXPECT_EQ(pCounter[holder], 0) << "his next hold can be checked";
 }
 
 TEST_F(PinFixture, ADownCheckStopsAKnockedOutWrestlerAndCreditsNobody) {
@@ -309,6 +311,7 @@ TEST_F(PinFixture, ADownCheckStopsAKnockedOutWrestlerAndCreditsNobody) {
     EXPECT_EQ(pFallsAgainst[down], 1);
     EXPECT_EQ(pFallsFor[0], 1);
     EXPECT_EQ(leader, 0) << "a stoppage leads nobody";
+    EXPECT_EQ(pCounter[down], kRef) << "nobody stops him again before he stands";
 }
 
 TEST_F(PinFixture, ADownCheckOfAWrestlerWithHealthLeftGoesOnUntilHeGetsUp) {
