@@ -5,6 +5,7 @@
 
 #include "frontend/profile_card.h"
 #include "platform/audio.h"
+#include "platform/display.h"
 #include "platform/random.h"
 #include "shell/screens.h"
 #include "state/career_state.h"
@@ -25,6 +26,16 @@ constexpr int kRandomPause = 6;
 // Pick colours, by pick state + 1: not picked, computer, keyboard, gamepad.
 constexpr Shade kPickShades[] = {{175, 175, 175}, {255, 0, 0}, {0, 0, 255}, {155, 0, 155}};
 constexpr const char* kMethodNames[] = {"COM", "Keyboard", "Gamepad"};
+// The champion's badge: the big title belt shrunk to this width, so it fits the left end
+// of his grid cell; the championship banner shows the same belt at its own size.
+constexpr float kChampBadgeWidth = 48;
+
+void drawChampBadge(float x, float y) {
+    const int w = plat::imageWidth(gBigBelt1);
+    if (w <= 0) return;
+    const float scale = kChampBadgeWidth / static_cast<float>(w);
+    plat::drawImageEx(gBigBelt1, x, y, 0, scale, scale);
+}
 
 bool InRoster(int character) { return character >= 0 && character < kRosterSize; }
 
@@ -216,7 +227,7 @@ void SelectionPage::draw() const {
         const Shade edge = i == focus ? flicker : Shade{100, 100, 100};
         color(edge.r, edge.g, edge.b);
         Rect(wide(float(slotX[i])), slotY[i], wide(kGridBoxWidth), kGridBoxHeight, 0);
-        if (!career && c == champWorld) DrawPicture(gBigBelt1, wide(float(slotX[i] + 10)), slotY[i] + 15);
+        if (!career && c == champWorld) drawChampBadge(wide(float(slotX[i] + 10)), float(slotY[i] + 15));
         DrawPicture(gSelect, wide(float(slotX[i] + 25)), slotY[i] + 15, HeadCell(charHead1[c]));
     }
     if (!career) {
