@@ -1,7 +1,8 @@
 // A fall does not end a most-falls match, and the pinner may go from his rise straight
-// into the next pin: the player at the keyboard holds pin down, the computer referee
-// counts him three, the bell rings, and the second pin that follows at once is counted
-// to three as well.
+// into the next pin of a man still down: the player at the keyboard holds pin down, the
+// computer referee counts him three, the bell rings, and the second pin that follows at
+// once is counted to three as well. (The loser of a fall gets up by himself; the test's
+// hand keeps him down, as a man knocked down again, or a third man lying there, would be.)
 #include <string>
 
 #include "anim/anim_numbers.h"
@@ -39,7 +40,7 @@ Seen* g_seen = nullptr;
 long long g_began = 0;
 
 // The test's hand on the opponent: down on the mat a step from the player at the bell,
-// and too spent ever to work off his down time, so each pin stands until three.
+// kept lying, and too spent ever to work off his down time, so each pin stands until three.
 void watch() {
     Seen& s = *g_seen;
     if (matchstate != 1) return;
