@@ -134,5 +134,12 @@ void KickOut(int v) {
         pAnim[v] = kAnimLying;
         pReady[v] = 0;
         pHeat[v] += kKickOutHeat;
+        // A counted fall in a match that goes on: the loser gets up at once rather than
+        // lying on. The fall leaves him 130 ticks of down time on top of what the pin left,
+        // while the winner is up 45 ticks after the bell, so he always found the loser
+        // still down and pinned him again; a worn-down man cannot work off his down time
+        // under a pin, so an Iron Man became one fall every 338 ticks on a man who never
+        // stood up again. Once the match is over he lies on as the fall left him.
+        if (pKickoutFrame[v] == kFrameLyingFlat && matchstate == 1) pDT[v] = 0;
     }
 }

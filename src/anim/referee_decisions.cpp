@@ -64,6 +64,15 @@ void checkPose(int r) {
 
 bool humanCallsItOff(int r) { return pControl[r] > 0 && cGrab[r] == 1; }
 
+// The count or check is over: the referee lets go of the slot he counted, and that slot
+// of him unless it is kept.
+void endCount(int r, bool keepCounted) {
+    const int c = pCounting[r];
+    if (!keepCounted && c > 0 && pCounter[c] == r) pCounter[c] = 0;
+    pCounting[r] = 0;
+    pCount[r] = 0;
+}
+
 }  // namespace
 
 void UpdateCountSpeed(int r, int p, int v) {
@@ -110,10 +119,7 @@ void RefereeStops(int r) {
     if (pAnimTim[r] != kStopEnds) return;
     pAnim[r] = kAnimStanding;
     pReady[r] = 1;
-    const int c = pCounting[r];
-    if (c > 0 && pCounter[c] == r) pCounter[c] = 0;
-    pCounting[r] = 0;
-    pCount[r] = 0;
+    endCount(r, false);
 }
 
 void RefereeDecides(int r) {
@@ -139,8 +145,12 @@ void RefereeDecides(int r) {
                 startAnim(v, kAnimKickOut);
             }
         }
-        pCounting[r] = 0;
-        pCount[r] = 0;
+        // The pinner or the holder is free of this referee at once. Left linked until he
+        // stood still for a tick, a pinner who went from his rise straight into the next
+        // pin could never be counted again: no referee counts a slot that has one. Only
+        // a stopped wrestler, the one charged with the fall he lies in, keeps his referee
+        // until he stands, so that nobody stops him a second time for the same knock-out.
+        endCount(r, c == charged);
     }
     if (pAnimTim[r] == kDecisionEnds) {
         pAnim[r] = kAnimStanding;

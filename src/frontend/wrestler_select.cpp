@@ -5,6 +5,7 @@
 
 #include "frontend/profile_card.h"
 #include "platform/audio.h"
+#include "platform/display.h"
 #include "platform/random.h"
 #include "shell/screens.h"
 #include "state/career_state.h"
@@ -198,14 +199,16 @@ void DrawLegend() {
     }
 }
 
-// The World champion's belt, at half size in the empty right end of his cell, after his
-// head: at full size at the cell's left end it reached over his own head and into the
-// cell before.
-constexpr float kBeltScale = 0.5f;
+// The World champion's belt as a 24-wide badge in the empty right end of his cell, after
+// his head: the championship banner shows the same picture at its own size, and anything
+// wider at the cell's left end reached over his own head and into the cell before.
+constexpr float kBeltBadgeWidth = 24;
 constexpr int kBeltX = 47, kBeltY = 22;   // from the cell's top-left corner, 800-wide layout
 void DrawChampionsBelt(int cell) {
-    plat::drawImageEx(gBigBelt1, float(wide(float(slotX[cell] + kBeltX))), float(slotY[cell] + kBeltY), 0, kBeltScale,
-                      kBeltScale);
+    const int w = plat::imageWidth(gBigBelt1);
+    if (w <= 0) return;
+    const float scale = kBeltBadgeWidth / static_cast<float>(w);
+    plat::drawImageEx(gBigBelt1, float(wide(float(slotX[cell] + kBeltX))), float(slotY[cell] + kBeltY), 0, scale, scale);
 }
 
 }  // namespace

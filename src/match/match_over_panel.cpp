@@ -23,6 +23,10 @@ namespace {
 constexpr int kPanelX = 271, kPanelY = 205, kPortraitY = 170, kHeadingY = 50, kResultY = 70;
 constexpr int kNobodyY = 220, kPromptY = 400, kQuoteX = 273, kQuoteY = 320;
 constexpr int kPlayerSlot = 1;
+// The panel picture's faces: with the winner's portrait frame and ribbon, and without,
+// for a draw or a segment, where an empty frame under a winner's ribbon would say
+// somebody won.
+constexpr int kWinnerPanel = 0, kNobodysPanel = 1;
 
 int centre() { return ViewCentreX(); }
 
@@ -38,9 +42,10 @@ int winnersHead() {
 
 void MatchOverPanel() {
     const int head = winnersHead();
+    const bool someoneWon = matchtype > 0 && winner > 0;
     if (matchstate == 2) {
         if (levelChannel != 0) plat::stopChannel(levelChannel);
-        plat::drawImage(gWin, static_cast<float>(wide(kPanelX)), kPanelY, 0);
+        plat::drawImage(gWin, static_cast<float>(wide(kPanelX)), kPanelY, someoneWon ? kWinnerPanel : kNobodysPanel);
         if (winner > 0 && head >= 1 && head <= no_heads)
             plat::drawImage(gPortraits, static_cast<float>(wide(kPanelX)), kPortraitY, head - 1);
         setfont(font3);
@@ -50,7 +55,7 @@ void MatchOverPanel() {
         camfoc = kPlayerSlot;
         setfont(font1);
         color(255, 255, 255);
-        if (matchtype > 0 && winner > 0) {
+        if (someoneWon) {
             white(pName[winner] + (teams == 0 ? " won this contest!" : "'s team won this contest!"), kResultY);
             white("Press RETURN/ESC to proceed.", kPromptY);
         } else if (matchtype > 0) {
@@ -62,7 +67,7 @@ void MatchOverPanel() {
             white("You are free to leave (Press RETURN/ESC).", kNobodyY);
         }
     }
-    if (matchtype > 0 && winner > 0) {
+    if (someoneWon) {
         if (const char* quote = VictoryQuote(head)) {
             setfont(font1);
             color(0, 0, 0);

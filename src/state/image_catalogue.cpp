@@ -51,7 +51,7 @@ const Picture kPictures[] = {
     {Group::Menu, &gProfile, "gfx/profile.png", kSingle},
     {Group::Menu, &gChamp, "gfx/champ.png", kSingle},
     {Group::Menu, &gBigBelt1, "gfx/bigbelt01.png", kSingle},
-    {Group::Menu, &gWin, "gfx/winner.png", kSingle},
+    {Group::Menu, &gWin, "gfx/winner.png", {500, 280, 2}},   // the winner's panel, nobody's
     {Group::Menu, &gPaper, "gfx/paper.png", kSingle},
     {Group::Menu, &gGround, "arena/ground.png", kSingle},
     {Group::Menu, &gCrowd1, "arena/crowd01.png", {740, 190, 2}},

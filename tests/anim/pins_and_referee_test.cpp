@@ -109,6 +109,8 @@ TEST_F(PinFixture, AComputerRefereeCountsThreeAndTheBellScoresTheFall) {
     EXPECT_EQ(pKickoutFrame[kPinned], kFrameLyingFlat);
     EXPECT_EQ(pCounting[kRef], 0);
     EXPECT_EQ(pCount[kRef], 0);
+    EXPECT_EQ(pCounter[kPinner], 0) << "the pinner is free to be counted again";
+    matchstate = 2;   // the first fall ends the match, as the rules step finds on this tick
     run(50);
     EXPECT_EQ(pAnim[kPinner], kAnimStanding);
     EXPECT_EQ(pAnim[kPinned], kAnimLying);
@@ -116,6 +118,24 @@ TEST_F(PinFixture, AComputerRefereeCountsThreeAndTheBellScoresTheFall) {
     EXPECT_EQ(pPinning[kPinner], 0);
     EXPECT_EQ(pAnim[kRef], kAnimStanding);
     EXPECT_EQ(pReady[kRef], 1);
+}
+
+// In a match that goes on after a fall, the loser gets to his feet while the winner rises,
+// instead of lying there for the winner's next pin.
+TEST_F(PinFixture, AfterAFallInAMatchThatGoesOnTheLoserGetsUp) {
+    matchtype = kTypeMostFalls;
+    pHealth[kPinned] = 0;   // too spent to kick out of another pin
+    pinWithReferee(5000);
+    run(293);
+    ASSERT_EQ(pFallsFor[kPinner], 1);
+    int gotUpAt = 0;
+    for (int n = 1; n <= 120 && pReady[kPinned] == 0; ++n) {
+        tick();
+        if (gotUpAt == 0 && pAnim[kPinned] == kAnimGetUp) gotUpAt = n;
+    }
+    EXPECT_EQ(gotUpAt, 26) << "the kick-out of the fall, then straight up";
+    EXPECT_EQ(pAnim[kPinned], kAnimStanding);
+    EXPECT_EQ(pDown[kPinned], 0) << "nobody can pin him until he is knocked down again";
 }
 
 TEST_F(PinFixture, AHumanRefereeCountsEachTimeHePressesPin) {
@@ -288,6 +308,7 @@ TEST_F(PinFixture, AHoldIsDecidedWhenTheHeldWrestlerTapsFromTheFortyFirstTickOn)
     }
     EXPECT_EQ(decidedAt, 41 + 1 + 26);
     EXPECT_EQ(pFallsAgainst[held], 1);
+    EXPECT_EQ(pCounter[holder], 0) << "his next hold can be checked";
 }
 
 TEST_F(PinFixture, ADownCheckStopsAKnockedOutWrestlerAndCreditsNobody) {
@@ -309,6 +330,7 @@ TEST_F(PinFixture, ADownCheckStopsAKnockedOutWrestlerAndCreditsNobody) {
     EXPECT_EQ(pFallsAgainst[down], 1);
     EXPECT_EQ(pFallsFor[0], 1);
     EXPECT_EQ(leader, 0) << "a stoppage leads nobody";
+    EXPECT_EQ(pCounter[down], kRef) << "nobody stops him again before he stands";
 }
 
 TEST_F(PinFixture, ADownCheckOfAWrestlerWithHealthLeftGoesOnUntilHeGetsUp) {

@@ -27,9 +27,9 @@ std::vector<Expected> expectedPictures() {
         {"gfx/status.png", 1200, 24, 1},     {"gfx/frame1.png", 380, 380, 1},    {"gfx/frame2.png", 340, 240, 1},
         {"gfx/frame3.png", 300, 250, 1},     {"gfx/frame4.png", 260, 220, 1},    {"gfx/frame5.png", 370, 400, 1},
         {"gfx/frame6.png", 300, 200, 1},     {"gfx/selectBG.png", 1000, 300, 1}, {"gfx/profile.png", 300, 150, 1},
-        {"gfx/champ.png", 40, 40, 1},        {"gfx/bigbelt01.png", 48, 26, 1},   {"gfx/belt01.png", 420, 130, 1},
+        {"gfx/champ.png", 40, 40, 1},        {"gfx/bigbelt01.png", 210, 66, 1},   {"gfx/belt01.png", 420, 130, 1},
         {"gfx/vs.png", 220, 140, 1},         {"gfx/mystery.png", 100, 100, 1},   {"gfx/vsBG.png", 1200, 700, 1},
-        {"gfx/loading.png", 420, 60, 1},     {"gfx/winner.png", 500, 280, 1},    {"gfx/paper.png", 1120, 600, 1},
+        {"gfx/loading.png", 420, 60, 1},     {"gfx/winner.png", 500, 280, 2},    {"gfx/paper.png", 1120, 600, 1},
         {"gfx/bubble01.png", 500, 40, 1},    {"gfx/host.png", 300, 230, 1},      {"gfx/level01.png", 180, 130, 1},
         // strips whose cells the game fixes
         {"gfx/blood01.png", 30, 120, 2},     {"gfx/blood02.png", 85, 120, 3},    {"items/explosion.png", 170, 120, 3},
@@ -327,6 +327,8 @@ TEST(Pictures, TextLandsOnAReadableGround) {
         {"gfx/profile.png", 20, 127, 280, 141, 0, 90, "the record line is white without a shadow"},
         // the winner's quote in black at canvas row 320 (panel drawn at row 205)
         {"gfx/winner.png", 20, 248, 480, 262, 170, 255, "the victory quote is black"},
+        // nobody's panel (cell 1): its one white line at canvas row 220, picture row 155
+        {"gfx/winner.png", 500 + 130, 145, 500 + 370, 165, 0, 90, "a draw's line is white"},
         // the host's line in black at canvas row 59 (bubble drawn at row 60)
         {"gfx/bubble01.png", 80, 12, 440, 27, 200, 255, "the host's line is black"},
         // white and grey menu rows on the panels

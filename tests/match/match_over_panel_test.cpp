@@ -12,13 +12,17 @@
 #include "match/victory_quotes.h"
 #include "panel_texts.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/image_catalogue.h"
 #include "state/promos.h"
 #include "state/slots.h"
 #include "state/teams.h"
+#include "support/headless_session.h"
+#include "support/test_support.h"
 
 using namespace testing_support;
 
@@ -135,4 +139,56 @@ TEST_F(Overlay, TheResultPanelNamesTheWinnerOrNobody) {
         const Frame drawn = frameOf(MatchOverPanel);
         EXPECT_EQ(differences(drawn, frameOf([&] { drawLines(c.lines); })), 0);
     }
+}
+
+// The panel picture as the data folder has it: a winner's panel shows the gold portrait
+// frame under his portrait, a match nobody won shows none, only its line; the title
+// banner shows the big belt at its own size beside "Championship Match!".
+TEST_F(Overlay, TheResultPanelShowsADrawAsADrawAndTheBannerTheWholeBelt) {
+    HeadlessSession session(2 * 271, 410);
+    plat::setAutoMidHandle(true);
+    loadGameFonts();
+    gWin = plat::loadStrip(dataFolder() + "gfx/winner.png", 500, 280, 0, 2);
+    gBigBelt1 = plat::loadImage(dataFolder() + "gfx/bigbelt01.png");
+    ASSERT_NE(gWin, 0);
+    ASSERT_NE(gBigBelt1, 0);
+    const std::string shots = binFolder() + "../test-shots/";
+    plat::makeFolders(shots);
+    // Gold of the portrait frame, in its band around the portrait (canvas 214..328, 113..227).
+    auto goldFrame = [](const Frame& f) {
+        int n = 0;
+        for (int y = 113; y < 227; ++y)
+            for (int x = 214; x < 328; ++x) {
+                const Rgb c = f.at(x, y);
+                n += c.r > 170 && c.g > 120 && c.b < 90;
+            }
+        return n;
+    };
+    struct Case {
+        const char* what;
+        int winnerSlot;
+        bool frameShows;
+    };
+    for (const Case& c : {Case{"winner", 2, true}, Case{"draw", 0, false}}) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        matchstate = 2;
+        matchtype = kTypeMostFalls;
+        winner = c.winnerSlot;
+        const Frame drawn = frameOf(MatchOverPanel);
+        plat::saveScreenshot(shots + "result-panel-" + c.what + ".png");
+        if (c.frameShows) EXPECT_GT(goldFrame(drawn), 500);
+        else EXPECT_EQ(goldFrame(drawn), 0) << "no empty portrait frame under a winner's ribbon";
+    }
+    SetUp();
+    matchstate = 0;
+    champLine = 1;
+    const Frame banner = frameOf(HeadUpDisplay);
+    plat::saveScreenshot(shots + "title-banner.png");
+    // The belt spans 210 across its centre at (158, 296): its left end shows well clear of
+    // the text, where a badge 48 wide left the background.
+    EXPECT_FALSE(near(banner.at(70, 296), Rgb{20, 30, 60}, 20)) << "the belt's left end";
+    plat::freeImage(gWin);
+    plat::freeImage(gBigBelt1);
+    gWin = gBigBelt1 = 0;
 }

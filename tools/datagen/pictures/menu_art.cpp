@@ -364,9 +364,10 @@ void addMenuPictures(std::vector<Picture>& out) {
     out.push_back({"gfx/selectBG.png", 1000, 300, 1, [](cairo_t* cr, int) { drawSelectBand(cr); }});
     out.push_back({"gfx/profile.png", 300, 150, 1, [](cairo_t* cr, int) { drawProfileCard(cr); }});
     out.push_back({"gfx/champ.png", 40, 40, 1, [](cairo_t* cr, int) { drawChampMark(cr); }});
-    // the grid draws this belt at the left end of a 60 x 30 cell, so it stays small
-    out.push_back({"gfx/bigbelt01.png", 48, 26, 1,
-                   [](cairo_t* cr, int) { drawBelt(cr, 24, 13, 47, 22, Belt::World, false); }});
+    // the championship banner shows this belt as it stands, beside "Championship Match!"
+    // (the wrestler grid shrinks it to a badge at the left end of a 60 x 30 cell)
+    out.push_back({"gfx/bigbelt01.png", 210, 66, 1,
+                   [](cairo_t* cr, int) { drawBelt(cr, 105, 33, 206, 62, Belt::World, true); }});
     out.push_back({"gfx/belt01.png", 420, 130, 1,
                    [](cairo_t* cr, int) { drawBelt(cr, 210, 65, 414, 122, Belt::World, true); }});
     out.push_back({"gfx/vs.png", 220, 140, 1, [](cairo_t* cr, int) { drawVsMark(cr); }});

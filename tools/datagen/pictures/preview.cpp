@@ -270,7 +270,13 @@ bool writePreviews(const std::string& outFolder) {
             setColor(cr, i == 5 ? rgb(255, 180, 0) : rgb(100, 100, 100));
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
-            if (i == 3) lib.draw(cr, "gfx/bigbelt01.png", W(x + 10), y + 15);
+            if (i == 3) {   // the champion's badge: the big belt shrunk to 48 wide
+                cairo_save(cr);
+                cairo_translate(cr, W(x + 10), y + 15);
+                cairo_scale(cr, 48.0 / 210, 48.0 / 210);
+                lib.draw(cr, "gfx/bigbelt01.png", 0, 0);
+                cairo_restore(cr);
+            }
         }
         gameText(cr, "PROCEED", W(400), 550, 15, rgb(255, 0, 0));
         helpLine("DIRECTION=Select character, RETURN/BUTTON1=Cycle control method, SPACE/BUTTON2=Random, ESC=Exit");
@@ -329,7 +335,7 @@ bool writePreviews(const std::string& outFolder) {
     {
         cairo_surface_t* s = canvas(650, 410, cr);
         matchScene(lib, cr, 0, false, true, false, 271);
-        lib.draw(cr, "gfx/winner.png", 271, 205);
+        lib.draw(cr, "gfx/winner.png", 271, 205, 0, 500);
         lib.draw(cr, "gfx/mystery.png", 271, 170);
         gameText(cr, "MATCH OVER!", 271, 50, 20, rgb(255, 0, 0));
         gameText(cr, "Iron Vasko won this contest!", 271, 70, 15, Rgb{1, 1, 1});

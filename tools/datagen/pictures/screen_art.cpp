@@ -161,29 +161,39 @@ void drawTitleBackground(cairo_t* cr) {
 
 // ---- the match-over panel: 500 x 280 at (wide(271), 205) on the match canvas, so
 // picture y = canvas y - 65: portrait 100 x 100 at canvas (271, 170) (picture 200..300,
-// 55..155); the winner's quote in black at canvas row 320 (picture row 255). -----------
+// 55..155); the winner's quote in black at canvas row 320 (picture row 255). Cell 0 is
+// the winner's panel; cell 1 is the panel of a match nobody won, whose one line ("Nobody
+// won this contest.", or a segment's "You are free to leave") stands at canvas row 220
+// (picture row 155). -------------------------------------------------------------------
 
-void drawWinnerPanel(cairo_t* cr) {
-    const double cx = 250;
+constexpr double kPanelCentreX = 250;
+
+// The plate both panels share, with a glow and rays from (cx, raysY).
+void panelPlate(cairo_t* cr, double raysY, Rgb glowColour, double glowAlpha, Rgb rays) {
+    const double cx = kPanelCentreX;
     roundedRect(cr, 20, 30, 460, 196, 14);
     setColor(cr, Rgb{0, 0, 0}, 0.45);
     cairo_fill(cr);
     menuPanel(cr, 16, 24, 468, 196);
-    glow(cr, cx, 105, 160, 90, palette::gold, 0.25);
-    // rays behind the portrait
+    glow(cr, cx, raysY, 160, 90, glowColour, glowAlpha);
     for (int i = 0; i < 24; ++i) {
         const double a0 = i * M_PI / 12, a1 = a0 + M_PI / 30;
-        cairo_move_to(cr, cx, 105);
-        cairo_line_to(cr, cx + std::cos(a0) * 200, 105 + std::sin(a0) * 200);
-        cairo_line_to(cr, cx + std::cos(a1) * 200, 105 + std::sin(a1) * 200);
+        cairo_move_to(cr, cx, raysY);
+        cairo_line_to(cr, cx + std::cos(a0) * 200, raysY + std::sin(a0) * 200);
+        cairo_line_to(cr, cx + std::cos(a1) * 200, raysY + std::sin(a1) * 200);
         cairo_close_path(cr);
     }
     cairo_save(cr);
     roundedRect(cr, 18, 26, 464, 192, 12);
     cairo_clip(cr);
-    setColor(cr, palette::goldLight, 0.08);
+    setColor(cr, rays, 0.08);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+void drawWinnerPanel(cairo_t* cr) {
+    const double cx = kPanelCentreX;
+    panelPlate(cr, 105, palette::gold, 0.25, palette::goldLight);
     // portrait frame
     roundedRect(cr, cx - 57, 48, 114, 114, 6);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 48, 0, 162);
@@ -240,6 +250,37 @@ void drawWinnerPanel(cairo_t* cr) {
     polygon(cr, tail, 3);
     setColor(cr, rgb(255, 253, 244));
     cairo_fill(cr);
+}
+
+// Nobody won: no portrait frame, no ribbon and no quote plate, only the plate in a cool
+// even light, the one line the panel shows on a dark band between two silver rules.
+void drawNoWinnerPanel(cairo_t* cr) {
+    const double cx = kPanelCentreX, lineY = 155, halfW = 170;
+    panelPlate(cr, lineY, palette::silver, 0.18, palette::silver);
+    cairo_pattern_t* band = cairo_pattern_create_linear(cx - halfW, 0, cx + halfW, 0);
+    addStop(band, 0, Rgb{0, 0, 0}, 0);
+    addStop(band, 0.2, Rgb{0, 0, 0}, 0.45);
+    addStop(band, 0.8, Rgb{0, 0, 0}, 0.45);
+    addStop(band, 1, Rgb{0, 0, 0}, 0);
+    cairo_rectangle(cr, cx - halfW, lineY - 17, 2 * halfW, 34);
+    cairo_set_source(cr, band);
+    cairo_fill(cr);
+    cairo_pattern_destroy(band);
+    for (int side = -1; side <= 1; side += 2) {
+        const double y = lineY + side * 22;
+        cairo_pattern_t* rule = cairo_pattern_create_linear(cx - halfW, 0, cx + halfW, 0);
+        addStop(rule, 0, palette::silver, 0);
+        addStop(rule, 0.5, palette::silver, 0.9);
+        addStop(rule, 1, palette::silver, 0);
+        cairo_rectangle(cr, cx - halfW, y - 1, 2 * halfW, 2);
+        cairo_set_source(cr, rule);
+        cairo_fill(cr);
+        cairo_pattern_destroy(rule);
+        const double diamond[8] = {cx - 6, y, cx, y - 5, cx + 6, y, cx, y + 5};
+        polygon(cr, diamond, 4);
+        setColor(cr, palette::silver);
+        cairo_fill(cr);
+    }
 }
 
 // ---- the exit page: 1120 x 600, opaque, drawn at (wide(400), 300) in a 960 x 600
@@ -521,7 +562,10 @@ void drawTierPlate(cairo_t* cr) {
 void addScreenPictures(std::vector<Picture>& out) {
     out.push_back({"gfx/mainlogo.png", 600, 180, 1, [](cairo_t* cr, int) { drawLogo(cr); }});
     out.push_back({"gfx/mainBG.png", 1200, 700, 1, [](cairo_t* cr, int) { drawTitleBackground(cr); }});
-    out.push_back({"gfx/winner.png", 500, 280, 1, [](cairo_t* cr, int) { drawWinnerPanel(cr); }});
+    out.push_back({"gfx/winner.png", 500, 280, 2, [](cairo_t* cr, int cell) {
+                       if (cell == 0) drawWinnerPanel(cr);
+                       else drawNoWinnerPanel(cr);
+                   }});
     out.push_back({"gfx/paper.png", 1120, 600, 1, [](cairo_t* cr, int) { drawPaper(cr); }});
     out.push_back({"gfx/bubble01.png", int(kBubbleW), int(kBubbleH), 1, [](cairo_t* cr, int) { drawBubble(cr); }});
     out.push_back({"gfx/host.png", 300, 230, 1, [](cairo_t* cr, int) { drawHost(cr); }});
