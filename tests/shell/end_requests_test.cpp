@@ -168,3 +168,29 @@ TEST(EndRequests, ASignalEndsTheGameWithinASecondOnEveryScreenAndWritesNothing) 
         EXPECT_EQ(FolderContents(userFolder), before) << "a file was written on the way out";
     }
 }
+
+// The game in a real window (under a virtual display when there is none), signalled a
+// moment after its window opens, as the desktop stops it at a logout.
+TEST(EndRequests, ASignalEndsTheGameInARealWindowWithinASecond) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        if (testing_support::runCommand("command -v xvfb-run >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "no display and no xvfb-run to lend one";
+        const std::string self = testing_support::binFolder() + "test_shell";
+        EXPECT_EQ(testing_support::runCommand("xvfb-run -a -s '-screen 0 1024x768x24' " + self +
+                                              " --gtest_filter=EndRequests.ASignalEndsTheGameInARealWindow* >/dev/null 2>&1"),
+                  0)
+            << "run " << self << " --gtest_filter=EndRequests.* under a display to see why";
+        return;
+    }
+    testing_support::TempFolder home;
+    Child game({testing_support::binFolder() + "kestrova"}, {"XDG_DATA_HOME=" + home.path()});
+    ASSERT_TRUE(game.started());
+    // The user folder is made just before the window opens.
+    ASSERT_TRUE(WaitForFile(home.path() + "Kestrova", game, kReachWithin));
+    std::this_thread::sleep_for(kEndWithin);
+    game.signal(SIGTERM);
+    const std::optional<int> status = game.endWithin(kEndWithin);
+    ASSERT_TRUE(status.has_value()) << "still running a second after the signal";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGTERM) << Describe(*status);
+}
