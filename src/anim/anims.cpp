@@ -22,9 +22,8 @@ namespace {
 
 // The blocks in the order the step tests them: the resting states; strikes; ground
 // strikes; selling, falls and rising; pins and referees; items; taunts and the entrance;
-// the ropes; the turnbuckles; the perch; dives and landings; the apron states. Rows are
-// added in their places as those animations are written. Grapple states and moves have
-// no row here: only the move routines act on them.
+// the ropes; the turnbuckles; the perch; dives and landings; the apron states. Grapple
+// states and moves have no row here: only the move routines act on them.
 constexpr AnimBlock kChain[] = {
     {kAnimStanding, Standing},
     {kAnimWalking, Walking},

@@ -7,6 +7,9 @@ CareerKeys ReadCareerKeys() {
     CareerKeys k;
     k.menu = ReadMenuKeys();
     k.restart = VKeyDown(scan::Backspace);
+    // The help line says "DELETE=Erase": on the keyboard the game was laid out for, the key
+    // marked delete is Backspace, but on a PC keyboard a player reads it as the Delete key,
+    // so both erase.
     k.erase = k.restart || VKeyDown(scan::Delete);
     k.expert = VKeyDown(scan::E);
     k.newWrestler = VKeyDown(scan::N);

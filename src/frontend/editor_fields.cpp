@@ -73,7 +73,6 @@ void Copy(std::span<const EditorField> fields, int from, int to) {
 
 }  // namespace
 
-std::span<const EditorField> ProfileFields() { return kProfile; }
 std::span<const EditorField> StyleFields() { return kStyle; }
 
 void FetchProfile(int n) {

@@ -14,7 +14,6 @@ constexpr int kProfileFields = 19;
 constexpr int kStyleRows = 45;
 constexpr int kStyleFields = 23;   // rows 1..23: style, reactions, taunts; then the move set
 
-std::span<const EditorField> ProfileFields();
 // Row r (1..45) is StyleFields()[r - 1].
 std::span<const EditorField> StyleFields();
 

@@ -1,17 +1,16 @@
 #include "frontend/profile_editor.h"
 
-#include <span>
 #include <string>
 #include <vector>
 
+#include "frontend/costume_doll.h"
 #include "frontend/costume_rules.h"
 #include "frontend/editor_fields.h"
 #include "frontend/editor_state.h"
-#include "frontend/text_entry.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/random.h"
-#include "platform/text_input.h"
+#include "shell/keys.h"
 #include "shell/screens.h"
 #include "state/career_state.h"
 #include "state/image_catalogue.h"
@@ -26,7 +25,6 @@ constexpr int kAttributeRepeat = 5;
 constexpr int kCrowdRepeat = 20;
 constexpr int kPitchLo = 3000, kPitchHi = 24000;
 constexpr int kRandomPitchHi = 9000;
-constexpr Shade kHintGrey{55, 55, 55};
 constexpr Shade kPointsYellow{255, 255, 0};
 
 // A row that shows one working copy after its label.
@@ -42,21 +40,28 @@ const ValueRow kAttributes[] = {
     {kRowTechnique, &tempSkl, "Technique: ", 230},
     {kRowSpeed, &tempAgl, "Speed: ", 245},
 };
+constexpr int kProceedY = 295, kSaveY = 310;
+// The friend, enemy and manager have focus numbers but no rows: the page never shows them.
+int* const kRelations[] = {&tempFriend, &tempEnemy, &tempManager};
+int* RelationOf(int row) {
+    return row >= kRowFriend && row <= kRowManager ? kRelations[row - kRowFriend] : nullptr;
+}
 
-const ValueRow kRelations[] = {
-    {kRowFriend, &tempFriend, "Friend: ", 265},
-    {kRowEnemy, &tempEnemy, "Enemy: ", 280},
-    {kRowManager, &tempManager, "Manager: ", 295},
-};
-constexpr int kProceedY = 320, kSaveY = 335;
+// The texts stand where they stand for the 800-wide layout in every display mode, as the
+// profile card does; only the backdrop, panels, header and help line move with `wide`.
+// The attribute panel is centred on the column it holds. The column starts at x 450 in
+// every mode, so a panel centred at wide(453) would leave it hanging out of its right
+// edge, and in the 800-wide modes cover the doll's panel too.
+constexpr int kAttributePanelX = 535;
+constexpr int kNameX = 250, kLabelX = 180, kColumnX = 450, kPointsX = 500;
+// The point a standing wrestler is composed around, for the doll beside the labels.
+constexpr int kDollX = 250, kDollY = 315;
 
-int* ValueOf(std::span<const ValueRow> rows, int row) {
-    for (const ValueRow& r : rows)
+int* AttributeOf(int row) {
+    for (const ValueRow& r : kAttributes)
         if (r.row == row) return r.value;
     return nullptr;
 }
-int* AttributeOf(int row) { return ValueOf(kAttributes, row); }
-int* RelationOf(int row) { return ValueOf(kRelations, row); }
 
 // Popularity and the four shown attributes with the values the page opened with.
 struct Points {
@@ -67,16 +72,8 @@ const Points kPoints[] = {
     {&tempPop, &origPop}, {&tempEnd, &origEnd}, {&tempStr, &origStr}, {&tempSkl, &origSkl}, {&tempAgl, &origAgl},
 };
 
-// The page's layout is for the 800-wide screen; the wide modes stretch it whole.
-int W(int x) { return wide(float(x)); }
-
 bool InCareer() { return game == 1; }
 bool PointsLeft() { return pntsSpent < points; }
-
-std::string RelationName(int c) {
-    if (c <= 0 || c > no_chars) return "None";
-    return charName[c].substr(0, kNameShown);
-}
 
 }  // namespace
 
@@ -90,7 +87,7 @@ int ProfilePage::lastRow() const {
 void ProfilePage::open() {
     repeat = {};
     plat::flushKeys();
-    plat::takeTypedText();
+    DiscardTyping();
     // A new entry's arrays were set to a new wrestler's values when the grid opened it,
     // and hold this page's edits after a trip to the style page and back.
     FetchProfile(saver);
@@ -99,15 +96,6 @@ void ProfilePage::open() {
     pntsSpent = 0;
     OpenScreen();
     focus = kRowName;
-}
-
-void ProfilePage::stepFocus(int step) {
-    focus += step;
-    // The focus passes over the numbers without a row at once, so it never rests on one.
-    if (focus > kRowLegs && focus < kRowStamina) focus = step > 0 ? kRowStamina : kRowLegs;
-    if (focus > kRowManager && focus < kRowProceed) focus = step > 0 ? kRowProceed : kRowManager;
-    focus = WrapValue(focus, kRowName, lastRow());
-    repeat.hold();
 }
 
 void ProfilePage::left() {
@@ -160,7 +148,7 @@ void ProfilePage::keepInRange() {
     tempBody1 = WrapValue(tempBody1, 1, no_bodies);
     tempLegs1 = WrapValue(tempLegs1, 1, no_legs);
     for (const Points& p : kPoints) *p.value = StopValue(*p.value, 1, 100);
-    for (const ValueRow& r : kRelations) *r.value = WrapValue(*r.value, 0, no_chars);
+    for (int* r : kRelations) *r = WrapValue(*r, 0, no_chars);
     tempTheme = WrapValue(tempTheme, 0, no_themes);
     tempPitch = StopValue(tempPitch, kPitchLo, kPitchHi);
     ApplyCostumeRules(tempHead1, tempBody1, tempLegs1);
@@ -182,12 +170,15 @@ void ProfilePage::tick(const MenuKeys& keys) {
     }
     if (repeat.ready()) {
         if (keys.proceed && focus != kRowName && focus != kRowProceed && focus != kRowSave) {
-            // Return on a value row goes to the way out: save when the entry can be saved.
-            focus = lastRow();
+            // To the save row; for an entry that cannot be saved yet the wrap below
+            // takes that on round to the name.
+            focus = kRowSave;
             repeat.hold();
         }
-        if (keys.up) stepFocus(-1);
-        if (keys.down) stepFocus(1);
+        // One number a step: the numbers without a row are left by the drawing (settle).
+        if (keys.up) --focus, repeat.hold();
+        if (keys.down) ++focus, repeat.hold();
+        focus = WrapValue(focus, kRowName, lastRow());
         if (keys.left) left();
         if (keys.right) right();
         if (keys.space) random();
@@ -200,8 +191,23 @@ void ProfilePage::tick(const MenuKeys& keys) {
 }
 
 void ProfilePage::typeName() {
-    if (focus == kRowName) tempName = EditName(tempName, kNameShown);
-    else DiscardTyping();
+    if (focus == kRowName) {
+        tempName = Wordprocess(tempName).substr(0, kNameShown);
+    } else {
+        // A Space for a random pick or a P for the crowd on another row would otherwise
+        // wait, and go into the name when the focus comes back to it.
+        DiscardTyping();
+    }
+}
+
+void ProfilePage::settleAbove() {
+    if (focus == kRowLegs + 1) focus = kRowStamina;
+    else if (focus == kRowStamina - 1) focus = kRowLegs;
+}
+
+void ProfilePage::settleBelow() {
+    if (focus == kRowSpeed + 1) focus = kRowProceed;
+    else if (focus == kRowProceed - 1) focus = kRowSpeed;
 }
 
 void ProfilePage::leave() const {
@@ -220,45 +226,43 @@ void ProfilePage::leave() const {
     }
 }
 
-void ProfilePage::draw() const {
+void ProfilePage::draw() {
     plat::cls();
     DrawMenuBackdrop();
     DrawPicture(gFrame3, wide(208), 272);
-    // The attribute panel sits right of the doll's panel, clear of it.
-    DrawPicture(gFrame4, wide(520), 264);
+    DrawPicture(gFrame4, kAttributePanelX, 264);
     DrawPicture(gHeader3, wide(400), 24);
     DrawStatusStrip();
-    DrawPicture(gLegs, W(250), 338, tempLegs1 - 1);
-    DrawPicture(gBodies, W(252), 270, tempBody1 - 1);
-    DrawPicture(gHeads, W(249), 267, tempHead1 - 1);
+    DrawCostumeDoll(tempHead1, tempBody1, tempLegs1, kDollX, kDollY);
 
     setfont(font3);
-    DrawShadowed({W(250), 180, tempName.substr(0, kNameShown), RowShade(focus == kRowName)});
+    DrawShadowed({kNameX, 180, tempName.substr(0, kNameShown), RowShade(focus == kRowName)});
     setfont(font1);
-    if (focus == kRowName) DrawShadowed({W(250), 205, "(Edit name)", kHelpGrey});
+    if (focus == kRowName) DrawShadowed({kNameX, 205, "(Edit name)", kHelpGrey});
     const ShadowedText appearance[] = {
-        {W(250), 240, "APPEARANCE", RowShade(focus >= kRowHead && focus <= kRowLegs)},
-        {W(180), 270, "HEAD:", RowShade(focus == kRowHead)},
-        {W(180), 300, "BODY:", RowShade(focus == kRowBody)},
-        {W(180), 330, "LEGS:", RowShade(focus == kRowLegs)},
+        {kNameX, 240, "APPEARANCE", RowShade(focus >= kRowHead && focus <= kRowLegs)},
+        {kLabelX, 270, "HEAD:", RowShade(focus == kRowHead)},
+        {kLabelX, 300, "BODY:", RowShade(focus == kRowBody)},
+        {kLabelX, 330, "LEGS:", RowShade(focus == kRowLegs)},
     };
     DrawShadowed(appearance);
+    settleAbove();
 
     std::vector<ShadowedText> rows;
     for (const ValueRow& a : kAttributes)
-        rows.push_back({W(450), a.y, a.label + std::to_string(*a.value), RowShade(focus == a.row)});
-    for (const ValueRow& r : kRelations)
-        rows.push_back({W(450), r.y, r.label + RelationName(*r.value), RowShade(focus == r.row)});
-    rows.push_back({W(450), kProceedY, "PROCEED TO STYLE >>>", RowShade(focus == kRowProceed)});
-    // Without a saved style the entry cannot be saved from here: the row is dimmed.
-    rows.push_back({W(450), kSaveY, "SAVE CHANGES & EXIT",
-                    lastRow() == kRowSave ? RowShade(focus == kRowSave) : kHintGrey});
+        rows.push_back({kColumnX, a.y, a.label + std::to_string(*a.value), RowShade(focus == a.row)});
     DrawShadowed(rows, 0, 0);
+    settleBelow();
+    const ShadowedText exits[] = {
+        {kColumnX, kProceedY, "PROCEED TO STYLE >>>", RowShade(focus == kRowProceed)},
+        {kColumnX, kSaveY, "SAVE CHANGES & EXIT", RowShade(focus == kRowSave)},
+    };
+    DrawShadowed(exits, 0, 0);
 
-    if (InCareer() && AttributeOf(focus))
-        DrawShadowed({W(500), 180, std::to_string(points - pntsSpent) + " Points Remaining", kPointsYellow});
+    if (InCareer() && focus >= kRowStamina - 1 && focus <= kRowSpeed)
+        DrawShadowed({kPointsX, 180, std::to_string(points - pntsSpent) + " Points Remaining", kPointsYellow});
     if (InCareer() && playslot >= 1 && playslot <= kCareerSlots && stage[playslot] > 1)
-        DrawShadowed({W(250), 385, "Take this opportunity to update your gimmick!", kWhite});
+        DrawShadowed({kNameX, 385, "Take this opportunity to update your gimmick!", kWhite});
     DrawHelpLine(
         "UP/DOWN=Select option, LEFT/RIGHT=Adjust value, RETURN/BUTTON1=Proceed, SPACE/BUTTON2=Random, ESC=Exit");
     color(255, 255, 255);
@@ -267,7 +271,7 @@ void ProfilePage::draw() const {
 void CreateProfile() {
     ProfilePage page;
     page.open();
-    // The name takes what was typed once per frame, after the frame's ticks.
+    // The name takes one edit a frame, after the frame's ticks.
     RunMenuFrames([&](const MenuKeys& keys) { page.tick(keys); },
                   [&] {
                       page.typeName();

@@ -32,18 +32,22 @@ struct ProfilePage {
 
     void open();
     void tick(const MenuKeys& keys);
-    // Once per frame: what was typed goes into the name while the name row has the focus,
-    // and is thrown away on the other rows.
+    // Once per frame: one edit of the name while the name row has the focus; what was
+    // typed on the other rows is thrown away.
     void typeName();
     void leave() const;
-    void draw() const;
+    // Draws the frame. Up and Down move the focus one number a tick; the drawing moves it
+    // on from the numbers without a row, above the attributes once the appearance rows
+    // are drawn and below them once the attributes are.
+    void draw();
 
     // The last row the focus reaches: "SAVE CHANGES & EXIT" only for an entry whose style
     // was saved before.
     int lastRow() const;
 
 private:
-    void stepFocus(int step);
+    void settleAbove();
+    void settleBelow();
     void left();
     void right();
     void random();

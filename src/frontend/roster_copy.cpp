@@ -1,5 +1,6 @@
 #include "frontend/roster_copy.h"
 
+#include "frontend/costume_doll.h"
 #include "frontend/editor_fields.h"
 #include "frontend/editor_state.h"
 #include "frontend/profile_card.h"
@@ -26,12 +27,9 @@ const CopyChoice kChoices[kCopyChoices + 1] = {
     {"Cancel", 400, false, false, false},
 };
 
-// The wrestler in his ring attire from the costume thumbnails, around (x, y).
-void DrawCostume(int c, int x) {
-    DrawPicture(gLegs, x, 370, HeadCell(charLegs1[c]));
-    DrawPicture(gBodies, x + 2, 304, HeadCell(charBody1[c]));
-    DrawPicture(gHeads, x, 300, HeadCell(charHead1[c]));
-}
+// Where a wrestler in his ring attire stands: the point his figure is composed around.
+constexpr int kDollY = 349;
+void DrawCostume(int c, int x) { DrawCostumeDoll(charHead1[c], charBody1[c], charLegs1[c], x, kDollY); }
 
 bool ValidEntry(int c) { return c >= 1 && c <= no_chars; }
 

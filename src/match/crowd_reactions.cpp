@@ -20,7 +20,17 @@ void Pop(int cyc, int sound, float) {
     if (playing == 1 && optCrowd > 0 && sound >= 1 && sound <= 7) plat::playSound(sCrowd[sound]);
 }
 
+namespace {
+float popularity(int a) { return static_cast<float>(attPop[a]) / 100.0f; }
+}  // namespace
+
 void CrowdReaction(int a) {
     const int sound = TruncRnd(2.0f, 5.0f);
-    Pop(a, sound, Rnd(0.1f, static_cast<float>(attPop[a]) / 100.0f));
+    Pop(a, sound, Rnd(kCrowdLowest, popularity(a)));
+}
+
+void MoveCrowdReaction(int a, float low) {
+    const float volume = Rnd(low, popularity(a));
+    const int sound = TruncRnd(2.0f, 5.0f);
+    Pop(a, sound, volume);
 }

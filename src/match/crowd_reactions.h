@@ -2,6 +2,9 @@
 // crowd noise's loudness and pitch.
 #pragma once
 
+// The quietest the usual crowd reactions are asked to be.
+constexpr float kCrowdLowest = 0.1f;
+
 // cyc: the slot the crowd reacts to (0: nobody in particular); sound: 1..7 of sCrowd,
 // where 2 and 3 for a named slot become its own reaction (cheer or boos); vol: the
 // loudness asked for, held to the attendance's range.
@@ -10,3 +13,9 @@ void Pop(int cyc, int sound, float vol);
 // The crowd's usual answer to something slot a did: cheer or boos or a gasp (2, 3 or 4
 // with equal chance), asked at a loudness up to a's popularity.
 void CrowdReaction(int a);
+
+// The crowd's answer to a move of a's: the loudness drawn first, from [low, a's
+// popularity), then the sound (2, 3 or 4 with equal chance). Each draw has its own
+// statement: a call's arguments are evaluated in the compiler's order, and a replay must
+// draw the same numbers whichever compiler built the game.
+void MoveCrowdReaction(int a, float low);

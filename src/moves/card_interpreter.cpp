@@ -1,5 +1,6 @@
 #include "moves/card_interpreter.h"
 
+#include "anim/anim_numbers.h"
 #include "match/crowd_reactions.h"
 #include "match/injuries.h"
 #include "match/landing_impacts.h"
@@ -133,11 +134,7 @@ bool effect(const MoveCard& c, const Step& s, int a, int v) {
         if (lander > 0) MoveSmash(lander, static_cast<int>(pInitY[a] + s.f));
         break;
     }
-    case Op::Pain:
-        if (!victim) break;
-        if (s.m != 0) PainCryHalfTheTime(v, s.n);
-        else PainCry(v, s.n);
-        break;
+    case Op::Pain: if (victim) PainCry(v, s.n); break;
     case Op::StunOut: if (victim) pHP[v] = 0; break;
     case Op::Damage: if (victim) pHealth[v] -= s.n; break;
     case Op::Down: if (victim) pDown[v] = 1; break;
@@ -146,13 +143,7 @@ bool effect(const MoveCard& c, const Step& s, int a, int v) {
         pHeat[a] += s.n;
         if (victim) pHeat[v] -= s.m;
         break;
-    case Op::Crowd: {
-        // The volume is drawn before the sound, in its own statement: the order of a
-        // call's arguments is the compiler's, and the match must replay the same anywhere.
-        const float volume = Rnd(s.f, popularity(a));
-        Pop(a, TruncRnd(2, 5), volume);
-        break;
-    }
+    case Op::Crowd: MoveCrowdReaction(a, s.f); break;
     case Op::HeavyPop: Pop(a, kCheer, Rnd(kHeavyPopFrom, popularity(a))); break;
     case Op::FinisherPop: Pop(a, kCheer, popularity(a)); break;
     case Op::VictimCrowd: if (victim) CrowdReaction(v); break;
@@ -168,12 +159,6 @@ bool effect(const MoveCard& c, const Step& s, int a, int v) {
     case Op::RopeExit:
         if (ThrowRopeExit(c.move, a, v)) return false;
         break;
-    case Op::VictimAnim:
-        if (!victim) break;
-        pAnim[v] = s.n;
-        pReady[v] = 0;
-        break;
-    case Op::Injury: if (victim) Injure(v); break;
     case Op::Row:
     case Op::Steer:
     case Op::Botch:
@@ -191,7 +176,7 @@ void finish(const MoveCard& c, int a, int v) {
     pY[a] = pInitY[a];
     if (v > 0) {
         if (e.victimFrame != kDash) pFrame[v] = e.victimFrame;
-        pAnim[v] = e.victimAnim;
+        pAnim[v] = kAnimLying;
         if (e.resetVictimTimer) pAnimTim[v] = 0;
         pReady[v] = 0;
         pY[v] = pInitY[a] + e.victimDy;

@@ -6,7 +6,6 @@
 #include "match/crowd_reactions.h"
 #include "match/injuries.h"
 #include "match/landing_impacts.h"
-#include "match/match_end_rules.h"
 #include "match/pain_cries.h"
 #include "match/props.h"
 #include "moves/grapple_states.h"
@@ -48,8 +47,6 @@ constexpr int kChoiceDivisor = 4, kChoiceFirst = 1, kChoiceEnd = 8, kLastLiftCho
 // The escape: a kick or punch of the victim (a computer victim throws one half the time)
 // sends the holder down.
 constexpr int kEscapeStrikeOdds = 2;
-constexpr int kCrowdSoundFirst = 2, kCrowdSoundEnd = 5;
-constexpr float kCrowdLowVolume = 0.1f;
 
 constexpr int kLetGoSound = 2, kLetGoEnds = 20;
 
@@ -78,9 +75,6 @@ int linked(int a) {
     return v > 0 && v < kSlotEntries ? v : 0;
 }
 
-void crowdFor(int slot) {
-    Pop(slot, TruncRnd(kCrowdSoundFirst, kCrowdSoundEnd), Rnd(kCrowdLowVolume, attPop[slot] / 100.0f));
-}
 
 void letGo(int a) {
     pAnimTim[a] = 0;
@@ -141,7 +135,7 @@ void escapeRoll(const Grip& grip, int a, int v) {
     pAnimTim[v] = 0;
     pAnim[v] = grip.escapeAnim;
     pReady[v] = 0;
-    crowdFor(v);
+    MoveCrowdReaction(v, kCrowdLowest);
     pHeat[v] += 1;
 }
 
@@ -316,7 +310,7 @@ void Slingshot(int cyc) {
         pDT[v] = (kDownTimeBase - pHealth[v]) * kDownTimeScale + kDownTimeExtra;
         pHeat[cyc] += kSlingshotHeatGained;
         pHeat[v] -= kSlingshotHeatLost;
-        crowdFor(cyc);
+        MoveCrowdReaction(cyc, kCrowdLowest);
     }
     if (t < kSlingshotEnds) return;
     pFrame[cyc] = kGetUpFrame;

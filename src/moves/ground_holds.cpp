@@ -116,6 +116,4 @@ constexpr HoldFamily kFamily{.settled = kSettled,
 
 const HoldFamily& GroundHoldFamily() { return kFamily; }
 
-void SubmissionStuff(int cyc, int v) { HoldUpkeep(kFamily, cyc, v); }
-
 void GroundHold(int cyc) { RunHold(kFamily, cyc); }

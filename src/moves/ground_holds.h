@@ -1,5 +1,5 @@
 // The 33 holds on a downed man, at the head (401 to 420) and at the legs (425 to 437), as
-// rows of one hold table run by the hold engine, and their per-tick upkeep.
+// rows of one hold table run by the hold engine.
 #pragma once
 
 #include "moves/hold_engine.h"
@@ -8,9 +8,6 @@
 // measured from the victim's start x, the holder rising and the victim left lying when
 // it ends.
 const HoldFamily& GroundHoldFamily();
-
-// The ground holds' per-tick upkeep (holder cyc, victim v).
-void SubmissionStuff(int cyc, int v);
 
 // The block of Moves_Ground for every ground hold.
 void GroundHold(int cyc);

@@ -21,9 +21,6 @@ constexpr int kTapCry = 4;
 constexpr int kFirstSqueezeCry = 1, kSqueezeCryEnd = 3;   // cry 1 or 2
 constexpr int kHoldHitSound = 1;
 constexpr int kHeatPerSqueeze = 2, kHeatLostPerSqueeze = 1;
-// The holder's crowd reaction: sound 2, 3 or 4 at a volume from this up to its popularity.
-constexpr int kCrowdSoundFirst = 2, kCrowdSoundEnd = 5;
-constexpr float kCrowdLowVolume = 0.1f;
 constexpr int kDownTimeBase = 200;
 
 bool has(const HoldCard& card, HoldExtra extra) { return (card.extras & extra) != 0; }
@@ -135,8 +132,7 @@ const HoldCard* FindHoldCard(const HoldFamily& family, int anim) {
 }
 
 bool HoldUpkeep(const HoldFamily& family, int cyc, int v) {
-    if (family.crowdTick > 0 && pAnimTim[cyc] == family.crowdTick)
-        Pop(cyc, TruncRnd(kCrowdSoundFirst, kCrowdSoundEnd), Rnd(kCrowdLowVolume, attPop[cyc] / 100.0f));
+    if (family.crowdTick > 0 && pAnimTim[cyc] == family.crowdTick) MoveCrowdReaction(cyc, kCrowdLowest);
     // Before the victim is put up for the referee the stored slot is 0, whose team and
     // legal man are both 0, so only the holder's own standing counts then.
     if (subs == 1 && legal(cyc) && legal(pSubmitting[cyc])) ComeIn(kHoldComeInTicks);

@@ -1,5 +1,5 @@
 // A grapple move as data: the card that one interpreter (card_interpreter.h) plays for
-// every standing move and, later, every special move. No move has code of its own.
+// every standing and special move. No move has code of its own.
 //
 // How to write a card
 // -------------------
@@ -36,7 +36,7 @@
 //       runs up to the next Row, Steer, Botch or At. Effects, in the order written:
 //       Sound(Snd::Fall) / Sound(Snd::Impact) / Sound(Snd::Hit, n); Smash(Who::Victim,
 //       offset) lands the victim at the start depth plus offset (truncated),
-//       Smash(Who::Attacker) the attacker; Pain(n) / PainHalf(n) the victim's pain cry;
+//       Smash(Who::Attacker) the attacker; Pain(n) the victim's pain cry;
 //       StunOut() victim's stun points 0; Damage(d); Down(); DownTime(base, mul, k)
 //       sets the victim's down time to (base - health) * mul + k; Heat(a, v) raises the
 //       attacker's momentum by a and lowers the victim's by v; Crowd(lo) the usual
@@ -45,8 +45,7 @@
 //       Cut(c) the victim's cut roll; DeadFrame(f); SpecialBonus(spend) when the
 //       attacker is in the special state (5 more damage, more down time, spend ticks of
 //       his special budget); FinisherCost(n); RopeExit() the throws' rope test (a pass
-//       hands both wrestlers on and ends the move at once); VictimAnim(a) hands the
-//       victim to animation a before the end; Injury() the victim's injury roll.
+//       hands both wrestlers on and ends the move at once).
 //   End{after, attacker anim, ...}   on the first tick with T > after: the hand-over
 //       (see End below for what each field changes).
 //
@@ -111,8 +110,6 @@ enum class Op : std::uint8_t {
     SpecialBonus,
     FinisherCost,
     RopeExit,
-    VictimAnim,
-    Injury,
 };
 
 enum class Attr : std::uint8_t { Str, Skl, Agl };
@@ -155,7 +152,6 @@ constexpr Step Smash(Who who = Who::Victim, float offset = 0) {
     return {.op = Op::Smash, .n = static_cast<int>(who), .f = offset};
 }
 constexpr Step Pain(int n) { return {.op = Op::Pain, .n = n}; }
-constexpr Step PainHalf(int n) { return {.op = Op::Pain, .n = n, .m = 1}; }
 constexpr Step StunOut() { return {.op = Op::StunOut}; }
 constexpr Step Damage(int d) { return {.op = Op::Damage, .n = d}; }
 constexpr Step Down() { return {.op = Op::Down}; }
@@ -170,11 +166,9 @@ constexpr Step DeadFrame(int f) { return {.op = Op::DeadFrame, .n = f}; }
 constexpr Step SpecialBonus(int spend = 300) { return {.op = Op::SpecialBonus, .n = spend}; }
 constexpr Step FinisherCost(int spend = 300) { return {.op = Op::FinisherCost, .n = spend}; }
 constexpr Step RopeExit() { return {.op = Op::RopeExit}; }
-constexpr Step VictimAnim(int anim) { return {.op = Op::VictimAnim, .n = anim}; }
-constexpr Step Injury() { return {.op = Op::Injury}; }
 
 // The hand-over on the first tick with T > after, in this order: the attacker's frame,
-// animation (ready only for 0), counter and depth; the victim's frame, animation (not
+// animation (ready only for 0), counter and depth; the victim's frame, lying (not
 // ready), depth and facing; the blocking positions of both; the link cleared; the
 // attacker's stun drop. x and layers stay as the last row left them.
 struct End {
@@ -182,7 +176,6 @@ struct End {
     int attackerAnim = 0;           // 0 standing and ready, 26 getting up, 27 rising
     int attackerFrame = kDash;      // kDash keeps the last row's, kStandFrame his stance
     int victimFrame = kDash;
-    int victimAnim = 25;
     float victimDy = 0;             // the victim's end depth from the attacker's start depth
     Face victimFace = Face::Keep;
     bool resetAttackerTimer = true;

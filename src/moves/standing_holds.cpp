@@ -57,6 +57,4 @@ constexpr HoldFamily kFamily{.settled = kSettled,
 
 const HoldFamily& StandingHoldFamily() { return kFamily; }
 
-void StandSubStuff(int cyc, int v) { HoldUpkeep(kFamily, cyc, v); }
-
 void StandingHold(int cyc) { RunHold(kFamily, cyc); }

@@ -8,8 +8,5 @@
 // wrestlers back on their feet when it ends.
 const HoldFamily& StandingHoldFamily();
 
-// The standing holds' per-tick upkeep (holder cyc, victim v).
-void StandSubStuff(int cyc, int v);
-
 // The block of Moves for every standing hold.
 void StandingHold(int cyc);

@@ -51,8 +51,6 @@ void setCanvas(int width, int height);   // left edge on the window's left edge
 void setCanvas(int width, int height, float centreX);
 int canvasWidth();
 int canvasHeight();
-// Canvas scale in use (window height / canvas height).
-float canvasScale();
 
 // ---- drawing state ---------------------------------------------------------------
 void setColor(int r, int g, int b);   // the drawing colour (tint), 0..255
@@ -80,7 +78,6 @@ bool frameWanted();
 void drawLine(float x1, float y1, float x2, float y2);   // end point drawn
 void fillRect(float x, float y, float w, float h);
 void fillOval(float x, float y, float w, float h);       // ellipse in the box
-void drawPoint(float x, float y);
 
 // ---- images --------------------------------------------------------------------------
 using Image = int;

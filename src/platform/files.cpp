@@ -179,15 +179,6 @@ bool InFile::readInt(std::int32_t& value) {
     return true;
 }
 
-bool InFile::readByte(std::uint8_t& value) {
-    if (remaining() < 1) {
-        past_ = true;
-        return false;
-    }
-    value = data_[pos_++];
-    return true;
-}
-
 bool InFile::readBytes(std::size_t count, std::string& out) {
     if (remaining() < count) {
         pos_ = data_.size();
@@ -209,8 +200,6 @@ void OutFile::writeInt(std::int32_t value) {
     const auto u = static_cast<std::uint32_t>(value);
     for (int i = 0; i < 4; ++i) data_.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
 }
-
-void OutFile::writeByte(std::uint8_t value) { data_.push_back(value); }
 
 void OutFile::writeBytes(const std::string& bytes) { data_.insert(data_.end(), bytes.begin(), bytes.end()); }
 

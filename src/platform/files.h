@@ -59,7 +59,6 @@ public:
     bool isOpen() const { return open_; }
     ReadOutcome outcome() const { return outcome_; }   // of the last open
     bool readInt(std::int32_t& value);
-    bool readByte(std::uint8_t& value);
     bool readBytes(std::size_t count, std::string& out);
     bool eof() const { return pos_ >= data_.size(); }
     bool past() const { return past_; }
@@ -84,7 +83,6 @@ public:
     explicit OutFile(const std::string& path) { open(path); }
     void open(const std::string& path);
     void writeInt(std::int32_t value);
-    void writeByte(std::uint8_t value);
     void writeBytes(const std::string& bytes);
     bool commit();
     const std::vector<std::uint8_t>& bytes() const { return data_; }

@@ -27,7 +27,6 @@ int intIn(SplitMix64& gen, int a, int b) {
 
 void seedRandom(std::uint64_t seed) { g_game.state = seed; }
 std::uint64_t randomState() { return g_game.state; }
-void seedDrawRandom(std::uint64_t seed) { g_draw.state = seed ^ 0x5bd1e9955bd1e995ULL; }
 float drawRnd(float a, float b) { return realIn(g_draw, a, b); }
 int drawRand(int a, int b) { return intIn(g_draw, a, b); }
 

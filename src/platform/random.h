@@ -39,7 +39,6 @@ void seedRandom(std::uint64_t seed);
 std::uint64_t randomState();
 
 // The drawing-only stream.
-void seedDrawRandom(std::uint64_t seed);
 float drawRnd(float a, float b);
 int drawRand(int a, int b);
 

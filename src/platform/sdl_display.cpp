@@ -278,7 +278,6 @@ void setCanvas(int width, int height, float centreX) {
 }
 int canvasWidth() { return g.canvasW; }
 int canvasHeight() { return g.canvasH; }
-float canvasScale() { return g.scale; }
 
 void setColor(int r, int gr, int b) {
     g.r = std::clamp(r, 0, 255);

@@ -60,13 +60,6 @@ void fillRect(float x, float y, float w, float h) {
     }
 }
 
-void drawPoint(float x, float y) {
-    if (SDL_Renderer* r = penReady()) {
-        const SDL_Rect box = boxPixels(std::floor(x), std::floor(y), 1, 1);
-        SDL_RenderFillRect(r, &box);
-    }
-}
-
 void fillOval(float x, float y, float w, float h) {
     SDL_Renderer* r = penReady();
     if (!r || w == 0 || h == 0) return;

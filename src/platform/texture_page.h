@@ -38,7 +38,6 @@ public:
     int height() const { return height_; }
     // R, G, B, A bytes, rows packed; only pages that keep their pixels have them.
     std::uint8_t* pixels() { return rgba_.data(); }
-    bool holdsPixels() const { return !rgba_.empty(); }
     // The texture for the current renderer, made on first use; null without a display.
     SDL_Texture* texture();
     // Whether the current renderer has the texture already.

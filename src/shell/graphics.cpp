@@ -174,6 +174,3 @@ int clearmenus() {
     }
     return 0;
 }
-
-int channelpitch(plat::Channel, int) { return 0; }
-int SoundVolume(plat::Sound, float) { return 0; }

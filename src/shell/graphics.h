@@ -54,7 +54,3 @@ int Oval(float x, float y, int w, int h, int solid);
 int ovaledges(int w, int h);
 
 int clearmenus();
-
-// Kept for the screens that call them; neither changes anything.
-int channelpitch(plat::Channel channel, int rate);
-int SoundVolume(plat::Sound sound, float volume);

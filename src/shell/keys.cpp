@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/input.h"
+#include "platform/text_input.h"
 #include "shell/game.h"
 
 namespace {
@@ -79,14 +80,30 @@ int direction(float axis) { return int(std::trunc(axis)); }
 int joyxdir() { return joyon > 0 ? direction(plat::joyX(0)) : 0; }
 int joyydir() { return joyon > 0 ? direction(plat::joyY(0)) : 0; }
 
+namespace {
+// What was typed and not yet taken: one character goes into the name a call.
+std::string g_typed;
+
+bool TakesPart(char c) { return c == ' ' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+}  // namespace
+
 std::string Wordprocess(const std::string& t) {
     // Backspace's hit is used up even when there is nothing to delete.
     if (plat::keyHit(plat::vk::Backspace) && !t.empty()) return t.substr(0, t.size() - 1);
-    if (plat::keyHit(plat::vk::Space)) return t + " ";
-    for (int letter = 'A'; letter <= 'Z'; ++letter) {
-        if (!plat::keyHit(letter)) continue;
-        const bool shift = plat::keyDown(plat::vk::LShift) || plat::keyDown(plat::vk::RShift);
-        return t + char(shift ? letter : letter - 'A' + 'a');
+    // The letters are taken from what the keyboard typed, not from the letter keys' hits:
+    // a key names a place on the keyboard, which holds that letter only on a US layout,
+    // and hits of several keys in one frame would come in alphabetical order, not typed.
+    g_typed += plat::takeTypedText();
+    while (!g_typed.empty()) {
+        const char c = g_typed.front();
+        g_typed.erase(0, 1);
+        if (TakesPart(c)) return t + c;
     }
     return t;
+}
+
+void DiscardTyping() {
+    plat::keyHit(plat::vk::Backspace);
+    plat::takeTypedText();
+    g_typed.clear();
 }

@@ -25,6 +25,10 @@ const std::string& KeyName(int code);
 int joyxdir();
 int joyydir();
 
-// t after at most one edit: Backspace, Space, or the first letter A..Z that was hit
-// (upper case while a Shift key is held).
+// t after at most one edit: a hit of Backspace takes the last character off; otherwise
+// the next letter (A..Z, a..z) or blank typed is added. Digits and every other
+// character typed are dropped. Letters come as the keyboard typed them, in their order.
 std::string Wordprocess(const std::string& t);
+// Throws away the pending Backspace hit and everything typed but not yet taken, so keys
+// pressed while no name is being edited are not typed into one later.
+void DiscardTyping();

@@ -6,11 +6,10 @@
 
 namespace {
 
+int tableRow(int n) { return n >= 0 && n < kFrameEntries ? n : 0; }
+
 // A frame number outside the table composes as frame 0 (every part centred, cell 0).
-int frameRow(int s) {
-    const int n = pFrame[s];
-    return n >= 0 && n < kFrameEntries ? n : 0;
-}
+int frameRow(int s) { return tableRow(pFrame[s]); }
 
 // Every so often a talking face opens or closes its mouth; the chosen face goes into the
 // table so that the lookup below shows it.
@@ -23,19 +22,19 @@ void talk(int n, int& face) {
 }
 
 void placeParts(int s, int n) {
-    const float side = pDir[s] == 1 ? -1.0f : 1.0f;
-    pHeadF[s] = fHeadF[n];
-    pHeadX[s] = pX[s] + side * fHeadX[n];
-    pHeadY[s] = pY[s] + fHeadY[n];
-    pHeadZ[s] = pZ[s] + fHeadZ[n];
-    pBodyF[s] = fBodyF[n];
-    pBodyX[s] = pX[s] + side * fBodyX[n];
-    pBodyY[s] = pY[s] + fBodyY[n];
-    pBodyZ[s] = pZ[s] + fBodyZ[n];
-    pLegsF[s] = fLegsF[n];
-    pLegsX[s] = pX[s] + side * fLegsX[n];
-    pLegsY[s] = pY[s] + fLegsY[n];
-    pLegsZ[s] = pZ[s] + fLegsZ[n];
+    const PlacedFigure f = PlaceFrame(n, pX[s], pY[s], pZ[s], pDir[s]);
+    pHeadF[s] = f.head.cell;
+    pHeadX[s] = f.head.x;
+    pHeadY[s] = f.head.y;
+    pHeadZ[s] = f.head.layer;
+    pBodyF[s] = f.body.cell;
+    pBodyX[s] = f.body.x;
+    pBodyY[s] = f.body.y;
+    pBodyZ[s] = f.body.layer;
+    pLegsF[s] = f.legs.cell;
+    pLegsX[s] = f.legs.x;
+    pLegsY[s] = f.legs.y;
+    pLegsZ[s] = f.legs.layer;
 }
 
 void heelFace(int s, int heel) {
@@ -43,6 +42,14 @@ void heelFace(int s, int heel) {
 }
 
 }  // namespace
+
+PlacedFigure PlaceFrame(int frame, float x, float y, int z, int dir) {
+    const int n = tableRow(frame);
+    const float side = dir == 1 ? -1.0f : 1.0f;
+    return {{fHeadF[n], x + side * fHeadX[n], y + fHeadY[n], z + fHeadZ[n]},
+            {fBodyF[n], x + side * fBodyX[n], y + fBodyY[n], z + fBodyZ[n]},
+            {fLegsF[n], x + side * fLegsX[n], y + fLegsY[n], z + fLegsZ[n]}};
+}
 
 void ComposeSprite(int s, float cam) {
     pX[s] = cam + wX[s];

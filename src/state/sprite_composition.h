@@ -18,6 +18,20 @@ void ComposePreviewSprite(int s, int& talkingFace, int heel);
 // frame table holds at that moment.
 void ComposePreviewPartner(int s);
 
+// One part of a composed figure: its strip cell, the centre it is drawn on and its layer.
+struct PlacedPart {
+    int cell;
+    float x, y;
+    int layer;
+};
+struct PlacedFigure {
+    PlacedPart head, body, legs;
+};
+// The parts of frame n around the point (x, y) on layer z, mirrored for a figure facing
+// -x (dir 1): the frame table's places, without the head rules. A frame outside the
+// table places as frame 0.
+PlacedFigure PlaceFrame(int n, float x, float y, int z, int dir);
+
 // How much the head cell moves for a heel (faces 0..2 only) and for blood.
 constexpr int kHeelFaceShift = 3;
 constexpr int kLastHeelShiftedFace = 2;

@@ -35,10 +35,14 @@ protected:
         page = {};
         page.open();
     }
-    // One frame: a tick with the keys, then the name takes what was typed.
+    // One frame: a tick with the keys, the name's edit, the drawing.
     void Frame(const MenuKeys& keys = Keys()) {
         page.tick(keys);
         page.typeName();
+        page.draw();
+    }
+    void Frames(int n) {
+        for (int k = 0; k < n; ++k) Frame();
     }
     void Press(int row, const MenuKeys& keys) {
         page.focus = row;
@@ -50,32 +54,41 @@ protected:
 
 }  // namespace
 
-TEST_F(ProfileTest, TypesTheNameOnlyOnTheNameRowAndStrayKeysAreNotKeptForLater) {
+TEST_F(ProfileTest, TheNameTakesLettersAndBlanksOneAFrameOnlyOnTheNameRow) {
     WriteRoster(3);
     Open(2);
     EXPECT_EQ(tempName, "Wrestler 2");
     Tap(plat::vk::Backspace);
     Type("X\xc3\xa9");   // UTF-8 for e with an acute accent
     Frame();
-    EXPECT_EQ(tempName, "Wrestler X\xe9") << "Latin-1 in the name";
+    EXPECT_EQ(tempName, "Wrestler ") << "one edit a frame: the Backspace first";
+    Frames(3);
+    EXPECT_EQ(tempName, "Wrestler X") << "no letters beyond A to Z";
+    for (int n = 0; n < 12; ++n) {
+        Tap(plat::vk::Backspace);
+        Frame();
+    }
+    ASSERT_EQ(tempName, "");
+    Type("abc1DEFGHIJKLMNOP");
+    Frame();
+    EXPECT_EQ(tempName, "a");
+    Frames(20);
+    EXPECT_EQ(tempName, "abcDEFGHIJKLMNO") << "no digits, and no more than 15 characters";
+
     Press(kRowHead, Keys());
     Type("zz");
-    Tap(plat::vk::Delete);
+    Tap(plat::vk::Backspace);
     Frame();
     page.focus = kRowName;
-    Frame();
-    EXPECT_EQ(tempName, "Wrestler X\xe9") << "what was typed on the head row is gone";
-    Type("abcdefghijk");
-    Frame();
-    EXPECT_EQ(tempName.size(), size_t(kNameShown));
+    Frames(3);
+    EXPECT_EQ(tempName, "abcDEFGHIJKLMNO") << "what was typed on the head row is gone";
 }
 
-TEST_F(ProfileTest, FocusStepsOnlyOverDrawnRows) {
+TEST_F(ProfileTest, FocusRestsOnlyOnDrawnRows) {
     WriteRoster(3);
     Open(2);
-    const std::set<int> drawn = {kRowName,  kRowHead,   kRowBody,    kRowLegs,   kRowStamina,
-                                 kRowPower, kRowTechnique, kRowSpeed, kRowFriend, kRowEnemy,
-                                 kRowManager, kRowProceed, kRowSave};
+    const std::set<int> drawn = {kRowName,  kRowHead,      kRowBody,  kRowLegs,    kRowStamina,
+                                 kRowPower, kRowTechnique, kRowSpeed, kRowProceed, kRowSave};
     std::set<int> seen;
     for (const MenuKeys& keys : {Down(), Up()}) {
         for (int n = 0; n < 30; ++n) {
@@ -88,6 +101,19 @@ TEST_F(ProfileTest, FocusStepsOnlyOverDrawnRows) {
     EXPECT_EQ(seen, drawn);
 }
 
+// The friend, enemy and manager have no rows; a Left or Right in the tick that steps
+// down from the speed row reaches the friend all the same.
+TEST_F(ProfileTest, ASideKeyWithTheStepOffTheSpeedRowActsOnTheFriend) {
+    WriteRoster(3);
+    Open(2);
+    tempFriend = 0;
+    MenuKeys keys = Down();
+    keys.right = true;
+    Press(kRowSpeed, keys);
+    EXPECT_EQ(tempFriend, 1);
+    EXPECT_EQ(page.focus, kRowProceed);
+}
+
 TEST_F(ProfileTest, ANewEntryWithoutAStyleCannotTakeTheSaveRow) {
     WriteRoster(3);
     StoreEntry(4, NewWrestlerEntry());
@@ -96,7 +122,7 @@ TEST_F(ProfileTest, ANewEntryWithoutAStyleCannotTakeTheSaveRow) {
     Press(kRowProceed, Down());
     EXPECT_EQ(page.focus, kRowName);
     Press(kRowPower, Return());
-    EXPECT_EQ(page.focus, kRowProceed) << "Return on a value row goes to the way out there is";
+    EXPECT_EQ(page.focus, kRowName) << "Return on a value row goes to the save row, round to the name here";
 }
 
 TEST_F(ProfileTest, ANewEntrysEditsSurviveATripToTheStylePageAndBack) {
@@ -104,7 +130,7 @@ TEST_F(ProfileTest, ANewEntrysEditsSurviveATripToTheStylePageAndBack) {
     StoreEntry(4, NewWrestlerEntry());
     Open(4);
     Type("ster");
-    Frame();
+    Frames(4);
     Press(kRowHead, Right());
     Press(kRowPower, Right());
     Press(kRowProceed, Return());

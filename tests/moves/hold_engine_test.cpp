@@ -1,6 +1,7 @@
 // The hold engine with a family other than the standing one: positions measured from the
 // victim's start, a later settle, a crowd reaction, the holder's start x following it, a
 // release that lays the victim down; and the extras a card may carry.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "hold_fixture.h"
 #include "moves/hold_engine.h"
 #include "moves/hold_state.h"
+#include "platform/random.h"
+#include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
 
@@ -159,4 +162,40 @@ TEST_F(MatHoldTest, CardExtrasActAtTheirTicks) {
     const std::vector<std::string> heard = Heard();
     ASSERT_GE(heard.size(), 2u);
     EXPECT_EQ(heard.back(), "hit1.ogg") << "after the cry";
+}
+
+// The crowd's reaction to a hold draws its loudness before its sound, each in a statement
+// of its own: drawn inside one call's arguments, the order would be the compiler's, and a
+// kept replay would change with the compiler that built the game.
+TEST_F(MatHoldTest, TheCrowdReactionDrawsItsLoudnessBeforeItsSound) {
+    const int crowdBefore = optCrowd, playingBefore = playing;
+    optCrowd = 1;
+    playing = 1;
+    attPop[kHolder] = 80;
+    pHeel[kHolder] = 0;
+    // A generator state whose first two draws give a gasp (sound 4) in one order and a
+    // cheer (2 or 3) in the other, so the sound heard tells the order apart.
+    auto soundDrawnSecond = [](std::uint64_t state) {
+        plat::seedRandom(state);
+        Rnd(0.1f, 0.8f);
+        return TruncRnd(2.0f, 5.0f);
+    };
+    auto soundDrawnFirst = [](std::uint64_t state) {
+        plat::seedRandom(state);
+        return TruncRnd(2.0f, 5.0f);
+    };
+    std::uint64_t state = 1;
+    while ((soundDrawnSecond(state) == 4) == (soundDrawnFirst(state) == 4)) ++state;
+    const std::string expected = soundDrawnSecond(state) == 4 ? "crowd4.ogg" : "crowd2.ogg";
+
+    Start(kHolder, kVictim, 402);
+    for (int t = 1; t < kOnTheMat.crowdTick; ++t) Tick(kHolder);
+    Heard();
+    plat::seedRandom(state);
+    Tick(kHolder);
+    const std::vector<std::string> heard = Heard();
+    optCrowd = crowdBefore;
+    playing = playingBefore;
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), expected);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "platform/layers.h"
+#include "platform/text_input.h"
 #include "shell/game.h"
 #include "shell/keys.h"
 #include "support/headless_session.h"
@@ -77,37 +78,47 @@ TEST(GamepadDirections, OnlyFullDeflectionCounts) {
     EXPECT_EQ(joyydir(), 0);
 }
 
-TEST(Wordprocess, OneEditPerCall) {
+TEST(Wordprocess, OneEditPerCallOfLettersAndBlanksAsTyped) {
     HeadlessSession session;
-    auto press = [](int vk) {
-        plat::detail::keyEvent(vk, true);
-        plat::detail::keyEvent(vk, false);
-    };
     struct Case {
         const char* name;
         std::vector<int> hits;
-        bool shift;
+        const char* typed;   // UTF-8, as the window system composed it
         std::string before;
         std::vector<std::string> after;   // one per call
     };
     const std::vector<Case> cases = {
-        {"backspace deletes", {plat::vk::Backspace}, false, "Ace", {"Ac", "Ac"}},
-        {"backspace on empty is used up", {plat::vk::Backspace}, false, "", {"", ""}},
-        {"empty with backspace and space", {plat::vk::Backspace, plat::vk::Space}, false, "", {" ", " "}},
-        {"backspace before space", {plat::vk::Space, plat::vk::Backspace}, false, "ab", {"a", "a "}},
-        {"lower case", {'Q'}, false, "", {"q", "q"}},
-        {"upper case with shift", {'Q'}, true, "", {"Q", "Q"}},
-        {"letters in alphabetical order", {'B', 'A'}, false, "", {"a", "ab", "ab"}},
-        {"digits are ignored", {'1', '0'}, false, "x", {"x"}},
+        {"backspace deletes", {plat::vk::Backspace}, "", "Ace", {"Ac", "Ac"}},
+        {"backspace on empty is used up", {plat::vk::Backspace}, "", "", {"", ""}},
+        {"empty with backspace and a blank", {plat::vk::Backspace}, " ", "", {" ", " "}},
+        {"backspace before what was typed", {plat::vk::Backspace}, " ", "ab", {"a", "a "}},
+        {"one letter a call, in the order typed", {}, "ba", "", {"b", "ba", "ba"}},
+        {"case as typed", {}, "Qq", "", {"Q", "Qq"}},
+        {"digits and other characters are dropped", {}, "a1?D", "", {"a", "aD", "aD"}},
+        {"letters beyond A to Z are dropped", {}, "\xc3\xa9", "x", {"x"}},
     };
     for (const Case& c : cases) {
         plat::flushKeys();
-        for (int vk : c.hits) press(vk);
-        if (c.shift) plat::detail::keyEvent(plat::vk::RShift, true);
+        DiscardTyping();
+        for (int vk : c.hits) {
+            plat::detail::keyEvent(vk, true);
+            plat::detail::keyEvent(vk, false);
+        }
+        plat::detail::textEvent(c.typed);
         std::string t = c.before;
         for (const std::string& want : c.after) {
             t = Wordprocess(t);
             EXPECT_EQ(t, want) << c.name;
         }
     }
+}
+
+TEST(Wordprocess, DiscardTypingForgetsWhatWasNotTaken) {
+    HeadlessSession session;
+    plat::detail::textEvent("ab");
+    EXPECT_EQ(Wordprocess(""), "a");
+    plat::detail::keyEvent(plat::vk::Backspace, true);
+    plat::detail::keyEvent(plat::vk::Backspace, false);
+    DiscardTyping();
+    EXPECT_EQ(Wordprocess("a"), "a");
 }

@@ -63,7 +63,7 @@ void stances(FrameBuilder& b) {
 // Items carried in front (trash can, barrel) and the poses that share their group: the
 // corner climb, the side-rope crossing and a throw's follow-through.
 void carry(FrameBuilder& b) {
-    b.group(20, P("ropegrip", "stand").ground().talk(), "climb", "walkB");
+    b.group(20, P("ropegrip", "stand").ground().talk(), "walkA", "walkB");
     b.put(40, P("ropegrip", "stand").ground().face(F::Effort));            // at the apron, about to climb
     b.put(41, P("reachup", "climb").ground().face(F::Effort, 10));         // onto the apron edge
     b.put(42, P("ropegrip", "straddle").ground().face(F::Effort));
