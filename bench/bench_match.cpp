@@ -19,6 +19,7 @@
 #include "state/match_settings.h"
 #include "match/match_setup.h"
 #include "state/match_state.h"
+#include "bench_game.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/headless.h"
@@ -33,12 +34,12 @@
 
 namespace {
 
-const std::string kBin = std::string(KESTROVA_BIN_DIR) + "/";
+using bench_game::leaveMatch;
+using bench_game::playToTheBell;
+using bench_game::setUpMatch;
+using bench_game::tempFolder;
 
-std::string tempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-bench-XXXXXX").string();
-    return std::string(::mkdtemp(pattern.data())) + "/";
-}
+const std::string kBin = std::string(KESTROVA_BIN_DIR) + "/";
 
 // The user folder of the in-process game, removed when the benchmarks end.
 std::string g_userFolder;
@@ -95,40 +96,6 @@ void startGame() {
     plat::headless::configure(options);
     plat::init(plat::Backend::Headless);
     RunStartup();
-}
-
-// 2: one on one without a referee; 26: twenty wrestlers, five referees and a promo
-// speaker, with items and weapons about the arena.
-void setUpMatch(int participants) {
-    const bool royal = participants > 2;
-    no_wrestlers = royal ? 20 : 2;
-    no_refs = royal ? 5 : 0;
-    no_plays = no_wrestlers + no_refs;
-    promo = royal ? 5 : 0;   // its speaker is appended
-    no_items = royal ? 10 : 0;
-    no_weaps = royal ? 10 : 0;
-    optEntrances = 1;
-    matchtype = 1;
-    teams = 0;
-    // All on the computer: a keyboard player would wait backstage for keys, and the bell
-    // would never ring.
-    for (int s = 1; s <= no_plays; ++s) {
-        pChar[s] = s;
-        pControl[s] = 0;
-    }
-    SetUpMatch();
-}
-
-// Plays undrawn ticks until the bell; false if it does not ring in ten minutes of play
-// (twenty entrances and a promo take nearly five).
-bool playToTheBell() {
-    for (int t = 0; t < 60 * 60 * 10 && matchstate == 0; ++t) MatchFrame(false);
-    return matchstate == 1;
-}
-
-void leaveMatch() {
-    go = -1;
-    LeaveMatch();
 }
 
 // A separate process each time: start-up, the intro skipped at once, the first frame of

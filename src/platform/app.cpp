@@ -27,20 +27,11 @@ bool pointerVisible() { return g_pointer; }
 void requestQuit() { g_quit = true; }
 }  // namespace detail
 
-namespace {
-// Pictures and sounds are large blocks, made and freed match by match, some on the
-// decoding threads. glibc would raise its threshold for handing such blocks straight to
-// the system after the first free, and keep them in per-thread pools afterwards, where
-// the memory of a match's pictures stays held after the match. A fixed threshold gives
-// every large block back when it is freed.
-void keepLargeBlocksReturnable() {
-#if defined(__GLIBC__)
-    constexpr int kLargeBlock = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-#endif
-}
-}  // namespace
-
+// glibc's own threshold for handing large blocks straight to the system is left as it is:
+// fixed low, every larger scratch block of a frame (the renderer's, the graphics driver's)
+// was a fresh mapping, faulted in and cleared page by page, each frame. The memory of a
+// match's pictures goes back by this trim at its end instead (the largest pictures are
+// mapped on their own and go back as they are freed).
 void returnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
@@ -49,7 +40,6 @@ void returnFreedMemory() {
 
 void init(Backend backend) {
     if (g_running) shutdown();
-    keepLargeBlocksReturnable();
     g_backend = backend;
     g_quit = false;
     detail::catchEndSignals();

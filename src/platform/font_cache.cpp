@@ -194,7 +194,7 @@ int textHeight(const std::string&) {
 
 void drawText(float x, float y, const std::string& text) {
     FontRec* font = findFont(g_current);
-    SDL_Renderer* renderer = detail::renderer();
+    SDL_Renderer* renderer = detail::drawingRenderer();
     if (!font || !renderer || text.empty()) return;
     const float s = detail::scale();
     GlyphSet* set = drawingSet(*font, s);

@@ -23,6 +23,10 @@ struct Options {
     // Draw only the frames a screenshot needs (plat::frameWanted), so a long match runs
     // at simulation speed; what happens is the same either way.
     bool drawOnlyForShots = false;
+    // Shows the frames in a real window (a display must be at hand) while the script and
+    // the virtual clock drive the game as ever: a benchmark times the frames as a player's
+    // window draws them.
+    bool inAWindow = false;
 };
 
 // The exit code of a run stopped by maxTicks.

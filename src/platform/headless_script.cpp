@@ -320,6 +320,7 @@ void headlessFrameDone() {
     if (g_afterNextFrame) std::exchange(g_afterNextFrame, nullptr)();
 }
 
+bool headlessInAWindow() { return g.options.inAWindow; }
 int headlessDesktopWidth() { return g.options.desktopWidth; }
 int headlessDesktopHeight() { return g.options.desktopHeight; }
 std::uint64_t headlessClockSeed() { return g.options.seed; }

@@ -38,6 +38,12 @@ bool pointerVisible();
 
 // ---- the display as the other layers see it ------------------------------------------------
 SDL_Renderer* renderer();   // null while no display is open
+// The renderer that pictures, shapes and text draw with: null as renderer(), and also for
+// a frame nobody will look at (plat::frameWanted), so an undrawn frame costs no drawing.
+SDL_Renderer* drawingRenderer();
+// Whether the renderer draws in software (headless, or a window without graphics
+// acceleration): its scaled copies are made through a kept scratch texture.
+bool softwareRenderer();
 SDL_Window* window();       // null headless
 // The renderer generation: bumped each time a renderer is made, so textures made for an
 // older one are recreated.
@@ -85,6 +91,8 @@ constexpr int kSignalExitBase = 128;
 void headlessTick(std::int64_t tick);
 // Called by flip() once the frame is finished: takes the scripted screenshots.
 void headlessFrameDone();
+// A headless run whose frames go to a real window (headless::Options::inAWindow).
+bool headlessInAWindow();
 int headlessDesktopWidth();
 int headlessDesktopHeight();
 std::uint64_t headlessClockSeed();

@@ -45,11 +45,13 @@ struct DisplayState {
     bool frameOpen = false;
     bool frameBlank = false;       // cleared by cls() and not drawn on since
     std::chrono::steady_clock::time_point lastShown;   // the last frame put in the window
+    bool software = false;         // the renderer draws on the processor
     int r = 255, g = 255, b = 255;
     float alpha = 1.0f;
     int clearR = 0, clearG = 0, clearB = 0;
-    std::vector<std::uint32_t> lastFrame;   // headless: the last flipped frame
-    int lastW = 0, lastH = 0;
+    // Headless: the surface holds the last shown frame (frames are drawn on the frame
+    // target, and only showing one writes the surface), read back only when asked for.
+    bool frameShown = false;
 };
 DisplayState g;
 
@@ -117,6 +119,17 @@ void showTarget() {
     SDL_RenderCopyF(g.renderer, g.target, nullptr, &dst);
 }
 
+// The last shown headless frame, as readFrame gives it.
+std::vector<std::uint32_t> shownHeadlessFrame() {
+    std::vector<std::uint32_t> frame(std::size_t(g.surface->w) * std::size_t(g.surface->h));
+    for (int y = 0; y < g.surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(g.surface->pixels) +
+                                                                  std::size_t(y) * std::size_t(g.surface->pitch));
+        std::copy(row, row + g.surface->w, frame.begin() + std::ptrdiff_t(y) * g.surface->w);
+    }
+    return frame;
+}
+
 bool openHeadless(int w, int h) {
     g.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!g.surface) return false;
@@ -130,6 +143,8 @@ bool openHeadless(int w, int h) {
 }
 
 bool openWindow(int w, int h, bool fullscreen, bool waitForRefresh) {
+    // A headless run shown in a window starts the video system only here.
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -161,6 +176,8 @@ SDL_Renderer* renderer() {
     g.frameBlank = false;
     return g.renderer;
 }
+SDL_Renderer* drawingRenderer() { return frameWanted() ? renderer() : nullptr; }
+bool softwareRenderer() { return g.software; }
 SDL_Window* window() { return g.window; }
 int rendererGeneration() { return g.generation; }
 float scale() { return g.scale * g.targetPerWindow; }
@@ -200,11 +217,12 @@ bool openDisplay(const DisplayRequest& request) {
     if (!same) {
         closeDisplay();
         if (w <= 0 || h <= 0) return false;
-        const bool ok = g.backend == Backend::Headless
-                             ? openHeadless(w, h)
-                             : openWindow(w, h, request.fullscreen, request.waitForRefresh);
+        const bool offscreen = g.backend == Backend::Headless && !detail::headlessInAWindow();
+        const bool ok = offscreen ? openHeadless(w, h) : openWindow(w, h, request.fullscreen, request.waitForRefresh);
         if (!ok) return false;
         ++g.generation;
+        SDL_RendererInfo info{};
+        g.software = SDL_GetRendererInfo(g.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     g.width = w;
     g.height = h;
@@ -212,8 +230,7 @@ bool openDisplay(const DisplayRequest& request) {
     g.waitForRefresh = request.waitForRefresh;
     g.frameOpen = false;
     resetDrawingState();
-    g.lastFrame.clear();
-    g.lastW = g.lastH = 0;
+    g.frameShown = false;
     flushKeys();
     detail::releaseAllKeys();
     if (g.window) SDL_ShowCursor(detail::pointerVisible() ? SDL_ENABLE : SDL_DISABLE);
@@ -298,7 +315,7 @@ void setClearColor(int r, int gr, int b) {
 }
 
 void cls() {
-    if (!g.renderer) return;
+    if (!g.renderer || !frameWanted()) return;
     openFrame();
     SDL_SetRenderDrawColor(g.renderer, Uint8(g.clearR), Uint8(g.clearG), Uint8(g.clearB), 255);
     SDL_RenderClear(g.renderer);
@@ -307,23 +324,21 @@ void cls() {
 
 void flip() {
     if (!g.renderer) return;
-    if (!g.frameOpen) openFrame();
-    showTarget();
-    SDL_RenderPresent(g.renderer);
-    g.lastShown = std::chrono::steady_clock::now();
+    // A frame nobody looks at is neither shown nor kept: the screens' drawing did nothing.
+    const bool shown = frameWanted();
+    if (shown) {
+        if (!g.frameOpen) openFrame();
+        showTarget();
+        SDL_RenderPresent(g.renderer);
+        g.lastShown = std::chrono::steady_clock::now();
+    }
     if (g.backend == Backend::Headless) {
-        g.lastW = g.surface->w;
-        g.lastH = g.surface->h;
-        g.lastFrame.resize(std::size_t(g.lastW) * std::size_t(g.lastH));
-        for (int y = 0; y < g.lastH; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const std::uint8_t*>(g.surface->pixels) + std::size_t(y) * std::size_t(g.surface->pitch));
-            std::copy(row, row + g.lastW, g.lastFrame.begin() + std::ptrdiff_t(y) * g.lastW);
-        }
+        if (shown) g.frameShown = true;
         detail::headlessFrameDone();
     }
-    // After the frame is out, so it never waits for pictures it does not draw.
-    detail::sendDecodedPictures(kSendingPerFrame);
+    // After the frame is out, so it never waits for pictures it does not draw. Undrawn
+    // frames leave decoded pictures as they are: one drawn later gets its texture then.
+    if (shown) detail::sendDecodedPictures(kSendingPerFrame);
     // Sending made the renderer ready to draw; the next frame picks its own target.
     g.frameOpen = false;
 }
@@ -341,10 +356,11 @@ void keepWindowAlive() {
 
 std::vector<std::uint32_t> readFrame(int& width, int& height) {
     width = height = 0;
-    if (g.backend == Backend::Headless) {
-        width = g.lastW;
-        height = g.lastH;
-        return g.lastFrame;
+    if (g.surface) {
+        if (!g.frameShown) return {};
+        width = g.surface->w;
+        height = g.surface->h;
+        return shownHeadlessFrame();
     }
     // A window's presented frame is gone: read the one being drawn, as it would show.
     if (!g.renderer) return {};

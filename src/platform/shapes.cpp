@@ -18,7 +18,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 SDL_Renderer* penReady() {
-    SDL_Renderer* r = detail::renderer();
+    SDL_Renderer* r = detail::drawingRenderer();
     if (!r) return nullptr;
     int cr, cg, cb;
     getColor(cr, cg, cb);
@@ -71,9 +71,11 @@ void fillOval(float x, float y, float w, float h) {
     int cr, cg, cb;
     getColor(cr, cg, cb);
     const SDL_Color colour{Uint8(cr), Uint8(cg), Uint8(cb), Uint8(std::lround(getAlpha() * 255.0f))};
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(std::size_t(n) + 1);
+    // Kept from oval to oval, so a frame's ovals make no lists of their own.
+    static std::vector<SDL_Vertex> vertices;
+    static std::vector<int> indices;
+    vertices.clear();
+    indices.clear();
     vertices.push_back(SDL_Vertex{SDL_FPoint{cx, cy}, colour, SDL_FPoint{0, 0}});
     for (int i = 0; i < n; ++i) {
         const float a = 2.0f * kPi * float(i) / float(n);
