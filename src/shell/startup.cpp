@@ -58,14 +58,14 @@ const StartupTable kTables[] = {
     {"menu row arrays", [] { clearmenus(); }},
 };
 
+}  // namespace
+
 void LoadFonts() {
     font1 = loadfont("font1.ttf", 15, 1, 0);
     font2 = loadfont("font2.ttf", 25, 1, 0);
     font3 = loadfont("font1.ttf", 20, 1, 0);
     font4 = loadfont("font1.ttf", 10, 1, 0);
 }
-
-}  // namespace
 
 void (*startupDoneObserver)() = nullptr;
 
