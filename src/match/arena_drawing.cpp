@@ -99,18 +99,15 @@ void SpecialView() { showView(kSpecialCanvasWidth, kSpecialCanvasHeight, wide(26
 void DrawArena() {
     // The view closes in for as long as someone is in special mode, not for the rest of
     // the match: once nobody is, the normal view comes back, keeping the camera's pan as
-    // the special view kept it.
-    if (camViewHeight == kSpecialCanvasHeight && !SpecialViewWanted())
-        showView(kArenaCanvasWidth, kArenaCanvasHeight, wide(271), false);
+    // the special view kept it. The whole frame is drawn in the view it takes.
+    if (SpecialViewWanted()) SpecialView();
+    else if (camViewHeight == kSpecialCanvasHeight) showView(kArenaCanvasWidth, kArenaCanvasHeight, wide(271), false);
     plat::drawImage(gGround, cam, camY + 300);
     if (optBlood > 0) typ_gore::drawOnGround();
     const float pulse = headPulse();
     const int slots = no_plays < kSlotEntries ? no_plays : kMaxPlays;
     for (int layer = kFirstLayer; layer <= kLastLayer; ++layer) {
-        for (int s = 1; s <= slots; ++s) {
-            drawParts(s, layer, pulse);
-            if (layer == pZ[s] - 1 && ShowsMeters(s)) DrawMeters(s);
-        }
+        for (int s = 1; s <= slots; ++s) drawParts(s, layer, pulse);
         drawItems(layer);
         drawScenery(layer);
         CrowdStep();
@@ -122,4 +119,6 @@ void DrawArena() {
             typ_gore::draw(layer);
         }
     }
+    // Over everything, so that no lifted body or rope hides a bar or a tag.
+    DrawAllMeters();
 }

@@ -1,8 +1,9 @@
 // The arena, drawn back to front once per drawn frame (also while the match is paused):
 // the floor, then a painter's pass over the drawing layers 0 to 600 (a layer is the whole
 // part of a depth, larger is nearer), drawing at each layer, in this order, the
-// participants' parts with their meters and tags, the items, the scenery of the layer,
-// the weapons on the floor (layer 168), the gas cloud (580), the explosions and the blood.
+// participants' parts, the items, the scenery of the layer, the weapons on the floor
+// (layer 168), the gas cloud (580), the explosions and the blood; then, over it all, the
+// participants' meters and tags.
 #pragma once
 
 // The match's canvas, and the smaller one of the special view (drawn larger).
@@ -11,9 +12,9 @@ constexpr int kSpecialCanvasWidth = 620, kSpecialCanvasHeight = 380;
 
 // One frame of the arena, seen from the camera (cam across, camY down). Changes nothing
 // of the match but the slots' tags, the crowd's animation (sx, nx) and, when a slot in
-// special mode shows its meters, the view (SpecialView, at once, so the rest of the frame
-// is drawn in it); a frame that starts in the special view with nobody in special mode
-// any more goes back to the normal view first, keeping the camera's pan.
+// special mode shows its meters, the view (SpecialView, before anything is drawn); a
+// frame with nobody in special mode any more goes back to the normal view, keeping the
+// camera's pan.
 void DrawArena();
 
 // The normal match view: canvas 650 by 410, the camera at rest on the ring centre at

@@ -185,7 +185,7 @@ void AppendManagersAndSpeaker() {
 void ChooseLevelMusic() {
     std::string file = "music/level05.ogg";
     if (optChamps < 2) file = "music/level0" + std::to_string(Rand(1, 4)) + ".ogg";
-    levelMusic = KeepMatchSound(plat::loadSound(appData + file, true));
+    levelMusic = KeepMatchSound(LoadMixedSound(file, true, SoundKind::MatchMusic));
 }
 
 void SetUpMatch() {

@@ -17,7 +17,12 @@ void freeSound(Sound sound);
 // Every play takes a new channel. Playing sound 0 does nothing and returns 0.
 Channel playSound(Sound sound);
 void stopChannel(Channel channel);
-void setChannelVolume(Channel channel, float volume);   // 0..1
+// The level a sound plays at on every channel, 0..1 (1 as loaded): the game's mix.
+void setSoundGain(Sound sound, float gain);
+// A channel's own volume, 0..1; it plays at its sound's gain times this.
+void setChannelVolume(Channel channel, float volume);
+// What a channel plays at now (gain times volume), 0 for a stale or 0 channel.
+float channelLevel(Channel channel);
 void pauseChannel(Channel channel, bool paused);
 // Safe on any value, stale and 0 included.
 bool channelPlaying(Channel channel);
@@ -38,6 +43,7 @@ struct PlayRecord {
     std::int64_t tick;   // virtual clock tick when played
     std::string path;    // the file the sound came from
     Channel channel;
+    float gain;          // the sound's mix level when it was played
 };
 const std::vector<PlayRecord>& playLog();
 void clearPlayLog();

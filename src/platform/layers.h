@@ -26,6 +26,8 @@ void closeAllStreams();
 // channel streams its sound from the file: what the tests see of streamed music.
 bool channelSourcePlaying(int channel);
 bool channelStreamed(int channel);
+// The gain the channel's OpenAL source plays at, -1 without a source.
+float channelSourceGain(int channel);
 void inputInit(Backend backend);
 void inputShutdown();
 void timerInit(Backend backend);

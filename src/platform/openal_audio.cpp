@@ -27,6 +27,7 @@ struct SoundRec {
     ALuint buffer = 0;
     detail::OggStream::Bytes file;   // a streamed sound's Ogg file (no buffer then)
     double seconds = 0;
+    float gain = 1.0f;   // the mix's level for this sound, under every channel volume
 };
 
 struct ChannelRec {
@@ -37,6 +38,8 @@ struct ChannelRec {
     bool paused = false;
     bool loop = false;
     double seconds = 0;
+    float gain = 1.0f;     // the sound's mix level
+    float volume = 1.0f;   // the channel's own volume, 0..1
     std::shared_ptr<detail::StreamedPlay> streamed;
 };
 
@@ -140,6 +143,14 @@ bool channelSourcePlaying(int channel) {
     return state == AL_PLAYING;
 }
 
+float channelSourceGain(int channel) {
+    const auto it = g_channels.find(channel);
+    if (it == g_channels.end() || !it->second.source) return -1.0f;
+    ALfloat gain = 0;
+    alGetSourcef(it->second.source, AL_GAIN, &gain);
+    return gain;
+}
+
 bool channelStreamed(int channel) {
     const auto it = g_channels.find(channel);
     return it != g_channels.end() && it->second.streamed != nullptr;
@@ -218,6 +229,7 @@ Channel playSound(Sound sound) {
     ch.loop = rec->loop;
     ch.seconds = rec->seconds;
     ch.startMs = millisecs();
+    ch.gain = rec->gain;
     if (rec->file) {
         ch.source = takeSource();
         if (ch.source) {
@@ -232,12 +244,13 @@ Channel playSound(Sound sound) {
         if (ch.source) {
             alSourcei(ch.source, AL_BUFFER, ALint(rec->buffer));
             alSourcei(ch.source, AL_LOOPING, rec->loop ? AL_TRUE : AL_FALSE);
-            alSourcef(ch.source, AL_GAIN, 1.0f);
+            alSourcef(ch.source, AL_GAIN, ch.gain);
             alSourcePlay(ch.source);
         }
     }
+    if (ch.streamed) alSourcef(ch.source, AL_GAIN, ch.gain);
     g_channels[id] = ch;
-    if (isHeadless()) g_log.push_back(PlayRecord{tickCount(), rec->path, id});
+    if (isHeadless()) g_log.push_back(PlayRecord{tickCount(), rec->path, id, ch.gain});
     return id;
 }
 
@@ -246,10 +259,21 @@ void stopChannel(Channel channel) {
     if (it != g_channels.end()) releaseChannel(it);
 }
 
+void setSoundGain(Sound sound, float gain) {
+    if (SoundRec* rec = findSound(sound)) rec->gain = std::clamp(gain, 0.0f, 1.0f);
+}
+
 void setChannelVolume(Channel channel, float volume) {
     const auto it = g_channels.find(channel);
-    if (it != g_channels.end() && it->second.source)
-        alSourcef(it->second.source, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+    if (it == g_channels.end()) return;
+    ChannelRec& ch = it->second;
+    ch.volume = std::clamp(volume, 0.0f, 1.0f);
+    if (ch.source) alSourcef(ch.source, AL_GAIN, ch.gain * ch.volume);
+}
+
+float channelLevel(Channel channel) {
+    const auto it = g_channels.find(channel);
+    return it == g_channels.end() ? 0.0f : it->second.gain * it->second.volume;
 }
 
 void pauseChannel(Channel channel, bool paused) {

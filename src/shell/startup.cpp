@@ -72,14 +72,14 @@ void ShowLoadingCard() {
     plat::flip();
 }
 
+}  // namespace
+
 void LoadFonts() {
     font1 = loadfont("font1.ttf", 15, 1, 0);
     font2 = loadfont("font2.ttf", 25, 1, 0);
     font3 = loadfont("font1.ttf", 20, 1, 0);
     font4 = loadfont("font1.ttf", 10, 1, 0);
 }
-
-}  // namespace
 
 void (*startupDoneObserver)() = nullptr;
 

@@ -13,6 +13,8 @@ struct StartupTable {
 std::span<const StartupTable> StartupTables();
 
 void RunStartup();
+// Loads font1..font4 from the registered embedded fonts (a display must be open).
+void LoadFonts();
 // Called as start-up ends, before the first screen opens (the headless driver times the
 // title's first frame from here); null for none.
 extern void (*startupDoneObserver)();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "state/sound_mix.h"
 
 constexpr int no_themes = 2;   // entrance themes 0..2; 0 is the silent track
 
@@ -27,6 +28,9 @@ extern plat::Sound sMenuBack;   // = sImpact
 
 extern plat::Sound sSong;       // the title and menu music
 extern plat::Channel chSong;    // the channel it plays on
+
+// Loads a file of the data folder and sets it to play at its kind's level of the mix.
+plat::Sound LoadMixedSound(const std::string& file, bool loop, SoundKind kind);
 
 // Loads the menu music looping into sSong and starts it on chSong.
 void StartMenuMusic();

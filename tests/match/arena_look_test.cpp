@@ -9,6 +9,7 @@
 #include "match/arena_drawing.h"
 #include "match/quit_prompt.h"
 #include "match/rules_panel.h"
+#include "figure_scene.h"
 #include "panel_texts.h"
 #include "platform/app.h"
 #include "platform/display.h"
@@ -34,31 +35,6 @@ using namespace testing_support;
 
 namespace {
 
-struct Figure {
-    int head, body, legs;
-    float x, y;
-    int dir, frame, job;
-    const char* name;
-};
-
-void placeFigure(int s, const Figure& f) {
-    pHead[s] = LoadHeadStrip(f.head);
-    pBody[s] = LoadBodyStrip(f.body);
-    pLegs[s] = LoadLegsStrip(f.legs);
-    wX[s] = f.x;
-    pY[s] = f.y;
-    pZ[s] = int(f.y);
-    pDir[s] = f.dir;
-    pFrame[s] = f.frame;
-    pJob[s] = f.job;
-    pName[s] = f.name;
-    pHealth[s] = 200;
-    pHeat[s] = 50;
-    pTeam[s] = s;
-    pMatchState[s] = 1;
-    if (no_plays < s) no_plays = s;
-}
-
 void placeItem(int k, int kind, float x, float y, int dir) {
     i[k] = LoadItemImage(kind);
     iType[k] = kind;
@@ -82,28 +58,16 @@ void placeWeapon(int k, int kind, float x, float y, int dir) {
 // referee at the back, a third wrestler on the front floor by the apron; a table and a
 // trash can beside the ring, a chair on the mat; meters and tags on.
 void setUpMatch(bool cage) {
-    CreateSlotArrays();
-    CreateTeamArrays();
-    CreateMatchStateArrays();
-    CreateExplosionSlots();
-    no_plays = no_items = no_weaps = 0;
-    matchstate = 1;
-    teams = 0;
-    matchtype = 1;
-    maxHealth = 200;
-    optMeters = 1;
+    FreshLookMatch();
     optCrowd = 3;
     optChamps = 1;
     optCage = cage ? 1 : 0;
     optBlood = 1;
-    gassed = 0;
-    gRing = gfxRing[0];
-    gRopes = gfxRopes[0];
 
-    placeFigure(1, {7, 7, 7, -70, 250, 0, Stance[1], 0, "Rex Hammond"});
-    placeFigure(2, {13, 13, 13, 60, 235, 1, Stance[2] + 1, 0, "Sable Kade"});
-    placeFigure(3, {67, 63, 50, 10, 185, 1, Stance[1], 1, "Referee"});
-    placeFigure(4, {22, 22, 22, -120, 420, 0, Stance[3], 0, "Dusty Vale"});
+    PlaceFigure(1, {7, 7, 7, -70, 250, 0, Stance[1], 0, "Rex Hammond"});
+    PlaceFigure(2, {13, 13, 13, 60, 235, 1, Stance[2] + 1, 0, "Sable Kade"});
+    PlaceFigure(3, {67, 63, 50, 10, 185, 1, Stance[1], 1, "Referee"});
+    PlaceFigure(4, {22, 22, 22, -120, 420, 0, Stance[3], 0, "Dusty Vale"});
     pHeel[2] = 1;
     pInjured[2] = 1;
     pHealth[2] = 90;
@@ -119,29 +83,20 @@ void setUpMatch(bool cage) {
 }  // namespace
 
 TEST(ArenaLook, MatchInEveryDisplayMode) {
-    TempFolder user;
-    const std::string savedData = appData, savedSupport = appSupport;
-    appData = dataFolder();
-    appSupport = user.path();
-    const std::string shots = binFolder() + "../test-shots/";
-    plat::makeFolders(shots);
+    const LookFolders folders;
+    const std::string& shots = folders.shots;
 
     // Pictures and fonts outlive a change of display mode: load them once.
     plat::headless::configure({});
     plat::init(plat::Backend::Headless);
-    plat::setAutoMidHandle(true);
-    loadGameFonts();
-    // What the match draws (sounds left out: the items' sound handles stay empty).
-    for (auto fill : {LoadMenuImages, LoadEffectImages, FillItemTables, FillWeaponTables, FillStyleTables,
-                      LoadFrameTable})
-        fill();
+    LoadArenaLook();
     for (plat::Image img : {gfxRing[0], gfxRopes[0], gGround, gCrowd1, gCrowd2, gCrowd3, gCage, gGas, gExplosion})
         ASSERT_NE(img, 0) << "the data folder lacks an arena picture";
 
     for (int mode : {0, 2, 3}) {
         SCOPED_TRACE("mode " + std::to_string(mode));
         const std::uint8_t stored[] = {std::uint8_t(mode), 0, 0, 0};
-        ASSERT_TRUE(plat::writeFileAtomic(user.path() + "graphics.dat", stored, 4));
+        ASSERT_TRUE(plat::writeFileAtomic(appSupport + "graphics.dat", stored, 4));
         resetgraphics();
 
         // The match, then the same with the cage, the gas, a blast and the special view,
@@ -173,8 +128,6 @@ TEST(ArenaLook, MatchInEveryDisplayMode) {
     }
     plat::shutdown();
     optFullscreen = 0;
-    appData = savedData;
-    appSupport = savedSupport;
 }
 
 TEST(ArenaLook, FiguresStandAndWalkOnTheirFeet) {

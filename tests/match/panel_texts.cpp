@@ -4,14 +4,13 @@
 #include "shell/embedded_fonts.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/startup.h"
 
 namespace testing_support {
 
 void loadGameFonts() {
     RegisterFonts();
-    font1 = loadfont("font1.ttf", 15, 1, 0);
-    font2 = loadfont("font2.ttf", 25, 1, 0);
-    font3 = loadfont("font1.ttf", 20, 1, 0);
+    LoadFonts();
 }
 
 Frame frameOf(const std::function<void()>& draw) {

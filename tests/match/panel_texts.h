@@ -8,7 +8,7 @@
 
 namespace testing_support {
 
-// Loads the game's fonts into font1..font3 (a headless session must be open).
+// Loads the game's fonts into font1..font4 (a headless session must be open).
 void loadGameFonts();
 // Draws a frame with draw() on a cleared 650 by 410 canvas and reads it back.
 Frame frameOf(const std::function<void()>& draw);

@@ -166,7 +166,8 @@ TEST(SlotMeters, TheViewOpensAgainWhenTheSpecialModeEnds) {
 }
 
 // At a pin the two wrestlers stand 10 apart on nearly one layer: the later slot's meters
-// go up a step, so the bars of both can be read rather than one covering the other.
+// go up over the first's, so the bars of both can be read rather than one covering the
+// other.
 TEST(SlotMeters, MetersThatWouldCoverEachOtherAreStacked) {
     ArenaScene scene;
     scene.clear();
@@ -183,7 +184,11 @@ TEST(SlotMeters, MetersThatWouldCoverEachOtherAreStacked) {
     pHealth[2] = 0;
     pHeat[2] = 50;
     const Frame f = scene.draw();
-    // Slot 1's full bar where it always hangs, slot 2's empty one 22 rows higher.
+    // Slot 1's full bar where it always hangs; slot 2's empty one wholly above it.
     EXPECT_TRUE(near(f.at(300, 242), kHealthInner, 2));
-    EXPECT_TRUE(near(f.at(320, 222), kHealthFrameInner, 2));
+    EXPECT_TRUE(near(f.at(320, 242), kHealthInner, 2)) << "slot 1's bar is not covered";
+    int emptyBarRow = -1;
+    for (int y = 238; y > 200 && emptyBarRow < 0; --y)
+        if (near(f.at(320, y), kHealthFrameInner, 2)) emptyBarRow = y;
+    EXPECT_GT(emptyBarRow, 200) << "slot 2's empty bar is not shown above slot 1's";
 }

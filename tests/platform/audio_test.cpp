@@ -136,3 +136,38 @@ TEST(DeviceAudio, LongSoundsStreamFromTheirFilesAndKeepPlaying) {
     plat::detail::audioShutdown();   // with a song still streaming
     EXPECT_FALSE(plat::detail::audioHasDevice());
 }
+
+// The mix's level of a sound is under every channel volume: a channel plays at the sound's
+// gain times its own volume, from its first sample, streamed or not; what the clock alone
+// keeps (no device) still answers what it would play at.
+TEST(DeviceAudio, ASoundsGainIsUnderItsChannelsVolume) {
+    HeadlessSession session;
+    for (bool device : {false, true}) {
+        SCOPED_TRACE(device ? "device" : "clock only");
+        plat::detail::audioInit(device);
+        if (device && !plat::detail::audioHasDevice()) GTEST_SKIP() << "no OpenAL device at all";
+        const plat::Sound song = plat::loadSound(kSong, true);
+        const plat::Sound beep = plat::loadSound(kBeep, true);
+        ASSERT_NE(song, 0);
+        ASSERT_NE(beep, 0);
+        plat::setSoundGain(song, 0.25f);
+        for (const plat::Sound sound : {song, beep}) {
+            const float gain = sound == song ? 0.25f : 1.0f;
+            const plat::Channel ch = plat::playSound(sound);
+            EXPECT_FLOAT_EQ(plat::channelLevel(ch), gain);
+            if (device) {
+                EXPECT_FLOAT_EQ(plat::detail::channelSourceGain(ch), gain) << "from its first sample";
+            }
+            plat::setChannelVolume(ch, 0.5f);
+            EXPECT_FLOAT_EQ(plat::channelLevel(ch), gain * 0.5f);
+            if (device) {
+                EXPECT_FLOAT_EQ(plat::detail::channelSourceGain(ch), gain * 0.5f);
+            }
+            plat::setChannelVolume(ch, 1.5f);
+            EXPECT_FLOAT_EQ(plat::channelLevel(ch), gain) << "a channel's volume goes no higher than 1";
+            plat::stopChannel(ch);
+            EXPECT_EQ(plat::channelLevel(ch), 0.0f);
+        }
+        plat::detail::audioShutdown();
+    }
+}

@@ -1,0 +1,131 @@
+// The match's mix, measured on the generated files as the game plays them: each kind of
+// sound at its mix gain (the crowd's murmur also at its channel volume for the attendance
+// a new game starts with), through a loudness meter. What a player must hear stands out:
+// a punch over the crowd, the referee's count over the crowd, the music under them all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "decoded_sound.h"
+#include "loudness.h"
+#include "match/crowd_and_clock.h"
+#include "state/match_settings.h"
+#include "state/sound_mix.h"
+#include "support/test_support.h"
+
+using namespace sound_check;
+
+namespace {
+
+struct KindFiles {
+    const char* name;
+    SoundKind kind;
+    std::vector<std::string> files;
+    bool bed;   // a sound that lasts (music, murmur): its mean counts; else its loudest moment
+};
+
+std::vector<std::string> series(const std::string& prefix, int first, int last, const std::string& suffix) {
+    std::vector<std::string> files;
+    for (int n = first; n <= last; ++n) files.push_back(prefix + std::to_string(n) + suffix);
+    return files;
+}
+
+std::vector<KindFiles> kinds() {
+    std::vector<std::string> cries = series("sfx/pain", 1, 4, "m.ogg");
+    for (const std::string& f : series("sfx/pain", 1, 4, "f.ogg")) cries.push_back(f);
+    std::vector<std::string> blows = series("sfx/hit", 1, 4, ".ogg");
+    blows.push_back("sfx/fall.ogg");
+    blows.push_back("sfx/impact.ogg");
+    return {
+        {"match music", SoundKind::MatchMusic, series("music/level0", 1, 5, ".ogg"), true},
+        {"crowd murmur", SoundKind::CrowdNoise, {"sfx/crowd1.ogg"}, true},
+        {"crowd reactions", SoundKind::CrowdReaction, series("sfx/crowd", 2, 7, ".ogg"), false},
+        {"punches, kicks, landings", SoundKind::Blow, blows, false},
+        {"pain cries", SoundKind::Cry, cries, false},
+        {"referee's count", SoundKind::RefereeCount, series("sfx/count", 1, 3, ".ogg"), false},
+        {"entrance themes", SoundKind::EntranceTheme, {"music/theme01.ogg", "music/theme02.ogg"}, true},
+    };
+}
+
+// The murmur's channel follows the crowd's volume, which wanders within the limits of
+// the attendance; measured at the top of them, where it hides the most.
+double channelVolume(SoundKind kind, int attendance) {
+    return kind == SoundKind::CrowdNoise ? std::min(1.0f, CrowdLimitsFor(attendance).high) : 1.0;
+}
+double playedGain(SoundKind kind, int attendance) { return MixGain(kind) * channelVolume(kind, attendance); }
+
+struct Level {
+    double quietest = 100, loudest = -100;
+};
+
+Level levelOf(const KindFiles& k, int attendance) {
+    Level l;
+    for (const std::string& file : k.files) {
+        const Decoded d = decodeOgg(testing_support::dataFolder() + file);
+        EXPECT_TRUE(d.ok) << file;
+        if (!d.ok) continue;
+        const Loudness m = measureLoudness(d, playedGain(k.kind, attendance));
+        const double v = k.bed ? m.integrated : m.loudest;
+        l.quietest = std::min(l.quietest, v);
+        l.loudest = std::max(l.loudest, v);
+    }
+    return l;
+}
+
+}  // namespace
+
+TEST(LoudnessMeter, ReadsAFullScaleToneAndItsGain) {
+    // A 1 kHz sine at full scale reads about -3 (the meter's own calibration), and a gain
+    // of a half takes 6 dB off; a short click is heard at its loudest window.
+    Decoded tone;
+    tone.ok = true;
+    tone.rate = 44100;
+    tone.channels.assign(1, std::vector<float>(44100 * 2));
+    for (size_t i = 0; i < tone.channels[0].size(); ++i)
+        tone.channels[0][i] = float(std::sin(2 * M_PI * 1000 * double(i) / 44100));
+    const Loudness full = measureLoudness(tone), half = measureLoudness(tone, 0.5);
+    EXPECT_NEAR(full.integrated, -3.0, 0.5);
+    EXPECT_NEAR(full.loudest, full.integrated, 0.2);
+    EXPECT_NEAR(full.integrated - half.integrated, 6.02, 0.1);
+    Decoded click = tone;
+    std::fill(click.channels[0].begin() + 4410, click.channels[0].end(), 0.0f);
+    const Loudness c = measureLoudness(click);
+    EXPECT_NEAR(c.loudest, -3.0 - 6.02, 0.5) << "a tenth of a second fills a quarter of a window";
+    EXPECT_LT(c.integrated, c.loudest + 0.1);
+}
+
+TEST(SoundMix, TheBlowsAndTheCountStandOverTheCrowdAndTheMusicSitsUnderThem) {
+    // The attendance a new game starts with.
+    const int attendance = optCrowd;
+    const std::vector<KindFiles> list = kinds();
+    std::vector<Level> levels;
+    auto print = [](const char* name, double gain, const Level& l, const char* how) {
+        std::printf("%-26s %6.2f %8.1f .. %5.1f  %s\n", name, gain, l.quietest, l.loudest, how);
+    };
+    std::printf("%-26s %6s %17s\n", "kind (as played)", "gain", "loudness (LUFS)");
+    for (const KindFiles& k : list) {
+        levels.push_back(levelOf(k, attendance));
+        print(k.name, playedGain(k.kind, attendance), levels.back(), k.bed ? "(mean)" : "(loudest 400 ms)");
+    }
+    // For the record: the murmur of the bigger crowds, over which the blows are heard less.
+    constexpr int kGreat = 4, kSoldOut = 5;
+    for (const int bigger : {kGreat, kSoldOut})
+        print(bigger == kGreat ? "crowd murmur, Great" : "crowd murmur, Sold Out!", playedGain(SoundKind::CrowdNoise, bigger),
+              levelOf(list[1], bigger), "(mean)");
+    const Level music = levels[0], murmur = levels[1], reactions = levels[2], blows = levels[3], cries = levels[4],
+                count = levels[5];
+    // A punch is heard over the crowd at its loudest; the count and the cries too.
+    EXPECT_GT(blows.quietest, murmur.loudest + 6) << "the quietest blow drowns in the crowd";
+    EXPECT_GT(count.quietest, murmur.loudest + 6) << "the referee's count drowns in the crowd";
+    EXPECT_GT(cries.quietest, murmur.loudest + 3) << "the cries drown in the crowd";
+    // The music well under everything that tells the fight, and under the crowd.
+    EXPECT_LT(music.loudest, blows.quietest - 10);
+    EXPECT_LT(music.loudest, count.quietest - 10);
+    EXPECT_LT(music.loudest, murmur.loudest - 3);
+    // A roar of the crowd is no louder than the blow it answers.
+    EXPECT_LT(reactions.loudest, blows.loudest);
+}
