@@ -270,15 +270,15 @@ bool writePreviews(const std::string& outFolder) {
             setColor(cr, i == 5 ? rgb(255, 180, 0) : rgb(100, 100, 100));
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
-            if (i == 3) {   // the champion's badge: the big belt shrunk to 48 wide
+            if (i == 3) {   // the champion's belt as a 24-wide badge in his cell's right end
                 cairo_save(cr);
-                cairo_translate(cr, W(x + 10), y + 15);
-                cairo_scale(cr, 48.0 / 210, 48.0 / 210);
+                cairo_translate(cr, W(x + 47), y + 22);
+                cairo_scale(cr, 24.0 / 210, 24.0 / 210);
                 lib.draw(cr, "gfx/bigbelt01.png", 0, 0);
                 cairo_restore(cr);
             }
         }
-        gameText(cr, "PROCEED", W(400), 550, 15, rgb(255, 0, 0));
+        gameText(cr, "PROCEED", W(400), 550, 15, rgb(255, 110, 110));
         helpLine("DIRECTION=Select character, RETURN/BUTTON1=Cycle control method, SPACE/BUTTON2=Random, ESC=Exit");
         cairo_destroy(cr);
         ok = save(s, out + "menu_select" + suffix) && ok;
