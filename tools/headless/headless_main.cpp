@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <string>
 
+#include "frontend/menu_kit.h"
 #include "match/match_loop.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/timer.h"
-#include "frontend/menu_kit.h"
 #include "shell/command_line.h"
 #include "shell/game.h"
 #include "shell/startup.h"
