@@ -21,20 +21,19 @@ void talk(int n, int& face) {
     fHeadF[n] = face;
 }
 
+// One placed part into the slot's arrays for it.
+void putPart(const PlacedPart& p, int& cell, float& x, float& y, int& layer) {
+    cell = p.cell;
+    x = p.x;
+    y = p.y;
+    layer = p.layer;
+}
+
 void placeParts(int s, int n) {
     const PlacedFigure f = PlaceFrame(n, pX[s], pY[s], pZ[s], pDir[s]);
-    pHeadF[s] = f.head.cell;
-    pHeadX[s] = f.head.x;
-    pHeadY[s] = f.head.y;
-    pHeadZ[s] = f.head.layer;
-    pBodyF[s] = f.body.cell;
-    pBodyX[s] = f.body.x;
-    pBodyY[s] = f.body.y;
-    pBodyZ[s] = f.body.layer;
-    pLegsF[s] = f.legs.cell;
-    pLegsX[s] = f.legs.x;
-    pLegsY[s] = f.legs.y;
-    pLegsZ[s] = f.legs.layer;
+    putPart(f.head, pHeadF[s], pHeadX[s], pHeadY[s], pHeadZ[s]);
+    putPart(f.body, pBodyF[s], pBodyX[s], pBodyY[s], pBodyZ[s]);
+    putPart(f.legs, pLegsF[s], pLegsX[s], pLegsY[s], pLegsZ[s]);
 }
 
 void heelFace(int s, int heel) {

@@ -57,16 +57,10 @@ void DrawFrame(plat::Font font, plat::Image picture, bool onFrame, float scale) 
 }  // namespace
 
 TEST(TextureBinding, ALabelAfterAPictureOffTheFrameShowsItsOwnGlyphsInARealWindow) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        if (testing_support::runCommand("command -v xvfb-run >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "no display and no xvfb-run to lend one";
-        const std::string self = testing_support::binFolder() + "test_platform";
-        EXPECT_EQ(testing_support::runCommand("xvfb-run -a -s '-screen 0 1024x768x24' " + self +
-                                              " --gtest_filter=TextureBinding.* >/dev/null 2>&1"),
-                  0)
-            << "run " << self << " --gtest_filter=TextureBinding.* under a display to see why";
-        return;
+    switch (testing_support::runWithAWindow("test_platform", "TextureBinding.*")) {
+        case testing_support::WindowRun::Nowhere: GTEST_SKIP() << "no display and no xvfb-run to lend one";
+        case testing_support::WindowRun::Elsewhere: return;
+        case testing_support::WindowRun::Here: break;
     }
     plat::init(plat::Backend::Window);
     ASSERT_TRUE(plat::openDisplay({kWidth, kHeight, false, false, false}));

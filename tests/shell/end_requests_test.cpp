@@ -172,16 +172,10 @@ TEST(EndRequests, ASignalEndsTheGameWithinASecondOnEveryScreenAndWritesNothing) 
 // The game in a real window (under a virtual display when there is none), signalled a
 // moment after its window opens, as the desktop stops it at a logout.
 TEST(EndRequests, ASignalEndsTheGameInARealWindowWithinASecond) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        if (testing_support::runCommand("command -v xvfb-run >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "no display and no xvfb-run to lend one";
-        const std::string self = testing_support::binFolder() + "test_shell";
-        EXPECT_EQ(testing_support::runCommand("xvfb-run -a -s '-screen 0 1024x768x24' " + self +
-                                              " --gtest_filter=EndRequests.ASignalEndsTheGameInARealWindow* >/dev/null 2>&1"),
-                  0)
-            << "run " << self << " --gtest_filter=EndRequests.* under a display to see why";
-        return;
+    switch (testing_support::runWithAWindow("test_shell", "EndRequests.ASignalEndsTheGameInARealWindow*")) {
+        case testing_support::WindowRun::Nowhere: GTEST_SKIP() << "no display and no xvfb-run to lend one";
+        case testing_support::WindowRun::Elsewhere: return;
+        case testing_support::WindowRun::Here: break;
     }
     testing_support::TempFolder home;
     Child game({testing_support::binFolder() + "kestrova"}, {"XDG_DATA_HOME=" + home.path()});

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 namespace testing_support {
 
 TempFolder::TempFolder() {
@@ -28,6 +30,18 @@ int runCommand(const std::string& commandLine) {
     const int status = std::system(commandLine.c_str());
     if (status == -1) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+WindowRun runWithAWindow(const std::string& binary, const std::string& filter) {
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display) return WindowRun::Here;
+    if (runCommand("command -v xvfb-run >/dev/null 2>&1") != 0) return WindowRun::Nowhere;
+    const std::string self = binFolder() + binary;
+    EXPECT_EQ(runCommand("xvfb-run -a -s '-screen 0 1024x768x24' " + self + " --gtest_filter='" + filter +
+                         "' >/dev/null 2>&1"),
+              0)
+        << "run " << self << " --gtest_filter='" << filter << "' under a display to see why";
+    return WindowRun::Elsewhere;
 }
 
 }  // namespace testing_support

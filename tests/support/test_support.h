@@ -24,4 +24,11 @@ std::string binFolder();    // where the build's executables are
 // Runs a command line through the shell; returns its exit status.
 int runCommand(const std::string& commandLine);
 
+// Where a test that needs a real window runs. With no display, the tests of `binary`
+// matching `filter` run again under a virtual one (xvfb-run) and the outcome is
+// recorded here as a failure or not: the caller returns (Elsewhere) or skips when
+// there is no virtual display to be had (Nowhere).
+enum class WindowRun { Here, Elsewhere, Nowhere };
+WindowRun runWithAWindow(const std::string& binary, const std::string& filter);
+
 }  // namespace testing_support
