@@ -49,7 +49,10 @@ bool openMode(int mode) {
 }  // namespace
 
 int resetgraphics() {
-    if (plat::displayOpen()) plat::closeDisplay();
+    // The display is not closed first: opening the mode in use again keeps its window, so
+    // the window does not vanish and come back (losing the keyboard's focus on a desktop)
+    // each time a match ends, and its pictures stay on the graphics card. Another mode
+    // closes the display on the way.
     // A file that does not hold the mode keeps the mode in use; a mode we do not know
     // would open no display at all, so the reader turns it into the first window mode.
     const int inUse = optFullscreen;

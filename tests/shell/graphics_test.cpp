@@ -3,6 +3,7 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/layers.h"
 #include "shell/embedded_fonts.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
@@ -156,6 +157,29 @@ TEST(DisplayModes, StoredModeOpensItsDisplay) {
         plat::readWholeFile(dir.path() + "graphics.dat", after);
         EXPECT_EQ(after, c.file) << c.name << ": the stored mode is never rewritten here";
     }
+    optFullscreen = 0;
+    appSupport = saved;
+}
+
+// A match ends by opening the display again: in the mode in use that keeps the window
+// (and its pictures on the graphics card), where closing it first made the desktop's
+// window vanish and come back without the keyboard's focus.
+TEST(DisplayModes, OpeningTheModeInUseAgainKeepsTheWindow) {
+    TempFolder dir;
+    const std::string saved = appSupport;
+    appSupport = dir.path();
+    plat::init(plat::Backend::Headless);
+    const std::uint8_t window[] = {0, 0, 0, 0}, wide[] = {2, 0, 0, 0};
+    ASSERT_TRUE(plat::writeFileAtomic(dir.path() + "graphics.dat", window, sizeof window));
+    resetgraphics();
+    const int first = plat::detail::rendererGeneration();
+    resetgraphics();
+    EXPECT_EQ(plat::detail::rendererGeneration(), first) << "the same mode keeps its display";
+    ASSERT_TRUE(plat::writeFileAtomic(dir.path() + "graphics.dat", wide, sizeof wide));
+    resetgraphics();
+    EXPECT_NE(plat::detail::rendererGeneration(), first) << "another mode opens a display of its own";
+    EXPECT_EQ(plat::windowWidth(), 960);
+    plat::shutdown();
     optFullscreen = 0;
     appSupport = saved;
 }
