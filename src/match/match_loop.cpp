@@ -150,6 +150,9 @@ void MatchFrame(bool draw) {
         if (matchTickObserver) matchTickObserver();
     }
     if (plat::quitRequested()) Ending();
+    // Asked after the ticks, so that a screenshot asked for on one of them is drawn in
+    // this frame when frames are otherwise left undrawn.
+    draw = draw && plat::frameWanted();
     // The prompt's box is drawn in the frame in which it closes too.
     const bool promptWasOpen = quitPrompt == 1;
     if (draw) {
@@ -163,6 +166,6 @@ void MatchFrame(bool draw) {
 
 void Main() {
     SetUpMatch();
-    while (go == 0) MatchFrame(plat::frameWanted());
+    while (go == 0) MatchFrame(true);
     LeaveMatch();
 }

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/png_codec.h"
 #include "shell/command_line.h"
 #include "support/test_support.h"
 
@@ -91,20 +93,42 @@ TEST(ProgramCommandLines, TheRunnersUsageGivesTheScriptCommandsAndWhenAScreenTak
         EXPECT_NE(help.out.find(part), std::string::npos) << part << " in\n" << help.out;
 }
 
+// A screenshot's pixels from its middle down: the match's crowd above waves by the
+// drawing's own random numbers, which move only in the frames that are drawn.
+std::vector<std::uint8_t> BelowTheCrowd(const std::string& path) {
+    plat::RgbaPixels pixels;
+    bool alpha = false;
+    if (!plat::readPng(path, pixels, alpha)) return {};
+    const std::size_t rowBytes = std::size_t(pixels.width) * 4;
+    const std::uint8_t* from = pixels.bytes.data() + rowBytes * std::size_t(pixels.height / 2);
+    const std::uint8_t* end = pixels.bytes.data() + rowBytes * std::size_t(pixels.height);
+    return std::vector<std::uint8_t>(from, end);
+}
+
 // The example that the documentation walks through runs as it says: it reaches the
-// wrestler page and the match and takes both screenshots.
+// wrestler page and the match and takes both screenshots, and undrawn the screenshots
+// show what a drawn run shows.
 TEST(HeadlessRunnerDocs, TheWorkedExampleRuns) {
     testing_support::TempFolder home;
     const std::string example = DocumentedExample();
     ASSERT_NE(example.find("end"), std::string::npos) << "no ```script block in docs/headless-runner.md";
     ASSERT_TRUE(WriteText(home.path() + "example.script", example));
-    const Said run = RunProgram(home.path(), "kestrova_headless",
-                                "--no-draw --script " + home.path() + "example.script --shots " + home.path() +
-                                    " --trace " + home.path() + "trace.csv");
-    EXPECT_EQ(run.exit, 0) << run.err;
-    for (const char* shot : {"wrestlers.png", "match.png"})
-        EXPECT_EQ(plat::fileType(home.path() + shot), plat::FileType::File) << shot;
-    EXPECT_GT(ReadText(home.path() + "trace.csv").size(), 1000u) << "the example never reached its match";
+    for (const char* mode : {"drawn", "undrawn"}) {
+        const std::string shots = home.path() + mode + "/";
+        ASSERT_TRUE(plat::makeFolders(shots));
+        const Said run = RunProgram(home.path(), "kestrova_headless",
+                                    std::string(mode == std::string("undrawn") ? "--no-draw " : "") + "--script " +
+                                        home.path() + "example.script --shots " + shots + " --trace " + shots +
+                                        "trace.csv");
+        EXPECT_EQ(run.exit, 0) << mode << ": " << run.err;
+        EXPECT_GT(ReadText(shots + "trace.csv").size(), 1000u) << mode << ": the example never reached its match";
+    }
+    for (const char* shot : {"wrestlers.png", "match.png"}) {
+        const std::vector<std::uint8_t> drawn = BelowTheCrowd(home.path() + "drawn/" + shot);
+        EXPECT_FALSE(drawn.empty()) << shot;
+        EXPECT_EQ(BelowTheCrowd(home.path() + "undrawn/" + shot), drawn)
+            << shot << " differs between a drawn and an undrawn run";
+    }
 }
 
 // A run killed in the middle of a match keeps its trace up to the tick it had reached.
