@@ -125,6 +125,8 @@ bool stripAsked(int cellWidth, int cellHeight, int first, int count) {
 }
 
 void decodePictureAhead(const std::string& path, int cellWidth, int cellHeight, int first, int count) {
+    // Without frames nothing is drawn soon: the picture decodes when it is first drawn.
+    if (!frameWanted()) return;
     detail::CellGrid grid;
     if (cellGrid(path, cellWidth, cellHeight, first, count, grid))
         detail::keepDecodedAhead(path, grid, [&] { return std::make_shared<detail::PictureSource>(path, grid, kLoadedBorder); });

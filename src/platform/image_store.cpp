@@ -215,7 +215,8 @@ PictureSource::PictureSource(std::string path, CellGrid grid, int border)
     job_->task = std::packaged_task<std::shared_ptr<PackedPicture>()>(
         [path = path_, grid, border] { return decodeAndPack(path, grid, border); });
     decoding_ = job_->task.get_future().share();
-    runInBackground([job = job_] { job->run(); });
+    // A run that draws no frames may never show it: it decodes when first drawn, if ever.
+    if (frameWanted()) runInBackground([job = job_] { job->run(); });
 }
 
 std::shared_ptr<PackedPicture> PictureSource::packed() {

@@ -56,9 +56,10 @@ std::vector<PixelRect> shownParts(const RgbaPixels& pixels, const CellGrid& grid
 // Packs the cells of a grid of pixels onto pages, keeping only what each shows, or whole.
 PackedPicture packPicture(const RgbaPixels& pixels, const CellGrid& grid, int border, bool keepWhole);
 
-// A picture file, decoded and packed on a worker thread as soon as it is loaded. Its pages
-// take their pixels when first drawn; once every page has, nothing is left here. A page
-// that needs them again (the display reopened in another mode) has the file decoded anew.
+// A picture file, decoded and packed on a worker thread as soon as it is loaded (in a run
+// that draws no frames, when it is first drawn). Its pages take their pixels when first
+// drawn; once every page has, nothing is left here. A page that needs them again (the
+// display reopened in another mode) has the file decoded anew.
 class PictureSource {
 public:
     // path: a file already known to start as a PNG. It is read on the worker thread,
