@@ -2,7 +2,8 @@
 
 #include <dlfcn.h>
 
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -38,7 +39,10 @@ std::shared_ptr<const Calls> g_loaded;
 struct EarlyLoad {
     std::mutex mutex;
     std::thread thread;
-    std::atomic<bool> running{false};
+    // Whether the thread is loading still, with the signal of its end.
+    std::mutex state;
+    std::condition_variable finished;
+    bool running = false;
     ~EarlyLoad() { join(); }
     void join() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -86,14 +90,24 @@ std::shared_ptr<const Calls> holdLibraries() {
 void startLoadingLibraries() {
     std::lock_guard<std::mutex> lock(g_early.mutex);
     if (g_early.thread.joinable() || librariesLoaded()) return;
-    g_early.running = true;
+    {
+        std::lock_guard<std::mutex> state(g_early.state);
+        g_early.running = true;
+    }
     g_early.thread = std::thread([] {
         holdLibraries();
-        g_early.running = false;
+        {
+            std::lock_guard<std::mutex> state(g_early.state);
+            g_early.running = false;
+        }
+        g_early.finished.notify_all();
     });
 }
 
-bool loadingAhead() { return g_early.running; }
+bool stillLoadingAfter(std::chrono::milliseconds most) {
+    std::unique_lock<std::mutex> state(g_early.state);
+    return !g_early.finished.wait_for(state, most, [] { return !g_early.running; });
+}
 
 bool librariesLoaded() {
     std::lock_guard<std::mutex> lock(g_mutex);

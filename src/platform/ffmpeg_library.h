@@ -5,6 +5,7 @@
 // Internal to src/platform/.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 extern "C" {
@@ -45,8 +46,9 @@ std::shared_ptr<const Calls> holdLibraries();
 // loaded; holdLibraries() then waits for that load instead of starting its own. The
 // thread is joined before the process exits.
 void startLoadingLibraries();
-// Whether that thread is loading them still.
-bool loadingAhead();
+// Whether that thread is loading them still after waiting for it at most `most`: the
+// wait ends the moment the load does.
+bool stillLoadingAfter(std::chrono::milliseconds most);
 // Whether the libraries are loaded by the game now (a check for tests).
 bool librariesLoaded();
 

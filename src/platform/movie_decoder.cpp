@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
 
 #include "platform/display.h"
 #include "platform/ffmpeg_library.h"
@@ -25,7 +24,7 @@ constexpr double kShortStep = 1.0;
 constexpr double kTimeSlack = 1e-4;
 // Decode errors in a row after which a track counts as ended.
 constexpr int kMaxDecodeErrors = 256;
-// How often a wait for the libraries looks at the window.
+// How long a wait for the libraries goes without looking at the window.
 constexpr auto kLibraryPoll = std::chrono::milliseconds(10);
 
 // Containers that hold one movie in one file. Playlists and the like are refused, so a
@@ -260,10 +259,7 @@ bool MovieDecoder::open(const std::string& path) {
     // The libraries load on a thread of their own, the first time for some seconds on a
     // busy machine, while the window goes on answering (and showing its last frame).
     ffmpeg::startLoadingLibraries();
-    while (ffmpeg::loadingAhead()) {
-        keepWindowAlive();
-        std::this_thread::sleep_for(kLibraryPoll);
-    }
+    while (ffmpeg::stillLoadingAfter(kLibraryPoll)) keepWindowAlive();
     m->libraries = ffmpeg::holdLibraries();
     if (!m->libraries) return false;
     const ffmpeg::Calls* av = m->av = m->libraries.get();

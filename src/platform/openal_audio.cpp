@@ -230,25 +230,20 @@ Channel playSound(Sound sound) {
     ch.seconds = rec->seconds;
     ch.startMs = millisecs();
     ch.gain = rec->gain;
-    if (rec->file) {
-        ch.source = takeSource();
-        if (ch.source) {
-            ch.streamed = detail::startStreamedPlay(rec->file, ch.source, rec->loop);
-            if (!ch.streamed) {
-                g_freeSources.push_back(ch.source);
-                ch.source = 0;
-            }
+    if (rec->file || rec->buffer) ch.source = takeSource();
+    // The mix's level is on the source before it makes a sound.
+    if (ch.source) alSourcef(ch.source, AL_GAIN, ch.gain);
+    if (ch.source && rec->file) {
+        ch.streamed = detail::startStreamedPlay(rec->file, ch.source, rec->loop);
+        if (!ch.streamed) {
+            g_freeSources.push_back(ch.source);
+            ch.source = 0;
         }
-    } else if (rec->buffer) {
-        ch.source = takeSource();
-        if (ch.source) {
-            alSourcei(ch.source, AL_BUFFER, ALint(rec->buffer));
-            alSourcei(ch.source, AL_LOOPING, rec->loop ? AL_TRUE : AL_FALSE);
-            alSourcef(ch.source, AL_GAIN, ch.gain);
-            alSourcePlay(ch.source);
-        }
+    } else if (ch.source) {
+        alSourcei(ch.source, AL_BUFFER, ALint(rec->buffer));
+        alSourcei(ch.source, AL_LOOPING, rec->loop ? AL_TRUE : AL_FALSE);
+        alSourcePlay(ch.source);
     }
-    if (ch.streamed) alSourcef(ch.source, AL_GAIN, ch.gain);
     g_channels[id] = ch;
     if (isHeadless()) g_log.push_back(PlayRecord{tickCount(), rec->path, id, ch.gain});
     return id;

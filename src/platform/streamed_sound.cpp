@@ -33,8 +33,7 @@ public:
         haveBuffers_ = true;
         for (ALuint b : buffers_) idle_.push_back(b);
         alSourcei(source_, AL_BUFFER, 0);
-        alSourcei(source_, AL_LOOPING, AL_FALSE);   // the looping is ours
-        alSourcef(source_, AL_GAIN, 1.0f);
+        alSourcei(source_, AL_LOOPING, AL_FALSE);   // the looping is ours; the gain the player's
         feed();
         return !queued_.empty();
     }
