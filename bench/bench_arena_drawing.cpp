@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "match/arena_drawing.h"
-#include "match/blood.h"
+#include "combat/blood.h"
+#include "match/draw/arena_drawing.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/headless.h"

@@ -33,7 +33,7 @@
 
 #include "bench_game.h"
 #include "frontend/match_presets.h"
-#include "match/camera.h"
+#include "match/draw/camera.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/headless.h"

@@ -12,16 +12,16 @@ endfunction()
 
 # Makes target fail to build while a source under source_dir, outside its platform/
 # folder, includes a header of SDL, OpenAL, FFmpeg, libpng, FreeType or Vorbis.
-function(kestrova_check_platform_includes target source_dir)
+function(kestrova_check_includes target source_dir)
   file(GLOB_RECURSE checked CONFIGURE_DEPENDS ${source_dir}/*.cpp ${source_dir}/*.h)
-  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_platform_includes.stamp)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_include_rules.stamp)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${source_dir} -DSTAMP=${stamp}
-            -P ${PROJECT_SOURCE_DIR}/cmake/PlatformIncludesScript.cmake
-    DEPENDS ${checked} ${PROJECT_SOURCE_DIR}/cmake/PlatformIncludesScript.cmake
-    COMMENT "Checking that only the platform layer includes the platform libraries"
+            -P ${PROJECT_SOURCE_DIR}/cmake/IncludeRulesScript.cmake
+    DEPENDS ${checked} ${PROJECT_SOURCE_DIR}/cmake/IncludeRulesScript.cmake
+    COMMENT "Checking the include rules of src/"
     VERBATIM)
-  add_custom_target(${target}_platform_includes DEPENDS ${stamp})
-  add_dependencies(${target} ${target}_platform_includes)
+  add_custom_target(${target}_include_rules DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_include_rules)
 endfunction()

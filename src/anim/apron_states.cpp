@@ -6,7 +6,7 @@
 #include "anim/apron_positions.h"
 #include "anim/frame_stages.h"
 #include "anim/resting_states.h"
-#include "match/props.h"
+#include "combat/drop.h"
 #include "platform/random.h"
 #include "state/match_state.h"
 #include "state/slots.h"

@@ -5,7 +5,7 @@
 // still counts as inside, as he was when he went out.
 #pragma once
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 
 // The slap (kAnimTagSlap): 25 ticks, then standing, no longer legal, with 300 ticks to
 // leave the ring before the referee wants him out.

@@ -2,7 +2,7 @@
 // comes, before he walks to the ring under the match's control.
 #pragma once
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 
 constexpr int kEntranceEnd = 86;   // the tick on which the entrant is free to walk
 

@@ -4,7 +4,7 @@
 // their landing. A flight is out of everyone's reach and places itself.
 #pragma once
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 
 // The block of each flight: 351, 353, 354, 355 and 357.
 void Flight(int cyc);

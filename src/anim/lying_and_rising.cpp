@@ -1,7 +1,6 @@
 // Lying on the mat while the down time runs out, and the two ways back up.
 #include "anim/selling.h"
-
-#include "match/props.h"
+#include "combat/drop.h"
 #include "platform/random.h"
 #include "state/slots.h"
 

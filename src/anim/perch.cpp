@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "anim/anim_numbers.h"
 #include "anim/held_weapon.h"
 #include "anim/turnbuckles.h"
-#include "match/crowd_reactions.h"
+#include "combat/crowd_reactions.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

@@ -1,17 +1,16 @@
 #include "anim/pins.h"
 
 #include "anim/frame_stages.h"
-#include "match/crowd_reactions.h"
-#include "match/match_end_rules.h"
-#include "match/props.h"
-#include "match/referee_counts.h"
+#include "combat/crowd_reactions.h"
+#include "combat/drop.h"
+#include "combat/referee_calls.h"
 #include "platform/random.h"
+#include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
-#include "state/items.h"
 #include "state/slots.h"
-#include "state/weapons.h"
 #include "state/teams.h"
+#include "state/weapons.h"
 
 namespace {
 

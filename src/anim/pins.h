@@ -4,7 +4,7 @@
 // 40 and 41; the referee's count runs in referee_decisions.h.
 #pragma once
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 
 void Pinning(int cyc);    // 40
 void Pinned(int cyc);     // 41

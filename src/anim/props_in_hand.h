@@ -4,7 +4,7 @@
 // hand, an item overhead; a wrestler has at most one of the two.
 #pragma once
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 
 void PickUp(int cyc);
 void PutItemDown(int cyc);

@@ -2,8 +2,8 @@
 
 #include "anim/frame_stages.h"
 #include "anim/pins.h"
-#include "match/crowd_reactions.h"
-#include "match/props.h"
+#include "combat/crowd_reactions.h"
+#include "combat/drop.h"
 #include "platform/audio.h"
 #include "state/items.h"
 #include "state/match_settings.h"
@@ -39,7 +39,6 @@ constexpr int kCheckSees = 41;         // a tap-out or a downed state counts fro
 constexpr int kDownForKnockOut = 200;
 constexpr int kKnockedOut = 10000;     // down and dazed for the rest of the match
 constexpr float kFullCheer = 1.0f;
-constexpr int kCheerSound = 2, kCountCheerSound = 4;
 
 void startAnim(int r, int anim, int tim = 0) {
     pAnimTim[r] = tim;
@@ -101,7 +100,7 @@ void RefereeCounts(int r) {
     if (pAnimTim[r] == kCountSlapTick) {
         pCount[r] += 1;
         if (pCount[r] >= 1 && pCount[r] <= kCountsForFall) plat::playSound(sCount[pCount[r]]);
-        Pop(p, kCountCheerSound, static_cast<float>(attPop[p]) / 100.0f);
+        Pop(p, kCrowdGasp, Popularity(p));
         pRefsMan[r] = p;
         pRefsV[r] = v;
         if (pCount[r] == kCountsForFall && v > 0) pDT[v] += kThirdCountDownTime;
@@ -127,7 +126,7 @@ void RefereeDecides(int r) {
     if (pAnimTim[r] == kDecisionScores) {
         const int credited = pRefsMan[r], charged = pRefsV[r];
         plat::playSound(sBell);
-        Pop(credited, kCheerSound, kFullCheer);
+        Pop(credited, kCrowdCheer, kFullCheer);
         pFallsFor[credited] += 1;
         pFallsAgainst[charged] += 1;
         tmFallsFor[pTeam[credited]] += 1;

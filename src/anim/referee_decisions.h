@@ -1,10 +1,11 @@
 // The referee at work: kneeling at a pin (44) and counting it (45), calling a count or a
 // check off (46), giving the decision that scores a fall (47), watching a submission
 // hold (48) and checking a downed wrestler for a knock-out, an injury or blood (49).
-// The referee counts start these (match/referee_counts.h); DQ starts the decision.
+// The referee counts start these (match/referee_counts.cpp); DQ starts the decision.
 #pragma once
 
-#include "anim/anim_numbers.h"
+#include "combat/referee_calls.h"
+#include "state/anim_numbers.h"
 
 void RefereeKneels(int r);      // 44
 void RefereeCounts(int r);      // 45
@@ -16,8 +17,6 @@ void RefereeChecksDown(int r);  // 49
 // Ticks between two counts of a computer referee: the plain count, the fast count for a
 // friend (or against an enemy) and the slow count against a friend (or for an enemy).
 constexpr int kCountSpeedPlain = 80, kCountSpeedFast = 45, kCountSpeedSlow = 150;
-// The decision's tick at which the fall is scored; DQ starts the decision one before it.
-constexpr int kDecisionScores = 27;
 // A fall is counted on the third count.
 constexpr int kCountsForFall = 3;
 

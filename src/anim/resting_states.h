@@ -3,7 +3,7 @@
 // moves a walking slot itself; these only pose the figure.
 #pragma once
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 
 // Clears the slot's own hurt, count and grapple fields (the partner's back-links are
 // left alone) and breathes: the stand frame, then the breath frame (+3) for the second

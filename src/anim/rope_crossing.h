@@ -4,7 +4,7 @@
 // check the ring zones while they run.
 #pragma once
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 
 // The block of each crossing 330 to 335.
 void RopeCrossing(int cyc);

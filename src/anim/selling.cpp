@@ -1,8 +1,8 @@
 #include "anim/selling.h"
 
 #include "anim/pins.h"
-#include "match/landing_impacts.h"
-#include "match/props.h"
+#include "combat/drop.h"
+#include "combat/landing_impacts.h"
 #include "platform/random.h"
 #include "state/slots.h"
 

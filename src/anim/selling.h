@@ -4,7 +4,7 @@
 // rise after a broken hold (27).
 #pragma once
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 
 void SellA(int cyc);
 void SellB(int cyc);

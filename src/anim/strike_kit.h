@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 #include "state/slots.h"
 
 constexpr int kLyingFaceUp = 370, kLyingFaceDown = 375;

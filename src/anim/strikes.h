@@ -3,7 +3,7 @@
 // through the strike hit test, hurts its victims and ends in standing.
 #pragma once
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 
 void Punch(int cyc);
 void Kick(int cyc);

@@ -1,8 +1,8 @@
 #include "anim/taunts.h"
 
 #include "anim/held_weapon.h"
-#include "match/crowd_reactions.h"
-#include "match/props.h"
+#include "combat/crowd_reactions.h"
+#include "combat/drop.h"
 #include "platform/random.h"
 #include "state/items.h"
 #include "state/lookup.h"

@@ -2,7 +2,7 @@
 // special taunt (61) at full heat, which opens the special state.
 #pragma once
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 
 void Taunt(int cyc);
 void SpecialTaunt(int cyc);

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "anim/held_weapon.h"
-#include "match/pain_cries.h"
-#include "match/props.h"
+#include "combat/drop.h"
+#include "combat/pain_cries.h"
 #include "platform/audio.h"
 #include "state/items.h"
 #include "state/lookup.h"

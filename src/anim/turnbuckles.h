@@ -4,7 +4,7 @@
 // and facing themselves: the match does not check the ring zones while they run.
 #pragma once
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 
 // Where a perched wrestler sits: the depth tells a back post from a front one.
 constexpr float kBackPerchDepth = 100.0f, kFrontPerchDepth = 248.0f;

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "match/outline.h"
+#include "match/draw/outline.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "shell/screens.h"

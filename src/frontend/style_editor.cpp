@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "anim/anims.h"
-#include "state/career_state.h"
 #include "frontend/editor_fields.h"
 #include "frontend/editor_state.h"
 #include "frontend/style_rows.h"
-#include "match/outline.h"
+#include "match/draw/outline.h"
 #include "moves/standing_moves.h"
 #include "platform/audio.h"
 #include "shell/screens.h"
+#include "state/career_state.h"
 #include "state/frame_table.h"
 #include "state/image_catalogue.h"
 #include "state/roster.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "anim/anim_numbers.h"
 #include "anim/held_weapon.h"
+#include "combat/drop.h"
 #include "match/climbing.h"
-#include "match/props.h"
 #include "match/referee_counts.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/attack_viability.h"
 #include "state/items.h"
 #include "state/lookup.h"

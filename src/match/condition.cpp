@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "anim/anim_numbers.h"
-#include "match/pain_cries.h"
-#include "match/props.h"
+#include "combat/drop.h"
+#include "combat/pain_cries.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"

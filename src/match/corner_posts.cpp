@@ -1,6 +1,6 @@
 #include "match/corner_posts.h"
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "match/crowd_reactions.h"
+#include "combat/crowd_reactions.h"
+#include "combat/referee_calls.h"
 #include "match/match_end_rules.h"
 #include "match/match_loop.h"
 #include "match/match_setup.h"

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "match/blood.h"
+#include "combat/blood.h"
 #include "match/match_loop.h"
 #include "match/match_setup.h"
-#include "moves/hold_state.h"
 #include "platform/random.h"
 #include "shell/game.h"
+#include "state/hold_state.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"

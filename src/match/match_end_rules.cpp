@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "anim/anim_numbers.h"
 #include "anim/referee_decisions.h"
-#include "match/crowd_reactions.h"
+#include "combat/crowd_reactions.h"
 #include "platform/audio.h"
+#include "state/anim_numbers.h"
 #include "state/career_state.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
@@ -19,11 +19,9 @@
 namespace {
 
 constexpr int kFinalRound = 48;
-constexpr int kTimeUpCrowd = 5, kFinalCrowd = 7, kCheerSound = 2;
 constexpr int kChampWorld = 1, kChampHardcore = 2, kChampTag = 3;
 
 int pop(int s) { return attPop[s]; }
-float popShare(int s) { return static_cast<float>(pop(s)) / 100.0f; }
 
 // The wrestler with strictly the most falls; 0 when the top count is shared.
 int mostFallsWrestler() {
@@ -55,7 +53,7 @@ void timeLimit() {
     winner = 0;
     matchstate = 2;
     plat::playSound(sBell);
-    plat::playSound(sCrowd[kTimeUpCrowd]);
+    plat::playSound(sCrowd[kCrowdShock]);
     for (int v = 1; v <= no_plays; ++v) pMatchState[v] = 1;
     if (matchtype == kTypeTwoFalls || matchtype == kTypeMostFalls) {
         if (teams == 0) {
@@ -140,13 +138,13 @@ void WinMatch(int cyc) {
     // Nobody's theme is the silent track: nothing to play, and no channel left behind
     // that leaving the match would not stop.
     if (cyc > 0) chTheme[cyc] = plat::playSound(sTheme[std::clamp(attTheme[cyc], 0, no_themes)]);
-    Pop(cyc, kCheerSound, popShare(cyc));
-    vTCrowd = std::min(vCrowdMax, popShare(cyc));
+    Pop(cyc, kCrowdCheer, Popularity(cyc));
+    vTCrowd = std::min(vCrowdMax, Popularity(cyc));
     for (int v = 1; v <= no_plays; ++v) {
         pMatchState[v] = 1;
         pWalkAtt[v] = 0;
     }
-    if (game == 1 && Lookup(stage, playslot) == kFinalRound) Pop(0, kFinalCrowd, 1.0f);
+    if (game == 1 && Lookup(stage, playslot) == kFinalRound) Pop(0, kCrowdFinal, 1.0f);
     if (cyc <= 0) return;
     if (champLine == kChampWorld) champWorld = pChar[cyc];
     if (champLine == kChampHardcore) champInter = pChar[cyc];
@@ -154,33 +152,6 @@ void WinMatch(int cyc) {
     if (champLine == kChampTag) {
         champTag1 = pChar[cyc];
         if (const int partner = tagPartnerOf(cyc)) champTag2 = pChar[partner];
-    }
-}
-
-void DQ(int offender, int victim) {
-    if (dqs != 1 || pInside[offender] != 1) return;
-    Pop(offender, kCheerSound, popShare(offender));
-    const int r = pWatcher[offender];
-    if (pInside[victim] != 1 || pWatched[offender] != 1 || r <= 0 || pInside[r] != 1 || matchstate != 1) return;
-    pAnim[r] = kAnimRefDecision;
-    pAnimTim[r] = kDecisionScores - 1;
-    pReady[r] = 0;
-    pRefsMan[r] = victim;
-    pRefsV[r] = offender;
-    plat::playSound(sDQ);
-}
-
-void WatchMarks(int r) {
-    for (int v = 1; v <= no_plays; ++v) {
-        pWatched[v] = 0;
-        pWatcher[v] = 0;
-    }
-    if (pDown[r] != 0 || pInside[r] != 1) return;
-    for (int v = 1; v <= no_plays; ++v) {
-        const bool inFront = pDir[r] == 0 ? wX[r] < wX[v] : wX[r] > wX[v];
-        if (v == r || !inFront) continue;
-        pWatched[v] = 1;
-        pWatcher[v] = r;
     }
 }
 
@@ -194,8 +165,4 @@ void SwapControls(int from, int to) {
     pControl[to] = pControl[from];
     pControl[from] = 0;
     if (camfoc == from) camfoc = to;
-}
-
-void ComeIn(int ticks) {
-    for (int v = 1; v <= no_plays; ++v) pChaosTim[v] = ticks;
 }

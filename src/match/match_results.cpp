@@ -1,6 +1,6 @@
 #include "match/match_results.h"
 
-#include "match/blood.h"
+#include "combat/blood.h"
 #include "match/match_loop.h"
 #include "match/match_media.h"
 #include "match/match_setup.h"

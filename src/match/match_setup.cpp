@@ -4,14 +4,13 @@
 #include <iterator>
 #include <string>
 
-#include "match/arena_drawing.h"
-#include "match/camera.h"
 #include "match/crowd_and_clock.h"
+#include "match/draw/arena_drawing.h"
+#include "match/draw/camera.h"
+#include "match/draw/versus_screen.h"
 #include "match/match_checksum.h"
 #include "match/match_loop.h"
 #include "match/match_media.h"
-#include "match/versus_screen.h"
-#include "moves/hold_state.h"
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -21,6 +20,7 @@
 #include "state/career_state.h"
 #include "state/explosions.h"
 #include "state/frame_table.h"
+#include "state/hold_state.h"
 #include "state/image_catalogue.h"
 #include "state/items.h"
 #include "state/lookup.h"

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "anim/anim_numbers.h"
+#include "combat/referee_calls.h"
+#include "state/anim_numbers.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -38,9 +39,6 @@ bool countable(int r, int v) {
 
 }  // namespace
 
-bool FallCountsAt(int v) { return rules == 0 || pInside[v] == 1; }
-bool SameSide(int a, int b) { return teams > 0 && pTeam[a] == pTeam[b]; }
-bool IsLegalMan(int s) { return tmLegal[Lookup(pTeam, s)] == s; }
 
 // One press can link several slots in reach, but the referee counts or checks only the
 // last of them. The others are let go again: a link he is not counting would keep every

@@ -3,14 +3,8 @@
 // referee's animation, anim/referee_decisions.h).
 #pragma once
 
+
 // Runs for a ready referee r whose pin flag survived the gates of the action starts. A
 // press with nothing in reach does nothing and leaves him ready.
 void RefereeChecks(int r);
 
-
-// Whether a fall counts where slot v is (anywhere, or only inside the ring).
-bool FallCountsAt(int v);
-// Two slots on one side: both on the same team in a team match.
-bool SameSide(int a, int b);
-// Slot s is its team's legal man (always true for slot 0 against team 0's empty entry).
-bool IsLegalMan(int s);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "anim/anim_numbers.h"
-#include "match/crowd_reactions.h"
+#include "combat/crowd_reactions.h"
 #include "match/match_loop.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

@@ -1,11 +1,11 @@
 #include "match/tag_corners.h"
 
-#include "anim/anim_numbers.h"
 #include "anim/apron_positions.h"
-#include "match/crowd_reactions.h"
+#include "combat/crowd_reactions.h"
 #include "match/match_end_rules.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"

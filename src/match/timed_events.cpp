@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/explosion_steps.h"
+#include "combat/explosion_steps.h"
 #include "platform/random.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

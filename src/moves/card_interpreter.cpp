@@ -1,17 +1,17 @@
 #include "moves/card_interpreter.h"
 
-#include "anim/anim_numbers.h"
-#include "match/crowd_reactions.h"
-#include "match/injuries.h"
-#include "match/landing_impacts.h"
-#include "match/pain_cries.h"
+#include "combat/crowd_reactions.h"
+#include "combat/injuries.h"
+#include "combat/landing_impacts.h"
+#include "combat/pain_cries.h"
 #include "moves/throw_ropes.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/lookup.h"
 #include "state/slot_condition.h"
-#include "state/slot_figure.h"
 #include "state/slot_control.h"
+#include "state/slot_figure.h"
 #include "state/sound_catalogue.h"
 
 using namespace card;
@@ -24,7 +24,6 @@ constexpr float kBotchAttackerShake = 5, kBotchVictimShake = 10;
 // The special state's bonus on an impact that carries it.
 constexpr int kBonusDamage = 5, kBonusBase = 200;
 constexpr float kHeavyPopFrom = 0.4f;
-constexpr int kCheer = 2;
 
 int facing(Face f, int dir) { return f == Face::Same ? dir : 1 - dir; }
 
@@ -120,7 +119,6 @@ void playSound(const Step& s) {
     }
 }
 
-float popularity(int a) { return static_cast<float>(attPop[a]) / 100.0f; }
 
 // One effect of an event group that fires this tick. False when it handed the attacker
 // on (a rope exit), which ends the move's tick at once.
@@ -144,8 +142,8 @@ bool effect(const MoveCard& c, const Step& s, int a, int v) {
         if (victim) pHeat[v] -= s.m;
         break;
     case Op::Crowd: MoveCrowdReaction(a, s.f); break;
-    case Op::HeavyPop: Pop(a, kCheer, Rnd(kHeavyPopFrom, popularity(a))); break;
-    case Op::FinisherPop: Pop(a, kCheer, popularity(a)); break;
+    case Op::HeavyPop: Pop(a, kCrowdCheer, Rnd(kHeavyPopFrom, Popularity(a))); break;
+    case Op::FinisherPop: Pop(a, kCrowdCheer, Popularity(a)); break;
     case Op::VictimCrowd: if (victim) CrowdReaction(v); break;
     case Op::Cut: if (victim) Blade(v, s.n); break;
     case Op::DeadFrame: if (victim) pDeadFrame[v] = s.n; break;

@@ -1,8 +1,8 @@
 // Finishers in which the attacker leaps onto his man lying on the mat: the moonsault (269)
 // and the frog splash (270).
-#include "anim/anim_numbers.h"
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
+#include "state/anim_numbers.h"
 
 using namespace card;
 using enum Face;

@@ -1,8 +1,8 @@
 // The four directional throws every wrestler has: behind (100), up the screen (101), down
 // the screen (102) and forward (103). Short and light, and the only moves that look at
 // the ring: at a rope line they send the victim through the ropes instead.
-#include "anim/anim_numbers.h"
 #include "moves/card_registry.h"
+#include "state/anim_numbers.h"
 
 using namespace card;
 using enum Face;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "anim/anim_numbers.h"
-#include "match/props.h"
+#include "combat/drop.h"
 #include "moves/move_choice.h"
 #include "moves/move_start.h"
 #include "moves/standing_moves.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/attack_viability.h"
 #include "state/items.h"
 #include "state/lookup.h"

@@ -1,8 +1,8 @@
 #include "moves/ground_moves.h"
 
-#include "anim/anim_numbers.h"
 #include "moves/ground_grapple.h"
 #include "moves/ground_holds.h"
+#include "state/anim_numbers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "anim/anim_chain.h"
+#include "moves/anim_chain.h"
 
 void MovesSpec(int cyc);
 std::span<const AnimBlock> MovesSpecChain();

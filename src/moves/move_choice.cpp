@@ -1,8 +1,8 @@
 #include "moves/move_choice.h"
 
-#include "anim/anim_numbers.h"
 #include "moves/standing_moves.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slot_condition.h"

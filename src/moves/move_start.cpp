@@ -1,6 +1,6 @@
 #include "moves/move_start.h"
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 #include "state/slot_condition.h"
 #include "state/slot_figure.h"
 

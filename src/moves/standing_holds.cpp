@@ -1,6 +1,6 @@
 #include "moves/standing_holds.h"
 
-#include "anim/anim_numbers.h"
+#include "state/anim_numbers.h"
 
 namespace {
 

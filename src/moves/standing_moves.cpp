@@ -2,12 +2,12 @@
 
 #include <span>
 
-#include "anim/anim_numbers.h"
 #include "moves/card_interpreter.h"
 #include "moves/grapple_states.h"
 #include "moves/ground_moves.h"
 #include "moves/heavy_moves.h"
 #include "moves/standing_holds.h"
+#include "state/anim_numbers.h"
 
 namespace {
 

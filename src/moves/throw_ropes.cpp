@@ -1,7 +1,7 @@
 #include "moves/throw_ropes.h"
 
-#include "anim/anim_numbers.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/slot_condition.h"
 #include "state/slot_figure.h"

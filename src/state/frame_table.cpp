@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "platform/files.h"
+#include "state/data_folder.h"
 #include "state/image_catalogue.h"
-#include "storage/folders.h"
 
 int fHeadF[kFrameEntries], fHeadZ[kFrameEntries], fTalk[kFrameEntries], fBodyF[kFrameEntries],
     fBodyZ[kFrameEntries], fLegsF[kFrameEntries], fLegsZ[kFrameEntries];

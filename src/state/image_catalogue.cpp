@@ -1,7 +1,7 @@
 #include "state/image_catalogue.h"
 
+#include "state/data_folder.h"
 #include "state/explosions.h"
-#include "storage/folders.h"
 
 plat::Image gMainLogo, gMainBG, gMenuBG, gStatus;
 plat::Image gHeader1, gHeader2, gHeader3, gHeader4, gHeader5;

@@ -2,9 +2,9 @@
 
 #include <iterator>
 
+#include "state/data_folder.h"
 #include "state/lookup.h"
 #include "state/sound_catalogue.h"
-#include "storage/folders.h"
 
 int items_available = 9;
 int no_items = 4;

@@ -1,7 +1,7 @@
 #include "state/sound_catalogue.h"
 
+#include "state/data_folder.h"
 #include "state/sound_mix.h"
-#include "storage/folders.h"
 
 plat::Sound sTheme[no_themes + 1];
 plat::Sound sFall, sChair, sWood, sFire, sBurn, sGlass, sTrash, sStab, sBleed, sMic, sBike, sExplode,

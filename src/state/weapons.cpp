@@ -2,9 +2,9 @@
 
 #include <iterator>
 
+#include "state/data_folder.h"
 #include "state/lookup.h"
 #include "state/sound_catalogue.h"
-#include "storage/folders.h"
 
 int weaps_available = 7;
 int no_weaps = 4;

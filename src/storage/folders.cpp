@@ -3,7 +3,7 @@
 #include "platform/files.h"
 #include "storage/int_fields.h"
 
-std::string appName, appData, appSupport, appResource;
+std::string appName, appSupport, appResource;
 
 void FormFolderPaths() {
     appName = plat::executableFolder();

@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "state/data_folder.h"
+
 extern std::string appName;       // the folder that holds the program
-extern std::string appData;       // the read-only data folder, ends with '/'
 extern std::string appSupport;    // the user folder, ends with '/'
 extern std::string appResource;   // the template user folder, ends with '/'
 

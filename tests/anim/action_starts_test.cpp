@@ -2,12 +2,12 @@
 // near, the pin with both wrestlers' places and frames, and what the gates hold back.
 #include <gtest/gtest.h>
 
-#include "anim/anim_numbers.h"
-#include "fight_fixture.h"
 #include "match/action_starts.h"
+#include "state/anim_numbers.h"
 #include "state/match_state.h"
 #include "state/slots.h"
 #include "state/weapons.h"
+#include "fight_fixture.h"
 
 namespace {
 

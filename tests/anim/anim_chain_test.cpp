@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "anim/anim_chain.h"
 #include "anim/anims.h"
+#include "moves/anim_chain.h"
 #include "moves/ground_moves.h"
 #include "moves/heavy_moves.h"
 #include "moves/standing_moves.h"

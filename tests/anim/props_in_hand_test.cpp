@@ -6,14 +6,13 @@
 
 #include "anim/anims.h"
 #include "anim/props_in_hand.h"
-#include "fight_fixture.h"
-#include "match/props.h"
 #include "state/items.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/styles.h"
 #include "state/weapons.h"
+#include "fight_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "arena_scene.h"
-#include "match/arena_drawing.h"
+#include "match/draw/arena_drawing.h"
 #include "match/match_loop.h"
 #include "platform/display.h"
 #include "state/explosions.h"

@@ -6,11 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "match/arena_drawing.h"
-#include "match/quit_prompt.h"
-#include "match/rules_panel.h"
-#include "figure_scene.h"
-#include "panel_texts.h"
+#include "match/draw/arena_drawing.h"
+#include "match/draw/quit_prompt.h"
+#include "match/draw/rules_panel.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/files.h"
@@ -30,6 +28,8 @@
 #include "state/weapons.h"
 #include "support/headless_session.h"
 #include "support/test_support.h"
+#include "figure_scene.h"
+#include "panel_texts.h"
 
 using namespace testing_support;
 

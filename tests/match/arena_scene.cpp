@@ -1,6 +1,6 @@
 #include "arena_scene.h"
 
-#include "match/arena_drawing.h"
+#include "match/draw/arena_drawing.h"
 #include "match/match_loop.h"
 #include "shell/embedded_fonts.h"
 #include "state/explosions.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "arena_scene.h"
-#include "match/blood.h"
+#include "combat/blood.h"
 #include "state/image_catalogue.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

@@ -1,8 +1,8 @@
 // Blood: drops that fall beside a wrestler, stains that fade on the mat, the bound on
 // both lists, and no blood at all outside a match.
 #include "impact_scene.h"
-#include "match/blood.h"
-#include "match/injuries.h"
+#include "combat/blood.h"
+#include "combat/injuries.h"
 #include "state/match_state.h"
 #include "state/slot_count.h"
 #include "state/slots.h"

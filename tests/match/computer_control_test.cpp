@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "anim/anim_numbers.h"
-#include "match/computer_attacks.h"
-#include "match/computer_control.h"
+#include "match/ai/computer_attacks.h"
+#include "match/ai/computer_control.h"
 #include "match/match_fixture.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/attack_viability.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

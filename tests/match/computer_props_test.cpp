@@ -2,7 +2,7 @@
 // steers, when it presses pick-up, and when it leaves the props alone.
 #include <gtest/gtest.h>
 
-#include "match/computer_props.h"
+#include "match/ai/computer_props.h"
 #include "match/match_fixture.h"
 #include "platform/random.h"
 #include "state/items.h"

@@ -2,9 +2,9 @@
 // from a small fixture of one slot.
 #include <gtest/gtest.h>
 
-#include "anim/anim_numbers.h"
 #include "match/condition.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

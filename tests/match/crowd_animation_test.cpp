@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "match/crowd_animation.h"
+#include "match/draw/crowd_animation.h"
 #include "state/match_state.h"
 
 TEST(Crowd, CyclesByMatchState) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "impact_scene.h"
-#include "match/explosion_steps.h"
+#include "combat/explosion_steps.h"
 #include "state/explosions.h"
 #include "state/items.h"
 #include "state/slots.h"

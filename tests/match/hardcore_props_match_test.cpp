@@ -3,13 +3,13 @@
 // a prop and its holder disagreeing.
 #include <string>
 
-#include "anim/anim_numbers.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_setup.h"
 #include "platform/random.h"
 #include "shell/game.h"
+#include "state/anim_numbers.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

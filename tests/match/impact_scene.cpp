@@ -1,8 +1,8 @@
 #include "impact_scene.h"
 
-#include "anim/anim_numbers.h"
-#include "match/blood.h"
+#include "combat/blood.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/explosions.h"
 #include "state/items.h"
 #include "state/match_settings.h"

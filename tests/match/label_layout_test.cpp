@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "match/arena_drawing.h"
-#include "panel_texts.h"
-#include "match/label_layout.h"
-#include "match/slot_meters.h"
+#include "match/draw/arena_drawing.h"
+#include "match/draw/label_layout.h"
+#include "match/draw/slot_meters.h"
 #include "platform/display.h"
 #include "platform/random.h"
 #include "shell/game.h"
@@ -21,6 +20,7 @@
 #include "state/slots.h"
 #include "state/teams.h"
 #include "support/headless_session.h"
+#include "panel_texts.h"
 
 using namespace testing_support;
 

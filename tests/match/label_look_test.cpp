@@ -8,7 +8,7 @@
 #include <string>
 
 #include "figure_scene.h"
-#include "match/arena_drawing.h"
+#include "match/draw/arena_drawing.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/files.h"

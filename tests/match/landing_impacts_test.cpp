@@ -2,16 +2,16 @@
 // walls, the backdrop set) and the people a thrown body lands on.
 #include <functional>
 
-#include "anim/anim_numbers.h"
-#include "impact_scene.h"
-#include "match/blood.h"
-#include "match/landing_impacts.h"
+#include "combat/blood.h"
+#include "combat/landing_impacts.h"
+#include "state/anim_numbers.h"
 #include "state/explosions.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
 #include "state/weapons.h"
+#include "impact_scene.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "match/blood.h"
+#include "combat/blood.h"
 #include "match/match_checksum.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"

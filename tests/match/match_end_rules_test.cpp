@@ -3,9 +3,10 @@
 // a small fixture of slots with the falls already scored.
 #include <gtest/gtest.h>
 
-#include "anim/anim_numbers.h"
 #include "anim/referee_decisions.h"
+#include "combat/referee_calls.h"
 #include "match/match_end_rules.h"
+#include "state/anim_numbers.h"
 #include "state/career_state.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

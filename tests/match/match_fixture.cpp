@@ -1,6 +1,5 @@
+#include "combat/blood.h"
 #include "match/match_fixture.h"
-
-#include "match/blood.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_setup.h"

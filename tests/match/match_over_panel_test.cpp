@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "match/head_up_display.h"
-#include "match/match_over_panel.h"
-#include "match/outline.h"
-#include "match/victory_quotes.h"
-#include "panel_texts.h"
+#include "match/draw/head_up_display.h"
+#include "match/draw/match_over_panel.h"
+#include "match/draw/outline.h"
+#include "match/draw/victory_quotes.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "state/image_catalogue.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
-#include "state/image_catalogue.h"
 #include "state/promos.h"
 #include "state/slots.h"
 #include "state/teams.h"
 #include "support/headless_session.h"
 #include "support/test_support.h"
+#include "panel_texts.h"
 
 using namespace testing_support;
 

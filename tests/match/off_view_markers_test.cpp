@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "match/arena_drawing.h"
-#include "match/camera.h"
-#include "match/off_view_markers.h"
-#include "panel_texts.h"
+#include "match/draw/arena_drawing.h"
+#include "match/draw/camera.h"
+#include "match/draw/off_view_markers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"
 #include "state/slots.h"
+#include "panel_texts.h"
 
 using namespace testing_support;
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "match/outline.h"
-#include "panel_texts.h"
+#include "match/draw/outline.h"
 #include "platform/display.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "panel_texts.h"
 
 using namespace testing_support;
 

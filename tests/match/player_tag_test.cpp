@@ -4,7 +4,6 @@
 // the keyboard goes with it to the partner, who climbs in as the legal man.
 #include <string>
 
-#include "anim/anim_numbers.h"
 #include "anim/apron_positions.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
@@ -13,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "shell/game.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"

@@ -7,8 +7,9 @@
 
 #include "anim/anims.h"
 #include "anim/props_in_hand.h"
+#include "combat/drop.h"
+#include "combat/props.h"
 #include "match/match_fixture.h"
-#include "match/props.h"
 #include "platform/audio.h"
 #include "state/items.h"
 #include "state/slot_figure.h"

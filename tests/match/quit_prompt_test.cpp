@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "match/camera.h"
-#include "match/quit_prompt.h"
-#include "panel_texts.h"
+#include "match/draw/camera.h"
+#include "match/draw/quit_prompt.h"
 #include "platform/display.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "state/match_state.h"
+#include "panel_texts.h"
 
 using namespace testing_support;
 

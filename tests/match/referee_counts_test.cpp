@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "anim/anim_numbers.h"
-#include "match/computer_referee.h"
+#include "match/ai/computer_referee.h"
 #include "match/referee_counts.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"

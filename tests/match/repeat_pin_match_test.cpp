@@ -5,7 +5,6 @@
 // hand keeps him down, as a man knocked down again, or a third man lying there, would be.)
 #include <string>
 
-#include "anim/anim_numbers.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_setup.h"
@@ -13,6 +12,7 @@
 #include "platform/timer.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"

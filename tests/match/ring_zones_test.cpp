@@ -1,10 +1,10 @@
 // CheckLocation: the areas a slot may stand in, the ropes and corner posts that hold it,
 // the standing slots, items and backstage block it cannot walk into.
+#include "combat/ring_zones.h"
 #include "match/match_fixture.h"
+#include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
-#include "match/ring_zones.h"
-#include "state/items.h"
 #include "state/slots.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "match/outline.h"
-#include "match/rules_panel.h"
-#include "panel_texts.h"
+#include "match/draw/outline.h"
+#include "match/draw/rules_panel.h"
 #include "platform/display.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "panel_texts.h"
 
 using namespace testing_support;
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "arena_scene.h"
-#include "match/arena_drawing.h"
-#include "match/slot_meters.h"
+#include "match/draw/arena_drawing.h"
+#include "match/draw/slot_meters.h"
 #include "platform/display.h"
 #include "platform/random.h"
 #include "state/match_settings.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "match/slot_tags.h"
+#include "match/draw/slot_tags.h"
 #include "platform/random.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

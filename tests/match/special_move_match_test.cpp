@@ -5,7 +5,6 @@
 // frog splash, and the sitout slam against the flatliner.
 #include <string>
 
-#include "anim/anim_numbers.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
@@ -16,6 +15,7 @@
 #include "platform/timer.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"

@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <string>
 
-#include "anim/anim_numbers.h"
 #include "anim/anims.h"
 #include "anim/apron_positions.h"
+#include "combat/referee_calls.h"
 #include "match/climbing.h"
 #include "match/match_end_rules.h"
 #include "match/match_fixture.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"

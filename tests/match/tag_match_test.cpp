@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "anim/anim_numbers.h"
 #include "anim/anims.h"
 #include "anim/apron_positions.h"
 #include "frontend/match_presets.h"
 #include "frontend/team_setup.h"
-#include "match/camera.h"
+#include "match/draw/camera.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
@@ -18,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "shell/game.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"

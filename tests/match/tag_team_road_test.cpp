@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "anim/anim_numbers.h"
 #include "anim/apron_positions.h"
 #include "match/match_fixture.h"
+#include "state/anim_numbers.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 // the test holds down on the mat for the first dive and stands up for the second.
 #include <string>
 
-#include "anim/anim_numbers.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
@@ -15,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "shell/game.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"

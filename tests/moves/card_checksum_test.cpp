@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "grapple_fixture.h"
-#include "anim/anim_numbers.h"
 #include "moves/card_interpreter.h"
 #include "moves/ground_grapple.h"
 #include "moves/ground_holds.h"
 #include "moves/ground_moves.h"
 #include "moves/standing_holds.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"

@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "anim/anim_numbers.h"
-#include "grapple_fixture.h"
 #include "moves/card_interpreter.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
+#include "grapple_fixture.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <sstream>
 #include <string>
 
-#include "anim/anim_numbers.h"
 #include "moves/card_interpreter.h"
 #include "moves/ground_grapple.h"
 #include "moves/ground_holds.h"
 #include "moves/standing_holds.h"
+#include "state/anim_numbers.h"
 #include "state/move_catalogue.h"
 #include "support/test_support.h"
 

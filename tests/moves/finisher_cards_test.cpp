@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "anim/anim_numbers.h"
-#include "grapple_fixture.h"
-#include "hold_fixture.h"
 #include "moves/card_interpreter.h"
+#include "state/anim_numbers.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/weapons.h"
+#include "grapple_fixture.h"
+#include "hold_fixture.h"
 
 namespace {
 

@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "anim/anim_numbers.h"
 #include "anim/anims.h"
-#include "hold_fixture.h"
 #include "moves/grapple_states.h"
 #include "moves/ground_grapple.h"
 #include "moves/ground_moves.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"
@@ -17,6 +16,7 @@
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
+#include "hold_fixture.h"
 
 namespace {
 

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "anim/anim_numbers.h"
-#include "hold_fixture.h"
 #include "match/referee_counts.h"
 #include "moves/ground_grapple.h"
 #include "moves/ground_moves.h"
-#include "moves/hold_state.h"
+#include "state/anim_numbers.h"
+#include "state/hold_state.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/roster.h"
@@ -18,6 +17,7 @@
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
+#include "hold_fixture.h"
 
 namespace {
 

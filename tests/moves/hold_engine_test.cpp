@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "anim/anim_numbers.h"
-#include "hold_fixture.h"
 #include "moves/hold_engine.h"
-#include "moves/hold_state.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
+#include "state/hold_state.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
+#include "hold_fixture.h"
 
 namespace {
 

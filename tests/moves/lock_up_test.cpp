@@ -6,18 +6,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "anim/anim_numbers.h"
 #include "anim/anims.h"
-#include "grapple_fixture.h"
 #include "match/action_starts.h"
 #include "moves/grapple_states.h"
 #include "moves/move_choice.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
+#include "grapple_fixture.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "anim/anim_numbers.h"
 #include "anim/anims.h"
-#include "hold_fixture.h"
 #include "match/action_starts.h"
 #include "moves/standing_moves.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/move_catalogue.h"
 #include "state/options.h"
 #include "state/slots.h"
+#include "hold_fixture.h"
 
 namespace {
 

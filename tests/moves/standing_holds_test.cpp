@@ -2,17 +2,17 @@
 #include <string>
 #include <vector>
 
-#include "anim/anim_numbers.h"
 #include "anim/anims.h"
-#include "hold_fixture.h"
 #include "match/referee_counts.h"
-#include "moves/hold_state.h"
 #include "moves/standing_holds.h"
+#include "state/anim_numbers.h"
+#include "state/hold_state.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/roster.h"
 #include "state/slots.h"
 #include "state/teams.h"
+#include "hold_fixture.h"
 
 namespace {
 

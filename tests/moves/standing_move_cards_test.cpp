@@ -3,10 +3,10 @@
 // leaves both facing +x on the tick the card rolls it.
 #include <string>
 
-#include "anim/anim_numbers.h"
 #include "anim/anims.h"
-#include "hold_fixture.h"
+#include "state/anim_numbers.h"
 #include "state/slots.h"
+#include "hold_fixture.h"
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include <map>
 #include <string>
 
-#include "anim/anim_numbers.h"
 #include "frontend/match_presets.h"
 #include "frontend/team_setup.h"
 #include "match/match_loop.h"
@@ -31,6 +30,7 @@
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/startup.h"
+#include "state/anim_numbers.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

@@ -1,6 +1,5 @@
 #include "dolls/card_playback.h"
 
-#include "anim/anim_numbers.h"
 #include "anim/anims.h"
 #include "moves/card_interpreter.h"
 #include "moves/ground_grapple.h"
@@ -11,6 +10,7 @@
 #include "moves/standing_holds.h"
 #include "moves/standing_moves.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slot_condition.h"

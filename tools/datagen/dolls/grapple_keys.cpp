@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
-#include "anim/anim_numbers.h"
 #include "moves/card_interpreter.h"
 #include "moves/ground_grapple.h"
 #include "moves/ground_holds.h"
 #include "moves/standing_holds.h"
+#include "state/anim_numbers.h"
 
 namespace dolls {
 

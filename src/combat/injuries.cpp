@@ -1,0 +1,52 @@
+#include "combat/injuries.h"
+
+#include "combat/blood.h"
+#include "combat/crowd_reactions.h"
+#include "combat/pain_cries.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "state/match_state.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+#include "state/sound_catalogue.h"
+
+namespace {
+
+
+}  // namespace
+
+void Injure(int cyc) {
+    if (playing == 0) return;
+    if (!OneIn(3 * RollAttribute(attEnd[cyc]))) return;
+    if (pInjured[cyc] == 1) pInjured[cyc] = 2;
+    if (pInjured[cyc] == 0) pInjured[cyc] = 1;
+    if (OneIn(5) && pJob[cyc] != kJobReferee) pInjured[cyc] = 2;
+    pHP[cyc] = 0;
+    pHealth[cyc] -= 50;
+    Pop(cyc, kCrowdShock, Popularity(cyc));
+    PainCry(cyc, 4);
+}
+
+void Blade(int cyc, int chance) {
+    // The style editor's preview runs the same animations outside a match: nobody there
+    // bleeds, and nothing lands on the floor of the match it stands in for.
+    if (playing == 0) return;
+    if (!OneIn(chance + RollAttribute(attEnd[cyc]) / 5)) return;
+    pBloody[cyc] = 1;
+    BleedGore(cyc, TruncRnd(50.0f, 150.0f), static_cast<int>(pY[cyc]));
+    plat::playSound(sBleed);
+    Pop(cyc, kCrowdShock, 1.0f);
+    pDazed[cyc] = 1;
+    pDazeTim[cyc] = TruncRnd(200.0f, 500.0f);
+}
+
+void BleedSpurt(int cyc) {
+    if (playing == 0) return;
+    typ_blood::add(cyc);
+    BleedGore(cyc, TruncRnd(50.0f, 150.0f), static_cast<int>(pY[cyc]));
+}
+
+void BleedGore(int cyc, int amount, int y) {
+    if (playing == 0) return;
+    typ_gore::add(cyc, amount, y);
+}

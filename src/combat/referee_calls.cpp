@@ -1,0 +1,46 @@
+#include "combat/referee_calls.h"
+
+#include "combat/crowd_reactions.h"
+#include "platform/audio.h"
+#include "state/anim_numbers.h"
+#include "state/lookup.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+#include "state/sound_catalogue.h"
+#include "state/teams.h"
+
+bool FallCountsAt(int v) { return rules == 0 || pInside[v] == 1; }
+bool SameSide(int a, int b) { return teams > 0 && pTeam[a] == pTeam[b]; }
+bool IsLegalMan(int s) { return tmLegal[Lookup(pTeam, s)] == s; }
+
+void DQ(int offender, int victim) {
+    if (dqs != 1 || pInside[offender] != 1) return;
+    Pop(offender, kCrowdCheer, Popularity(offender));
+    const int r = pWatcher[offender];
+    if (pInside[victim] != 1 || pWatched[offender] != 1 || r <= 0 || pInside[r] != 1 || matchstate != 1) return;
+    pAnim[r] = kAnimRefDecision;
+    pAnimTim[r] = kDecisionScores - 1;
+    pReady[r] = 0;
+    pRefsMan[r] = victim;
+    pRefsV[r] = offender;
+    plat::playSound(sDQ);
+}
+
+void WatchMarks(int r) {
+    for (int v = 1; v <= no_plays; ++v) {
+        pWatched[v] = 0;
+        pWatcher[v] = 0;
+    }
+    if (pDown[r] != 0 || pInside[r] != 1) return;
+    for (int v = 1; v <= no_plays; ++v) {
+        const bool inFront = pDir[r] == 0 ? wX[r] < wX[v] : wX[r] > wX[v];
+        if (v == r || !inFront) continue;
+        pWatched[v] = 1;
+        pWatcher[v] = r;
+    }
+}
+
+void ComeIn(int ticks) {
+    for (int v = 1; v <= no_plays; ++v) pChaosTim[v] = ticks;
+}

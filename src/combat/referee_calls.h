@@ -1,0 +1,26 @@
+// The referee's calls that a blow or a pin can set off while it runs: the
+// disqualification on the spot, the watch marks it rests on, partners let in to break
+// something up, and who may be counted at all.
+#pragma once
+
+
+// The referee's decision: its tick at which the fall is scored; DQ starts the decision
+// one before it.
+constexpr int kDecisionScores = 27;
+
+// Whether a fall counts where slot v is (anywhere, or only inside the ring).
+bool FallCountsAt(int v);
+// Two slots on one side: both on the same team in a team match.
+bool SameSide(int a, int b);
+// Slot s is its team's legal man (always true for slot 0 against team 0's empty entry).
+bool IsLegalMan(int s);
+
+// A weapon attack by offender landed on victim: with weapons illegal and both inside the
+// ring, a referee watching the offender disqualifies him on the spot.
+void DQ(int offender, int victim);
+// Referee r's watch marks: every slot in front of a standing referee inside the ring is
+// watched by him. Each referee clears all marks first, so the last one's marks stand.
+void WatchMarks(int r);
+// Every play slot may act out of turn for the given ticks (tag partners breaking up a
+// pin or a hold, or coming in while both legal men are outside).
+void ComeIn(int ticks);

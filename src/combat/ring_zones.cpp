@@ -1,0 +1,131 @@
+#include "combat/ring_zones.h"
+
+#include <cmath>
+
+#include "state/anim_numbers.h"
+#include "state/items.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+
+namespace {
+
+// Animations from here on place the slot's depth themselves (being moved, moves).
+constexpr int kMovedAnim = kAnimHeld;
+constexpr float kFrontFloorTop = 415.0f;
+constexpr float kSideFloorEdge = 315.0f;
+
+bool inRingRectangle(float x, float y) { return x >= -200.0f && x <= 200.0f && y >= 170.0f && y <= 310.0f; }
+
+// The area the slot has just stepped into, before any clamping; in the ringside gap it
+// keeps the limits it came with.
+void chooseArea(int cyc) {
+    if (pInside[cyc] == 1) return SetAreaLimits(cyc, ArenaArea::Ring);
+    if (pY[cyc] >= kFrontFloorTop) return SetAreaLimits(cyc, ArenaArea::FloorFront);
+    if (wX[cyc] < -kSideFloorEdge) return SetAreaLimits(cyc, ArenaArea::FloorLeft);
+    if (wX[cyc] > kSideFloorEdge) SetAreaLimits(cyc, ArenaArea::FloorRight);
+}
+
+// A dive that comes down beside the ring lands on that side's floor, or against the
+// cage wall on the ring's edge.
+void landBesideTheRing(int cyc) {
+    const AreaLimits& ring = kAreaLimits[static_cast<int>(ArenaArea::Ring)];
+    if (wX[cyc] > -315.0f && wX[cyc] < -215.0f && pY[cyc] < 410.0f) {
+        wX[cyc] = -315.0f;
+        lLeft[cyc] = -800;
+        lRight[cyc] = -315;
+        if (optCage == 1) {
+            wX[cyc] = -200.0f;
+            lLeft[cyc] = ring.left;
+            lRight[cyc] = ring.right;
+        }
+    }
+    if (wX[cyc] > 215.0f && wX[cyc] < 315.0f && pY[cyc] < 410.0f) {
+        wX[cyc] = 315.0f;
+        lLeft[cyc] = 315;
+        lRight[cyc] = 700;
+        if (optCage == 1) {
+            wX[cyc] = 200.0f;
+            lLeft[cyc] = ring.left;
+            lRight[cyc] = ring.right;
+        }
+    }
+}
+
+void clampTo(float& v, int low, int high) {
+    if (v < static_cast<float>(low)) v = static_cast<float>(low);
+    if (v > static_cast<float>(high)) v = static_cast<float>(high);
+}
+
+void clampToArea(int cyc) {
+    clampTo(wX[cyc], lLeft[cyc], lRight[cyc]);
+    clampTo(pOldX[cyc], lLeft[cyc], lRight[cyc]);
+    clampTo(pInitX[cyc], lLeft[cyc], lRight[cyc]);
+    if (pAnim[cyc] >= kMovedAnim) return;
+    clampTo(pY[cyc], lTop[cyc], lBot[cyc]);
+    clampTo(pOldY[cyc], lTop[cyc], lBot[cyc]);
+    clampTo(pInitY[cyc], lTop[cyc], lBot[cyc]);
+}
+
+// An open rectangle: a point on its edge is outside.
+struct Box {
+    float left, right, top, bottom;
+    bool holdsX(float x) const { return x > left && x < right; }
+    bool holdsY(float y) const { return y > top && y < bottom; }
+    bool holds(float x, float y) const { return holdsX(x) && holdsY(y); }
+};
+
+constexpr Box kBackstage{-863.0f, -463.0f, 100.0f, 200.0f};
+
+// A slot stepping into the box has the step taken back along the axis it came in by.
+// One that came at it diagonally, from outside both of its bands at once, has its x
+// step taken back and slides along it in depth: otherwise it would stand inside the
+// box and, overlapping it, walk on through.
+void block(int cyc, const Box& box, bool blocks) {
+    if (box.holds(pOldX[cyc], pOldY[cyc])) return;
+    if (!blocks || !box.holds(wX[cyc], pY[cyc])) return;
+    const bool alongX = box.holdsX(pOldX[cyc]), alongY = box.holdsY(pOldY[cyc]);
+    if (alongX) pY[cyc] = pOldY[cyc];
+    if (alongY || !alongX) wX[cyc] = pOldX[cyc];
+}
+
+// Two slots that already overlap (dropped in one place by a skipped entrance, or
+// crossing the same ropes) may step apart but not further into each other, so they
+// neither stay in one heap nor walk through each other.
+void stepApart(int cyc, const Box& box, bool blocks) {
+    if (!blocks || !box.holds(pOldX[cyc], pOldY[cyc])) return;
+    const float cx = (box.left + box.right) / 2.0f, cy = (box.top + box.bottom) / 2.0f;
+    if (std::fabs(wX[cyc] - cx) < std::fabs(pOldX[cyc] - cx)) wX[cyc] = pOldX[cyc];
+    if (std::fabs(pY[cyc] - cy) < std::fabs(pOldY[cyc] - cy)) pY[cyc] = pOldY[cyc];
+}
+
+void blockAgainstEverything(int cyc) {
+    for (int v = 1; v <= no_plays; ++v) {
+        const Box box{wX[v] - 25.0f, wX[v] + 25.0f, pY[v] - 6.0f, pY[v] + 6.0f};
+        const bool blocks = v != cyc && pDown[v] == 0 && pAnim[v] < kMovedAnim;
+        stepApart(cyc, box, blocks);
+        block(cyc, box, blocks);
+    }
+    for (int v = 1; v <= no_items; ++v) {
+        const int k = iType[v] >= 0 && iType[v] < kItemKinds ? iType[v] : 0;
+        const Box box{iX[v] - static_cast<float>(iWidth[k]), iX[v] + static_cast<float>(iWidth[k]),
+                      iY[v] - static_cast<float>(iTop[k]), iY[v] + static_cast<float>(iBottom[k])};
+        block(cyc, box, iState[v] == 0 && iCarrier[v] == 0);
+    }
+    block(cyc, kBackstage, true);
+}
+
+}  // namespace
+
+void CheckLocation(int cyc) {
+    if (inRingRectangle(wX[cyc], pY[cyc])) pInside[cyc] = 1;
+    chooseArea(cyc);
+    if (pInside[cyc] == 0 && (pAnim[cyc] == kAnimFlyingLanding || pAnim[cyc] == kAnimSplashLanding))
+        landBesideTheRing(cyc);
+    clampToArea(cyc);
+    if (pAnim[cyc] < kMovedAnim && pAnim[cyc] != kAnimEntrance) blockAgainstEverything(cyc);
+    pX[cyc] = cam + wX[cyc];
+    if (pAnim[cyc] < kMovedAnim) pZ[cyc] = static_cast<int>(std::trunc(pY[cyc]));
+    const bool pushing = cLeft[cyc] == 1 || cRight[cyc] == 1 || cUp[cyc] == 1 || cDown[cyc] == 1;
+    if (pushing && wX[cyc] == pOldX[cyc] && pY[cyc] == pOldY[cyc] && pAnim[cyc] == kAnimWalking) pNowhere[cyc] += 2;
+}

@@ -1,0 +1,150 @@
+#include "match/ai/computer_attacks.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "combat/referee_calls.h"
+#include "match/referee_counts.h"
+#include "platform/random.h"
+#include "state/anim_numbers.h"
+#include "state/attack_viability.h"
+#include "state/items.h"
+#include "state/lookup.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+#include "state/weapons.h"
+
+namespace {
+
+constexpr int kRoam = 1, kCloseIn = 2, kStrikingRange = 3;
+constexpr int kTauntThreshold = 85;      // of the standing-still roll 0..99
+constexpr int kApronCallThreshold = 280; // of the apron roll 0..299
+constexpr int kOutRoll = 150;            // an out slot never rolls below this divisor
+constexpr float kLayerReach = 10.0f;
+constexpr float kDownedReach = 40.0f;
+constexpr int kPinOddsBase = 250;
+
+// The standing opponent's table: which flag a roll presses.
+struct StrikeRoll {
+    int from, to;   // r from..to inclusive
+    int* flag;
+};
+const StrikeRoll kStandingRolls[] = {
+    {0, 0, cBig}, {1, 7, cPunch}, {8, 10, cKick}, {11, 17, cGrab},
+};
+const StrikeRoll kDownedRolls[] = {
+    {1, 7, cKick}, {8, 10, cBig}, {11, 17, cGrab},
+};
+constexpr int kLastAttackRoll = 17;
+
+void clearAttacks(int i) { cPunch[i] = cKick[i] = cBig[i] = cGrab[i] = cTaunt[i] = 0; }
+
+int viability(int v) { return Lookup(AttackViable, pAnim[v]); }
+
+bool faces(int i, int v) { return (pDir[i] == 0 && wX[i] <= wX[v]) || (pDir[i] == 1 && wX[i] >= wX[v]); }
+
+bool inReach(int i, int v) {
+    const float aware = static_cast<float>(cpuAware);
+    return wX[v] - aware < wX[i] && wX[i] < wX[v] + aware && pZ[v] - kLayerReach < pZ[i] &&
+           pZ[i] < pZ[v] + kLayerReach && v != i && pJob[v] == kJobWrestler && pTeam[v] != pTeam[i] &&
+           pMatchState[v] == 1 && pTeam[i] > 0;
+}
+
+
+void pressFrom(const StrikeRoll* rows, int n, int r, int i) {
+    for (int k = 0; k < n; ++k)
+        if (r >= rows[k].from && r <= rows[k].to) {
+            rows[k].flag[i] = 1;
+            cTaunt[i] = 0;
+        }
+}
+
+void attackStanding(int i, int v, int r) {
+    if (pDown[v] != 0 || viability(v) != kViableStanding || !faces(i, v)) return;
+    pressFrom(kStandingRolls, std::size(kStandingRolls), r, i);
+    // Next to a pin or a hold, kicking breaks it up, every tick in reach.
+    if (pAnim[v] == kAnimPinning || pAnim[v] > kAnimHeld) {
+        cKick[i] = 1;
+        cPunch[i] = cGrab[i] = cTaunt[i] = 0;
+    }
+    if (r <= kLastAttackRoll && pHolding[i] > 0 && pSpecial[i] == 0) {
+        clearAttacks(i);
+        cPunch[i] = 1;   // the held weapon's swing
+    }
+}
+
+// Where only blood decides, working over a man on the mat cannot win: stomps draw no
+// blood, and a man kept down for good never stands to be cut by a blow or a throw. The
+// computer lets him get up.
+bool onlyBloodWins() { return bleeds == 1 && pins == 0 && subs == 0 && kos == 0 && injs == 0; }
+
+void attackDowned(int i, int v, int r) {
+    if (pDown[v] != 1) return;
+    if (wX[v] - kDownedReach < wX[i] && wX[i] < wX[v] + kDownedReach && viability(v) == kViableDowned &&
+        !onlyBloodWins())
+        pressFrom(kDownedRolls, std::size(kDownedRolls), r, i);
+    const int p = std::max(1, kPinOddsBase - pDT[v]);
+    if (OneIn(p) && pins == 1 && pMatchState[v] == 1 && matchstate == 1 && FallCountsAt(v)) {
+        cPin[i] = 1;
+        cPunch[i] = cKick[i] = cBig[i] = cGrab[i] = cTaunt[i] = 0;
+    }
+}
+
+}  // namespace
+
+void BreakUpChoice(int i) {
+    int found = 0;
+    for (int w = 1; w <= no_wrestlers; ++w) {
+        if (w == i || pTeam[w] == pTeam[i] || matchtype == kTypeElimination) continue;
+        if ((pPinning[w] > 0 && pins == 1) || (pSubmitting[w] > 0 && subs == 1)) found = w;
+    }
+    if (found > 0 && matchstate == 1) {
+        pFoc[i] = found;
+        pWalkAtt[i] = kCloseIn;
+    }
+}
+
+void WeaponDropBeforeReferee(int i) {
+    if (pJob[i] == kJobWrestler && pHolding[i] > 0 && pInside[i] == 1 && matchstate == 1 && dqs == 1 &&
+        pWatched[i] == 1) {
+        cPick[i] = 1;
+        pWalkAtt[i] = kRoam;
+    }
+}
+
+void ComputerTaunts(int i) {
+    if (cLeft[i] == 0 && cRight[i] == 0 && cUp[i] == 0 && cDown[i] == 0 && pCarrying[i] == 0) {
+        if (OneIn(100)) pTaunter[i] = TruncRnd(0, 100);
+        if (pTaunter[i] < kTauntThreshold) pTauntAtt[i] = 0;
+        if (pTaunter[i] >= kTauntThreshold && pTauntAtt[i] == 0) pTauntAtt[i] = TruncRnd(1, 5);
+        if (pTauntAtt[i] > 0) cTaunt[i] = 1;
+    }
+    if (matchstate == 2 && pJob[i] != kJobReferee && pJob[i] != kJobInterferer &&
+        (winner == i || pTeam[i] == Lookup(pTeam, winner)))
+        cTaunt[i] = 1;
+    if (pAnim[i] >= kAnimTagSlap && pAnim[i] < kAnimGroundLift) {
+        if (OneIn(200)) pTaunter[i] = TruncRnd(0, 300);
+        cTaunt[i] = pTaunter[i] >= kApronCallThreshold ? 1 : 0;
+    }
+}
+
+void AttackScan(int i) {
+    if (pJob[i] == kJobReferee || matchstate <= 0) return;
+    for (int v = 1; v <= no_plays; ++v) {
+        if (!inReach(i, v)) continue;
+        pFoc[i] = v;
+        if (pWalkAtt[i] < kCloseIn || pWalkAtt[i] > 6) pWalkAtt[i] = kStrikingRange;
+        if (pReady[i] == 1) {
+            if (wX[i] <= wX[v] && pDir[i] == 1) cRight[i] = 1;
+            if (wX[i] > wX[v] && pDir[i] == 0) cLeft[i] = 1;
+        }
+        int r = TruncRnd(0, cpuIntensity);
+        if (pMatchState[i] == 2 && cpuIntensity < kOutRoll) r = TruncRnd(0, kOutRoll);
+        attackStanding(i, v, r);
+        attackDowned(i, v, r);
+    }
+}

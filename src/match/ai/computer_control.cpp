@@ -1,0 +1,301 @@
+// The computer's half of a slot's controls: it never moves a slot itself, it presses the
+// same twelve flags a player's keys press. A walk attitude and a focus become a target
+// box every tick; the slot steers into the box, rests there, and a short hysteresis keeps
+// it from turning straight back. The attacks, taunts and the referee's choices are steps
+// of the same pass (computer_attacks.cpp, computer_referee.cpp).
+#include "match/ai/computer_control.h"
+
+#include "match/ai/computer_attacks.h"
+#include "match/ai/computer_climbing.h"
+#include "match/ai/computer_props.h"
+#include "match/ai/computer_referee.h"
+#include "match/ai/focus_draw.h"
+#include "platform/random.h"
+#include "state/items.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+#include "state/teams.h"
+#include "state/weapons.h"
+
+namespace {
+
+constexpr int kRoam = 1, kCloseIn = 2, kStrikingRange = 3, kHoldForWeapons = 9;
+constexpr int kFirstTagAttitude = 10;   // 10..13 head for apron position 1..4
+constexpr int kHysteresisTicks = 10;
+constexpr int kRestTicks = 20;
+constexpr int kStuckLimit = 150;
+// How long a stuck slot in the special state keeps to its roam box before the special
+// state sends it at its man again.
+constexpr int kDetourTicks = 60;
+constexpr int kLooseFollow = 7;
+// The ring's floor, where falls count when the rules keep them in the ring.
+constexpr float kRingLeft = -200.0f, kRingRight = 200.0f, kRingTop = 170.0f, kRingBottom = 310.0f;
+constexpr float kSpot = 10.0f;          // roam and tag boxes are 10 by 10
+
+// The box each approach attitude draws around the focus: half-widths in x and depth, the
+// depth measured on the focus's layer or on its real depth, and whether a downed focus
+// turns the approach into closing in.
+struct FocusBox {
+    int attitude;
+    float halfX, halfDepth;
+    bool onLayer;
+    bool closeInOnDowned;
+};
+constexpr FocusBox kFocusBoxes[] = {
+    {2, 20, 5, true, false},  {3, 30, 5, true, false},   {4, 35, 15, false, true},
+    {5, 40, 10, false, true}, {6, 55, 10, true, true},   {7, 200, 100, false, false},
+};
+
+// Apron position spots (upper-left corner of a 10 by 10 box) by team and position, from
+// inside the ring (just past the ropes, so the slot presses outwards into the tag zone)
+// and from outside (in the ring, so a slot on the floor first walks back in).
+struct Spot {
+    float x, y;
+};
+constexpr Spot kTagSpotsInside[3][5] = {
+    {},
+    {{}, {-215, 295}, {-200, 320}, {-190, 320}, {-215, 260}},
+    {{}, {205, 170}, {185, 155}, {205, 185}, {142, 155}},
+};
+constexpr Spot kTagSpotsOutside[3][5] = {
+    {},
+    {{}, {-180, 295}, {-180, 295}, {-170, 295}, {-170, 260}},
+    {{}, {170, 200}, {170, 200}, {170, 200}, {150, 200}},
+};
+
+int* const kTagPositions[] = {nullptr, tmPos1, tmPos2, tmPos3, tmPos4};
+
+int team(int i) { return pTeam[i] >= 0 && pTeam[i] < kTeamEntries ? pTeam[i] : 0; }
+int tagPosition(int t, int n) { return kTagPositions[n][t]; }
+
+void setTagSpot(int i, int t, int n) {
+    if (t < 1 || t > 2) return;
+    const Spot& s = pInside[i] == 1 ? kTagSpotsInside[t][n] : kTagSpotsOutside[t][n];
+    wTX1[i] = s.x;
+    pTY1[i] = s.y;
+}
+
+void countDown(int& v) { v = v > 1 ? v - 1 : 0; }
+
+void timers(int i) {
+    countDown(cUpTim[i]);
+    countDown(cDownTim[i]);
+    countDown(cLeftTim[i]);
+    countDown(cRightTim[i]);
+    countDown(pSatisfied[i]);
+    countDown(pDetour[i]);
+}
+
+bool legalMan(int i) { return tmLegal[team(i)] == i; }
+
+// The legal man of a tag team now and then heads for the first partner standing on the
+// apron at or after a drawn position, or roams when nobody stands there.
+void tagOut(int i) {
+    if (!OneIn(5)) return;
+    const int t = team(i);
+    if (teams != kTagTeams || !legalMan(i) || tmGuys[t] <= 1 || pChaosTim[i] != 0 || pJob[i] != kJobWrestler ||
+        pMatchState[i] >= 2 || pWalkAtt[i] >= 8)
+        return;
+    pWalkAtt[i] = TruncRnd(10, 13);
+    for (int n = 1; n <= 4; ++n)
+        if (tagPosition(t, n) == 0 && pWalkAtt[i] == kFirstTagAttitude + n - 1)
+            pWalkAtt[i] = n < 4 ? kFirstTagAttitude + n : kRoam;
+}
+
+void attitudeReroll(int i) {
+    if (!OneIn(150) || pOutTim[i] != 0) return;
+    pWalkAtt[i] = TruncRnd(0, no_atts);
+    if (pJob[i] == kJobInterferer) pWalkAtt[i] = kStrikingRange;
+    if (no_weaps > 0) pWalkAtt[i] = kHoldForWeapons;
+    if (pJob[i] == kJobManager && pInside[i] == 0 && matchstate == 1) pWalkAtt[i] = 0;
+    tagOut(i);
+    BreakUpChoice(i);
+}
+
+void attitudeOverrides(int i) {
+    const bool approaching = pWalkAtt[i] >= 2 && pWalkAtt[i] <= 5;
+    if (matchstate != 1 && approaching) pWalkAtt[i] = kRoam;
+    if (pMatchState[i] == 2 && approaching) pWalkAtt[i] = kRoam;
+    // A stuck slot's way round is left alone: the special state would otherwise turn the
+    // roam straight back at the man, into whoever stands between them, for good.
+    if (pSpecial[i] == 1 && pWalkAtt[i] != kCloseIn && pWalkAtt[i] != kStrikingRange && pDetour[i] == 0)
+        pWalkAtt[i] = kStrikingRange;
+}
+
+bool eligibleFocus(int i, int v) {
+    return v != i && pJob[v] == kJobWrestler && pMatchState[v] < 2 && pTeam[v] != pTeam[i];
+}
+
+void focusRechoice(int i) {
+    if (!OneIn(150)) return;
+    if (pJob[i] == kJobReferee) {
+        RefereeFocusDraw(i);
+        return;
+    }
+    pFoc[i] = DrawSlotWhere(pFoc[i], [i](int v) { return eligibleFocus(i, v); });
+    if (teams == kTagTeams && pJob[i] == kJobWrestler && pChaosTim[i] == 0) pFoc[i] = tmLegal[tmEnemy[team(i)]];
+    pWalkAtt[i] = TruncRnd(2, 5);
+}
+
+void focusBox(int i) {
+    const int f = pFoc[i];
+    if (f < 0 || f >= kSlotEntries) return;
+    for (const FocusBox& b : kFocusBoxes) {
+        if (b.attitude != pWalkAtt[i]) continue;
+        const float depth = b.onLayer ? static_cast<float>(pZ[f]) : pY[f];
+        wTX1[i] = wX[f] - b.halfX;
+        wTX2[i] = wX[f] + b.halfX;
+        pTY1[i] = depth - b.halfDepth;
+        pTY2[i] = depth + b.halfDepth;
+        if (b.closeInOnDowned && pDown[f] == 1 && pJob[i] == kJobWrestler) pWalkAtt[i] = kCloseIn;
+        return;
+    }
+}
+
+// Moves the span [low, high] inside [least, most], keeping its size where it fits.
+void fitInto(float& low, float& high, float least, float most) {
+    if (high > most) {
+        low -= high - most;
+        high = most;
+    }
+    if (low < least) {
+        high += least - low;
+        low = least;
+    }
+    if (high > most) high = most;
+}
+
+// Where falls count only in the ring, a computer wrestler takes the fight back there:
+// his approach box around a man on the floor is moved into the ring, so he waits at the
+// ropes and a man outside climbs back in after him. Following his man out instead, two
+// wrestlers could brawl on the floor, where no fall ends the match, for as long as it
+// lasts.
+void keepTheFightInTheRing(int i) {
+    if (rules == 0 || matchstate != 1 || pJob[i] != kJobWrestler || pMatchState[i] != 1) return;
+    if (pWalkAtt[i] < kCloseIn || pWalkAtt[i] > kLooseFollow) return;
+    fitInto(wTX1[i], wTX2[i], kRingLeft, kRingRight);
+    fitInto(pTY1[i], pTY2[i], kRingTop, kRingBottom);
+}
+
+// One side's half of the ring, or the whole of it without teams.
+float sideX(int i, float whole0, float whole1, float left0, float left1, float right0, float right1) {
+    if (teams == 0) return Rnd(whole0, whole1);
+    if (pTeam[i] == 1) return Rnd(left0, left1);
+    if (pTeam[i] == 2) return Rnd(right0, right1);
+    return wTX1[i];
+}
+
+void roam(int i) {
+    if (pWalkAtt[i] != kRoam) return;
+    wTX1[i] = Rnd(-800, 790);
+    pTY1[i] = Rnd(140, 545);
+    if (pMatchState[i] == 0) {
+        wTX1[i] = sideX(i, -200, 190, -200, -50, 50, 190);
+        pTY1[i] = Rnd(170, 300);
+        if (pJob[i] == kJobManager) {
+            const int c = pManaging[i] >= 0 && pManaging[i] < kSlotEntries ? pManaging[i] : 0;
+            wTX1[i] = Rnd(wX[c] - 60, wX[c] + 60);
+            pTY1[i] = Rnd(pY[c] - 30, pY[c] + 30);
+        }
+    }
+    const int r5 = TruncRnd(0, 5);
+    if (pMatchState[i] == 1 && (rules > 0 || r5 == 0)) {
+        wTX1[i] = Rnd(-200, 190);
+        pTY1[i] = Rnd(170, 300);
+    }
+    if (matchstate == 1 && pMatchState[i] == 2) {
+        pTY1[i] = Rnd(410, 450);
+        wTX1[i] = sideX(i, -350, 350, -350, 0, 0, 350);
+    }
+    wTX2[i] = wTX1[i] + kSpot;
+    pTY2[i] = pTY1[i] + kSpot;
+    pWalkAtt[i] = 0;
+}
+
+void tagPositions(int i) {
+    if (teams != kTagTeams || pChaosTim[i] != 0 || pJob[i] != kJobWrestler || pMatchState[i] >= 2) return;
+    const int t = team(i);
+    if (!legalMan(i)) {
+        pWalkAtt[i] = 0;
+        for (int n = 4; n >= 1; --n)
+            if (tagPosition(t, n) == 0) setTagSpot(i, t, n);
+    } else {
+        if (tmGuys[t] <= 1 || pWalkAtt[i] < kFirstTagAttitude) return;
+        for (int n = 4; n >= 1; --n)
+            if (tagPosition(t, n) > 0 && pWalkAtt[i] == kFirstTagAttitude + n - 1) setTagSpot(i, t, n);
+    }
+    wTX2[i] = wTX1[i] + kSpot;
+    pTY2[i] = pTY1[i] + kSpot;
+}
+
+void press(int* flag, int* timer, int i) {
+    flag[i] = 1;
+    timer[i] = kHysteresisTicks;
+}
+
+// A box reaching above the ring's back edge is cut there, leaving it inverted when it lay
+// wholly above: the slot then presses up at the back rope for good, which is how team 2's
+// partners get out to their apron positions behind the ring.
+void steer(int i) {
+    if (pTY1[i] < kRingTop) pTY1[i] = kRingTop;
+    if (pSatisfied[i] == 0) {
+        if (pY[i] > pTY2[i]) press(cUp, cUpTim, i);
+        if (pY[i] < pTY1[i]) press(cDown, cDownTim, i);
+        if (wX[i] > wTX2[i]) press(cLeft, cLeftTim, i);
+        if (wX[i] < wTX1[i]) press(cRight, cRightTim, i);
+    }
+    const bool insideX = wTX1[i] < wX[i] && wX[i] < wTX2[i];
+    const bool insideY = pTY1[i] < pY[i] && pY[i] < pTY2[i];
+    if (insideX) cLeft[i] = cRight[i] = 0;
+    if (insideY) cUp[i] = cDown[i] = 0;
+    if (insideX && insideY) pSatisfied[i] = kRestTicks;
+}
+
+void unstick(int i) {
+    if (pNowhere[i] <= kStuckLimit) return;
+    pWalkAtt[i] = kRoam;
+    pNowhere[i] = 0;
+    pDetour[i] = kDetourTicks;
+    if (pJob[i] == kJobReferee && (pCarrying[i] > 0 || pHolding[i] > 0)) cPick[i] = 1;
+    if (pJob[i] == kJobManager || pMatchState[i] == 2) {
+        pWalkAtt[i] = 0;
+        wTX1[i] = wX[i] - 5;
+        wTX2[i] = wX[i] + 5;
+        pTY1[i] = pY[i] - 5;
+        pTY2[i] = pY[i] + 5;
+    }
+}
+
+void hysteresis(int i) {
+    if (cUp[i] == 1 && cDownTim[i] > 0) cUp[i] = 0;
+    if (cDown[i] == 1 && cUpTim[i] > 0) cDown[i] = 0;
+    if (cLeft[i] == 1 && cRightTim[i] > 0) cLeft[i] = 0;
+    if (cRight[i] == 1 && cLeftTim[i] > 0) cRight[i] = 0;
+}
+
+}  // namespace
+
+void ComputerControl(int i) {
+    timers(i);
+    attitudeReroll(i);
+    attitudeOverrides(i);
+    focusRechoice(i);
+    focusBox(i);
+    keepTheFightInTheRing(i);
+    PropTargets(i);
+    roam(i);
+    if (pJob[i] == kJobReferee) RefereeClearsProps(i);
+    tagPositions(i);
+    WeaponDropBeforeReferee(i);
+    if (pJob[i] == kJobReferee) RefereeCountRequests(i);
+    steer(i);
+    unstick(i);
+    ComputerTaunts(i);
+    AttackScan(i);
+    ComputerClimbing(i);
+    hysteresis(i);
+}

@@ -1,0 +1,85 @@
+#include "match/ai/computer_referee.h"
+
+#include "combat/referee_calls.h"
+#include "match/ai/focus_draw.h"
+#include "match/referee_counts.h"
+#include "platform/random.h"
+#include "state/anim_numbers.h"
+#include "state/items.h"
+#include "state/lookup.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+#include "state/teams.h"
+#include "state/weapons.h"
+
+namespace {
+
+constexpr int kStrikingRange = 3;
+constexpr int kKnockOutDownTime = 200, kKnockOutHealth = 20;
+
+struct Box {
+    float x1, x2, y1, y2;
+};
+constexpr Box kPropDropFloor = {-300, 300, 410, 450};
+constexpr Box kPropDropInCage = {-300, 300, 290, 350};
+
+int team(int v) { return Lookup(pTeam, v); }
+bool slotIndex(int v) { return v > 0 && v < kSlotEntries; }
+
+bool pinRequest(int v) {
+    const int p = pPinning[v];
+    return slotIndex(p) && pins == 1 && pMatchState[p] == 1 && !SameSide(v, p) &&
+           (teams != kTagTeams || (IsLegalMan(v) && IsLegalMan(p)));
+}
+bool holdRequest(int v) {
+    const int h = pSubmitting[v];
+    return slotIndex(h) && subs == 1 && pMatchState[h] == 1 && !SameSide(v, h) && (teams != kTagTeams || IsLegalMan(v));
+}
+bool lying(int v) { return pAnim[v] == kAnimLying; }
+bool knockOutRequest(int v) {
+    return kos == 1 && pDT[v] > kKnockOutDownTime && pHealth[v] < kKnockOutHealth && lying(v);
+}
+bool injuryRequest(int v) { return injs == 1 && lying(v) && pInjured[v] > 0; }
+bool bloodRequest(int v) { return bleeds == 1 && lying(v) && pBloody[v] == 1; }
+
+void request(int i, int focus) {
+    pFoc[i] = focus;
+    pWalkAtt[i] = kStrikingRange;
+    cPin[i] = 1;
+}
+
+}  // namespace
+
+void RefereeFocusDraw(int i) {
+    pFoc[i] = DrawSlotWhere(pFoc[i], [i](int v) { return v != i && pJob[v] == kJobWrestler; });
+    if (teams == kTagTeams && pChaosTim[i] == 0) pFoc[i] = Lookup(tmLegal, team(pFoc[i]));
+}
+
+void RefereeClearsProps(int i) {
+    if (pCarrying[i] <= 0 && pHolding[i] <= 0) return;
+    const Box& b = optCage == 1 ? kPropDropInCage : kPropDropFloor;
+    wTX1[i] = b.x1;
+    wTX2[i] = b.x2;
+    pTY1[i] = b.y1;
+    pTY2[i] = b.y2;
+    if (wX[i] < b.x1 || wX[i] > b.x2 || pY[i] < b.y1 || pY[i] > b.y2) return;
+    cPick[i] = 1;
+    if (pCarrying[i] <= 0) cTaunt[i] = pTauntAtt[i] = pTaunter[i] = 0;
+    pWalkAtt[i] = TruncRnd(0, no_atts);
+}
+
+void RefereeCountRequests(int i) {
+    const int plays = no_plays;
+    for (int v = 1; v <= plays; ++v) {
+        if (v == i || pCounting[i] != 0 || matchstate != 1 || pMatchState[v] != 1 || pJob[v] != kJobWrestler ||
+            pCounter[v] != 0 || !FallCountsAt(v))
+            continue;
+        if (pinRequest(v)) request(i, v);
+        if (holdRequest(v)) request(i, pSubmitting[v]);
+        if (knockOutRequest(v) || injuryRequest(v) || bloodRequest(v)) request(i, v);
+    }
+}

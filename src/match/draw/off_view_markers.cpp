@@ -1,0 +1,44 @@
+#include "match/draw/off_view_markers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "match/draw/camera.h"
+#include "match/draw/outline.h"
+#include "platform/display.h"
+#include "shell/game.h"
+#include "shell/graphics.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slots.h"
+
+namespace {
+
+// A standing figure reaches about 56 above its depth and 60 below it, and 40 to either
+// side at the body; the marker keeps this far inside the view's edges.
+constexpr float kFigureTop = 56.0f, kFigureBottom = 60.0f, kFigureHalfWidth = 40.0f;
+constexpr int kEdgeRoom = 14;
+constexpr std::size_t kLongestName = 15;
+
+void marker(int s, float x, float y) {
+    const float right = 2.0f * camHome, bottom = float(camViewHeight);
+    const bool left = x + kFigureHalfWidth < 0, rightOff = x - kFigureHalfWidth > right;
+    const bool below = y - kFigureTop > bottom, above = y + kFigureBottom < 0;
+    if (!left && !rightOff && !below && !above) return;
+    const std::string name = pName[s].substr(0, kLongestName);
+    const std::string shown = left ? "< " + name : rightOff ? name + " >" : below ? name + " v" : name + " ^";
+    setfont(font1);
+    const int half = plat::textWidth(shown) / 2 + 4;
+    const int mx = std::clamp(int(std::trunc(x)), half, int(right) - half);
+    const int my = std::clamp(int(std::trunc(y)), kEdgeRoom, int(bottom) - kEdgeRoom);
+    Outline(shown, mx, my, 0, 0, 0, 255, 255, 0);
+    color(255, 255, 255);
+}
+
+}  // namespace
+
+void DrawOffViewMarkers() {
+    for (int s = 1; s <= std::min(no_plays, kMaxPlays); ++s)
+        if (pControl[s] != 0 && pOut[s] == 1) marker(s, pX[s], camY + pY[s]);
+}

@@ -1,3 +1,0 @@
-#include "moves/hold_state.h"
-
-int wrencher = 0;

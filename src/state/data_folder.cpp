@@ -1,0 +1,4 @@
+#include "state/data_folder.h"
+
+
+std::string appData;

@@ -1,0 +1,4 @@
+#include "state/hold_state.h"
+
+
+int wrencher = 0;
