@@ -176,7 +176,7 @@ void copyRoster(int i) {
 }
 
 void healthAndPace(int i) {
-    maxHealth = optLength == 0 ? 200 : 100;
+    maxHealth = optLength == 0 ? kFullHealth : kFullHealthHighDamage;
     pHealth[i] = maxHealth;
     pHP[i] = 100;
     pDefSpeed[i] = 1.0f + static_cast<float>(attAgl[i]) / 50.0f;

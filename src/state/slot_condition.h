@@ -8,7 +8,11 @@
 #include "platform/audio.h"
 #include "state/slot_count.h"
 
-extern int maxHealth;                    // full health this match: 200, 100 with high damage
+// Full health at the usual damage setting, and with high damage. Down times are measured
+// from kFullHealth whatever the setting, so a wrestler low on health stays down longer.
+constexpr int kFullHealth = 200;
+constexpr int kFullHealthHighDamage = 100;
+extern int maxHealth;                    // full health this match: one of the two above
 
 // ---- health and condition -----------------------------------------------------------------
 extern int pHealth[kSlotEntries];        // 0..maxHealth
