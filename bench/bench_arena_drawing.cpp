@@ -14,7 +14,7 @@
 #include "platform/headless.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "state/image_catalogue.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

@@ -16,7 +16,7 @@
 #include "platform/app.h"
 #include "platform/headless.h"
 #include "shell/game.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

@@ -25,7 +25,7 @@
 #include "platform/headless.h"
 #include "platform/texture_page.h"
 #include "shell/game.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/promos.h"

@@ -32,6 +32,8 @@
 #include <vector>
 
 #include "bench_game.h"
+#include "app/program.h"
+#include "app/startup.h"
 #include "frontend/match_presets.h"
 #include "match/draw/camera.h"
 #include "platform/app.h"
@@ -40,8 +42,7 @@
 #include "platform/timer.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
-#include "shell/screens.h"
-#include "shell/startup.h"
+#include "shell/screen_numbers.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "app/program.h"
 #include "platform/app.h"
 #include "shell/command_line.h"
 #include "shell/game.h"

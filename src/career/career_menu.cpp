@@ -4,7 +4,7 @@
 #include "frontend/profile_card.h"
 #include "platform/audio.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/image_catalogue.h"
 #include "state/progress.h"

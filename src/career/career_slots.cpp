@@ -1,8 +1,9 @@
 #include "career/career_slots.h"
 
 #include "career/stage_table.h"
+#include "shell/exit_screen.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/progress.h"
 #include "state/roster.h"

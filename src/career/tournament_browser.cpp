@@ -8,7 +8,7 @@
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/image_catalogue.h"
 #include "state/progress.h"

@@ -5,7 +5,7 @@
 #include "match/draw/outline.h"
 #include "platform/audio.h"
 #include "platform/random.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/image_catalogue.h"
 #include "state/items.h"
 #include "state/lookup.h"

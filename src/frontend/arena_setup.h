@@ -59,3 +59,6 @@ struct ArenaSetupMenu {
     void leave() const;
     void draw() const;
 };
+
+// Screen 7, the arena set-up.
+void ArenaSetup();

@@ -1,11 +1,11 @@
-// The end credits (screen 17): the tournament is marked completed and saved, then the
-// ending movie plays through; it cannot be skipped.
+#include "frontend/credits.h"
+
 #include "frontend/movie_screen.h"
 #include "movie/quicktime.h"
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/progress.h"
 #include "state/sound_catalogue.h"
 #include "storage/progress_file.h"

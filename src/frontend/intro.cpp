@@ -1,11 +1,13 @@
-// The intro movie, played once at start-up before the title music and the menus.
+#include "frontend/intro.h"
+
 #include "frontend/movie_screen.h"
 #include "movie/quicktime.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/input.h"
+#include "shell/exit_screen.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 
 void Intro() {
     plat::flip();

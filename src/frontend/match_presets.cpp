@@ -1,8 +1,8 @@
 #include "frontend/match_presets.h"
 
+#include "frontend/match_setup.h"
 #include "frontend/menu_kit.h"
 #include "shell/game.h"
-#include "shell/screens.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/promos.h"

@@ -3,7 +3,7 @@
 #include "frontend/match_presets.h"
 #include "platform/audio.h"
 #include "platform/random.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/image_catalogue.h"
 #include "state/promos.h"
 #include "state/sound_catalogue.h"

@@ -13,3 +13,8 @@ struct MatchSetupMenu {
     void leave() const;
     void draw() const;
 };
+
+// Screen 6, the match set-up.
+void MatchSetup();
+// Keeps the chosen match preset within the list (start-up runs it too); returns 0.
+int GetMatch();

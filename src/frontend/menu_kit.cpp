@@ -3,8 +3,9 @@
 #include "platform/app.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "shell/exit_screen.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/image_catalogue.h"
 #include "state/sound_catalogue.h"
 

@@ -4,7 +4,7 @@
 
 #include "frontend/tutorial.h"
 #include "platform/audio.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/image_catalogue.h"
 #include "state/options.h"
 #include "state/progress.h"

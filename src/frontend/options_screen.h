@@ -35,3 +35,6 @@ struct OptionsMenu {
     int stepMode(int from, int step) const;
     int highestMode() const;   // the full screen when the display offers it, else the window
 };
+
+// Screen 8, the options.
+void Options();

@@ -11,7 +11,7 @@
 #include "platform/input.h"
 #include "platform/random.h"
 #include "shell/keys.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/image_catalogue.h"
 #include "state/progress.h"

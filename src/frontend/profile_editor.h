@@ -57,3 +57,6 @@ private:
 // Where the profile page's Esc and save lead: the grid, or in the career the
 // tournament browser the career came from.
 int ProfileExitScreen();
+
+// Screen 3, a wrestler's profile.
+void CreateProfile();

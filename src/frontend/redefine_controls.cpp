@@ -5,7 +5,7 @@
 
 #include "platform/audio.h"
 #include "platform/input.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/image_catalogue.h"
 #include "state/options.h"
 #include "state/sound_catalogue.h"

@@ -27,3 +27,7 @@ struct RedefinePage {
 private:
     void capture(const MenuKeys& keys);
 };
+
+// Screens 10 and 11: the keys and the gamepad redefined.
+void RedefineKeys();
+void RedefinePad();

@@ -5,7 +5,7 @@
 #include "frontend/editor_state.h"
 #include "frontend/profile_card.h"
 #include "platform/audio.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/image_catalogue.h"
 #include "state/roster.h"
 #include "state/sound_catalogue.h"

@@ -21,3 +21,6 @@ struct CopyMenu {
     void leave() const;
     void draw() const;
 };
+
+// Screen 14, copying a wrestler.
+void CreateCopy();

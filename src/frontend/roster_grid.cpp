@@ -6,7 +6,7 @@
 #include "frontend/profile_card.h"
 #include "platform/audio.h"
 #include "platform/random.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/image_catalogue.h"
 #include "state/roster.h"
 #include "state/selection_grid.h"

@@ -18,3 +18,6 @@ struct RosterGrid {
 
     bool onWrestler() const { return focus < no_slots; }
 };
+
+// Screen 2, the roster editor's grid.
+void CreateMenu();

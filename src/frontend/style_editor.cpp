@@ -11,7 +11,7 @@
 #include "match/draw/outline.h"
 #include "moves/standing_moves.h"
 #include "platform/audio.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/frame_table.h"
 #include "state/image_catalogue.h"

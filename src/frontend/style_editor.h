@@ -36,3 +36,6 @@ private:
 // True when the move id has a script in one of the three move routines: the preview
 // shows a move only once it can be performed.
 bool MoveScripted(int id);
+
+// Screen 4, a wrestler's style.
+void CreateStyle();

@@ -4,7 +4,7 @@
 
 #include "platform/audio.h"
 #include "platform/display.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/image_catalogue.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

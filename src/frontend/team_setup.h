@@ -22,3 +22,6 @@ struct TeamSetupMenu {
 void OpenSides();
 // Side sizes and each side's highest wrestler slot, from pTeam.
 void CountSides();
+
+// Screen 13, the teams.
+void TeamSetup();

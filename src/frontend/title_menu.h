@@ -31,3 +31,6 @@ struct TitleMenu {
 // Left Ctrl + R: every career slot emptied, the titles back to their first holders,
 // the completed flag cleared, and the progress file written at once.
 void ResetCareer();
+
+// Screen 1, the title menu.
+void Titles();

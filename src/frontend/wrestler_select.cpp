@@ -7,7 +7,7 @@
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/random.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/image_catalogue.h"
 #include "state/match_settings.h"

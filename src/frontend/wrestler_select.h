@@ -29,3 +29,6 @@ private:
     void cyclePick(int character);
     void jumpToRandomCell();
 };
+
+// Screens 9 and 12: choosing the wrestlers (0) or the referees (1).
+void WrestlerSetup(int referees);

@@ -1,4 +1,4 @@
-// The match screen's loop: Main (declared with the other screens in shell/screens.h)
+// The match screen's loop: Main (screen 5, the table in app/screen_table.cpp)
 // sets a match up, runs it in fixed ticks with one drawn frame per pass, and leaves it.
 // The values below live for one match; the set-up gives them their start values.
 #pragma once
@@ -34,3 +34,6 @@ extern void (*matchTickObserver)();
 // One pass of the loop: the ticks that passed, the quit request, the frame. With draw
 // false nothing is drawn or shown (benchmarks, replays that only compare state).
 void MatchFrame(bool draw = true);
+
+// Screen 5, the match.
+void Main();

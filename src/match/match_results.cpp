@@ -8,7 +8,7 @@
 #include "platform/display.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/items.h"
 #include "state/lookup.h"

@@ -3,23 +3,6 @@
 #include "shell/game.h"
 #include "shell/key_codes.h"
 #include "shell/keys.h"
-#include "shell/screens.h"
-
-namespace {
-void ChooseWrestlers() { WrestlerSetup(0); }
-void ChooseReferees() { WrestlerSetup(1); }
-
-}  // namespace
-
-const ScreenTable& GameScreens() {
-    static const ScreenTable screens = {
-        nullptr,        Titles,      CreateMenu,     CreateProfile, CreateStyle, Main,
-        MatchSetup,     ArenaSetup,  Options,        ChooseWrestlers, RedefineKeys, RedefinePad,
-        ChooseReferees, TeamSetup,   CreateCopy,     CareerMenu,    Career,      Credits,
-        ExitScreen,
-    };
-    return screens;
-}
 
 bool EndKeysHeld() { return VKeyDown(scan::LAlt) && VKeyDown(scan::X); }
 

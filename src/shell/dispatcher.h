@@ -4,11 +4,8 @@
 #include <array>
 
 using ScreenRoutine = void (*)();
-// Index = screen number 1..18; entry 0 is unused.
+// Index = screen number 1..18; entry 0 is unused. The game's own is app/screen_table.h.
 using ScreenTable = std::array<ScreenRoutine, 19>;
-
-// The game's own screens.
-const ScreenTable& GameScreens();
 
 // Left Alt and X held together: the way out that ends the program without the exit
 // screen. Tested only between passes.
@@ -20,4 +17,4 @@ bool EndKeysHeld();
 void DispatcherPass(const ScreenTable& screens, bool (*endKeys)());
 
 // Passes until `screen` is 0.
-void RunDispatcher(const ScreenTable& screens = GameScreens(), bool (*endKeys)() = EndKeysHeld);
+void RunDispatcher(const ScreenTable& screens, bool (*endKeys)() = EndKeysHeld);

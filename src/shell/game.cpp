@@ -1,7 +1,5 @@
 #include "shell/game.h"
 
-#include "shell/dispatcher.h"
-#include "shell/startup.h"
 
 int screen = 1;
 int go = 0;
@@ -10,9 +8,3 @@ int frate = 60;
 plat::Font font1 = 0, font2 = 0, font3 = 0, font4 = 0;
 int joyon = 0;
 int match = 0;
-
-int RunGame() {
-    RunStartup();
-    RunDispatcher();
-    return 0;
-}

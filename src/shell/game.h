@@ -1,5 +1,5 @@
-// The program's start-up, the screen dispatcher and the globals they own. main.cpp and
-// the headless driver both run the game through RunGame(), after choosing the backend.
+// The globals the screens share: the screen number, the frame pace, the fonts, the match
+// flag. main.cpp and the headless driver run the game through app/program.h.
 #pragma once
 
 #include <string>
@@ -20,7 +20,3 @@ extern plat::Font font1, font2, font3, font4;
 extern int joyon;            // gamepads present at start-up
 extern int match;            // the exhibition preset chosen on the match set-up screen
 
-// Runs start-up and then the screen dispatcher until the program ends. Returns the exit
-// code when the dispatcher's loop ends (screen 0); other ways out end the program
-// through plat::endProgram.
-int RunGame();

@@ -4,7 +4,7 @@
 #include "career/career_fixture.h"
 #include "career/career_menu.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/progress.h"
 #include "state/roster.h"

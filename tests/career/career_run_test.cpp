@@ -5,18 +5,20 @@
 
 #include <string>
 
+#include "app/screen_table.h"
 #include "career/career_fixture.h"
 #include "career/career_menu.h"
 #include "career/career_slots.h"
 #include "career/stage_table.h"
 #include "career/tournament_browser.h"
+#include "frontend/credits.h"
 #include "frontend/title_menu.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "platform/files.h"
 #include "shell/dispatcher.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

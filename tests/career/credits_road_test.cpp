@@ -3,6 +3,7 @@
 // to the title menu.
 #include <gtest/gtest.h>
 
+#include "app/screen_table.h"
 #include "career/career_fixture.h"
 #include "platform/app.h"
 #include "platform/display.h"
@@ -10,7 +11,7 @@
 #include "platform/timer.h"
 #include "shell/dispatcher.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/progress.h"
 #include "support/movie_fixture.h"

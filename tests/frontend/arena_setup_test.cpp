@@ -6,7 +6,7 @@
 #include "menu_driver.h"
 #include "platform/random.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/texts.h"

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include "platform/png_codec.h"
-
-#include <cstdio>
-#include <functional>
-
+#include "frontend/credits.h"
+#include "frontend/intro.h"
 #include "frontend/movie_screen.h"
 #include "frontend/tutorial.h"
 #include "movie/quicktime.h"
@@ -13,12 +10,17 @@
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/movie_decoder.h"
+#include "platform/png_codec.h"
 #include "platform/timer.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/progress.h"
 #include "support/movie_fixture.h"
 #include "support/test_support.h"
+
+#include <cstdio>
+#include <functional>
+
 
 using movie_fixture::Rgb;
 using movie_fixture::Shape;

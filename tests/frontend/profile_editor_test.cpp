@@ -11,7 +11,7 @@
 #include "platform/layers.h"
 #include "platform/text_input.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/progress.h"
 #include "state/roster.h"

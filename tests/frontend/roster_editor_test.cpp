@@ -8,7 +8,7 @@
 #include "frontend/roster_grid.h"
 #include "menu_driver.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/roster.h"
 #include "state/selection_grid.h"
 #include "storage/roster_record.h"

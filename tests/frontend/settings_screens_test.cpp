@@ -10,7 +10,7 @@
 #include "platform/layers.h"
 #include "shell/game.h"
 #include "shell/key_codes.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/options.h"
 #include "state/progress.h"
 #include "storage/settings_files.h"

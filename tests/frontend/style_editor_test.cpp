@@ -12,7 +12,7 @@
 #include "menu_driver.h"
 #include "platform/random.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/explosions.h"
 #include "state/items.h"
 #include "state/move_catalogue.h"

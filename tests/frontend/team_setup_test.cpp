@@ -3,7 +3,7 @@
 #include "frontend/team_setup.h"
 #include "menu_driver.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"

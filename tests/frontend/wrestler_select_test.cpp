@@ -6,7 +6,7 @@
 #include "menu_driver.h"
 #include "platform/random.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/match_settings.h"
 #include "state/progress.h"

@@ -11,7 +11,7 @@
 #include "platform/timer.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "state/career_state.h"
 #include "state/explosions.h"
 #include "state/frame_table.h"

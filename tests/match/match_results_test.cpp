@@ -9,7 +9,7 @@
 #include "match/match_setup.h"
 #include "state/match_state.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_numbers.h"
 #include <algorithm>
 #include <climits>
 

@@ -4,7 +4,7 @@
 #include "shell/embedded_fonts.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 namespace testing_support {
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "app/screen_table.h"
 #include "shell/dispatcher.h"
 #include "shell/game.h"
 

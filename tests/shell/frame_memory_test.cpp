@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
+#include "app/startup.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_setup.h"
@@ -22,8 +24,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "shell/game.h"
-#include "shell/screens.h"
-#include "shell/startup.h"
+#include "shell/screen_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/program.h"
+#include "app/startup.h"
 #include "frontend/menu_kit.h"
 #include "match/match_loop.h"
 #include "platform/app.h"
@@ -18,7 +20,6 @@
 #include "platform/timer.h"
 #include "shell/command_line.h"
 #include "shell/game.h"
-#include "shell/startup.h"
 #include "state/match_settings.h"
 #include "state/slot_condition.h"
 #include "state/slot_figure.h"

@@ -29,7 +29,7 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "shell/game.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "state/anim_numbers.h"
 #include "state/items.h"
 #include "state/match_settings.h"

@@ -1,13 +1,11 @@
-// The exit screen (screen 18): a farewell picture in a 960 by 600 window until the
-// player presses Esc or Ctrl+Q, which ends the program (closing the window ends it on
-// every screen). It is the way every screen's quit request leaves, and it never returns.
+#include "shell/exit_screen.h"
+
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
-#include "shell/screens.h"
 #include "state/image_catalogue.h"
 #include "state/sound_catalogue.h"
 

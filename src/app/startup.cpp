@@ -1,5 +1,7 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
+#include "frontend/intro.h"
+#include "frontend/match_setup.h"
 #include "movie/quicktime.h"
 #include "platform/app.h"
 #include "platform/audio.h"
@@ -11,7 +13,6 @@
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "shell/keys.h"
-#include "shell/screens.h"
 #include "state/attack_viability.h"
 #include "state/frame_table.h"
 #include "state/image_catalogue.h"
