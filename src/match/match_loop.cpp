@@ -38,14 +38,6 @@
 #include "state/slots.h"
 #include "state/sprite_composition.h"
 
-int keyWait = 0;
-int quitPrompt = 0;
-plat::Sound levelMusic = 0;
-plat::Channel levelChannel = 0;
-int entranceTurn = 0;
-std::uint32_t clockMark = 0;
-int gasJitterX = 0, gasY = 240;
-int won = 0;
 void (*matchTickObserver)() = nullptr;
 
 namespace {

@@ -1,20 +1,8 @@
 // The match screen's loop: Main (screen 5, the table in app/screen_table.cpp)
 // sets a match up, runs it in fixed ticks with one drawn frame per pass, and leaves it.
-// The values below live for one match; the set-up gives them their start values.
+// Its values for one match are in state/match_state.h; the set-up gives them their start
+// values.
 #pragma once
-
-#include <cstdint>
-
-#include "platform/audio.h"
-
-extern int keyWait;              // ticks before P (and the promo skip) count again
-extern int quitPrompt;           // 1 while the quit prompt is open
-extern plat::Sound levelMusic;   // this match's music, started at the bell
-extern plat::Channel levelChannel;
-extern int entranceTurn;         // entrance position whose turn it is; counts down to 0
-extern std::uint32_t clockMark;  // millisecond clock at the last full minute of the match clock
-extern int gasJitterX, gasY;     // placement of the gas cloud
-extern int won;                  // 1 when the career player's side won (worked out when leaving)
 
 // One tick of the match: the tick head, the pass over every play slot, the props, the
 // blood and the explosions, then the timed arena events. Nothing but the tick head's keys

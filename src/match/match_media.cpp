@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "state/image_catalogue.h"
 #include "state/items.h"
+#include "state/match_state.h"
 #include "state/slots.h"
 #include "state/weapons.h"
 

@@ -9,7 +9,6 @@
 #include "match/draw/camera.h"
 #include "match/draw/versus_screen.h"
 #include "match/match_checksum.h"
-#include "match/match_loop.h"
 #include "match/match_media.h"
 #include "platform/audio.h"
 #include "platform/display.h"
@@ -35,8 +34,6 @@
 #include "state/teams.h"
 #include "state/weapons.h"
 #include "storage/wrestler_file.h"
-
-int blastMinute = 0;
 
 namespace {
 

@@ -26,7 +26,3 @@ void PlaceItems();
 void PlaceWeapons();
 void HandOutBroughtWeapons();
 void FinishSetUp();               // crowd, camera, canvas and loop values
-
-// The blast minute the settings asked for; the blast itself clears blasttim, and
-// leaving the match gives it back.
-extern int blastMinute;

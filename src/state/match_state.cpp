@@ -13,6 +13,15 @@ float vCrowd = 1.0f, vTCrowd = 0.5f, vCrowdMin = 0.0f, vCrowdMax = 0.0f;
 float pCrowd = 8000.0f, pTCrowd = 8500.0f;
 int sx = 0, nx = 0;
 plat::Channel chCrowd = 0;
+int keyWait = 0;
+int quitPrompt = 0;
+plat::Sound levelMusic = 0;
+plat::Channel levelChannel = 0;
+int entranceTurn = 0;
+std::uint32_t clockMark = 0;
+int gasJitterX = 0, gasY = 240;
+int won = 0;
+int blastMinute = 0;
 
 int pMatchState[kSlotEntries], pOut[kSlotEntries], pOutTim[kSlotEntries], pEnterPos[kSlotEntries],
     pTeam[kSlotEntries], pChaosTim[kSlotEntries];

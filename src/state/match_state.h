@@ -4,6 +4,8 @@
 // backstage for its entrance; its team; its licence to act in the ring out of turn.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/audio.h"
 #include "state/slot_count.h"
 
@@ -40,6 +42,19 @@ extern int pOutTim[kSlotEntries];       // entrance timer, 500 backstage
 extern int pEnterPos[kSlotEntries];     // place in the entrance order, 0 none
 extern int pTeam[kSlotEntries];         // team number (its own slot number without teams)
 extern int pChaosTim[kSlotEntries];     // ticks it may act in the ring without being legal
+
+// The match loop's own values for one match; the set-up gives them their start values.
+extern int keyWait;              // ticks before P (and the promo skip) count again
+extern int quitPrompt;           // 1 while the quit prompt is open
+extern plat::Sound levelMusic;   // this match's music, started at the bell
+extern plat::Channel levelChannel;
+extern int entranceTurn;         // entrance position whose turn it is; counts down to 0
+extern std::uint32_t clockMark;  // millisecond clock at the last full minute of the match clock
+extern int gasJitterX, gasY;     // placement of the gas cloud
+extern int won;                  // 1 when the career player's side won (worked out when leaving)
+// The blast minute the settings asked for; the blast itself clears blasttim, and
+// leaving the match gives it back.
+extern int blastMinute;
 
 // Start-up: all zero.
 void CreateMatchStateArrays();

@@ -9,6 +9,7 @@
 #include "match/match_setup.h"
 #include "platform/audio.h"
 #include "shell/game.h"
+#include "state/match_state.h"
 #include "state/sound_catalogue.h"
 #include "state/sound_mix.h"
 #include "support/headless_session.h"
