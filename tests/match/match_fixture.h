@@ -47,6 +47,13 @@ protected:
 // frame table as read, as in a program just started.
 void ClearMatchState();
 
+// The ticks from the referee's kneel at a pin to the bell, his first tick 1: three counts.
+constexpr int kThreeCounts = 293;
+
+// How many ticks the card of a move plays in a match: its hand-over comes on the tick
+// after its end's last, so the move's animation changes that many ticks after it began.
+int CardLength(int move);
+
 // Slots 1 and 2 face to face a step apart in the middle of the ring.
 void FaceToFaceInTheMiddle();
 // Slot 2 kept where FaceToFaceInTheMiddle put it, standing but not free to act: the

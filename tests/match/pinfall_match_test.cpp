@@ -155,7 +155,7 @@ TEST_F(Pinfall, ThePlayerPinsHisOpponentTheRefereeCountsThreeAndTheFilesHoldTheR
     const Played first = play(kFirstStart, "pinfall-");
     EXPECT_GT(first.pinAt, kBell + 20) << "the pin comes after the walk";
     EXPECT_EQ(first.countsSeen, 3);
-    EXPECT_GT(first.overAt, first.pinAt + 293) << "three counts take the referee 293 ticks once he kneels";
+    EXPECT_GT(first.overAt, first.pinAt + kThreeCounts) << "three counts take the referee a while once he kneels";
     EXPECT_EQ(first.winnerSlot, kPlayer);
     EXPECT_EQ(screen, 1) << "back to the title menu";
     Load();   // what the files now hold

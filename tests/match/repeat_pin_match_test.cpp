@@ -22,7 +22,6 @@ namespace {
 constexpr int kPlayer = 1, kOpponent = 2;
 constexpr long long kStart = 1, kBell = 300;
 constexpr long long kLength = 2500;   // two falls, with the referee's walk, fit well within it
-constexpr int kThreeCounts = 293;     // from the referee's kneel to the bell, his first tick 1
 
 // A step to the right, then pin held down for the rest of the match.
 std::string keys() {
