@@ -31,9 +31,12 @@ constexpr int kBodySlam = 104, kSlamHeight = 30;
 constexpr long long kGrabDown = kBell + 5, kGrabUp = kBell + 8, kUpDown = kBell + 45, kPunchDown = kBell + 50,
                     kPunchUp = kBell + 53, kUpUp = kBell + 54;
 std::string keys() {
-    auto at = [](long long t) { return std::to_string(kStart + t); };
-    return at(kGrabDown) + " down S\n" + at(kGrabUp) + " up S\n" + at(kUpDown) + " down Up\n" + at(kPunchDown) +
-           " down A\n" + at(kPunchUp) + " up A\n" + at(kUpUp) + " up Up\n";
+    return KeyScript(kStart, {{kGrabDown, "down S"},
+                              {kGrabUp, "up S"},
+                              {kUpDown, "down Up"},
+                              {kPunchDown, "down A"},
+                              {kPunchUp, "up A"},
+                              {kUpUp, "up Up"}});
 }
 
 struct Seen {

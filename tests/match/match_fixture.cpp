@@ -147,6 +147,12 @@ void MatchTest::EndKeyboardMatch() {
     LeaveMatch();
 }
 
+std::string KeyScript(long long start, std::initializer_list<KeyAt> keys) {
+    std::string script;
+    for (const KeyAt& k : keys) script += std::to_string(start + k.tick) + " " + k.command + "\n";
+    return script;
+}
+
 int CardLength(int move) {
     const card::MoveCard* c = FindCard(move);
     EXPECT_NE(c, nullptr) << "no card plays move " << move;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,15 @@ protected:
 
     static std::unique_ptr<testing_support::TempFolder> home_;
 };
+
+// One line of a test's input script: a key command ("down S", "press Return") on a tick
+// counted from the test's start.
+struct KeyAt {
+    long long tick;
+    const char* command;
+};
+// The lines as a headless input script has them, on the platform's clock from start.
+std::string KeyScript(long long start, std::initializer_list<KeyAt> keys);
 
 // The match's per-slot, team, item, weapon and explosion state all back to zero and the
 // frame table as read, as in a program just started.

@@ -38,9 +38,11 @@ constexpr long long kLeaveBy = 1400;   // ticks after the start: Return has been
 // The player's keys, by tick after the start: a few steps right to the opponent, the pin
 // held for a moment, and Return once the result shows.
 std::string keysFrom(long long start) {
-    auto at = [start](long long t) { return std::to_string(start + t); };
-    return at(kBell + 5) + " down Right\n" + at(kBell + 20) + " up Right\n" + at(kBell + 25) + " down X\n" +
-           at(kBell + 30) + " up X\n" + at(1300) + " press Return\n";
+    return KeyScript(start, {{kBell + 5, "down Right"},
+                             {kBell + 20, "up Right"},
+                             {kBell + 25, "down X"},
+                             {kBell + 30, "up X"},
+                             {1300, "press Return"}});
 }
 
 struct Played {

@@ -54,9 +54,7 @@ const Pairing* g_pairing = nullptr;
 // each key goes down and up.
 constexpr long long kGrabDown = kBell + 5, kGrabUp = kBell + 8, kPunchDown = kBell + 50, kPunchUp = kBell + 53;
 std::string keys() {
-    auto at = [](long long t) { return std::to_string(kStart + t); };
-    return at(kGrabDown) + " down S\n" + at(kGrabUp) + " up S\n" + at(kPunchDown) + " down A\n" + at(kPunchUp) +
-           " up A\n";
+    return KeyScript(kStart, {{kGrabDown, "down S"}, {kGrabUp, "up S"}, {kPunchDown, "down A"}, {kPunchUp, "up A"}});
 }
 
 bool isSpecial(int anim) { return anim >= kFirstAnimSpecialMove && anim <= kLastAnimSpecialMove; }
