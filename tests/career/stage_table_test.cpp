@@ -1,6 +1,7 @@
 // The 48 rounds as data, and what applying one does to the match settings and slots.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -86,6 +87,28 @@ TEST(StageTable, TheComputerGetsNoEasierAsTheTiersRise) {
 
 using GetStageTest = CareerTest;
 
+namespace {
+
+// What a round writes into the match settings, as one snapshot: a difference prints both
+// whole.
+struct RoundSettings {
+    int wrestlers, refs, plays, matchtype, rules, timelim, injs, items, weaps, promo, destiny, difficulty;
+    bool operator==(const RoundSettings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const RoundSettings& r) {
+    return out << r.wrestlers << " wrestlers, " << r.refs << " referees, " << r.plays << " slots, type " << r.matchtype
+               << ", rules " << r.rules << ", time limit " << r.timelim << ", injuries " << r.injs << ", items "
+               << r.items << ", weapons " << r.weaps << ", promo " << r.promo << ", destiny " << r.destiny
+               << ", difficulty " << r.difficulty;
+}
+
+RoundSettings roundSettings() {
+    return {no_wrestlers, no_refs, no_plays, matchtype, rules, timelim, injs, no_items, no_weaps, promo, destiny, optDifficulty};
+}
+
+}  // namespace
+
 TEST_F(GetStageTest, ARoundFillsTheMatchSettingsAndTheSlots) {
     player[1] = 22;
     stage[1] = 46;
@@ -93,18 +116,8 @@ TEST_F(GetStageTest, ARoundFillsTheMatchSettingsAndTheSlots) {
     promo = 5;
     destiny = 1;
     GetStage();
-    EXPECT_EQ(no_wrestlers, 8);
-    EXPECT_EQ(no_refs, 1);
-    EXPECT_EQ(no_plays, 9);
-    EXPECT_EQ(matchtype, 4);
-    EXPECT_EQ(rules, 1);
-    EXPECT_EQ(timelim, 0);
-    EXPECT_EQ(injs, 1);
-    EXPECT_EQ(no_items, 0);
-    EXPECT_EQ(no_weaps, 0);
-    EXPECT_EQ(promo, 0);
-    EXPECT_EQ(destiny, 0) << "the match decides";
-    EXPECT_EQ(optDifficulty, 3);
+    // No props and no promo; the destiny is the match's to decide.
+    EXPECT_EQ(roundSettings(), (RoundSettings{8, 1, 9, 4, 1, 0, 1, 0, 0, 0, 0, 3}));
     const int want[] = {22, 4, 12, 8, 11, 6, 9, 2};
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(pChar[k], want[k - 1]) << "slot " << k;
     EXPECT_EQ(pControl[1], 3) << "keyboard and gamepad";

@@ -13,8 +13,14 @@
 #include <vector>
 
 #include "decoded_png.h"
+#include "dolls/frame_runs.h"
 #include "moves/card_interpreter.h"
+#include "moves/ground_grapple.h"
 #include "moves/move_card.h"
+#include "state/frame_table.h"
+#include "state/items.h"
+#include "state/styles.h"
+#include "state/weapons.h"
 #include "support/test_support.h"
 
 namespace {
@@ -25,8 +31,6 @@ struct Row {
     int bodyF = 0, bodyX = 0, bodyY = 0, bodyZ = 0;
     int legsF = 0, legsX = 0, legsY = 0, legsZ = 0;
 };
-
-constexpr int kNoLegs = 44;
 
 std::map<int, Row> readFrames(int& badLines) {
     std::map<int, Row> rows;
@@ -64,30 +68,31 @@ const Row& at(int frame) {
     return it == frames().end() ? none : it->second;
 }
 
-// The frames the animation and move code select.
-std::set<int> definedFrames() {
-    const std::vector<std::pair<int, int>> runs = {
-        {1, 5}, {10, 13}, {15, 18}, {20, 27}, {30, 43}, {45, 94}, {99, 104}, {120, 125}, {140, 177}, {200, 203},
-        {220, 233}, {240, 246}, {248, 248}, {250, 272}, {280, 283}, {290, 296}, {300, 318}, {349, 351}, {360, 360},
-        {370, 373}, {375, 378}, {400, 405}, {410, 413}, {420, 420}, {450, 451}, {460, 466}, {470, 486}, {490, 508},
-        {520, 538}, {540, 546}, {550, 563}, {570, 575}, {580, 585}, {590, 603}, {610, 615}, {620, 625}, {630, 643},
-        {650, 655}, {660, 665}, {670, 678}, {680, 688}, {690, 698}, {700, 703}, {710, 713}, {720, 922}, {950, 957},
-        {960, 989}, {1000, 1001},
-    };
-    std::set<int> s;
-    for (auto [a, b] : runs)
-        for (int f = a; f <= b; ++f) s.insert(f);
-    return s;
+// Bases of the movement groups, from the game's own tables: the stances, the belt
+// stances of each belt, what a wrestler carries and holds, the lock-up pair and holding a
+// downed man.
+std::set<int> groupBases() {
+    FillStyleTables();
+    FillItemTables();
+    FillWeaponTables();
+    std::set<int> bases(Stance + 1, Stance + no_stances + 1);
+    for (int belt = 1; belt <= 4; ++belt)
+        for (int kind : {4, 5, 6}) bases.insert(BeltStance[belt] + BeltOff[kind]);   // the three belts
+    for (int k = 1; k < kItemKinds; ++k) bases.insert(iCarry[k]);
+    for (int k = 1; k < kWeaponKinds; ++k) bases.insert(weapFrame[k]);
+    const card::MoveCard lockUp;
+    bases.insert({lockUp.attackerBase, lockUp.victimBase, kGripFrame});
+    bases.erase(0);
+    return bases;
 }
 
-// Bases of the movement groups: the stances, the carries, the belts, the weapons, the
-// lock-up pair and holding a downed man.
-const std::vector<int> kGroupBases = {1,   50,  30,  60,  70,  80,  90,  10,  24,  35,  45,  55,  75,  65,  85,  15,
-                                      20,  550, 560, 570, 580, 590, 600, 610, 620, 630, 640, 650, 660, 500, 530, 680,
-                                      960, 970, 980, 700, 710, 950};
+// The groups whose man stoops and whose head does not talk: the weak stance, the man
+// held in the lock-up, the man holding a downed one.
+constexpr int kWeakStance = 10;
+bool stoops(int base) { return base == kWeakStance || base == card::MoveCard{}.victimBase || base == kGripFrame; }
 
 TEST(DollFrames, TableHoldsExactlyTheDefinedFramesWithValuesInsideTheStrips) {
-    const std::set<int> want = definedFrames();
+    const std::set<int> want(dolls::definedFrames().begin(), dolls::definedFrames().end());
     ASSERT_EQ(want.size(), 664u);
     std::set<int> have;
     for (const auto& [f, r] : frames()) have.insert(f);
@@ -120,13 +125,13 @@ TEST(DollFrames, OnlyPinningFramesGoWithoutLegs) {
 
 TEST(DollFrames, StandingAndWalkingHeadsTalk) {
     std::vector<int> talking;
-    for (int b : kGroupBases) {
-        if (b == 10 || b == 710 || b == 950) continue;   // the weak stance, the held man, holding a downed man
+    for (int b : groupBases()) {
+        if (stoops(b)) continue;
         for (int i = 0; i < 4; ++i) talking.push_back(b + i);
     }
     for (int f = 400; f <= 405; ++f) talking.push_back(f);
     for (int f : talking) EXPECT_EQ(at(f).talk, 1) << "frame " << f;
-    for (int f : {10, 11, 12, 13}) EXPECT_EQ(at(f).talk, 0) << "frame " << f;
+    for (int f = kWeakStance; f < kWeakStance + 4; ++f) EXPECT_EQ(at(f).talk, 0) << "frame " << f;
     // A talking frame's head cell is one of the talking pair.
     for (const auto& [f, r] : frames()) {
         if (r.talk) {
@@ -142,7 +147,8 @@ bool sameUpper(const Row& a, const Row& b) {
 bool sameLegs(const Row& a, const Row& b) { return a.legsF == b.legsF && a.legsX == b.legsX && a.legsY == b.legsY; }
 
 TEST(DollFrames, MovementGroupsShareTheirUpperBodyAndStepWithTheirOwnLegs) {
-    for (int b : kGroupBases) {
+    ASSERT_GE(groupBases().size(), 38u) << "the game's tables were not read";
+    for (int b : groupBases()) {
         SCOPED_TRACE("group " + std::to_string(b));
         const Row &base = at(b), &s1 = at(b + 1), &s2 = at(b + 2), &breath = at(b + 3);
         EXPECT_TRUE(sameUpper(s1, s2));
@@ -285,12 +291,11 @@ TEST(DollFrames, EveryFiguresHeadSitsOnItsBodyAndItsBodyOnItsLegs) {
 TEST(DollFrames, StandingFiguresKeepTheDataFoldersScreenGeometry) {
     // Standing and walking, the soles touch the floor 60 below the position point and the
     // head tops out about 56 above it.
-    for (int b : kGroupBases) {
+    for (int b : groupBases()) {
         for (int f = b; f < b + 4; ++f) {
             const Figure fig = figure(f);
             EXPECT_NEAR(lowestRow(fig.legs), 60, 2) << "frame " << f;
-            // The weak stance, the held man and the man holding a downed one stoop.
-            if (b != 10 && b != 710 && b != 950) {
+            if (!stoops(b)) {
                 EXPECT_NEAR(highestRow(fig.head), -56, 5) << "frame " << f;
             }
         }

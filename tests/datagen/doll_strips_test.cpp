@@ -4,39 +4,54 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <utility>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "decoded_png.h"
+#include "state/image_catalogue.h"
 #include "support/test_support.h"
 
 namespace {
 
 struct StripCase {
-    const char* pattern;   // file name, with %02d for the image number when there is one
-    int first, last;       // image numbers (0, 0 for a single file)
-    int cellW, cellH;
-    int cells;             // cells the loader asks for
-    int drawn;             // leading cells that must hold a picture
+    std::string file;                 // the one file, or
+    std::string (*numbered)(int n);   // the file of image number n, 1..last
+    int last;
+    StripShape shape;                 // as the loader asks for it
+    int drawn;                        // leading cells that must hold a picture
+    std::vector<std::string> files() const {
+        if (!numbered) return {testing_support::dataFolder() + file};
+        std::vector<std::string> all;
+        for (int n = 1; n <= last; ++n) all.push_back(testing_support::dataFolder() + numbered(n));
+        return all;
+    }
 };
 
-const StripCase kStrips[] = {
-    {"chars/heads/head%02d.png", 1, 67, 30, 30, 52, 52},
-    {"chars/bodies/body%02d.png", 1, 63, 105, 65, 98, 98},
-    {"chars/legs/legs%02d.png", 1, 50, 130, 70, 35, 35},
-    {"chars/heads/heads.png", 0, 0, 30, 30, 75, 67},
-    {"chars/bodies/bodies.png", 0, 0, 105, 65, 63, 63},
-    {"chars/legs/legs.png", 0, 0, 130, 70, 50, 50},
-    {"chars/portraits.png", 0, 0, 100, 100, 75, 67},
-    {"chars/select.png", 0, 0, 60, 30, 75, 67},
-};
+// A thumbnail strip's shape as the game's picture catalogue loads it.
+StripShape catalogued(const std::string& file) {
+    for (const ImageFile& f : ImageCatalogueFiles())
+        if (f.file == file) return f.strip;
+    ADD_FAILURE() << file << " is not in the picture catalogue";
+    return {1, 1, 0};
+}
 
-std::string nameOf(const StripCase& c, int n) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, c.pattern, n);
-    return testing_support::dataFolder() + buf;
+// The per-match strips of every image number, and the thumbnails with a cell for each
+// (the portraits and selection cells, one for each head).
+std::vector<StripCase> strips() {
+    std::vector<StripCase> cases = {
+        {"", dirHead, no_heads, kHeadStrip, kHeadStrip.cells},
+        {"", dirBody, no_bodies, kBodyStrip, kBodyStrip.cells},
+        {"", dirlegs, no_legs, kLegsStrip, kLegsStrip.cells},
+    };
+    const std::pair<const char*, int> thumbnails[] = {{"chars/heads/heads.png", no_heads},
+                                                      {"chars/bodies/bodies.png", no_bodies},
+                                                      {"chars/legs/legs.png", no_legs},
+                                                      {"chars/portraits.png", no_heads},
+                                                      {"chars/select.png", no_heads}};
+    for (const auto& [file, drawn] : thumbnails) cases.push_back({file, nullptr, 0, catalogued(file), drawn});
+    return cases;
 }
 
 int opaqueIn(const DecodedPng& im, int cellW, int cellH, int cell) {
@@ -49,17 +64,18 @@ int opaqueIn(const DecodedPng& im, int cellW, int cellH, int cell) {
 }
 
 TEST(DollStrips, EveryStripHoldsItsCellsAndEachCellIsDrawn) {
-    for (const StripCase& c : kStrips) {
-        for (int n = c.first; n <= c.last; ++n) {
-            const std::string path = nameOf(c, n);
+    for (const StripCase& c : strips()) {
+        const StripShape& shape = c.shape;
+        for (const std::string& path : c.files()) {
             SCOPED_TRACE(path);
             const DecodedPng im = DecodedPng::read(path);
             ASSERT_TRUE(im.ok);
             EXPECT_TRUE(im.fileHasAlpha) << "a strip without alpha would lose its black pixels";
-            EXPECT_EQ(im.width % c.cellW, 0);
-            EXPECT_EQ(im.height % c.cellH, 0);
-            ASSERT_GE((im.width / c.cellW) * (im.height / c.cellH), c.cells);
-            for (int cell = 0; cell < c.drawn; ++cell) EXPECT_GT(opaqueIn(im, c.cellW, c.cellH, cell), 20) << "cell " << cell;
+            EXPECT_EQ(im.width % shape.cellWidth, 0);
+            EXPECT_EQ(im.height % shape.cellHeight, 0);
+            ASSERT_GE((im.width / shape.cellWidth) * (im.height / shape.cellHeight), shape.cells);
+            for (int cell = 0; cell < c.drawn; ++cell)
+                EXPECT_GT(opaqueIn(im, shape.cellWidth, shape.cellHeight, cell), 20) << "cell " << cell;
         }
     }
 }
@@ -78,14 +94,13 @@ int edgeAlpha(const DecodedPng& im, int cellW, int cellH, int cell) {
 // Legs poses fit their cells whole, waistband included. (A body cell may end at its waist,
 // which the legs cover.)
 TEST(DollStrips, NoLegsPoseRunsIntoItsCellsEdge) {
-    const StripCase& c = kStrips[2];
-    for (int n = c.first; n <= c.last; ++n) {
-        const std::string path = nameOf(c, n);
+    for (int n = 1; n <= no_legs; ++n) {
+        const std::string path = testing_support::dataFolder() + dirlegs(n);
         SCOPED_TRACE(path);
         const DecodedPng im = DecodedPng::read(path);
         ASSERT_TRUE(im.ok);
-        for (int cell = 0; cell < c.cells; ++cell)
-            EXPECT_LT(edgeAlpha(im, c.cellW, c.cellH, cell), 128) << "cell " << cell;
+        for (int cell = 0; cell < kLegsStrip.cells; ++cell)
+            EXPECT_LT(edgeAlpha(im, kLegsStrip.cellWidth, kLegsStrip.cellHeight, cell), 128) << "cell " << cell;
     }
 }
 
@@ -121,7 +136,7 @@ bool sameCell(const DecodedPng& im, int a, int b, bool alphaOnly) {
 
 TEST(DollStrips, HeadCellsKeepTheFaceVariantsTheCompositionUses) {
     for (int n : {1, 13, 34, 51, 56, 65, 67}) {
-        const DecodedPng im = DecodedPng::read(nameOf(kStrips[0], n));
+        const DecodedPng im = DecodedPng::read(testing_support::dataFolder() + dirHead(n));
         ASSERT_TRUE(im.ok);
         SCOPED_TRACE("head " + std::to_string(n));
         // The talking pair keeps one outline, so the head does not jump while talking,
@@ -140,36 +155,27 @@ TEST(DollStrips, HeadCellsKeepTheFaceVariantsTheCompositionUses) {
 // may touch one edge: the waist, where the legs cover the cut. (A legs cell's waistband
 // may touch its top edge while a foot touches the bottom: the body covers the band.)
 TEST(DollStrips, NoBodyDrawingSpansItsWholeCell) {
-    struct Strip {
-        const char* pattern;
-        int cellW, cellH, cells;
-        std::vector<int> numbers;   // costumes to look at: plain, heavyweight, woman, referee
-    };
-    const Strip strips[] = {
-        {"chars/bodies/body%02d.png", 105, 65, 98, {1, 21, 36, 46, 63}},
-    };
-    for (const Strip& st : strips) {
-        for (int n : st.numbers) {
-            char path[64];
-            std::snprintf(path, sizeof path, st.pattern, n);
-            const DecodedPng im = DecodedPng::read(testing_support::dataFolder() + path);
-            ASSERT_TRUE(im.ok) << path;
-            const int across = im.width / st.cellW;
-            for (int cell = 0; cell < st.cells; ++cell) {
-                const int x0 = (cell % across) * st.cellW, y0 = (cell / across) * st.cellH;
-                auto rowInked = [&](int y) {
-                    for (int x = 0; x < st.cellW; ++x)
-                        if (im.alpha(x0 + x, y0 + y) > 40) return true;
-                    return false;
-                };
-                auto columnInked = [&](int x) {
-                    for (int y = 0; y < st.cellH; ++y)
-                        if (im.alpha(x0 + x, y0 + y) > 40) return true;
-                    return false;
-                };
-                EXPECT_FALSE(rowInked(0) && rowInked(st.cellH - 1)) << path << " cell " << cell << " top to bottom";
-                EXPECT_FALSE(columnInked(0) && columnInked(st.cellW - 1)) << path << " cell " << cell << " side to side";
-            }
+    const StripShape& st = kBodyStrip;
+    // Costumes to look at: plain, heavyweight, woman, referee.
+    for (int n : {1, 21, 36, 46, 63}) {
+        const std::string path = dirBody(n);
+        const DecodedPng im = DecodedPng::read(testing_support::dataFolder() + path);
+        ASSERT_TRUE(im.ok) << path;
+        const int across = im.width / st.cellWidth;
+        for (int cell = 0; cell < st.cells; ++cell) {
+            const int x0 = (cell % across) * st.cellWidth, y0 = (cell / across) * st.cellHeight;
+            auto rowInked = [&](int y) {
+                for (int x = 0; x < st.cellWidth; ++x)
+                    if (im.alpha(x0 + x, y0 + y) > 40) return true;
+                return false;
+            };
+            auto columnInked = [&](int x) {
+                for (int y = 0; y < st.cellHeight; ++y)
+                    if (im.alpha(x0 + x, y0 + y) > 40) return true;
+                return false;
+            };
+            EXPECT_FALSE(rowInked(0) && rowInked(st.cellHeight - 1)) << path << " cell " << cell << " top to bottom";
+            EXPECT_FALSE(columnInked(0) && columnInked(st.cellWidth - 1)) << path << " cell " << cell << " side to side";
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -38,13 +39,30 @@ MatchSetupMenu Opened() {
     return menu;
 }
 
+// The settings that tell the match types apart, as one snapshot: a difference prints
+// both whole.
+struct Telling {
+    int wrestlers, matchtype, rules, teams, pins, subs, timelim, items, weaps;
+    bool operator==(const Telling&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Telling& t) {
+    return out << t.wrestlers << " wrestlers, type " << t.matchtype << ", rules " << t.rules << ", teams " << t.teams
+               << ", pins " << t.pins << ", submissions " << t.subs << ", time limit " << t.timelim << ", items "
+               << t.items << ", weapons " << t.weaps;
+}
+
+Telling tellingOf(const MatchPreset& p) {
+    return {p.wrestlers, p.matchtype, p.rules, p.teams, p.pins, p.subs, p.timelim, p.items, p.weaps};
+}
+
 }  // namespace
 
 TEST(MatchPresets, EveryRowWritesAllSixteenSettingsOfItsMatchType) {
-    // A few settings that tell the match types apart, in the order of the list.
+    // In the order of the list.
     struct Case {
         const char* row;
-        int wrestlers, matchtype, rules, teams, pins, subs, timelim, items, weaps;
+        Telling want;
     } cases[] = {
         {"One on One", 2, 4, 1, 0, 1, 1, 15, 0, 0},   {"Free for All", 3, 1, 1, 0, 1, 1, 30, 0, 0},
         {"Four Corners", 4, 1, 1, 0, 1, 1, 30, 0, 0}, {"Two on Two", 4, 4, 1, 1, 1, 1, 30, 0, 0},
@@ -63,15 +81,7 @@ TEST(MatchPresets, EveryRowWritesAllSixteenSettingsOfItsMatchType) {
         menu.repeat = {};
         Hold(menu, Keys());
         const MatchPreset got = ReadSettings();
-        EXPECT_EQ(got.wrestlers, c.wrestlers) << c.row;
-        EXPECT_EQ(got.matchtype, c.matchtype) << c.row;
-        EXPECT_EQ(got.rules, c.rules) << c.row;
-        EXPECT_EQ(got.teams, c.teams) << c.row;
-        EXPECT_EQ(got.pins, c.pins) << c.row;
-        EXPECT_EQ(got.subs, c.subs) << c.row;
-        EXPECT_EQ(got.timelim, c.timelim) << c.row;
-        EXPECT_EQ(got.items, c.items) << c.row;
-        EXPECT_EQ(got.weaps, c.weaps) << c.row;
+        EXPECT_EQ(tellingOf(got), c.want) << c.row;
         EXPECT_EQ(got.refs, 1) << c.row;
         EXPECT_EQ(got.blasttim + got.gastim + got.champs, 0) << c.row;
         EXPECT_TRUE(got == kMatchPresets[match]) << c.row << ": every field written, none left over";

@@ -82,7 +82,11 @@ void setUpMatch(bool cage) {
 
 }  // namespace
 
-TEST(ArenaLook, MatchInEveryDisplayMode) {
+// One display mode a test, so the modes are drawn side by side.
+class ArenaLookInMode : public ::testing::TestWithParam<int> {};
+
+TEST_P(ArenaLookInMode, Match) {
+    const int mode = GetParam();
     const LookFolders folders;
     const std::string& shots = folders.shots;
 
@@ -93,42 +97,43 @@ TEST(ArenaLook, MatchInEveryDisplayMode) {
     for (plat::Image img : {gfxRing[0], gfxRopes[0], gGround, gCrowd1, gCrowd2, gCrowd3, gCage, gGas, gExplosion})
         ASSERT_NE(img, 0) << "the data folder lacks an arena picture";
 
-    for (int mode : {0, 2, 3}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
-        const std::uint8_t stored[] = {std::uint8_t(mode), 0, 0, 0};
-        ASSERT_TRUE(plat::writeFileAtomic(appSupport + "graphics.dat", stored, 4));
-        resetgraphics();
+    const std::uint8_t stored[] = {std::uint8_t(mode), 0, 0, 0};
+    ASSERT_TRUE(plat::writeFileAtomic(appSupport + "graphics.dat", stored, 4));
+    resetgraphics();
 
-        // The match, then the same with the cage, the gas, a blast and the special view,
-        // then the rules panel and the quit prompt over it, and with big heads.
-        enum Look { kPlain, kCageSpecial, kRules, kQuit, kBigHeads };
-        const char* const names[] = {"", "cage-special-", "rules-", "quit-", "big-heads-"};
-        for (Look look : {kPlain, kCageSpecial, kRules, kQuit, kBigHeads}) {
-            // The special view as it stands from the frame after it began.
-            if (look == kCageSpecial) SpecialView();
-            else NormalView();
-            setUpMatch(look == kCageSpecial);
-            if (look == kCageSpecial) {
-                pSpecial[1] = 1;
-                gassed = 1;
-                exState[1] = 1, exFrame[1] = 1, exX[1] = 150, exY[1] = 330, exZ[1] = 330;
-            }
-            optBig = look == kBigHeads ? 1 : 0;
-            pins = subs = 1;
-            timelim = 10;
-            champLine = 1;
-            plat::setClearColor(0, 0, 0);
-            plat::cls();
-            DrawArena();
-            if (look == kRules) ShowRules();
-            if (look == kQuit) ShowQuit();
-            finishedFrame();
-            plat::saveScreenshot(shots + "arena-" + names[look] + "mode" + std::to_string(mode) + ".png");
+    // The match, then the same with the cage, the gas, a blast and the special view,
+    // then the rules panel and the quit prompt over it, and with big heads.
+    enum Look { kPlain, kCageSpecial, kRules, kQuit, kBigHeads };
+    const char* const names[] = {"", "cage-special-", "rules-", "quit-", "big-heads-"};
+    for (Look look : {kPlain, kCageSpecial, kRules, kQuit, kBigHeads}) {
+        // The special view as it stands from the frame after it began.
+        if (look == kCageSpecial) SpecialView();
+        else NormalView();
+        setUpMatch(look == kCageSpecial);
+        if (look == kCageSpecial) {
+            pSpecial[1] = 1;
+            gassed = 1;
+            exState[1] = 1, exFrame[1] = 1, exX[1] = 150, exY[1] = 330, exZ[1] = 330;
         }
+        optBig = look == kBigHeads ? 1 : 0;
+        pins = subs = 1;
+        timelim = 10;
+        champLine = 1;
+        plat::setClearColor(0, 0, 0);
+        plat::cls();
+        DrawArena();
+        if (look == kRules) ShowRules();
+        if (look == kQuit) ShowQuit();
+        finishedFrame();
+        plat::saveScreenshot(shots + "arena-" + names[look] + "mode" + std::to_string(mode) + ".png");
     }
     plat::shutdown();
     optFullscreen = 0;
 }
+
+// The narrow and the wide display modes, and desktop full screen.
+INSTANTIATE_TEST_SUITE_P(EveryDisplayMode, ArenaLookInMode, ::testing::Values(0, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Mode" + std::to_string(info.param); });
 
 TEST(ArenaLook, FiguresStandAndWalkOnTheirFeet) {
     // Standing and walking, facing either way: the soles touch the ground 60 below the

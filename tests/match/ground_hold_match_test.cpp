@@ -29,11 +29,11 @@ constexpr int kPlayer = 1, kOpponent = 2, kReferee = 3;
 constexpr long long kStart = 1, kBell = 300, kLength = 5000;
 constexpr int kHeadlock = 404;
 
-// Grab at the bell, then Punch once the grip may choose.
+// Grab at the bell, then Punch once the grip may choose: the ticks after the start on
+// which each key goes down and up.
+constexpr long long kGrabDown = kBell + 5, kGrabUp = kBell + 8, kPunchDown = kBell + 60, kPunchUp = kBell + 63;
 std::string keys() {
-    auto at = [](long long t) { return std::to_string(kStart + t); };
-    return at(kBell + 5) + " down S\n" + at(kBell + 8) + " up S\n" + at(kBell + 60) + " down A\n" +
-           at(kBell + 63) + " up A\n";
+    return KeyScript(kStart, {{kGrabDown, "down S"}, {kGrabUp, "up S"}, {kPunchDown, "down A"}, {kPunchUp, "up A"}});
 }
 
 struct Seen {
@@ -111,11 +111,14 @@ TEST_F(GroundHoldMatch, ThePlayerHoldsADownedComputerWrestlerAndTheRefereeCallsT
     LeaveMatch();
     g_seen = nullptr;
 
-    // Grab pressed on bell + 5: the reach down catches on its tick 26, at the head since
-    // the player stands behind the way the opponent faces.
-    EXPECT_EQ(seen.grippedAt, kBell + 30);
+    // The reach down catches before the punch, at the head since the player stands behind
+    // the way the opponent faces (how many ticks it takes is the card traces' to keep);
+    // the punch puts the hold on while it is held down.
+    EXPECT_GT(seen.grippedAt, kGrabDown);
+    EXPECT_LT(seen.grippedAt, kPunchDown);
     EXPECT_EQ(seen.grip, kAnimHoldingHead);
-    EXPECT_EQ(seen.holdAt, kBell + 60);
+    EXPECT_GE(seen.holdAt, kPunchDown);
+    EXPECT_LE(seen.holdAt, kPunchUp);
     EXPECT_NE(seen.checkedAt, 0) << "the referee came to check the hold";
     EXPECT_TRUE(holdShot);
     EXPECT_NE(seen.tappedAt, 0);

@@ -26,11 +26,17 @@ constexpr int kPlayer = 1, kOpponent = 2;
 constexpr long long kStart = 1, kBell = 300, kLength = 6000;
 constexpr int kBodySlam = 104, kSlamHeight = 30;
 
-// Grab, then punch with up held once the lock-up allows a choice.
+// Grab, then punch with up held once the lock-up allows a choice: the ticks after the
+// start on which each key goes down and up.
+constexpr long long kGrabDown = kBell + 5, kGrabUp = kBell + 8, kUpDown = kBell + 45, kPunchDown = kBell + 50,
+                    kPunchUp = kBell + 53, kUpUp = kBell + 54;
 std::string keys() {
-    auto at = [](long long t) { return std::to_string(kStart + t); };
-    return at(kBell + 5) + " down S\n" + at(kBell + 8) + " up S\n" + at(kBell + 45) + " down Up\n" +
-           at(kBell + 50) + " down A\n" + at(kBell + 53) + " up A\n" + at(kBell + 54) + " up Up\n";
+    return KeyScript(kStart, {{kGrabDown, "down S"},
+                              {kGrabUp, "up S"},
+                              {kUpDown, "down Up"},
+                              {kPunchDown, "down A"},
+                              {kPunchUp, "up A"},
+                              {kUpUp, "up Up"}});
 }
 
 struct Seen {
@@ -89,11 +95,14 @@ TEST_F(LockUpMatch, ThePlayerLocksUpAndSlamsAndTheComputerAnswersWithMovesOfItsO
     EndKeyboardMatch();
     g_seen = nullptr;
 
-    // Grab pressed on bell + 5 runs its first tick with the counter at 1: the catch on its
-    // tick 26 is bell + 30; the punch comes when the lock-up may choose.
-    EXPECT_EQ(seen.lockedAt, kBell + 30);
-    EXPECT_EQ(seen.slamAt, kBell + 50);
-    EXPECT_EQ(seen.slamEndedAt - seen.slamAt, 76) << "the body slam ends after its tick 75";
+    // The order of things; how many ticks the grab and the slam take is the card
+    // traces' to keep. The punch comes when the lock-up may choose, and is taken while
+    // it is held down.
+    EXPECT_GT(seen.lockedAt, kGrabDown) << "the grab locks up";
+    EXPECT_LT(seen.lockedAt, kPunchDown);
+    EXPECT_GE(seen.slamAt, kPunchDown) << "the punch with up held plays the slam";
+    EXPECT_LE(seen.slamAt, kPunchUp);
+    EXPECT_EQ(seen.slamEndedAt - seen.slamAt, CardLength(kBodySlam)) << "the match plays the whole card";
     EXPECT_EQ(seen.victimAnimAfter, kAnimLying) << "the opponent lies after the slam";
     EXPECT_NE(seen.computerMove, 0) << "the computer grabbed the player and chose a move";
 }

@@ -3,6 +3,7 @@
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_setup.h"
+#include "moves/card_interpreter.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/files.h"
@@ -143,6 +144,18 @@ void MatchTest::EndKeyboardMatch() {
     matchTickObserver = nullptr;
     if (go == 0) go = -1;
     LeaveMatch();
+}
+
+std::string KeyScript(long long start, std::initializer_list<KeyAt> keys) {
+    std::string script;
+    for (const KeyAt& k : keys) script += std::to_string(start + k.tick) + " " + k.command + "\n";
+    return script;
+}
+
+int CardLength(int move) {
+    const card::MoveCard* c = FindCard(move);
+    EXPECT_NE(c, nullptr) << "no card plays move " << move;
+    return c ? c->end.after + 1 : -1;
 }
 
 namespace {

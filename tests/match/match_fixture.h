@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -43,9 +44,25 @@ protected:
     static std::unique_ptr<testing_support::TempFolder> home_;
 };
 
+// One line of a test's input script: a key command ("down S", "press Return") on a tick
+// counted from the test's start.
+struct KeyAt {
+    long long tick;
+    const char* command;
+};
+// The lines as a headless input script has them, on the platform's clock from start.
+std::string KeyScript(long long start, std::initializer_list<KeyAt> keys);
+
 // The match's per-slot, team, item, weapon and explosion state all back to zero and the
 // frame table as read, as in a program just started.
 void ClearMatchState();
+
+// The ticks from the referee's kneel at a pin to the bell, his first tick 1: three counts.
+constexpr int kThreeCounts = 293;
+
+// How many ticks the card of a move plays in a match: its hand-over comes on the tick
+// after its end's last, so the move's animation changes that many ticks after it began.
+int CardLength(int move);
 
 // Slots 1 and 2 face to face a step apart in the middle of the ring.
 void FaceToFaceInTheMiddle();

@@ -2,6 +2,7 @@
 // appended managers and the promo speaker, weapons brought, items and weapons laid out,
 // and what the last match must not leave behind.
 #include <algorithm>
+#include <ostream>
 #include <set>
 
 #include "match/match_fixture.h"
@@ -21,6 +22,37 @@
 #include "state/styles.h"
 #include "state/teams.h"
 #include "state/weapons.h"
+
+namespace {
+
+// A slot's weapon in hand and the pose it sets, as one snapshot: a difference prints both
+// whole.
+struct InHand {
+    int weapon, kind, carrier, standFrame;
+    bool operator==(const InHand&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const InHand& h) {
+    return out << "weapon " << h.weapon << " of kind " << h.kind << " carried by " << h.carrier << ", standing in frame "
+               << h.standFrame;
+}
+
+InHand inHand(int s) { return {pHolding[s], weapType[pHolding[s]], weapCarrier[pHolding[s]], pStandFrame[s]}; }
+
+// What an extra participant is set up as, likewise.
+struct Participant {
+    int character, job, managing, weapon, out, inside;
+    bool operator==(const Participant&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Participant& p) {
+    return out << "character " << p.character << ", job " << p.job << ", managing " << p.managing << ", bringing weapon "
+               << p.weapon << ", out " << p.out << ", inside " << p.inside;
+}
+
+Participant participant(int s) { return {pChar[s], pJob[s], pManaging[s], attWeapon[s], pOut[s], pInside[s]}; }
+
+}  // namespace
 
 class MatchSetUp : public MatchTest {
 protected:
@@ -164,12 +196,7 @@ TEST_F(MatchSetUp, APromoSpeakerIsAppendedWithAMicrophoneInTheMiddleOfTheRing) {
     SetUpSlots();
     ASSERT_EQ(no_plays, 4);
     EXPECT_EQ(actor1, 4);
-    EXPECT_EQ(pChar[4], 20);
-    EXPECT_EQ(pJob[4], 2);
-    EXPECT_EQ(pManaging[4], 0);
-    EXPECT_EQ(attWeapon[4], 3);
-    EXPECT_EQ(pOut[4], 1);
-    EXPECT_EQ(pInside[4], 1);
+    EXPECT_EQ(participant(4), (Participant{20, 2, 0, 3, 1, 1})) << "a speaker who manages nobody, with a microphone";
     EXPECT_GE(wX[4], -10.0f);
     EXPECT_LT(wX[4], 10.0f);
     EXPECT_GE(pY[4], 240.0f);
@@ -326,14 +353,8 @@ TEST_F(MatchSetUp, BroughtWeaponsComeAfterTheLaidOutOnesAndSetTheHoldingPose) {
     HandOutBroughtWeapons();
     charWeapon[1] = ownWeapon1;
     ASSERT_EQ(no_weaps, 4);
-    EXPECT_EQ(weapType[3], 1);
-    EXPECT_EQ(weapCarrier[3], 1);
-    EXPECT_EQ(pHolding[1], 3);
-    EXPECT_EQ(pStandFrame[1], weapFrame[1]);
-    EXPECT_EQ(weapType[4], 4);
-    EXPECT_EQ(weapCarrier[4], 2);
-    EXPECT_EQ(pHolding[2], 4);
-    EXPECT_EQ(pStandFrame[2], BeltStance[pBeltStyle[2]] + BeltOff[4]);
+    EXPECT_EQ(inHand(1), (InHand{3, 1, 1, weapFrame[1]})) << "his own chair";
+    EXPECT_EQ(inHand(2), (InHand{4, 4, 2, BeltStance[pBeltStyle[2]] + BeltOff[4]})) << "the World belt he holds";
     EXPECT_EQ(pRunFrame[2], pStandFrame[2]);
     EXPECT_EQ(pHolding[3], 0);
 }

@@ -38,9 +38,11 @@ constexpr long long kLeaveBy = 1400;   // ticks after the start: Return has been
 // The player's keys, by tick after the start: a few steps right to the opponent, the pin
 // held for a moment, and Return once the result shows.
 std::string keysFrom(long long start) {
-    auto at = [start](long long t) { return std::to_string(start + t); };
-    return at(kBell + 5) + " down Right\n" + at(kBell + 20) + " up Right\n" + at(kBell + 25) + " down X\n" +
-           at(kBell + 30) + " up X\n" + at(1300) + " press Return\n";
+    return KeyScript(start, {{kBell + 5, "down Right"},
+                             {kBell + 20, "up Right"},
+                             {kBell + 25, "down X"},
+                             {kBell + 30, "up X"},
+                             {1300, "press Return"}});
 }
 
 struct Played {
@@ -155,7 +157,7 @@ TEST_F(Pinfall, ThePlayerPinsHisOpponentTheRefereeCountsThreeAndTheFilesHoldTheR
     const Played first = play(kFirstStart, "pinfall-");
     EXPECT_GT(first.pinAt, kBell + 20) << "the pin comes after the walk";
     EXPECT_EQ(first.countsSeen, 3);
-    EXPECT_GT(first.overAt, first.pinAt + 293) << "three counts take the referee 293 ticks once he kneels";
+    EXPECT_GT(first.overAt, first.pinAt + kThreeCounts) << "three counts take the referee a while once he kneels";
     EXPECT_EQ(first.winnerSlot, kPlayer);
     EXPECT_EQ(screen, 1) << "back to the title menu";
     Load();   // what the files now hold

@@ -22,12 +22,10 @@ namespace {
 constexpr int kPlayer = 1, kOpponent = 2;
 constexpr long long kStart = 1, kBell = 300;
 constexpr long long kLength = 2500;   // two falls, with the referee's walk, fit well within it
-constexpr int kThreeCounts = 293;     // from the referee's kneel to the bell, his first tick 1
 
 // A step to the right, then pin held down for the rest of the match.
 std::string keys() {
-    auto at = [](long long t) { return std::to_string(kStart + t); };
-    return at(kBell + 5) + " down Right\n" + at(kBell + 20) + " up Right\n" + at(kBell + 25) + " down X\n";
+    return KeyScript(kStart, {{kBell + 5, "down Right"}, {kBell + 20, "up Right"}, {kBell + 25, "down X"}});
 }
 
 struct Seen {

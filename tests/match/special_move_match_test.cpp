@@ -30,20 +30,18 @@ constexpr int kSpecialBudget = 1000, kFinisherCost = 300;
 constexpr int kPressSlam = 256, kFrogSplash = 270, kSitoutSlam = 274, kFlatliner = 280;
 
 // Each special the match can show, with the tick its picture is taken at (the victim held
-// highest, the diver highest in the air) and how many ticks it plays.
+// highest, the diver highest in the air).
 struct Special {
-    int move, height, length;
+    int move, height;
 };
 constexpr Special kSpecials[] = {
-    {kPressSlam, 80, 216}, {kFrogSplash, 100, 0}, {kSitoutSlam, 60, 121}, {kFlatliner, 60, 116},
+    {kPressSlam, 80}, {kFrogSplash, 100}, {kSitoutSlam, 60}, {kFlatliner, 60},
 };
-const Special* specialOf(int move) {
+int heightOf(int move) {
     for (const Special& s : kSpecials)
-        if (s.move == move) return &s;
-    return nullptr;
+        if (s.move == move) return s.height;
+    return -1;
 }
-int heightOf(int move) { return specialOf(move) ? specialOf(move)->height : -1; }
-int lengthOf(int move) { return specialOf(move) ? specialOf(move)->length : -1; }
 
 // The player's special and the computer's.
 struct Pairing {
@@ -52,11 +50,11 @@ struct Pairing {
 };
 const Pairing* g_pairing = nullptr;
 
-// Grab, then punch once the lock-up allows a choice.
+// Grab, then punch once the lock-up allows a choice: the ticks after the start on which
+// each key goes down and up.
+constexpr long long kGrabDown = kBell + 5, kGrabUp = kBell + 8, kPunchDown = kBell + 50, kPunchUp = kBell + 53;
 std::string keys() {
-    auto at = [](long long t) { return std::to_string(kStart + t); };
-    return at(kBell + 5) + " down S\n" + at(kBell + 8) + " up S\n" + at(kBell + 50) + " down A\n" +
-           at(kBell + 53) + " up A\n";
+    return KeyScript(kStart, {{kGrabDown, "down S"}, {kGrabUp, "up S"}, {kPunchDown, "down A"}, {kPunchUp, "up A"}});
 }
 
 bool isSpecial(int anim) { return anim >= kFirstAnimSpecialMove && anim <= kLastAnimSpecialMove; }
@@ -136,10 +134,13 @@ protected:
         g_seen = nullptr;
         g_pairing = nullptr;
 
-        EXPECT_EQ(seen.lockedAt, kBell + 30);
+        // The order of things; how many ticks the grab takes is the card traces' to keep.
+        EXPECT_GT(seen.lockedAt, kGrabDown) << "the grab locks up";
+        EXPECT_LT(seen.lockedAt, kPunchDown);
         EXPECT_EQ(seen.playerSpecial, pairing.player) << "the punch in the special state plays the player's special";
-        EXPECT_EQ(seen.specialAt, kBell + 50);
-        EXPECT_EQ(seen.specialEndedAt - seen.specialAt, lengthOf(pairing.player));
+        EXPECT_GE(seen.specialAt, kPunchDown) << "while the punch is held down";
+        EXPECT_LE(seen.specialAt, kPunchUp);
+        EXPECT_EQ(seen.specialEndedAt - seen.specialAt, CardLength(pairing.player)) << "the match plays the whole card";
         EXPECT_EQ(seen.budgetAfter, kSpecialBudget - kFinisherCost);
         EXPECT_EQ(seen.victimAnimAfter, kAnimLying);
         EXPECT_TRUE(seen.computerSpecial == pairing.computer || seen.computerSpecial == pairing.player)

@@ -1,7 +1,8 @@
 // The road to a tag match from the title menu, played on the real keys of an input script
 // by the game itself: the "Tag Team" row, the set-up screens, and a player at the
 // keyboard who tags his computer partner in, goes out to the apron, calls, and is tagged
-// back in. The per-tick trace of the run tells who did what.
+// back in. The per-tick trace of the run tells who did what; the run's checksums are
+// the scripted match tests'.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "anim/apron_positions.h"
 #include "match/match_fixture.h"
+#include "match/scripted_run.h"
 #include "state/anim_numbers.h"
 
 namespace {
@@ -43,13 +45,11 @@ long long FirstTick(const std::vector<TraceRow>& rows, int slot, int anim, long 
 
 TEST_F(MatchTest, ThePlayerTagsHisPartnerInAndIsTaggedBackFromTheMenus) {
     if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
-    testing_support::TempFolder home;
-    const std::string script = std::string(KESTROVA_TEST_SOURCE_DIR) + "/fixtures/tag_team_road.script";
-    const std::string trace = home.path() + "trace.csv";
-    const std::string command = "XDG_DATA_HOME=" + home.path() + " " + testing_support::binFolder() +
-                                "kestrova_headless --no-draw --script " + script + " --trace " + trace;
-    ASSERT_EQ(testing_support::runCommand(command), 0);
-    const std::vector<TraceRow> rows = ReadTrace(trace);
+    testing_support::TempFolder folder;
+    const std::string road = "tag_team_road";
+    const ScriptedRun run = PlayScript(folder, MatchScript(road), KeptSeed(road), Drawing::OnlyShots, true);
+    ASSERT_EQ(run.exitCode, 0);
+    const std::vector<TraceRow> rows = ReadTrace(run.folder + "trace.csv");
     ASSERT_FALSE(rows.empty()) << "the road never reached a match";
     constexpr int kPartner = 1, kPlayer = 2;
     const int corner = ApronPositions()[0].firstAnim;   // team 1's, left of its post

@@ -30,12 +30,18 @@ constexpr long long kSecondRound = 700;   // the test puts him by the front left
 // perch, kick for the splash; then down and left into the front left corner, right to
 // turn, punch for the flying attack.
 std::string keys() {
-    auto at = [](long long t) { return std::to_string(1 + t); };
-    return at(kBell + 5) + " down Up\n" + at(kBell + 5) + " down Right\n" + at(kBell + 55) + " up Up\n" +
-           at(kBell + 55) + " up Right\n" + at(kBell + 120) + " press Left\n" + at(kBell + 130) + " press Z\n" +
-           at(kSecondRound + 5) + " down Down\n" + at(kSecondRound + 5) + " down Left\n" + at(kSecondRound + 45) +
-           " up Down\n" + at(kSecondRound + 45) + " up Left\n" + at(kSecondRound + 110) + " press Right\n" +
-           at(kSecondRound + 120) + " press A\n";
+    return KeyScript(1, {{kBell + 5, "down Up"},
+                         {kBell + 5, "down Right"},
+                         {kBell + 55, "up Up"},
+                         {kBell + 55, "up Right"},
+                         {kBell + 120, "press Left"},
+                         {kBell + 130, "press Z"},
+                         {kSecondRound + 5, "down Down"},
+                         {kSecondRound + 5, "down Left"},
+                         {kSecondRound + 45, "up Down"},
+                         {kSecondRound + 45, "up Left"},
+                         {kSecondRound + 110, "press Right"},
+                         {kSecondRound + 120, "press A"}});
 }
 
 struct Seen {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -111,63 +112,71 @@ std::string Describe(int status) {
 constexpr const char* kStay = "+100000 press F12\n";
 
 struct Case {
+    const char* id;       // of the test
     const char* screen;
     std::string script;   // shoots "reached" once on the screen; empty: signal at once
     int signal;
 };
 
-}  // namespace
+void PrintTo(const Case& c, std::ostream* out) { *out << c.screen; }
 
-TEST(EndRequests, ASignalEndsTheGameWithinASecondOnEveryScreenAndWritesNothing) {
-    const Case cases[] = {
-        {"start-up, as early as a signal can come", "", SIGTERM},
-        {"the intro movie", "1 shot reached\n", SIGTERM},
-        {"the title menu", "20 press Escape\n+40 shot reached\n", SIGINT},
-        {"the options", "20 press Escape\n+40 press Up\n+15 press Return\n+40 shot reached\n", SIGHUP},
-        {"the tutorial movie",
-         "20 press Escape\n+40 press Up\n+15 press Return\n+40 press Up\n+15 press Up\n+15 press Return\n"
-         "+20 shot reached\n",
-         SIGTERM},
-        {"the editor's name entry",
-         "20 press Escape\n+40 press Down\n+15 press Return\n+40 press Return\n+40 press K\n+20 shot reached\n",
-         SIGINT},
-        {"a match",
-         "20 press Return\n+60 press Return\n+60 press Return\n+60 press Return\n+15 press Return\n"
-         "+15 press Right\n+15 press Return\n+15 press Up\n+15 press Return\n+60 press Right\n"
-         "+15 press Right\n+15 press Return\n+15 press Up\n+15 press Return\n+300 press Return\n"
-         "+200 shot reached\n",
-         SIGTERM},
-        {"the exit screen", "20 press Escape\n+40 press Escape\n+30 shot reached\n", SIGTERM},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen);
-        testing_support::TempFolder home;
-        const std::string script = home.path() + "script.txt";
-        std::ofstream(script) << c.script << kStay;
-        Child game({testing_support::binFolder() + "kestrova_headless", "--script", script, "--shots", home.path(),
-                    "--no-draw"},
-                   {"XDG_DATA_HOME=" + home.path()});
-        ASSERT_TRUE(game.started());
-        const std::string userFolder = home.path() + "Kestrova/";
-        std::map<std::string, std::string> before;
-        if (!c.script.empty()) {
-            ASSERT_TRUE(WaitForFile(home.path() + "reached.png", game, kReachWithin)) << "the screen was not reached";
-            before = FolderContents(userFolder);
-        }
-        game.signal(c.signal);
-        const std::optional<int> status = game.endWithin(kEndWithin);
-        ASSERT_TRUE(status.has_value()) << "still running a second after the signal";
-        if (c.script.empty()) {
-            // The signal may come before the game has taken the signals over.
-            EXPECT_TRUE((WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + c.signal) ||
-                        (WIFSIGNALED(*status) && WTERMSIG(*status) == c.signal))
-                << Describe(*status);
-            continue;
-        }
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + c.signal) << Describe(*status);
-        EXPECT_EQ(FolderContents(userFolder), before) << "a file was written on the way out";
+const Case kScreens[] = {
+    {"StartUp", "start-up, as early as a signal can come", "", SIGTERM},
+    {"IntroMovie", "the intro movie", "1 shot reached\n", SIGTERM},
+    {"TitleMenu", "the title menu", "20 press Escape\n+40 shot reached\n", SIGINT},
+    {"Options", "the options", "20 press Escape\n+40 press Up\n+15 press Return\n+40 shot reached\n", SIGHUP},
+    {"TutorialMovie", "the tutorial movie",
+     "20 press Escape\n+40 press Up\n+15 press Return\n+40 press Up\n+15 press Up\n+15 press Return\n"
+     "+20 shot reached\n",
+     SIGTERM},
+    {"EditorNameEntry", "the editor's name entry",
+     "20 press Escape\n+40 press Down\n+15 press Return\n+40 press Return\n+40 press K\n+20 shot reached\n",
+     SIGINT},
+    {"Match", "a match",
+     "20 press Return\n+60 press Return\n+60 press Return\n+60 press Return\n+15 press Return\n"
+     "+15 press Right\n+15 press Return\n+15 press Up\n+15 press Return\n+60 press Right\n"
+     "+15 press Right\n+15 press Return\n+15 press Up\n+15 press Return\n+300 press Return\n"
+     "+200 shot reached\n",
+     SIGTERM},
+    {"ExitScreen", "the exit screen", "20 press Escape\n+40 press Escape\n+30 shot reached\n", SIGTERM},
+};
+
+// One screen a test: each is a run of the game of its own, so they run side by side.
+class EndRequestOnAScreen : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EndRequestOnAScreen, ASignalEndsTheGameWithinASecondAndWritesNothing) {
+    const Case& c = GetParam();
+    testing_support::TempFolder home;
+    const std::string script = home.path() + "script.txt";
+    std::ofstream(script) << c.script << kStay;
+    Child game({testing_support::binFolder() + "kestrova_headless", "--script", script, "--shots", home.path(),
+                "--no-draw"},
+               {"XDG_DATA_HOME=" + home.path()});
+    ASSERT_TRUE(game.started());
+    const std::string userFolder = home.path() + "Kestrova/";
+    std::map<std::string, std::string> before;
+    if (!c.script.empty()) {
+        ASSERT_TRUE(WaitForFile(home.path() + "reached.png", game, kReachWithin)) << "the screen was not reached";
+        before = FolderContents(userFolder);
     }
+    game.signal(c.signal);
+    const std::optional<int> status = game.endWithin(kEndWithin);
+    ASSERT_TRUE(status.has_value()) << "still running a second after the signal";
+    if (c.script.empty()) {
+        // The signal may come before the game has taken the signals over.
+        EXPECT_TRUE((WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + c.signal) ||
+                    (WIFSIGNALED(*status) && WTERMSIG(*status) == c.signal))
+            << Describe(*status);
+        return;
+    }
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + c.signal) << Describe(*status);
+    EXPECT_EQ(FolderContents(userFolder), before) << "a file was written on the way out";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, EndRequestOnAScreen, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.id); });
+
+}  // namespace
 
 // The game in a real window (under a virtual display when there is none), signalled a
 // moment after its window opens, as the desktop stops it at a logout.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "state/items.h"
@@ -22,17 +23,51 @@ void numberSounds() {
     for (int n = 1; n <= 4; ++n) sHit[n] = 200 + n;
 }
 
+// An item kind's row of the tables, as a snapshot: a difference prints both rows whole.
+struct ItemRow {
+    int kind;
+    std::string gfx;
+    plat::Sound sound;
+    int range, damage, carry, off1, off2, width, top, bottom;
+    bool operator==(const ItemRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ItemRow& r) {
+    return out << "kind " << r.kind << " " << r.gfx << ", sound " << r.sound << ", range " << r.range << ", damage "
+               << r.damage << ", carry " << r.carry << " offsets " << r.off1 << "," << r.off2 << ", width " << r.width
+               << ", top " << r.top << ", bottom " << r.bottom;
+}
+
+ItemRow itemRow(int k) {
+    return {k, iGfx[k], iSound[k], iRange[k], iDamage[k], iCarry[k], iCarryOff1[k], iCarryOff2[k], iWidth[k], iTop[k], iBottom[k]};
+}
+
+// A weapon kind's row likewise.
+struct WeaponRow {
+    int kind;
+    std::string gfx;
+    plat::Sound sound;
+    int range, damage, frame, width, top, bottom, crushable, climbable;
+    bool operator==(const WeaponRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const WeaponRow& r) {
+    return out << "kind " << r.kind << " " << r.gfx << ", sound " << r.sound << ", range " << r.range << ", damage "
+               << r.damage << ", frame " << r.frame << ", width " << r.width << ", top " << r.top << ", bottom "
+               << r.bottom << (r.crushable ? ", crushable" : "") << (r.climbable ? ", climbable" : "");
+}
+
+WeaponRow weaponRow(int k) {
+    return {k,         weapGfx[k], weapSound[k],         weapRange[k],          weapDamage[k], weapFrame[k],
+            weapWidth[k], weapTop[k], weapBottom[k], weapCrushable[k], weapClimbable[k]};
+}
+
 }  // namespace
 
 TEST(ContentTables, ItemKinds) {
     numberSounds();
     FillItemTables();
-    struct Row {
-        int kind;
-        const char* gfx;
-        plat::Sound sound;
-        int range, damage, carry, off1, off2, width, top, bottom;
-    };
+    using Row = ItemRow;
     const Row rows[] = {
         {0, "items/announce.png", sWood, 55, 3, 70, 0, 25, 75, 15, 5},
         {2, "items/glass.png", sGlass, 40, 10, 70, 25, 38, 45, 10, 5},
@@ -42,19 +77,7 @@ TEST(ContentTables, ItemKinds) {
         {8, "items/barrel.png", sWood, 40, 4, 20, 0, 30, 40, 10, 5},
         {9, "items/cart.png", sBike, 60, 5, 70, 0, 45, 40, 10, 10},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE("kind " + std::to_string(r.kind));
-        EXPECT_EQ(iGfx[r.kind], r.gfx);
-        EXPECT_EQ(iSound[r.kind], r.sound);
-        EXPECT_EQ(iRange[r.kind], r.range);
-        EXPECT_EQ(iDamage[r.kind], r.damage);
-        EXPECT_EQ(iCarry[r.kind], r.carry);
-        EXPECT_EQ(iCarryOff1[r.kind], r.off1);
-        EXPECT_EQ(iCarryOff2[r.kind], r.off2);
-        EXPECT_EQ(iWidth[r.kind], r.width);
-        EXPECT_EQ(iTop[r.kind], r.top);
-        EXPECT_EQ(iBottom[r.kind], r.bottom);
-    }
+    for (const Row& r : rows) EXPECT_EQ(itemRow(r.kind), r);
     EXPECT_EQ(textItemLoc[4], "Inside the ring!");
     EXPECT_EQ(textItemLoc[5], "");
     EXPECT_EQ(textItemSet[9], "All Shopping Carts");
@@ -67,12 +90,7 @@ TEST(ContentTables, WeaponKinds) {
     numberSounds();
     FillStyleTables();
     FillWeaponTables();
-    struct Row {
-        int kind;
-        const char* gfx;
-        plat::Sound sound;
-        int range, damage, frame, width, top, bottom, crushable, climbable;
-    };
+    using Row = WeaponRow;
     const Row rows[] = {
         {1, "items/chair.png", sChair, 58, 4, 500, 40, 20, 5, 1, 1},
         {2, "items/sign.png", sHit[4], 58, 5, 980, 40, 5, 10, 0, 1},
@@ -82,19 +100,7 @@ TEST(ContentTables, WeaponKinds) {
         {10, "items/2x4.png", sHit[1], 58, 3, 960, 55, 5, 10, 1, 1},
         {11, "items/bat.png", sStab, 58, 5, 970, 40, 5, 10, 0, 1},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE("kind " + std::to_string(r.kind));
-        EXPECT_EQ(weapGfx[r.kind], r.gfx);
-        EXPECT_EQ(weapSound[r.kind], r.sound);
-        EXPECT_EQ(weapRange[r.kind], r.range);
-        EXPECT_EQ(weapDamage[r.kind], r.damage);
-        EXPECT_EQ(weapFrame[r.kind], r.frame);
-        EXPECT_EQ(weapWidth[r.kind], r.width);
-        EXPECT_EQ(weapTop[r.kind], r.top);
-        EXPECT_EQ(weapBottom[r.kind], r.bottom);
-        EXPECT_EQ(weapCrushable[r.kind], r.crushable);
-        EXPECT_EQ(weapClimbable[r.kind], r.climbable);
-    }
+    for (const Row& r : rows) EXPECT_EQ(weaponRow(r.kind), r);
     // The kinds of our own: each has a picture of its own and a sound, belts carry like the
     // World belt and stand in their own belt groups, TNT and the pan pose in the two
     // spare weapon groups.

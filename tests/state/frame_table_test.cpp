@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "state/frame_table.h"
@@ -10,29 +11,31 @@ std::string fixture(const char* name) {
     return std::string(KESTROVA_TEST_SOURCE_DIR) + "/state/fixtures/" + name;
 }
 
+// One frame's row of the table, as a snapshot: a difference prints both rows whole.
 struct Row {
     int frame;
-    int headF = 0, headX = 0, headY = 0, headZ = 0, talk = 0, bodyF = 0, bodyX = 0, bodyY = 0, bodyZ = 0,
-        legsF = 0, legsX = 0, legsY = 0, legsZ = 0;
+    int headF = 0;
+    float headX = 0, headY = 0;
+    int headZ = 0, talk = 0, bodyF = 0;
+    float bodyX = 0, bodyY = 0;
+    int bodyZ = 0, legsF = 0;
+    float legsX = 0, legsY = 0;
+    int legsZ = 0;
+    bool operator==(const Row&) const = default;
 };
 
-void expectRow(const Row& r) {
-    const int n = r.frame;
-    SCOPED_TRACE("frame " + std::to_string(n));
-    EXPECT_EQ(fHeadF[n], r.headF);
-    EXPECT_EQ(fHeadX[n], float(r.headX));
-    EXPECT_EQ(fHeadY[n], float(r.headY));
-    EXPECT_EQ(fHeadZ[n], r.headZ);
-    EXPECT_EQ(fTalk[n], r.talk);
-    EXPECT_EQ(fBodyF[n], r.bodyF);
-    EXPECT_EQ(fBodyX[n], float(r.bodyX));
-    EXPECT_EQ(fBodyY[n], float(r.bodyY));
-    EXPECT_EQ(fBodyZ[n], r.bodyZ);
-    EXPECT_EQ(fLegsF[n], r.legsF);
-    EXPECT_EQ(fLegsX[n], float(r.legsX));
-    EXPECT_EQ(fLegsY[n], float(r.legsY));
-    EXPECT_EQ(fLegsZ[n], r.legsZ);
+std::ostream& operator<<(std::ostream& out, const Row& r) {
+    return out << "frame " << r.frame << ": head " << r.headF << " at " << r.headX << "," << r.headY << " z " << r.headZ
+               << (r.talk ? " talking" : "") << ", body " << r.bodyF << " at " << r.bodyX << "," << r.bodyY << " z "
+               << r.bodyZ << ", legs " << r.legsF << " at " << r.legsX << "," << r.legsY << " z " << r.legsZ;
 }
+
+Row tableRow(int n) {
+    return {n,         fHeadF[n], fHeadX[n], fHeadY[n], fHeadZ[n], fTalk[n],  fBodyF[n],
+            fBodyX[n], fBodyY[n], fBodyZ[n], fLegsF[n], fLegsX[n], fLegsY[n], fLegsZ[n]};
+}
+
+void expectRow(const Row& r) { EXPECT_EQ(tableRow(r.frame), r); }
 
 const Row kZero[] = {{0}, {3}, {6}, {14}, {1002}, {1099}};
 

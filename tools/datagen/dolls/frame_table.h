@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dolls/frame_runs.h"
 #include "dolls/skeleton.h"
 
 namespace dolls {
@@ -16,9 +17,6 @@ struct FrameValues {
     int bodyF = 0, bodyX = 0, bodyY = 0, bodyZ = 0;
     int legsF = 0, legsX = 0, legsY = 0, legsZ = 0;
 };
-
-// The frame numbers the game selects: 664 of them between 1 and 1001.
-const std::vector<int>& definedFrames();
 
 // Every defined frame, in ascending order.
 const std::vector<FrameValues>& frameTable();
