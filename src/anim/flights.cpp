@@ -8,6 +8,7 @@
 #include "anim/strike_kit.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
+#include "combat/harm.h"
 #include "combat/injuries.h"
 #include "combat/landing_impacts.h"
 #include "combat/pain_cries.h"
@@ -72,7 +73,6 @@ constexpr int kChairDamage = 10;
 constexpr int kWeaponDiveCut = 10, kChairDiveCut = 5;
 constexpr float kSplashReach = 50.0f, kSplashDepth = 20.0f;
 constexpr int kSplashDamage = 10;
-constexpr int kFullHealth = kFullHealthDownTime;
 
 // A standing man met by a flight: he sells, knocked the way the flyer flies, with no
 // stun points left, and the flyer now comes down on his line.
@@ -80,7 +80,7 @@ void meetStanding(int cyc, int v) {
     pGround[cyc] = pZ[v];
     StartSell(v, kAnimSellA);
     PushVictim(cyc, v, kFlyingPush);
-    pHP[v] = 0;
+    StunOut(v);
 }
 
 void heat(int cyc, int v) {
@@ -88,7 +88,7 @@ void heat(int cyc, int v) {
     pHeat[v] -= 1;
 }
 
-int standingDownTime(int v) { return (kFullHealth - pHealth[v]) * 3; }
+int standingDownTime(int v) { return HealthLost(v) * 3; }
 
 void flyingHit(int cyc, int v) {
     if (pCarrying[cyc] > 0) Drop(cyc);
@@ -96,7 +96,7 @@ void flyingHit(int cyc, int v) {
     PainCryHalfTheTime(v, 2);
     plat::playSound(Lookup(BigSound, style));
     meetStanding(cyc, v);
-    pHealth[v] -= Lookup(BigDamage, style);
+    Hurt(v, Lookup(BigDamage, style), cyc, pAnim[cyc]);
     Smash(v);
     if (style >= kStyleSpurts && style <= kStyleSpurtsLast) BleedSpurt(v);
     heat(cyc, v);
@@ -110,7 +110,7 @@ void weaponDiveHit(int cyc, int v) {
     PainCry(v, 2);
     plat::playSound(Lookup(weapSound, kind));
     meetStanding(cyc, v);
-    pHealth[v] -= Lookup(weapDamage, kind);
+    Hurt(v, Lookup(weapDamage, kind), cyc, pAnim[cyc]);
     Smash(v);
     BleedSpurt(v);
     BleedSpurt(v);
@@ -126,7 +126,7 @@ void chairDiveHit(int cyc, int v) {
     PainCry(v, 3);
     plat::playSound(sChair);
     meetStanding(cyc, v);
-    pHealth[v] -= kChairDamage;
+    Hurt(v, kChairDamage, cyc, pAnim[cyc]);
     Smash(v);
     Blade(v, kChairDiveCut);
     BleedSpurt(v);
@@ -140,7 +140,7 @@ void chairDiveHit(int cyc, int v) {
 // A good splash gives the diver his breath back, more for an agile one.
 void splashBreath(int cyc) {
     const float most = static_cast<float>(2 * (attAgl[cyc] / 20));
-    pHP[cyc] = static_cast<int>(static_cast<float>(pHP[cyc]) + Rnd(1.0f, most));
+    GainStunReal(cyc, Rnd(1.0f, most));
 }
 
 void meetLying(int cyc, int v) {
@@ -154,10 +154,10 @@ void splashHit(int cyc, int v) {
     plat::playSound(sImpact);
     splashBreath(cyc);
     StartSell(v, kAnimHurtOnGround);
-    pHealth[v] -= kSplashDamage;
+    Hurt(v, kSplashDamage, cyc, pAnim[cyc]);
     Smash(v);
     heat(cyc, v);
-    pDT[v] += (kFullHealth - pHealth[v]) * 2;
+    pDT[v] += HealthLost(v) * 2;
     CrowdReaction(cyc);
     pDeadFrame[v] = kLyingFaceUp;
 }
@@ -169,14 +169,14 @@ void weaponSplashHit(int cyc, int v) {
     plat::playSound(Lookup(weapCrushable, kind) == 1 ? Lookup(weapSound, kind) : sHit[3]);
     splashBreath(cyc);
     StartSell(v, kAnimHurtOnGround);
-    pHealth[v] -= 2 * Lookup(weapDamage, kind);
+    Hurt(v, 2 * Lookup(weapDamage, kind), cyc, pAnim[cyc]);
     Smash(v);
     Injure(v);
     heat(cyc, v);
     pDeadFrame[v] = kLyingFaceUp;
     DQ(cyc, v);
     CrowdReaction(cyc);
-    pDT[v] += (kFullHealth - pHealth[v]) * 3;
+    pDT[v] += HealthLost(v) * 3;
 }
 
 // Every standing man the falling flyer passes, in reach in front of him, is hit once:
@@ -214,7 +214,7 @@ void weaponLandingSound(int cyc) {
     plat::playSound(Lookup(weapCrushable, kind) == 1 ? Lookup(weapSound, kind) : sImpact);
 }
 
-void landOnFeet(int cyc) { pHP[cyc] -= kLandingCost; }
+void landOnFeet(int cyc) { Stun(cyc, kLandingCost); }
 void landWithWeapon(int cyc) {
     landOnFeet(cyc);
     weaponLandingSound(cyc);
@@ -302,7 +302,7 @@ void FlightLanding(int cyc) {
     if (t == 1) {
         // He comes down on whatever lies under him.
         Smash(cyc);
-        if (splash) pHP[cyc] -= kLandingCost;
+        if (splash) Stun(cyc, kLandingCost);
     }
     const bool armed = pHolding[cyc] > 0;
     if (t >= kStandFrom) pFrame[cyc] = pStandFrame[cyc];

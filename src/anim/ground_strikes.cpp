@@ -6,6 +6,7 @@
 #include "anim/strikes.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
+#include "combat/harm.h"
 #include "combat/injuries.h"
 #include "combat/landing_impacts.h"
 #include "combat/pain_cries.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int kSwingCut = 40;
+constexpr int kStompHurt = 1;
 constexpr float kSwingPush = 16.0f;
 // After a blow that lands on a lying man, the striker stands just in front of him.
 constexpr float kInFrontOfVictim = 2.0f;
@@ -31,7 +33,7 @@ void stompHit(int cyc, int v) {
     plat::playSound(sHit[3]);
     PainCryHalfTheTime(v, 1);
     hurtDown(v);
-    pHealth[v] -= 1;
+    Hurt(v, kStompHurt, cyc, pAnim[cyc]);
     pHeat[cyc] += 1;
     pHeat[v] -= 1;
     pDeadFrame[v] = kLyingFaceUp;
@@ -41,7 +43,7 @@ void stompHit(int cyc, int v) {
 void crushHit(int cyc, int v) {
     PainCryHalfTheTime(v, 2);
     hurtDown(v);
-    LoseHealth(v, 2.0f + Rnd(0.0f, StrikePower(cyc)));
+    HurtReal(v, 2.0f + Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
     pHeat[cyc] += 2;
     pHeat[v] -= 1;
     pDT[v] -= 1;
@@ -55,13 +57,13 @@ void swingHit(int cyc, int v) {
     plat::playSound(Lookup(weapSound, kind));
     StartSell(v, kAnimSellA);
     PushVictim(cyc, v, kSwingPush);
-    LoseStun(v, static_cast<float>(damage) + Rnd(0.0f, StrikePower(cyc)));
-    LoseHealth(v, static_cast<float>(damage / 2) + Rnd(0.0f, StrikePower(cyc)));
+    StunReal(v, static_cast<float>(damage) + Rnd(0.0f, StrikePower(cyc)));
+    HurtReal(v, static_cast<float>(damage / 2) + Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
     BleedSpurt(v);
     pHeat[cyc] += 1;
     pHeat[v] -= 1;
     Blade(v, kSwingCut);
-    pDT[v] = (kFullHealthDownTime - pHealth[v]) * 3;
+    pDT[v] = (HealthLost(v)) * 3;
     CrowdReaction(cyc);
     pDeadFrame[v] = kLyingFaceDown;
     DQ(cyc, v);
@@ -76,7 +78,7 @@ void blowDownHit(int cyc, int v) {
     const bool crushable = Lookup(weapCrushable, kind) == 1;
     PainCryHalfTheTime(v, 2);
     plat::playSound(crushable ? Lookup(weapSound, kind) : sHit[3]);
-    LoseHealth(v, static_cast<float>(Lookup(weapDamage, kind) / 2) + Rnd(0.0f, StrikePower(cyc)));
+    HurtReal(v, static_cast<float>(Lookup(weapDamage, kind) / 2) + Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
     hurtDown(v);
     DQ(cyc, v);
     if (crushable) {

@@ -1,6 +1,7 @@
 // Lying on the mat while the down time runs out, and the two ways back up.
 #include "anim/selling.h"
 #include "combat/drop.h"
+#include "combat/harm.h"
 #include "platform/random.h"
 #include "state/slots.h"
 
@@ -39,7 +40,7 @@ void crawl(int cyc) {
 // Back on his feet with his stun points refilled when none were left.
 void standUp(int cyc) {
     pDown[cyc] = 0;
-    if (pHP[cyc] <= 0) pHP[cyc] = pHealth[cyc] / 10 + 5;
+    if (pHP[cyc] <= 0) SetStun(cyc, StunCap(cyc));
     pAnim[cyc] = kAnimStanding;
     pReady[cyc] = 1;
 }

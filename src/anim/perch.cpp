@@ -5,6 +5,7 @@
 #include "anim/held_weapon.h"
 #include "anim/turnbuckles.h"
 #include "combat/crowd_reactions.h"
+#include "combat/harm.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/lookup.h"
@@ -112,7 +113,7 @@ void Perch(int cyc) {
         leave(cyc, armed ? kAnimWeaponSplash : kAnimSplash);
         // A body splash leaves him short of breath: unless the splash lands well, he
         // goes down with it.
-        pHP[cyc] = 1;
+        SetStun(cyc, 1);
         pGround[cyc] = TakeOffLine(cyc);
     }
     if (cBig[cyc] == 1 && HeldKind(cyc) == kChairKind) takeOff(cyc, kAnimChairDive);

@@ -3,6 +3,7 @@
 #include "anim/frame_stages.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
+#include "combat/harm.h"
 #include "combat/referee_calls.h"
 #include "platform/random.h"
 #include "state/items.h"
@@ -123,7 +124,7 @@ void PinRise(int cyc) {
         pAnim[cyc] = kAnimStanding;
         pReady[cyc] = 1;
         pHeat[cyc] -= kRiseHeatCost;
-        pHP[cyc] -= kRiseStunCost;
+        Stun(cyc, kRiseStunCost);
     }
 }
 

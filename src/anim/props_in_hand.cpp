@@ -6,6 +6,7 @@
 #include "anim/strike_kit.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
+#include "combat/harm.h"
 #include "combat/injuries.h"
 #include "combat/item_knocks.h"
 #include "combat/pain_cries.h"
@@ -88,8 +89,8 @@ void liftItem(int cyc) {
 // Lifting a burning item burns the hands: the wrestler reels back and lets it fall.
 void burnedByTheItem(int cyc) {
     PainCry(cyc, 3);
-    pHP[cyc] -= kBurnedStun;
-    pHealth[cyc] -= kBurnedHealth;
+    Stun(cyc, kBurnedStun);
+    Hurt(cyc, kBurnedHealth, 0, kHarmBurn);
     pAnimTim[cyc] = 0;
     pAnim[cyc] = kAnimSellB;
     pReady[cyc] = 0;

@@ -8,7 +8,6 @@
 #include "state/slots.h"
 
 constexpr int kLyingFaceUp = 370, kLyingFaceDown = 375;
-constexpr int kFullHealthDownTime = 200;
 
 // A stage shows its frame from its first tick on, until the next stage's first tick.
 // In a spent stage the strike's victim is forgotten, ready for the next strike.
@@ -38,8 +37,3 @@ inline void TravelForward(int cyc, float perTick) { wX[cyc] += pDir[cyc] == 0 ? 
 
 // The power behind the blows: S of the damage rolls.
 inline float StrikePower(int cyc) { return static_cast<float>(attStr[cyc] / 20); }
-
-// Stun points and health taken as reals and truncated: a positive result loses the real
-// damage rounded up.
-inline void LoseStun(int v, float damage) { pHP[v] = static_cast<int>(static_cast<float>(pHP[v]) - damage); }
-inline void LoseHealth(int v, float damage) { pHealth[v] = static_cast<int>(static_cast<float>(pHealth[v]) - damage); }

@@ -4,6 +4,7 @@
 #include "anim/strike_kit.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
+#include "combat/harm.h"
 #include "combat/injuries.h"
 #include "combat/pain_cries.h"
 #include "combat/referee_calls.h"
@@ -18,17 +19,18 @@ namespace {
 
 constexpr int kStyleSpurts = 13, kStyleSpurtsLast = 14;   // big attacks that draw blood
 constexpr int kPunchCut = 200, kBigCut = 200, kSpurtCut = 20, kChairCut = 5;
+constexpr int kChairHurt = 5;
 void punchHit(int cyc, int v) {
     PainCryHalfTheTime(v, 1);
     plat::playSound(sHit[TruncRnd(1.0f, 3.0f)]);
     StartSell(v, kAnimSellA);
     PushVictim(cyc, v, 8.0f);
-    LoseStun(v, Rnd(1.0f, StrikePower(cyc)));
-    LoseHealth(v, Rnd(0.0f, StrikePower(cyc)));
+    StunReal(v, Rnd(1.0f, StrikePower(cyc)));
+    HurtReal(v, Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
     pDeadFrame[v] = kLyingFaceDown;
     pHeat[cyc] += 2;
     pHeat[v] -= 1;
-    pDT[v] = kFullHealthDownTime - pHealth[v] + 10;
+    pDT[v] = HealthLost(v) + 10;
     Blade(v, kPunchCut);
 }
 
@@ -37,11 +39,11 @@ void kickHit(int cyc, int v) {
     PainCryHalfTheTime(v, 1);
     StartSell(v, kAnimSellB);
     PushVictim(cyc, v, 12.0f);
-    LoseStun(v, Rnd(1.0f, StrikePower(cyc)));
-    LoseHealth(v, Rnd(0.0f, StrikePower(cyc)));
+    StunReal(v, Rnd(1.0f, StrikePower(cyc)));
+    HurtReal(v, Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
     pHeat[cyc] += 2;
     pHeat[v] -= 1;
-    pDT[v] = kFullHealthDownTime - pHealth[v] + 10;
+    pDT[v] = HealthLost(v) + 10;
     pDeadFrame[v] = kLyingFaceUp;
 }
 
@@ -52,8 +54,8 @@ void bigHit(int cyc, int v) {
     StartSell(v, kAnimSellA);
     PushVictim(cyc, v, 16.0f);
     const int damage = Lookup(BigDamage, style);
-    LoseStun(v, static_cast<float>(damage) + Rnd(0.0f, StrikePower(cyc)));
-    LoseHealth(v, static_cast<float>(damage / 2) + Rnd(0.0f, StrikePower(cyc)));
+    StunReal(v, static_cast<float>(damage) + Rnd(0.0f, StrikePower(cyc)));
+    HurtReal(v, static_cast<float>(damage / 2) + Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
     pHeat[cyc] += 3;
     pHeat[v] -= 1;
     pDeadFrame[v] = kLyingFaceDown;
@@ -62,7 +64,7 @@ void bigHit(int cyc, int v) {
         BleedSpurt(v);
         Blade(v, kSpurtCut);
     }
-    pDT[v] = kFullHealthDownTime - pHealth[v] + attStr[cyc];
+    pDT[v] = HealthLost(v) + attStr[cyc];
     Blade(v, kBigCut);
 }
 
@@ -71,13 +73,13 @@ void chairHit(int cyc, int v) {
     plat::playSound(sChair);
     StartSell(v, kAnimSellA);
     PushVictim(cyc, v, 16.0f);
-    pHP[v] = 0;
-    pHealth[v] -= 5;
+    StunOut(v);
+    Hurt(v, kChairHurt, cyc, pAnim[cyc]);
     BleedSpurt(v);
     BleedSpurt(v);
     Blade(v, kChairCut);
     pDeadFrame[v] = kLyingFaceDown;
-    pDT[v] = (kFullHealthDownTime - pHealth[v]) * 2;
+    pDT[v] = (HealthLost(v)) * 2;
     pDazed[v] = 1;
     pDazeTim[v] = TruncRnd(5.0f, 200.0f);
     const int sound = TruncRnd(2.0f, 5.0f);

@@ -5,6 +5,7 @@
 
 #include "anim/held_weapon.h"
 #include "combat/drop.h"
+#include "combat/harm.h"
 #include "combat/pain_cries.h"
 #include "platform/audio.h"
 #include "state/items.h"
@@ -77,9 +78,9 @@ void knockOff(int cyc, const Climb& c, int v) {
     pFoc[v] = cyc;
     PainCry(v, 3);
     pDir[v] = outward(c.side);
-    pHealth[v] -= kKnockOffDamage;
+    Hurt(v, kKnockOffDamage, cyc, pAnim[cyc]);
     // Below the two stun points a landing costs: he lands and goes down.
-    pHP[v] = 1;
+    SetStun(v, 1);
     pAnimTim[v] = 0;
     pReady[v] = 0;
     const int top = static_cast<int>(std::trunc(pY[v]));

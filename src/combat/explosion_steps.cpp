@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/harm.h"
 #include "combat/item_knocks.h"
 #include "combat/pain_cries.h"
 #include "platform/audio.h"
@@ -53,8 +54,8 @@ void blast(int k) {
     for (int j = 1; j <= plays; ++j) {
         if (!inReach(k, wX[j], pY[j])) continue;
         PainCry(j, kBlastCry);
-        pHP[j] -= kBlastHurt;
-        pHealth[j] -= kBlastHurt;
+        Stun(j, kBlastHurt);
+        Hurt(j, kBlastHurt, 0, kHarmExplosion);
         if (pDown[j] == 0) {
             pDazed[j] = 1;
             pDazeTim[j] = TruncRnd(kDazeMin, kDazeMax);

@@ -2,6 +2,7 @@
 
 #include "combat/blood.h"
 #include "combat/crowd_reactions.h"
+#include "combat/harm.h"
 #include "combat/pain_cries.h"
 #include "platform/audio.h"
 #include "platform/random.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+constexpr int kInjuryHurt = 50;
 
 }  // namespace
 
@@ -21,8 +23,8 @@ void Injure(int cyc) {
     if (pInjured[cyc] == 1) pInjured[cyc] = 2;
     if (pInjured[cyc] == 0) pInjured[cyc] = 1;
     if (OneIn(5) && pJob[cyc] != kJobReferee) pInjured[cyc] = 2;
-    pHP[cyc] = 0;
-    pHealth[cyc] -= 50;
+    StunOut(cyc);
+    Hurt(cyc, kInjuryHurt, 0, kHarmInjury);
     Pop(cyc, kCrowdShock, Popularity(cyc));
     PainCry(cyc, 4);
 }

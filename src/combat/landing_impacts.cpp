@@ -5,6 +5,7 @@
 
 #include "combat/crowd_reactions.h"
 #include "combat/explosion_steps.h"
+#include "combat/harm.h"
 #include "combat/injuries.h"
 #include "combat/item_knocks.h"
 #include "combat/pain_cries.h"
@@ -57,14 +58,14 @@ void itemImpact(const Landing& l, int i, int k) {
     PainCryHalfTheTime(s, 2);
     KnockItem(i);
     if (iState[i] == kIntact) iState[i] = kBroken;
-    if (pHP[s] > 0) pHP[s] -= iDamage[k] / 2;
-    pHealth[s] -= iDamage[k];
+    if (pHP[s] > 0) Stun(s, iDamage[k] / 2);
+    Hurt(s, iDamage[k], 0, kHarmItem);
     pDT[s] += kItemDownTime;
     Blade(s, kLandingCut);
     if (iState[i] == kBurning) {
         Injure(s);
         PainCry(s, 3);
-        pHealth[s] -= iDamage[k];
+        Hurt(s, iDamage[k], 0, kHarmBurningItem);
         stain(l);
         pDT[s] += kItemDownTime;
         Pop(s, kCrowdShock, Popularity(s));
@@ -88,7 +89,7 @@ void weaponImpact(const Landing& l, int w, int k) {
     if (k != kWeaponTNT) plat::playSound(weapSound[k]);
     PainCryHalfTheTime(s, 2);
     KnockWeapon(w);
-    pHealth[s] -= weapDamage[k] / 2;
+    Hurt(s, weapDamage[k] / 2, 0, kHarmWeapon);
     pDT[s] += kWeaponDownTime;
     gasp(s);
     Blade(s, kLandingCut);
@@ -125,7 +126,7 @@ void zoneImpact(const Landing& l, bool set) {
     const int s = l.s;
     plat::playSound(sTrash);
     cryOneOrTwo(s);
-    pHealth[s] -= kZoneHurt;
+    Hurt(s, kZoneHurt, 0, set ? kHarmSet : kHarmCage);
     pDT[s] += kZoneDownTime;
     gasp(s);
     Blade(s, set ? kSetCut : kLandingCut);
@@ -184,8 +185,8 @@ void crush(const Crush& c, int v, int victim) {
     pAnimTim[v] = 0;
     pAnim[v] = c.newAnim;
     pReady[v] = 0;
-    if (c.down == 0) pHP[v] = 0;
-    pHealth[v] -= c.hurt;
+    if (c.down == 0) StunOut(v);
+    Hurt(v, c.hurt, victim, kHarmCrush);
     Smash(v);
     Injure(v);
     pDT[victim] += kCrushDownTime;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/drop.h"
+#include "combat/harm.h"
 #include "combat/pain_cries.h"
 #include "platform/audio.h"
 #include "platform/random.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int kHardestLevel = 4;
-constexpr int kFullHealthDownTime = 200;
 constexpr int kFirstApronAnim = 360, kPastApronAnims = 400;
 constexpr int kFirstCountAnim = kAnimRefKneel, kLastCountAnim = kAnimRefStopCount;
 
@@ -37,31 +37,31 @@ void recover(int i, int& r) {
     r = TruncRnd(0.0f, static_cast<float>(300 - 2 * RollAttribute(attEnd[i])));
     if (pControl[i] > 0 && optDifficulty == kHardestLevel) r = 1;
     if (r == 0 && pInjured[i] == 0) {
-        pHealth[i] += 1;
-        if (pHP[i] < 0) pHP[i] += 1;
+        Heal(i, 1, kHarmRecovery);
+        if (pHP[i] < 0) GainStun(i, 1);
     }
 }
 
 void aches(int i, int& r) {
     r = TruncRnd(0.0f, 200.0f);
     if (r == 0 && pInjured[i] > 0 && pReady[i] == 1) {
-        pHP[i] -= 1;
-        pHealth[i] -= 1;
+        Stun(i, 1);
+        Hurt(i, 1, 0, kHarmAches);
         PainCry(i, 1);
     }
-    if (r == 0 && pInjured[i] == 2) pHealth[i] -= 1;
+    if (r == 0 && pInjured[i] == 2) Hurt(i, 1, 0, kHarmAches);
 }
 
 void capStun(int i) {
-    pHP[i] = std::min(pHP[i], pHealth[i] / 10 + 5);
-    pHealth[i] = std::clamp(pHealth[i], 0, maxHealth);
+    SetStun(i, std::min(pHP[i], StunCap(i)));
+    KeepHealthInBounds(i);
 }
 
 // Uses the ache roll: one tick in 200.
 void gas(int i, int r) {
     if (pInside[i] == 1 && gassed == 1 && r == 1 && pReady[i] == 1) {
-        pHP[i] -= 2;
-        pHealth[i] -= 2;
+        Stun(i, 2);
+        Hurt(i, 2, 0, kHarmGas);
         PainCry(i, 1);
     }
 }
@@ -81,7 +81,7 @@ void daze(int i, int& r) {
     pSpeed[i] = kDazedSpeed;
     r = TruncRnd(0.0f, 100.0f);
     if (r == 0 && pReady[i] == 1) {
-        pHP[i] -= 1;
+        Stun(i, 1);
         PainCry(i, 1);
     }
     pDazeTim[i] -= 1;
@@ -101,7 +101,7 @@ void fall(int i) {
     pAnim[i] = kAnimFall;
     pReady[i] = 0;
     // A down time a blow left stands.
-    if (pDT[i] <= 0) pDT[i] = kFullHealthDownTime - pHealth[i] + 10;
+    if (pDT[i] <= 0) pDT[i] = HealthLost(i) + 10;
     if (pInjured[i] == 2) pDT[i] = static_cast<int>(static_cast<float>(pDT[i]) + Rnd(50.0f, 500.0f));
 }
 
@@ -135,8 +135,8 @@ void specialState(int i) {
     }
     pSpeed[i] = pDefSpeed[i] + kSpecialSpeedGain;
     const int r = TruncRnd(0.0f, 50.0f);
-    if (r == 0) pHealth[i] += 1;
-    if (r < 5) pHP[i] += 1;
+    if (r == 0) Heal(i, 1, kHarmSpecialState);
+    if (r < 5) GainStun(i, 1);
     pDazed[i] = 0;
     pDazeTim[i] = 0;
     attStr[i] = kSpecialStrength;
@@ -165,10 +165,10 @@ void Condition(int i) {
     capStun(i);
     gas(i, r);
     weakGait(i);
-    if (pInjured[i] == 2) pHP[i] = 0;
+    if (pInjured[i] == 2) StunOut(i);
     daze(i, r);
     // Waiting on the apron nobody falls from stun.
-    if (teams == kTagTeams && pAnim[i] >= kFirstApronAnim && pAnim[i] < kPastApronAnims && pHP[i] < 1) pHP[i] = 1;
+    if (teams == kTagTeams && pAnim[i] >= kFirstApronAnim && pAnim[i] < kPastApronAnims && pHP[i] < 1) SetStun(i, 1);
     fall(i);
     breathe(i, r);
     if (pAnim[i] < kFirstCountAnim || pAnim[i] > kLastCountAnim) pCount[i] = 0;

@@ -1,6 +1,7 @@
 // Set-up of one play slot: team and job, start place, start state, entrance order, its
 // team's apron positions and falls, computer targets, what an appended slot follows,
 // the roster's values, costume and weapon, move set, health and pace.
+#include "combat/harm.h"
 #include "state/career_state.h"
 #include "match/match_loop.h"
 #include "state/match_settings.h"
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr int kAppended = 2;
+// More than anyone keeps: the first condition step caps it at a tenth of health and 5.
+constexpr int kSetUpStun = 100;
 constexpr int kSpeakerOwnTeamFromRound = 31;
 constexpr int kPromoSpeaker = 20;
 
@@ -177,8 +180,8 @@ void copyRoster(int i) {
 
 void healthAndPace(int i) {
     maxHealth = optLength == 0 ? kFullHealth : kFullHealthHighDamage;
-    pHealth[i] = maxHealth;
-    pHP[i] = 100;
+    SetUpHealth(i);
+    SetStun(i, kSetUpStun);
     pDefSpeed[i] = 1.0f + static_cast<float>(attAgl[i]) / 50.0f;
     pSpeed[i] = pDefSpeed[i];
     pStandFrame[i] = Lookup(Stance, pStandStyle[i]);

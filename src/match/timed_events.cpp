@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/explosion_steps.h"
+#include "combat/harm.h"
 #include "platform/random.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -39,8 +40,8 @@ void ringBlast() {
     const int plays = std::min(no_plays, kMaxPlays);
     for (int i = 1; i <= plays; ++i) {
         if (pInside[i] != 1) continue;
-        pHP[i] = 0;
-        pHealth[i] = static_cast<int>(static_cast<float>(pHealth[i]) - Rnd(50.0f, 100.0f));
+        StunOut(i);
+        HurtReal(i, Rnd(50.0f, 100.0f), 0, kHarmRingBlast);
         pDT[i] = TruncRnd(200.0f, 500.0f);
         pDazed[i] = 1;
         pDazeTim[i] = TruncRnd(200.0f, 600.0f);

@@ -1,6 +1,7 @@
 #include "moves/card_interpreter.h"
 
 #include "combat/crowd_reactions.h"
+#include "combat/harm.h"
 #include "combat/injuries.h"
 #include "combat/landing_impacts.h"
 #include "combat/pain_cries.h"
@@ -22,7 +23,7 @@ namespace {
 // further back, so the two do not fall onto one line.
 constexpr float kBotchAttackerShake = 5, kBotchVictimShake = 10;
 // The special state's bonus on an impact that carries it.
-constexpr int kBonusDamage = 5, kBonusBase = 200;
+constexpr int kBonusDamage = 5;
 constexpr float kHeavyPopFrom = 0.4f;
 
 int facing(Face f, int dir) { return f == Face::Same ? dir : 1 - dir; }
@@ -100,8 +101,8 @@ void botch(const Step& s, int a, int v) {
     const bool botched = OneIn(BotchQuotient(s, a));
     // A victim that already fell cannot be dropped: the move ends normally.
     if (!onItsTick || !botched || pGrappling[a] <= 0 || v <= 0) return;
-    pHP[a] = 0;
-    pHP[v] = 0;
+    StunOut(a);
+    StunOut(v);
     pY[a] = Rnd(pInitY[a], pInitY[a] + kBotchAttackerShake);
     pY[v] = Rnd(pInitY[a] - kBotchVictimShake, pInitY[a]);
     const float flip = facings == BotchFacing::CoinFlip ? 2.0f : 1.0f;
@@ -133,8 +134,8 @@ bool effect(const MoveCard& c, const Step& s, int a, int v) {
         break;
     }
     case Op::Pain: if (victim) PainCry(v, s.n); break;
-    case Op::StunOut: if (victim) pHP[v] = 0; break;
-    case Op::Damage: if (victim) pHealth[v] -= s.n; break;
+    case Op::StunOut: if (victim) StunOut(v); break;
+    case Op::Damage: if (victim) Hurt(v, s.n, a, c.move); break;
     case Op::Down: if (victim) pDown[v] = 1; break;
     case Op::DownTime: if (victim) pDT[v] = (s.n - pHealth[v]) * s.m + s.k; break;
     case Op::Heat:
@@ -149,8 +150,8 @@ bool effect(const MoveCard& c, const Step& s, int a, int v) {
     case Op::DeadFrame: if (victim) pDeadFrame[v] = s.n; break;
     case Op::SpecialBonus:
         if (pSpecial[a] != 1 || !victim) break;
-        pHealth[v] -= kBonusDamage;
-        pDT[v] += kBonusBase - pHealth[v];
+        Hurt(v, kBonusDamage, a, c.move);
+        pDT[v] += HealthLost(v);
         pSpecialTim[a] -= s.n;
         break;
     case Op::FinisherCost: pSpecialTim[a] -= s.n; break;
@@ -188,7 +189,7 @@ void finish(const MoveCard& c, int a, int v) {
         pGrappler[v] = 0;
     }
     pGrappling[a] = 0;
-    if (e.stunDrop) pHP[a] = static_cast<int>(static_cast<float>(pHP[a]) - Rnd(0, 1));
+    if (e.stunDrop) StunReal(a, Rnd(0, 1));
 }
 
 }  // namespace

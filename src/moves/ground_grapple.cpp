@@ -4,6 +4,7 @@
 
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
+#include "combat/harm.h"
 #include "combat/injuries.h"
 #include "combat/landing_impacts.h"
 #include "combat/pain_cries.h"
@@ -65,7 +66,7 @@ constexpr GroundStage kSlingshot[] = {
 constexpr int kSlingshotImpact = 85, kSlingshotEnds = 106;
 constexpr int kSlingshotBladeChance = 50, kSlingshotCry = 2, kSlingshotDamage = 5;
 constexpr int kSlingshotHeatGained = 4, kSlingshotHeatLost = 2;
-constexpr int kDownTimeBase = 200, kDownTimeScale = 2, kDownTimeExtra = 10;
+constexpr int kDownTimeScale = 2, kDownTimeExtra = 10;
 constexpr int kGetUpFrame = 370, kLyingFrame = 372;
 
 // The linked victim of holder a, or 0 when the link is gone or names no participant:
@@ -131,7 +132,7 @@ void escapeRoll(const Grip& grip, int a, int v) {
     pAnim[a] = kAnimFall;
     pReady[a] = 0;
     plat::playSound(sFall);
-    pHP[a] = 0;
+    StunOut(a);
     pAnimTim[v] = 0;
     pAnim[v] = grip.escapeAnim;
     pReady[v] = 0;
@@ -280,7 +281,7 @@ void GroundLift(int cyc) {
     pDir[v] = 1 - pDir[cyc];
     pY[v] = pY[cyc];
     pDown[v] = 0;
-    pHP[v] = kLiftedStun;
+    SetStun(v, kLiftedStun);
     // Up on his feet, the rest of his down time is spent dazed.
     pDazed[v] = 1;
     pDazeTim[v] = pDT[v];
@@ -304,10 +305,10 @@ void Slingshot(int cyc) {
         Blade(v, kSlingshotBladeChance);
         pDeadFrame[v] = kHeadDeadFrame;
         PainCry(v, kSlingshotCry);
-        pHP[v] = 0;
-        pHealth[v] -= kSlingshotDamage;
+        StunOut(v);
+        Hurt(v, kSlingshotDamage, cyc, pAnim[cyc]);
         pDown[v] = 1;
-        pDT[v] = (kDownTimeBase - pHealth[v]) * kDownTimeScale + kDownTimeExtra;
+        pDT[v] = HealthLost(v) * kDownTimeScale + kDownTimeExtra;
         pHeat[cyc] += kSlingshotHeatGained;
         pHeat[v] -= kSlingshotHeatLost;
         MoveCrowdReaction(cyc, kCrowdLowest);
@@ -331,5 +332,5 @@ void Slingshot(int cyc) {
         pGrappler[v] = 0;
     }
     pGrappling[cyc] = 0;
-    pHP[cyc] = static_cast<int>(static_cast<float>(pHP[cyc]) - Rnd(0.0f, 1.0f));
+    StunReal(cyc, Rnd(0.0f, 1.0f));
 }

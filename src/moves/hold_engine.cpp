@@ -1,6 +1,7 @@
 #include "moves/hold_engine.h"
 
 #include "combat/crowd_reactions.h"
+#include "combat/harm.h"
 #include "combat/injuries.h"
 #include "combat/landing_impacts.h"
 #include "combat/pain_cries.h"
@@ -21,7 +22,6 @@ constexpr int kTapCry = 4;
 constexpr int kFirstSqueezeCry = 1, kSqueezeCryEnd = 3;   // cry 1 or 2
 constexpr int kHoldHitSound = 1;
 constexpr int kHeatPerSqueeze = 2, kHeatLostPerSqueeze = 1;
-constexpr int kDownTimeBase = 200;
 
 bool has(const HoldCard& card, HoldExtra extra) { return (card.extras & extra) != 0; }
 
@@ -52,7 +52,7 @@ void releaseHolder(const HoldRelease& r, int cyc) {
 }
 
 void release(const HoldRelease& r, int cyc, int v) {
-    if (r.victimDownTimeDrawn) pDT[v] = TruncRnd(0.0f, static_cast<float>(kDownTimeBase - pHealth[v]));
+    if (r.victimDownTimeDrawn) pDT[v] = TruncRnd(0.0f, static_cast<float>(HealthLost(v)));
     releaseHolder(r, cyc);
     pFrame[v] = releaseFrame(r.victimFrame, v);
     pAnim[v] = r.victimAnim;
@@ -62,7 +62,7 @@ void release(const HoldRelease& r, int cyc, int v) {
     pOldX[v] = wX[v];
     pOldY[v] = pInitY[v];
     pGrappler[v] = 0;
-    if (r.victimStunned) pHP[v] = 0;
+    if (r.victimStunned) StunOut(v);
     if (r.shuffleSound) plat::playSound(sShuffle);
 }
 
@@ -98,9 +98,9 @@ bool legal(int slot) { return Lookup(tmLegal, Lookup(pTeam, slot)) == slot; }
 void squeeze(const HoldCard& card, int cyc, int v) {
     if (has(card, kHoldHitBeforeSqueeze)) plat::playSound(sHit[kHoldHitSound]);
     if (card.damage == HoldDamage::OnePoint)
-        pHealth[v] -= 1;
+        Hurt(v, 1, cyc, pAnim[cyc]);
     else
-        pHealth[v] = static_cast<int>(static_cast<float>(pHealth[v]) - Rnd(0.0f, 1.0f));
+        HurtReal(v, Rnd(0.0f, 1.0f), cyc, pAnim[cyc]);
     if (!has(card, kHoldNoSqueezeCry)) PainCry(v, TruncRnd(kFirstSqueezeCry, kSqueezeCryEnd));
     pHeat[cyc] += kHeatPerSqueeze;
     pHeat[v] -= kHeatLostPerSqueeze;

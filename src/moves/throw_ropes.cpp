@@ -1,5 +1,6 @@
 #include "moves/throw_ropes.h"
 
+#include "combat/harm.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
@@ -58,7 +59,7 @@ bool ThrowRopeExit(int move, int a, int v) {
         pAnim[a] = kAnimStanding;
         pReady[a] = 1;
         pY[a] = pInitY[a];
-        pHP[a] -= r.attackerStun;
+        Stun(a, r.attackerStun);
         pAnimTim[v] = 0;
         pAnim[v] = r.crossing;
         pReady[v] = 0;

@@ -2,7 +2,7 @@
 
 #include "state/slots.h"
 
-int maxHealth = 200;
+int maxHealth = kFullHealth;
 
 #define CONDITION_INTS(X)                                                                             \
     X(pHealth) X(pHP) X(pDT) X(pDown) X(pDazed) X(pDazeTim) X(pInjured) X(pBloody) X(pHeat) X(pSpecial) \

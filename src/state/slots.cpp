@@ -25,7 +25,7 @@ void CreateSlotArrays() {
             if (a.texts) a.texts[s].clear();
         }
     }
-    maxHealth = 200;
+    maxHealth = kFullHealth;
     cpuIntensity = 17;
     cpuAware = 50;
     no_atts = 9;

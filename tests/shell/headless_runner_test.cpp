@@ -88,7 +88,7 @@ TEST(ProgramCommandLines, TheRunnersUsageGivesTheScriptCommandsAndWhenAScreenTak
     testing_support::TempFolder home;
     const Said help = RunProgram(home.path(), "kestrova_headless", "--help");
     for (const char* part : {"\n  <tick> press <key> ", "\n  <tick> shot <name> ", "\n  <tick> end ", "PageDown",
-                             "from a screen's 21st tick", "\n  --no-draw ", "\n  --trace FILE ",
+                             "from a screen's 21st tick", "\n  --no-draw ", "\n  --trace FILE ", "\n  --harm FILE ",
                              "docs/headless-runner.md"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part << " in\n" << help.out;
 }

@@ -4,14 +4,16 @@
 // example. The user folder comes from XDG_DATA_HOME as in the game, so a test points it
 // at a temporary folder. Exits with the game's own exit code.
 // --checksums and --trace are flushed after every match tick, so a run that is killed
-// keeps everything up to its last tick.
+// keeps everything up to its last tick; --harm is flushed with them.
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "app/program.h"
 #include "app/startup.h"
+#include "combat/harm.h"
 #include "frontend/menu_kit.h"
 #include "match/match_loop.h"
 #include "platform/app.h"
@@ -31,6 +33,7 @@ plat::headless::Options g_options;
 std::string g_scriptPath;
 std::FILE* g_checksums = nullptr;
 std::FILE* g_trace = nullptr;
+std::FILE* g_harm = nullptr;
 std::FILE* g_firstFrameTime = nullptr;
 
 void writeChecksum() {
@@ -45,7 +48,16 @@ void writeTrace() {
                      static_cast<double>(wX[i]), static_cast<double>(pY[i]), pHealth[i]);
 }
 
+// One line per change of health, as the door tells it; a named cause by its name.
+void writeHarm(const HarmNote& n) {
+    const long long tick = static_cast<long long>(plat::tickCount());
+    const std::string_view name = HarmCauseName(n.cause);
+    const std::string cause = name.empty() ? std::to_string(n.cause) : std::string(name);
+    std::fprintf(g_harm, "%lld,%d,%d,%s,%d,%d\n", tick, n.victim, n.attacker, cause.c_str(), n.amount, n.health);
+}
+
 void observeTick() {
+    if (g_harm) std::fflush(g_harm);
     if (g_checksums) {
         writeChecksum();
         std::fflush(g_checksums);
@@ -126,6 +138,12 @@ constexpr CommandOption kOptions[] = {
          if (why.empty()) std::fprintf(g_trace, "tick,slot,anim,animtim,frame,x,y,health\n");
          return why;
      }},
+    {"--harm", "FILE", "write tick,victim,attacker,cause,amount,health per change of health",
+     [](const std::string& v) {
+         std::string why = openForWriting(g_harm, v);
+         if (why.empty()) std::fprintf(g_harm, "tick,victim,attacker,cause,amount,health\n");
+         return why;
+     }},
     {"--first-frame-time", "FILE", "write when the title's first frame showed (ns, monotonic clock)",
      [](const std::string& v) {
          std::string why = openForWriting(g_firstFrameTime, v);
@@ -180,7 +198,8 @@ int main(int argc, char** argv) {
     };
     if (const auto exit = ReadCommandLine(line, argc, argv)) return *exit;
     plat::headless::Options options = g_options;
-    if (g_checksums || g_trace) matchTickObserver = observeTick;
+    if (g_checksums || g_trace || g_harm) matchTickObserver = observeTick;
+    if (g_harm) harmObserver = writeHarm;
     if (!g_scriptPath.empty()) {
         std::vector<std::uint8_t> bytes;
         if (!plat::readWholeFile(g_scriptPath, bytes)) {
@@ -205,6 +224,7 @@ int main(int argc, char** argv) {
     plat::shutdown();
     if (g_checksums) std::fclose(g_checksums);
     if (g_trace) std::fclose(g_trace);
+    if (g_harm) std::fclose(g_harm);
     if (g_firstFrameTime) std::fclose(g_firstFrameTime);
     return code;
 }
