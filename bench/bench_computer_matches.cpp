@@ -10,13 +10,13 @@
 #include <filesystem>
 #include <string>
 
+#include "app/startup.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/app.h"
 #include "platform/headless.h"
 #include "shell/game.h"
-#include "app/startup.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

@@ -8,7 +8,7 @@
 
 #include "match/match_loop.h"
 #include "match/match_results.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "shell/game.h"
 #include "state/items.h"
 #include "state/match_settings.h"

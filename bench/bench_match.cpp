@@ -14,23 +14,22 @@
 #include <sstream>
 #include <string>
 
+#include "app/startup.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
-#include "state/match_settings.h"
-#include "match/match_setup.h"
-#include "state/match_state.h"
-#include "bench_game.h"
+#include "match/match_start.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/headless.h"
 #include "platform/texture_page.h"
 #include "shell/game.h"
-#include "app/startup.h"
 #include "state/items.h"
 #include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/promos.h"
 #include "state/slots.h"
 #include "state/weapons.h"
+#include "bench_game.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "combat/referee_calls.h"
 #include "match/match_end_rules.h"
 #include "match/match_loop.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "platform/timer.h"

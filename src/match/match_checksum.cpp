@@ -4,10 +4,9 @@
 
 #include "combat/blood.h"
 #include "match/match_loop.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/random.h"
 #include "shell/game.h"
-#include "state/hold_state.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"

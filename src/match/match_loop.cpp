@@ -22,7 +22,7 @@
 #include "match/human_control.h"
 #include "match/match_end_rules.h"
 #include "match/match_results.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "match/slot_upkeep.h"
 #include "match/timed_events.h"
 #include "platform/app.h"

@@ -3,7 +3,7 @@
 #include "combat/blood.h"
 #include "match/match_loop.h"
 #include "match/match_media.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "shell/game.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "match/match_media.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/random.h"
 #include "state/items.h"
 #include "state/lookup.h"

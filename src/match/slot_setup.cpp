@@ -2,14 +2,14 @@
 // team's apron positions and falls, computer targets, what an appended slot follows,
 // the roster's values, costume and weapon, move set, health and pace.
 #include "combat/harm.h"
-#include "state/career_state.h"
 #include "match/match_loop.h"
-#include "state/match_settings.h"
-#include "match/match_setup.h"
-#include "state/match_state.h"
+#include "match/match_start.h"
 #include "platform/random.h"
+#include "state/career_state.h"
 #include "state/items.h"
 #include "state/lookup.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/options.h"
 #include "state/progress.h"
 #include "state/promos.h"

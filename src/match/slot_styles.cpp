@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "state/frame_table.h"
 #include "state/slots.h"
 #include "state/styles.h"

@@ -8,7 +8,6 @@
 #include "combat/referee_calls.h"
 #include "platform/audio.h"
 #include "platform/random.h"
-#include "state/hold_state.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

@@ -22,6 +22,7 @@ std::uint32_t clockMark = 0;
 int gasJitterX = 0, gasY = 240;
 int won = 0;
 int blastMinute = 0;
+int wrencher = 0;
 
 int pMatchState[kSlotEntries], pOut[kSlotEntries], pOutTim[kSlotEntries], pEnterPos[kSlotEntries],
     pTeam[kSlotEntries], pChaosTim[kSlotEntries];

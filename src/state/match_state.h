@@ -55,6 +55,8 @@ extern int won;                  // 1 when the career player's side won (worked 
 // The blast minute the settings asked for; the blast itself clears blasttim, and
 // leaving the match gives it back.
 extern int blastMinute;
+// The length in ticks of the wrench cycle of the hold run this tick (the hold engine's).
+extern int wrencher;
 
 // Start-up: all zero.
 void CreateMatchStateArrays();

@@ -7,7 +7,7 @@
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/timer.h"
 #include "shell/game.h"
 #include "state/match_state.h"

@@ -6,7 +6,7 @@
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "state/anim_numbers.h"

@@ -12,7 +12,7 @@
 #include "match/match_checksum.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "state/match_settings.h"

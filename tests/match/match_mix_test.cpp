@@ -6,7 +6,7 @@
 
 #include "match/match_loop.h"
 #include "match/match_media.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/audio.h"
 #include "shell/game.h"
 #include "state/match_state.h"

@@ -1,24 +1,24 @@
 // Leaving a match: every participant's result in the roster and its file, the career
 // round settled, the next screen, and what leaving puts back for the next match.
-#include "state/career_state.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_media.h"
 #include "match/match_results.h"
-#include "state/match_settings.h"
-#include "match/match_setup.h"
-#include "state/match_state.h"
+#include "match/match_start.h"
 #include "shell/game.h"
 #include "shell/screen_numbers.h"
-#include <algorithm>
-#include <climits>
-
+#include "state/career_state.h"
 #include "state/items.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/progress.h"
 #include "state/roster.h"
 #include "state/slots.h"
 #include "state/weapons.h"
 #include "storage/wrestler_file.h"
+#include <algorithm>
+#include <climits>
+
 
 namespace {
 

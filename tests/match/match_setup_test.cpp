@@ -8,7 +8,7 @@
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_media.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/random.h"
 #include "state/explosions.h"
 #include "state/items.h"

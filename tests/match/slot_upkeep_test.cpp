@@ -3,10 +3,10 @@
 #include "match/crowd_and_clock.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
-#include "state/match_settings.h"
-#include "match/match_setup.h"
-#include "state/match_state.h"
+#include "match/match_start.h"
 #include "match/slot_upkeep.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
 #include "state/promos.h"
 #include "state/slots.h"
 

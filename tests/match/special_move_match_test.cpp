@@ -8,7 +8,7 @@
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/random.h"

@@ -5,7 +5,7 @@
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "shell/game.h"
 #include "state/explosions.h"
 #include "state/match_settings.h"

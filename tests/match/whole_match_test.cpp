@@ -9,7 +9,7 @@
 #include "match/match_loop.h"
 #include "match/match_media.h"
 #include "match/match_results.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/random.h"

@@ -9,7 +9,7 @@
 #include "moves/ground_grapple.h"
 #include "moves/ground_moves.h"
 #include "state/anim_numbers.h"
-#include "state/hold_state.h"
+#include "state/match_state.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/roster.h"

@@ -8,7 +8,7 @@
 #include "moves/hold_engine.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
-#include "state/hold_state.h"
+#include "state/match_state.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"

@@ -6,7 +6,6 @@
 #include "match/referee_counts.h"
 #include "moves/standing_holds.h"
 #include "state/anim_numbers.h"
-#include "state/hold_state.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/roster.h"

@@ -18,7 +18,7 @@
 #include "app/startup.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/files.h"

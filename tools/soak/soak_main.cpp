@@ -20,16 +20,16 @@
 #include <map>
 #include <string>
 
+#include "app/startup.h"
 #include "frontend/match_presets.h"
 #include "frontend/team_setup.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
-#include "match/match_setup.h"
+#include "match/match_start.h"
 #include "platform/app.h"
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "shell/game.h"
-#include "app/startup.h"
 #include "state/anim_numbers.h"
 #include "state/items.h"
 #include "state/match_settings.h"

@@ -1,4 +1,4 @@
-#include "match/match_setup.h"
+#include "match/match_start.h"
 
 #include <algorithm>
 #include <iterator>
@@ -19,7 +19,6 @@
 #include "state/career_state.h"
 #include "state/explosions.h"
 #include "state/frame_table.h"
-#include "state/hold_state.h"
 #include "state/image_catalogue.h"
 #include "state/items.h"
 #include "state/lookup.h"

@@ -1,4 +1,0 @@
-#include "state/hold_state.h"
-
-
-int wrencher = 0;
