@@ -101,6 +101,9 @@ void RunStartup() {
     FormFolderPaths();
     PrepareUserFolder(appSupport, appResource);
     ClearUnfinishedSaves(appSupport);
+    // Between steps, once the user folder is whole: a signal that came during its copy
+    // ends the program here rather than when the window is up.
+    plat::keepWindowAlive();
     // The pictures decode on every core while the fonts load and the intro plays; the
     // tables below still load them in their place, after the intro.
     DecodeStartupImagesAhead();
@@ -108,6 +111,7 @@ void RunStartup() {
     plat::showPointer(false);
     plat::seedRandom(plat::millisecs());
     LoadFonts();
+    plat::keepWindowAlive();
     resetgraphics();
     MenuCanvas();
     ShowLoadingCard();

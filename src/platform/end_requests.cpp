@@ -18,8 +18,8 @@
 namespace plat::detail {
 namespace {
 
-// The signal handler's only work: noting which signal came. The main thread ends the
-// program the next time it takes in events.
+// The signal handler notes which signal came; the main thread ends the program the next
+// time it takes in events, or the handler does at once while the display is awaited.
 std::atomic<int> g_signal{0};
 static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only touch lock-free atomics");
 
@@ -27,7 +27,14 @@ constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 struct sigaction g_previous[std::size(kEndSignals)];
 bool g_caught = false;
 
-extern "C" void noteEndSignal(int signal) { g_signal.store(signal); }
+// How many DisplayWaits are alive (only the main thread makes them).
+std::atomic<int> g_displayWaits{0};
+
+extern "C" void noteEndSignal(int signal) {
+    g_signal.store(signal);
+    // _Exit is safe in a handler; nothing is being written while the display is awaited.
+    if (g_displayWaits.load() > 0) std::_Exit(kSignalExitBase + signal);
+}
 
 }  // namespace
 
@@ -48,6 +55,9 @@ void releaseEndSignals() {
     for (std::size_t i = 0; i < std::size(kEndSignals); ++i) sigaction(kEndSignals[i], &g_previous[i], nullptr);
     g_caught = false;
 }
+
+DisplayWait::DisplayWait() { g_displayWaits.fetch_add(1); }
+DisplayWait::~DisplayWait() { g_displayWaits.fetch_sub(1); }
 
 void endIfSignalled() {
     if (const int signal = g_signal.load()) endAtOnce(kSignalExitBase + signal);

@@ -87,6 +87,17 @@ void endIfSignalled();
 [[noreturn]] void endAtOnce(int code);
 // A signal's exit code is this plus its number, as a shell reports a signalled command.
 constexpr int kSignalExitBase = 128;
+// While one is alive the main thread is waiting on the display (a window opening, a frame
+// going out), where no file is written: a signal then ends the program from its handler.
+// On a busy machine a software-rendered frame can take seconds, and the player who sent
+// the signal would wait that long for the next look at the flag.
+class DisplayWait {
+public:
+    DisplayWait();
+    ~DisplayWait();
+    DisplayWait(const DisplayWait&) = delete;
+    DisplayWait& operator=(const DisplayWait&) = delete;
+};
 
 // ---- the headless side --------------------------------------------------------------------
 // Runs the script for a newly delivered tick (may end the program).

@@ -143,6 +143,7 @@ bool openHeadless(int w, int h) {
 }
 
 bool openWindow(int w, int h, bool fullscreen, bool waitForRefresh) {
+    const detail::DisplayWait wait;
     // A headless run shown in a window starts the video system only here.
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -328,6 +329,7 @@ void flip() {
     const bool shown = frameWanted();
     if (shown) {
         if (!g.frameOpen) openFrame();
+        const detail::DisplayWait wait;
         showTarget();
         SDL_RenderPresent(g.renderer);
         g.lastShown = std::chrono::steady_clock::now();
@@ -349,6 +351,7 @@ void keepWindowAlive() {
     const auto now = std::chrono::steady_clock::now();
     if (now - g.lastShown < kShowAgainAfter) return;
     // The frame target still holds the last frame drawn.
+    const detail::DisplayWait wait;
     showTarget();
     SDL_RenderPresent(g.renderer);
     g.lastShown = now;

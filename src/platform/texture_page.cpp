@@ -95,6 +95,7 @@ void TexturePage::upload() {
 }
 
 void TexturePage::send() {
+    const DisplayWait wait;
     std::vector<std::uint32_t> argb(std::size_t(width_) * std::size_t(height_));
     const std::uint8_t* p = rgba_.data();
     for (std::uint32_t& px : argb) {

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,7 +38,12 @@ WindowRun runWithAWindow(const std::string& binary, const std::string& filter) {
     if (display && *display) return WindowRun::Here;
     if (runCommand("command -v xvfb-run >/dev/null 2>&1") != 0) return WindowRun::Nowhere;
     const std::string self = binFolder() + binary;
-    EXPECT_EQ(runCommand("xvfb-run -a -s '-screen 0 1024x768x24' " + self + " --gtest_filter='" + filter +
+    // ctest runs several window tests at once, and two `xvfb-run -a` started together can
+    // both take the first free server number, so one of them fails to start. Each search
+    // starts from a number of this process's own.
+    const std::string serverNumber = std::to_string(1000 + getpid() % 50000);
+    EXPECT_EQ(runCommand("xvfb-run -a -n " + serverNumber + " -s '-screen 0 1024x768x24' " + self +
+                         " --gtest_filter='" + filter +
                          "' >/dev/null 2>&1"),
               0)
         << "run " << self << " --gtest_filter='" << filter << "' under a display to see why";
