@@ -77,9 +77,9 @@ void row(const Step& s, int a, int v) {
 
 void steer(const Step& s, int a) {
     const int t = pAnimTim[a];
-    if (t < s.tick || t > s.last) return;
-    if (cLeft[a] != 0) pInitDir[a] = s.n;
-    if (cRight[a] != 0) pInitDir[a] = 1 - s.n;
+    if (t < s.tick || t > s.steer.last) return;
+    if (cLeft[a] != 0) pInitDir[a] = s.steer.left;
+    if (cRight[a] != 0) pInitDir[a] = 1 - s.steer.left;
 }
 
 int attribute(Attr attr, int a) {
@@ -93,9 +93,7 @@ int attribute(Attr attr, int a) {
 
 void botch(const Step& s, int a, int v) {
     const bool onItsTick = pAnimTim[a] == s.tick;
-    const auto draw = static_cast<BotchDraw>(s.k & 1);
-    const auto facings = static_cast<BotchFacing>(s.k >> 1);
-    if (!onItsTick && draw == BotchDraw::OnItsTick) return;
+    if (!onItsTick && s.botch.draw == BotchDraw::OnItsTick) return;
     // OneIn draws whatever the bound, so the stream is the same botched or not.
     const bool botched = OneIn(BotchQuotient(s, a));
     // A victim that already fell cannot be dropped: the move ends normally.
@@ -104,7 +102,7 @@ void botch(const Step& s, int a, int v) {
     pHP[v] = 0;
     pY[a] = Rnd(pInitY[a], pInitY[a] + kBotchAttackerShake);
     pY[v] = Rnd(pInitY[a] - kBotchVictimShake, pInitY[a]);
-    const float flip = facings == BotchFacing::CoinFlip ? 2.0f : 1.0f;
+    const float flip = s.botch.facing == BotchFacing::CoinFlip ? 2.0f : 1.0f;
     pDir[a] = TruncRnd(0, flip);
     pDir[v] = TruncRnd(0, flip);
     CrowdReaction(v);
@@ -112,10 +110,10 @@ void botch(const Step& s, int a, int v) {
 }
 
 void playSound(const Step& s) {
-    switch (static_cast<Snd>(s.n)) {
+    switch (s.sound.sound) {
     case Snd::Fall: plat::playSound(sFall); break;
     case Snd::Impact: plat::playSound(sImpact); break;
-    case Snd::Hit: plat::playSound(Lookup(sHit, s.m)); break;
+    case Snd::Hit: plat::playSound(Lookup(sHit, s.sound.hit)); break;
     }
 }
 
@@ -128,32 +126,32 @@ bool effect(const MoveCard& c, const Step& s, int a, int v) {
     switch (s.op) {
     case Op::Sound: playSound(s); break;
     case Op::Smash: {
-        const int lander = static_cast<Who>(s.n) == Who::Attacker ? a : v;
-        if (lander > 0) MoveSmash(lander, static_cast<int>(pInitY[a] + s.f));
+        const int lander = s.smash.who == Who::Attacker ? a : v;
+        if (lander > 0) MoveSmash(lander, static_cast<int>(pInitY[a] + s.smash.offset));
         break;
     }
-    case Op::Pain: if (victim) PainCry(v, s.n); break;
+    case Op::Pain: if (victim) PainCry(v, s.cry); break;
     case Op::StunOut: if (victim) pHP[v] = 0; break;
-    case Op::Damage: if (victim) pHealth[v] -= s.n; break;
+    case Op::Damage: if (victim) pHealth[v] -= s.damage; break;
     case Op::Down: if (victim) pDown[v] = 1; break;
-    case Op::DownTime: if (victim) pDT[v] = (s.n - pHealth[v]) * s.m + s.k; break;
+    case Op::DownTime: if (victim) pDT[v] = (s.downTime.base - pHealth[v]) * s.downTime.scale + s.downTime.extra; break;
     case Op::Heat:
-        pHeat[a] += s.n;
-        if (victim) pHeat[v] -= s.m;
+        pHeat[a] += s.heat.gained;
+        if (victim) pHeat[v] -= s.heat.lost;
         break;
-    case Op::Crowd: MoveCrowdReaction(a, s.f); break;
+    case Op::Crowd: MoveCrowdReaction(a, s.crowdFrom); break;
     case Op::HeavyPop: Pop(a, kCrowdCheer, Rnd(kHeavyPopFrom, Popularity(a))); break;
     case Op::FinisherPop: Pop(a, kCrowdCheer, Popularity(a)); break;
     case Op::VictimCrowd: if (victim) CrowdReaction(v); break;
-    case Op::Cut: if (victim) Blade(v, s.n); break;
-    case Op::DeadFrame: if (victim) pDeadFrame[v] = s.n; break;
+    case Op::Cut: if (victim) Blade(v, s.cutChance); break;
+    case Op::DeadFrame: if (victim) pDeadFrame[v] = s.deadFrame; break;
     case Op::SpecialBonus:
         if (pSpecial[a] != 1 || !victim) break;
         pHealth[v] -= kBonusDamage;
         pDT[v] += kBonusBase - pHealth[v];
-        pSpecialTim[a] -= s.n;
+        pSpecialTim[a] -= s.spend;
         break;
-    case Op::FinisherCost: pSpecialTim[a] -= s.n; break;
+    case Op::FinisherCost: pSpecialTim[a] -= s.spend; break;
     case Op::RopeExit:
         if (ThrowRopeExit(c.move, a, v)) return false;
         break;
@@ -170,7 +168,7 @@ void finish(const MoveCard& c, int a, int v) {
     if (e.attackerFrame != kDash) pFrame[a] = e.attackerFrame == kStandFrame ? pStandFrame[a] : e.attackerFrame;
     pAnim[a] = e.attackerAnim;
     if (e.resetAttackerTimer) pAnimTim[a] = 0;
-    pReady[a] = e.attackerAnim == 0 ? 1 : 0;
+    pReady[a] = e.attackerAnim == kAnimStanding ? 1 : 0;
     pY[a] = pInitY[a];
     if (v > 0) {
         if (e.victimFrame != kDash) pFrame[v] = e.victimFrame;
@@ -193,7 +191,9 @@ void finish(const MoveCard& c, int a, int v) {
 
 }  // namespace
 
-int BotchQuotient(const Step& s, int a) { return s.m > 0 ? attribute(static_cast<Attr>(s.n), a) / s.m : 0; }
+int BotchQuotient(const Step& s, int a) {
+    return s.botch.divisor > 0 ? attribute(s.botch.attr, a) / s.botch.divisor : 0;
+}
 
 void RunCard(const MoveCard& c, int a) {
     const int v = pGrappling[a];

@@ -58,6 +58,9 @@
 #include <cstdint>
 #include <span>
 
+#include "state/anim_numbers.h"
+#include "state/slot_condition.h"
+
 namespace card {
 
 // A cell the step does not write.
@@ -118,16 +121,52 @@ enum class BotchFacing : std::uint8_t { CoinFlip, Zero };
 enum class Snd : std::uint8_t { Fall, Impact, Hit };
 enum class Who : std::uint8_t { Victim, Attacker };
 
+// Each op reads only its own members; the phrases below fill them.
+struct SteerArgs {
+    int last = 0;   // the window's last tick, included
+    int left = 0;   // the move direction a held left sets
+};
+struct BotchArgs {
+    Attr attr = Attr::Str;
+    int divisor = 0;
+    BotchDraw draw = BotchDraw::OnItsTick;
+    BotchFacing facing = BotchFacing::CoinFlip;
+};
+struct SoundArgs {
+    Snd sound = Snd::Fall;
+    int hit = 0;   // which hit sound, for Snd::Hit
+};
+struct SmashArgs {
+    Who who = Who::Victim;
+    float offset = 0;   // the landing line from the attacker's start depth
+};
+struct DownTimeArgs {
+    int base = 0, scale = 0, extra = 0;   // (base - health) * scale + extra
+};
+struct HeatArgs {
+    int gained = 0, lost = 0;   // the attacker's rise, the victim's fall
+};
+
 struct Step {
     Op op = Op::Row;
-    int tick = 0;       // Row: applies while T > tick; At: T == tick; Steer/Botch: first tick
-    int last = 0;       // Steer: last tick, included
-    int n = 0, m = 0, k = 0;   // whole-number arguments of the step
-    float f = 0;        // real argument (Smash's landing offset, Crowd's low volume)
+    int tick = 0;   // Row: applies while T > tick; At: T == tick; Steer/Botch: first tick
+    // Row: the attacker's and the victim's cells, and what else the row does.
+    Pose a{}, v{};
+    bool atRest = false;      // also marks both blocking positions
+    int victimAnim = kDash;   // also puts the victim in this animation, not ready
+    SteerArgs steer{};
+    BotchArgs botch{};
     bool guarded = true;   // At: only while the link holds
-    Pose a{}, v{};      // Row: the attacker's and the victim's cells
-    bool atRest = false;   // Row: also marks both blocking positions
-    int victimAnim = kDash;   // Row: also puts the victim in this animation, not ready
+    SoundArgs sound{};
+    SmashArgs smash{};
+    DownTimeArgs downTime{};
+    HeatArgs heat{};
+    int cry = 0;           // Pain
+    int damage = 0;        // Damage
+    int cutChance = 0;     // Cut
+    int deadFrame = 0;     // DeadFrame
+    int spend = 0;         // SpecialBonus, FinisherCost: ticks of the special budget
+    float crowdFrom = 0;   // Crowd: the lowest volume
 };
 
 constexpr Step Row(int after, Pose a, Pose v) { return {.op = Op::Row, .tick = after, .a = a, .v = v}; }
@@ -138,33 +177,34 @@ constexpr Step RowVictimIn(int after, Pose a, Pose v, int anim) {
     return {.op = Op::Row, .tick = after, .a = a, .v = v, .victimAnim = anim};
 }
 constexpr Step Steer(int first, int last, int left) {
-    return {.op = Op::Steer, .tick = first, .last = last, .n = left};
+    return {.op = Op::Steer, .tick = first, .steer = {.last = last, .left = left}};
 }
 constexpr Step Botch(int tick, Attr attr, int divisor, BotchDraw draw = BotchDraw::OnItsTick,
                      BotchFacing facing = BotchFacing::CoinFlip) {
-    return {.op = Op::Botch, .tick = tick, .n = static_cast<int>(attr), .m = divisor,
-            .k = static_cast<int>(draw) | static_cast<int>(facing) << 1};
+    return {.op = Op::Botch, .tick = tick, .botch = {.attr = attr, .divisor = divisor, .draw = draw, .facing = facing}};
 }
 constexpr Step At(int tick) { return {.op = Op::At, .tick = tick}; }
 constexpr Step AtUnguarded(int tick) { return {.op = Op::At, .tick = tick, .guarded = false}; }
-constexpr Step Sound(Snd s, int n = 0) { return {.op = Op::Sound, .n = static_cast<int>(s), .m = n}; }
+constexpr Step Sound(Snd s, int hit = 0) { return {.op = Op::Sound, .sound = {.sound = s, .hit = hit}}; }
 constexpr Step Smash(Who who = Who::Victim, float offset = 0) {
-    return {.op = Op::Smash, .n = static_cast<int>(who), .f = offset};
+    return {.op = Op::Smash, .smash = {.who = who, .offset = offset}};
 }
-constexpr Step Pain(int n) { return {.op = Op::Pain, .n = n}; }
+constexpr Step Pain(int cry) { return {.op = Op::Pain, .cry = cry}; }
 constexpr Step StunOut() { return {.op = Op::StunOut}; }
-constexpr Step Damage(int d) { return {.op = Op::Damage, .n = d}; }
+constexpr Step Damage(int points) { return {.op = Op::Damage, .damage = points}; }
 constexpr Step Down() { return {.op = Op::Down}; }
-constexpr Step DownTime(int base, int mul, int k = 0) { return {.op = Op::DownTime, .n = base, .m = mul, .k = k}; }
-constexpr Step Heat(int up, int down) { return {.op = Op::Heat, .n = up, .m = down}; }
-constexpr Step Crowd(float lo) { return {.op = Op::Crowd, .f = lo}; }
+constexpr Step DownTime(int base, int scale, int extra = 0) {
+    return {.op = Op::DownTime, .downTime = {.base = base, .scale = scale, .extra = extra}};
+}
+constexpr Step Heat(int gained, int lost) { return {.op = Op::Heat, .heat = {.gained = gained, .lost = lost}}; }
+constexpr Step Crowd(float lo) { return {.op = Op::Crowd, .crowdFrom = lo}; }
 constexpr Step HeavyPop() { return {.op = Op::HeavyPop}; }
 constexpr Step FinisherPop() { return {.op = Op::FinisherPop}; }
 constexpr Step VictimCrowd() { return {.op = Op::VictimCrowd}; }
-constexpr Step Cut(int chance) { return {.op = Op::Cut, .n = chance}; }
-constexpr Step DeadFrame(int f) { return {.op = Op::DeadFrame, .n = f}; }
-constexpr Step SpecialBonus(int spend = 300) { return {.op = Op::SpecialBonus, .n = spend}; }
-constexpr Step FinisherCost(int spend = 300) { return {.op = Op::FinisherCost, .n = spend}; }
+constexpr Step Cut(int chance) { return {.op = Op::Cut, .cutChance = chance}; }
+constexpr Step DeadFrame(int frame) { return {.op = Op::DeadFrame, .deadFrame = frame}; }
+constexpr Step SpecialBonus(int spend = 300) { return {.op = Op::SpecialBonus, .spend = spend}; }
+constexpr Step FinisherCost(int spend = 300) { return {.op = Op::FinisherCost, .spend = spend}; }
 constexpr Step RopeExit() { return {.op = Op::RopeExit}; }
 
 // The hand-over on the first tick with T > after, in this order: the attacker's frame,
@@ -173,7 +213,7 @@ constexpr Step RopeExit() { return {.op = Op::RopeExit}; }
 // attacker's stun drop. x and layers stay as the last row left them.
 struct End {
     int after = 0;
-    int attackerAnim = 0;           // 0 standing and ready, 26 getting up, 27 rising
+    int attackerAnim = kAnimStanding;   // standing (and ready), kAnimGetUp or kAnimRiseAfterHold
     int attackerFrame = kDash;      // kDash keeps the last row's, kStandFrame his stance
     int victimFrame = kDash;
     float victimDy = 0;             // the victim's end depth from the attacker's start depth

@@ -75,12 +75,13 @@ std::string faults(const MoveCard& c, const std::set<int>& frames) {
             frame(s.v.frame, "row");
             break;
         case Op::Steer:
-            if (s.tick > s.last || s.tick < 0 || s.last > end) out << "window " << s.tick << ".." << s.last << "\n";
-            if (s.n != 0 && s.n != 1) out << "window turns to " << s.n << "\n";
+            if (s.tick > s.steer.last || s.tick < 0 || s.steer.last > end)
+                out << "window " << s.tick << ".." << s.steer.last << "\n";
+            if (s.steer.left != 0 && s.steer.left != 1) out << "window turns to " << s.steer.left << "\n";
             break;
         case Op::Botch:
             if (s.tick <= 0 || s.tick > end) out << "botch at " << s.tick << "\n";
-            if (s.m <= 0) out << "botch divisor " << s.m << "\n";
+            if (s.botch.divisor <= 0) out << "botch divisor " << s.botch.divisor << "\n";
             break;
         case Op::At:
             if (s.tick <= 0 || s.tick > end) out << "event at " << s.tick << " outside the move\n";
