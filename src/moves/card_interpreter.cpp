@@ -25,27 +25,34 @@ constexpr float kBotchAttackerShake = 5, kBotchVictimShake = 10;
 constexpr int kBonusDamage = 5, kBonusBase = 200;
 constexpr float kHeavyPopFrom = 0.4f;
 
-int facing(Face f, int dir) { return f == Face::Same ? dir : 1 - dir; }
-
 void poseSide(const Pose& p, int slot, int a) {
     if (p.frame != kDash) pFrame[slot] = p.frame;
     if (p.dy != kDash) pY[slot] = pInitY[a] + p.dy;
     if (p.layer != kDash) pZ[slot] = pInitZ[a] + p.layer;
 }
 
-void placeSide(const Pose& p, int slot, int a) {
+// x from fromX, the card's anchor.
+void placeSide(const Pose& p, int slot, int a, float fromX) {
     const int dir = pInitDir[a];
-    if (p.x.set()) wX[slot] = pInitX[a] + (dir == 0 ? p.x.a : p.x.b);
-    if (p.face != Face::Keep) pDir[slot] = facing(p.face, dir);
+    if (p.x.set()) wX[slot] = fromX + (dir == 0 ? p.x.a : p.x.b);
+    if (p.face != Face::Keep) pDir[slot] = Facing(p.face, dir);
 }
+
+// Anchored on a victim that is gone, the attacker has nothing to be placed against.
+bool framesOnly(const MoveCard& c, int v) { return c.anchor == Anchor::Victim && v <= 0; }
 
 void repin(const MoveCard& c, int a, int v) {
     pReady[a] = 0;
-    pZ[a] = pInitZ[a];
     pFrame[a] = c.attackerBase;
-    wX[a] = pInitX[a];
+    if (framesOnly(c, v)) return;
+    pZ[a] = pInitZ[a];
+    if (c.anchor == Anchor::Attacker) {
+        wX[a] = pInitX[a];
+        pDir[a] = pInitDir[a];
+    } else {
+        pInitX[a] = wX[a];
+    }
     pY[a] = pInitY[a];
-    pDir[a] = pInitDir[a];
     if (v <= 0) return;
     pFrame[v] = c.victimBase;
     wX[v] = pInitX[v];
@@ -62,12 +69,17 @@ void markBlocking(int a, int v) {
     pOldY[v] = pInitY[v];
 }
 
-void row(const Step& s, int a, int v) {
+void row(const MoveCard& c, const Step& s, int a, int v) {
     if (pAnimTim[a] <= s.tick) return;
+    if (framesOnly(c, v)) {
+        if (s.a.frame != kDash) pFrame[a] = s.a.frame;
+        return;
+    }
+    const float fromX = c.anchor == Anchor::Victim ? pInitX[v] : pInitX[a];
     poseSide(s.a, a, a);
     if (v > 0) poseSide(s.v, v, a);
-    placeSide(s.a, a, a);
-    if (v > 0) placeSide(s.v, v, a);
+    placeSide(s.a, a, a, fromX);
+    if (v > 0) placeSide(s.v, v, a, fromX);
     if (s.atRest) markBlocking(a, v);
     if (s.victimAnim != kDash && v > 0) {
         pAnim[v] = s.victimAnim;
@@ -176,7 +188,8 @@ void finish(const MoveCard& c, int a, int v) {
         if (e.resetVictimTimer) pAnimTim[v] = 0;
         pReady[v] = 0;
         pY[v] = pInitY[a] + e.victimDy;
-        if (e.victimFace != Face::Keep) pDir[v] = facing(e.victimFace, pInitDir[a]);
+        const int turnedFrom = c.anchor == Anchor::Victim ? pInitDir[v] : pInitDir[a];
+        if (e.victimFace != Face::Keep) pDir[v] = Facing(e.victimFace, turnedFrom);
     }
     pOldX[a] = wX[a];
     pOldY[a] = pInitY[a];
@@ -201,7 +214,7 @@ void RunCard(const MoveCard& c, int a) {
     bool firing = false;   // inside an event group that fires this tick
     for (const Step& s : c.steps) {
         switch (s.op) {
-        case Op::Row: firing = false; row(s, a, v); break;
+        case Op::Row: firing = false; row(c, s, a, v); break;
         case Op::Steer: firing = false; steer(s, a); break;
         case Op::Botch: firing = false; botch(s, a, v); break;
         case Op::At: firing = pAnimTim[a] == s.tick && (!s.guarded || pGrappling[a] > 0); break;

@@ -16,7 +16,8 @@
 //       when facing -x. dy and layer add to the attacker's start depth and layer and
 //       never mirror. Face::Same faces the attacker's move direction, Face::Opp the
 //       other way. kDash (or Face::Keep) in any cell leaves that value as it was.
-//       Every offset, the victim's included, is measured from the ATTACKER's snapshot.
+//       Every offset, the victim's included, is measured from the ATTACKER's snapshot
+//       (x from the victim's start x on a card anchored on the victim, see Anchor).
 //       RowAtRest(k, ...) is a row that also marks where both now lie (pOldX, pOldY) on
 //       every tick it applies, for the moves in which both lie flat before the end.
 //       RowVictimIn(k, a, v, anim) is a row that also puts the victim in animation anim
@@ -68,7 +69,10 @@ constexpr int kDash = -30000;
 // The attacker's own standing frame (pStandFrame), as an end frame.
 constexpr int kStandFrame = -30001;
 
+// A facing measured from a start facing (0 +x, 1 -x): the same or the opposite one; Keep
+// is for a cell that leaves the facing as it was.
 enum class Face : std::uint8_t { Keep, Same, Opp };
+constexpr int Facing(Face f, int startDir) { return f == Face::Same ? startDir : 1 - startDir; }
 
 // An x cell: offset for a move made facing +x and for one made facing -x.
 struct XCell {
@@ -223,12 +227,24 @@ struct End {
     bool stunDrop = true;
 };
 
+// Whose start x a card's x cells are measured from.
+enum class Anchor : std::uint8_t {
+    // The attacker's: the re-pin puts him back on his start x and facing every tick.
+    Attacker,
+    // The victim's, for a move begun over a downed man, as the ground holds measure: the
+    // re-pin leaves the attacker's x and facing alone (his start x follows him); with the
+    // victim gone he shows only his frames where he stands; the end turns the victim from
+    // its own start facing.
+    Victim,
+};
+
 struct MoveCard {
     int move = 0;
     std::span<const Step> steps;
     End end;
     int attackerBase = 700;   // the re-pin frames
     int victimBase = 710;
+    Anchor anchor = Anchor::Attacker;
 };
 
 }  // namespace card
