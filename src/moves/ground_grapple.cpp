@@ -5,6 +5,7 @@
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
 #include "moves/grapple_states.h"
+#include "moves/ground_holds.h"
 #include "moves/move_start.h"
 #include "moves/standing_moves.h"
 #include "platform/audio.h"
@@ -46,7 +47,8 @@ constexpr int kEscapeStrikeOdds = 2;
 
 constexpr int kLetGoSound = 2, kLetGoEnds = 20;
 
-constexpr LiftStage kLift[] = {{0, 401, 954}, {21, 20, 360}, {36, 703, 20}};
+// The lift starts from the ground holds' base pose, the holder kneeling over him.
+constexpr LiftStage kLift[] = {{0, kGroundHolderBaseFrame, kGroundVictimBaseFrame}, {21, 20, 360}, {36, 703, 20}};
 constexpr int kLiftEnds = 45;
 constexpr int kLiftedStun = 3;
 

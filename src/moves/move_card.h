@@ -1,14 +1,16 @@
 // A grapple move as data: the card that one interpreter (card_interpreter.h) plays for
-// every standing and special move. No move has code of its own.
+// every standing and special move and the throws from a ground grip. No move has code
+// of its own.
 //
 // How to write a card
 // -------------------
 // A card is an ordered list of steps plus an end record. Every tick of the move, on the
-// attacker's call, the interpreter first re-pins both wrestlers (attacker in frame 700 at
-// his start snapshot, victim in frame 710 at its own snapshot x and facing, on the
-// attacker's start depth, layer left alone), then walks the steps top to bottom, then
-// tests the end. T below is the attacker's counter pAnimTim as it stands when the step
-// is reached (a botch sets it to 0, so nothing after a botch applies that tick).
+// attacker's call, the interpreter first re-pins both wrestlers (attacker in his base
+// frame, 700 unless the card says, at his start snapshot; victim in its base frame, 710,
+// at its own snapshot x and facing, on the attacker's start depth, layer left alone),
+// then walks the steps top to bottom, then tests the end. T below is the attacker's
+// counter pAnimTim as it stands when the step is reached (a botch sets it to 0, so
+// nothing after a botch applies that tick).
 //
 //   Row(k, P(frame, dx, dy, layer, face), P(...))   attacker then victim; applies while
 //       T > k. dx is for an attacker who started facing +x and is mirrored otherwise;
@@ -51,9 +53,10 @@
 //       (see End below for what each field changes).
 //
 // Cards are constexpr arrays in files named by what they hold (cards_slams.cpp...),
-// each exposing its cards as a span; card_registry.cpp lists those spans. A new need
-// gets a new field or effect with a default, so every card already written still
-// compiles and plays the same.
+// each exposing its cards as a span; card_registry.cpp lists those spans with the move
+// routine that plays them, and each routine's chain gets a block per card from there.
+// A new need gets a new field or effect with a default, so every card already written
+// still compiles and plays the same (the anchor is one: see Anchor).
 #pragma once
 
 #include <cstdint>
