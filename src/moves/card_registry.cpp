@@ -1,6 +1,5 @@
 #include "moves/card_registry.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 

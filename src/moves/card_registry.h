@@ -1,7 +1,7 @@
 // The card groups, each in its own file named by what it holds, and the registry that
 // lists them (card_registry.cpp) with the move routine that plays each group. A new
 // group adds one declaration here and one line there; the routines' chains are built
-// from the registry (move_chains.h).
+// from the registry (registry_chain.h).
 #pragma once
 
 #include <cstdint>
