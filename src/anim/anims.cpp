@@ -14,7 +14,7 @@
 #include "anim/taunts.h"
 #include "anim/turnbuckles.h"
 #include "moves/ground_moves.h"
-#include "moves/heavy_moves.h"
+#include "moves/special_moves.h"
 #include "moves/standing_moves.h"
 #include "state/slot_figure.h"
 

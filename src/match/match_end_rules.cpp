@@ -21,7 +21,6 @@ namespace {
 constexpr int kFinalRound = 48;
 constexpr int kChampWorld = 1, kChampHardcore = 2, kChampTag = 3;
 
-int pop(int s) { return attPop[s]; }
 
 // The wrestler with strictly the most falls; 0 when the top count is shared.
 int mostFallsWrestler() {

@@ -26,27 +26,34 @@ constexpr float kBotchAttackerShake = 5, kBotchVictimShake = 10;
 constexpr int kBonusDamage = 5;
 constexpr float kHeavyPopFrom = 0.4f;
 
-int facing(Face f, int dir) { return f == Face::Same ? dir : 1 - dir; }
-
 void poseSide(const Pose& p, int slot, int a) {
     if (p.frame != kDash) pFrame[slot] = p.frame;
     if (p.dy != kDash) pY[slot] = pInitY[a] + p.dy;
     if (p.layer != kDash) pZ[slot] = pInitZ[a] + p.layer;
 }
 
-void placeSide(const Pose& p, int slot, int a) {
+// x from fromX, the card's anchor.
+void placeSide(const Pose& p, int slot, int a, float fromX) {
     const int dir = pInitDir[a];
-    if (p.x.set()) wX[slot] = pInitX[a] + (dir == 0 ? p.x.a : p.x.b);
-    if (p.face != Face::Keep) pDir[slot] = facing(p.face, dir);
+    if (p.x.set()) wX[slot] = fromX + (dir == 0 ? p.x.a : p.x.b);
+    if (p.face != Face::Keep) pDir[slot] = Facing(p.face, dir);
 }
+
+// Anchored on a victim that is gone, the attacker has nothing to be placed against.
+bool framesOnly(const MoveCard& c, int v) { return c.anchor == Anchor::Victim && v <= 0; }
 
 void repin(const MoveCard& c, int a, int v) {
     pReady[a] = 0;
-    pZ[a] = pInitZ[a];
     pFrame[a] = c.attackerBase;
-    wX[a] = pInitX[a];
+    if (framesOnly(c, v)) return;
+    pZ[a] = pInitZ[a];
+    if (c.anchor == Anchor::Attacker) {
+        wX[a] = pInitX[a];
+        pDir[a] = pInitDir[a];
+    } else {
+        pInitX[a] = wX[a];
+    }
     pY[a] = pInitY[a];
-    pDir[a] = pInitDir[a];
     if (v <= 0) return;
     pFrame[v] = c.victimBase;
     wX[v] = pInitX[v];
@@ -63,12 +70,17 @@ void markBlocking(int a, int v) {
     pOldY[v] = pInitY[v];
 }
 
-void row(const Step& s, int a, int v) {
+void row(const MoveCard& c, const Step& s, int a, int v) {
     if (pAnimTim[a] <= s.tick) return;
+    if (framesOnly(c, v)) {
+        if (s.a.frame != kDash) pFrame[a] = s.a.frame;
+        return;
+    }
+    const float fromX = c.anchor == Anchor::Victim ? pInitX[v] : pInitX[a];
     poseSide(s.a, a, a);
     if (v > 0) poseSide(s.v, v, a);
-    placeSide(s.a, a, a);
-    if (v > 0) placeSide(s.v, v, a);
+    placeSide(s.a, a, a, fromX);
+    if (v > 0) placeSide(s.v, v, a, fromX);
     if (s.atRest) markBlocking(a, v);
     if (s.victimAnim != kDash && v > 0) {
         pAnim[v] = s.victimAnim;
@@ -78,9 +90,9 @@ void row(const Step& s, int a, int v) {
 
 void steer(const Step& s, int a) {
     const int t = pAnimTim[a];
-    if (t < s.tick || t > s.last) return;
-    if (cLeft[a] != 0) pInitDir[a] = s.n;
-    if (cRight[a] != 0) pInitDir[a] = 1 - s.n;
+    if (t < s.tick || t > s.steer.last) return;
+    if (cLeft[a] != 0) pInitDir[a] = s.steer.left;
+    if (cRight[a] != 0) pInitDir[a] = 1 - s.steer.left;
 }
 
 int attribute(Attr attr, int a) {
@@ -94,9 +106,7 @@ int attribute(Attr attr, int a) {
 
 void botch(const Step& s, int a, int v) {
     const bool onItsTick = pAnimTim[a] == s.tick;
-    const auto draw = static_cast<BotchDraw>(s.k & 1);
-    const auto facings = static_cast<BotchFacing>(s.k >> 1);
-    if (!onItsTick && draw == BotchDraw::OnItsTick) return;
+    if (!onItsTick && s.botch.draw == BotchDraw::OnItsTick) return;
     // OneIn draws whatever the bound, so the stream is the same botched or not.
     const bool botched = OneIn(BotchQuotient(s, a));
     // A victim that already fell cannot be dropped: the move ends normally.
@@ -105,7 +115,7 @@ void botch(const Step& s, int a, int v) {
     StunOut(v);
     pY[a] = Rnd(pInitY[a], pInitY[a] + kBotchAttackerShake);
     pY[v] = Rnd(pInitY[a] - kBotchVictimShake, pInitY[a]);
-    const float flip = facings == BotchFacing::CoinFlip ? 2.0f : 1.0f;
+    const float flip = s.botch.facing == BotchFacing::CoinFlip ? 2.0f : 1.0f;
     pDir[a] = TruncRnd(0, flip);
     pDir[v] = TruncRnd(0, flip);
     CrowdReaction(v);
@@ -113,10 +123,10 @@ void botch(const Step& s, int a, int v) {
 }
 
 void playSound(const Step& s) {
-    switch (static_cast<Snd>(s.n)) {
+    switch (s.sound.sound) {
     case Snd::Fall: plat::playSound(sFall); break;
     case Snd::Impact: plat::playSound(sImpact); break;
-    case Snd::Hit: plat::playSound(Lookup(sHit, s.m)); break;
+    case Snd::Hit: plat::playSound(Lookup(sHit, s.sound.hit)); break;
     }
 }
 
@@ -129,32 +139,32 @@ bool effect(const MoveCard& c, const Step& s, int a, int v) {
     switch (s.op) {
     case Op::Sound: playSound(s); break;
     case Op::Smash: {
-        const int lander = static_cast<Who>(s.n) == Who::Attacker ? a : v;
-        if (lander > 0) MoveSmash(lander, static_cast<int>(pInitY[a] + s.f));
+        const int lander = s.smash.who == Who::Attacker ? a : v;
+        if (lander > 0) MoveSmash(lander, static_cast<int>(pInitY[a] + s.smash.offset));
         break;
     }
-    case Op::Pain: if (victim) PainCry(v, s.n); break;
+    case Op::Pain: if (victim) PainCry(v, s.cry); break;
     case Op::StunOut: if (victim) StunOut(v); break;
-    case Op::Damage: if (victim) Hurt(v, s.n, a, c.move); break;
+    case Op::Damage: if (victim) Hurt(v, s.damage, a, c.move); break;
     case Op::Down: if (victim) pDown[v] = 1; break;
-    case Op::DownTime: if (victim) pDT[v] = (s.n - pHealth[v]) * s.m + s.k; break;
+    case Op::DownTime: if (victim) pDT[v] = (s.downTime.base - pHealth[v]) * s.downTime.scale + s.downTime.extra; break;
     case Op::Heat:
-        pHeat[a] += s.n;
-        if (victim) pHeat[v] -= s.m;
+        pHeat[a] += s.heat.gained;
+        if (victim) pHeat[v] -= s.heat.lost;
         break;
-    case Op::Crowd: MoveCrowdReaction(a, s.f); break;
+    case Op::Crowd: MoveCrowdReaction(a, s.crowdFrom); break;
     case Op::HeavyPop: Pop(a, kCrowdCheer, Rnd(kHeavyPopFrom, Popularity(a))); break;
     case Op::FinisherPop: Pop(a, kCrowdCheer, Popularity(a)); break;
     case Op::VictimCrowd: if (victim) CrowdReaction(v); break;
-    case Op::Cut: if (victim) Blade(v, s.n); break;
-    case Op::DeadFrame: if (victim) pDeadFrame[v] = s.n; break;
+    case Op::Cut: if (victim) Blade(v, s.cutChance); break;
+    case Op::DeadFrame: if (victim) pDeadFrame[v] = s.deadFrame; break;
     case Op::SpecialBonus:
         if (pSpecial[a] != 1 || !victim) break;
         Hurt(v, kBonusDamage, a, c.move);
         pDT[v] += HealthLost(v);
-        pSpecialTim[a] -= s.n;
+        pSpecialTim[a] -= s.spend;
         break;
-    case Op::FinisherCost: pSpecialTim[a] -= s.n; break;
+    case Op::FinisherCost: pSpecialTim[a] -= s.spend; break;
     case Op::RopeExit:
         if (ThrowRopeExit(c.move, a, v)) return false;
         break;
@@ -171,7 +181,7 @@ void finish(const MoveCard& c, int a, int v) {
     if (e.attackerFrame != kDash) pFrame[a] = e.attackerFrame == kStandFrame ? pStandFrame[a] : e.attackerFrame;
     pAnim[a] = e.attackerAnim;
     if (e.resetAttackerTimer) pAnimTim[a] = 0;
-    pReady[a] = e.attackerAnim == 0 ? 1 : 0;
+    pReady[a] = e.attackerAnim == kAnimStanding ? 1 : 0;
     pY[a] = pInitY[a];
     if (v > 0) {
         if (e.victimFrame != kDash) pFrame[v] = e.victimFrame;
@@ -179,7 +189,8 @@ void finish(const MoveCard& c, int a, int v) {
         if (e.resetVictimTimer) pAnimTim[v] = 0;
         pReady[v] = 0;
         pY[v] = pInitY[a] + e.victimDy;
-        if (e.victimFace != Face::Keep) pDir[v] = facing(e.victimFace, pInitDir[a]);
+        const int turnedFrom = c.anchor == Anchor::Victim ? pInitDir[v] : pInitDir[a];
+        if (e.victimFace != Face::Keep) pDir[v] = Facing(e.victimFace, turnedFrom);
     }
     pOldX[a] = wX[a];
     pOldY[a] = pInitY[a];
@@ -194,7 +205,9 @@ void finish(const MoveCard& c, int a, int v) {
 
 }  // namespace
 
-int BotchQuotient(const Step& s, int a) { return s.m > 0 ? attribute(static_cast<Attr>(s.n), a) / s.m : 0; }
+int BotchQuotient(const Step& s, int a) {
+    return s.botch.divisor > 0 ? attribute(s.botch.attr, a) / s.botch.divisor : 0;
+}
 
 void RunCard(const MoveCard& c, int a) {
     const int v = pGrappling[a];
@@ -202,7 +215,7 @@ void RunCard(const MoveCard& c, int a) {
     bool firing = false;   // inside an event group that fires this tick
     for (const Step& s : c.steps) {
         switch (s.op) {
-        case Op::Row: firing = false; row(s, a, v); break;
+        case Op::Row: firing = false; row(c, s, a, v); break;
         case Op::Steer: firing = false; steer(s, a); break;
         case Op::Botch: firing = false; botch(s, a, v); break;
         case Op::At: firing = pAnimTim[a] == s.tick && (!s.guarded || pGrappling[a] > 0); break;

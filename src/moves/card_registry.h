@@ -1,7 +1,10 @@
-// The card groups, each in its own file named by what it holds; card_registry.cpp lists
-// them. A new group adds one declaration here and one line there.
+// The card groups, each in its own file named by what it holds, and the registry that
+// lists them (card_registry.cpp) with the move routine that plays each group. A new
+// group adds one declaration here and one line there; the routines' chains are built
+// from the registry (registry_chain.h).
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "moves/move_card.h"
@@ -27,3 +30,17 @@ std::span<const card::MoveCard> SpecialDiveCards();          // moonsault, frog 
 std::span<const card::MoveCard> FinisherFaceFirstCards();   // specials down face or head first
 std::span<const card::MoveCard> FinisherLiftCards();        // specials lifted high, down on the back
 std::span<const card::MoveCard> FinisherTakedownCards();    // specials taken down without a lift
+std::span<const card::MoveCard> GroundThrowCards();   // thrown from a grip on a downed man
+
+// The move routine whose chain plays a card: the standing moves and the specials are
+// started from the lock-up, the ground moves from a grip on a downed man.
+enum class CardChain : std::uint8_t { Standing, Special, Ground };
+
+// Every card the game has, the lock-up's first, each routine's in the registry's order.
+std::span<const card::MoveCard> AllCards();
+// The cards the lock-up starts: the standing moves', then the specials'.
+std::span<const card::MoveCard> LockUpCards();
+// The cards of one routine.
+std::span<const card::MoveCard> CardsOf(CardChain chain);
+// The card of a move number, nullptr when it has none.
+const card::MoveCard* FindCard(int move);

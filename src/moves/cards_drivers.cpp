@@ -12,7 +12,7 @@ namespace {
 // what lies under the victim adds its own down time on top.
 #define DRIVER_IMPACT(tick, damage, addend)                                                 \
     At(tick), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(damage), Down(), \
-        DownTime(200, 2, addend)
+        DownTime(kFullHealth, 2, addend)
 #define DRIVER_OPENING                                                    \
     Row(10, P(720, 0, 0, 1, Same), P(724, 39, 0, -1, Opp)),               \
         Row(30, P(727, 0, 0, 1, Same), P(908, 42, 2, -1, Opp))
@@ -75,16 +75,19 @@ constexpr Step kSittingPowerbomb[] = {
 // Down on the mat with him: the attacker rises from a crouch, the victim lies facing the
 // attacker's way.
 constexpr End crouchedOver(int after) {
-    return {.after = after, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same};
+    return {.after = after, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372,
+            .victimFace = Same};
 }
 
 constexpr MoveCard kCards[] = {
     {112, kDDT,
-     {.after = 90, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimDy = -3, .victimFace = Same}},
+     {.after = 90, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimDy = -3,
+      .victimFace = Same}},
     {113, kPiledriver, crouchedOver(120)},
     {114, kInvertedSlam, crouchedOver(130)},
-    {115, kStandingPowerbomb, {.after = 140, .attackerAnim = 0, .victimFrame = 372}},
-    {116, kSittingPowerbomb, {.after = 135, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}},
+    {115, kStandingPowerbomb, {.after = 140, .attackerAnim = kAnimStanding, .victimFrame = 372}},
+    {116, kSittingPowerbomb, {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
+                              .victimFrame = 372}},
 };
 
 }  // namespace

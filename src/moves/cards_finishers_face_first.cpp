@@ -45,19 +45,22 @@ constexpr auto kFlatliner = Append(kArmTrap, Steps({
     Row(95, P(822, -62, 16, 1, Same), P(862, -57, 12, -2, Opp)),
     // Both land before the damage, so the down time replaces what the landings added.
     At(95), Sound(Snd::Impact), DeadFrame(370), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
-        StunOut(), Damage(7), Down(), DownTime(200, 3), Heat(7, 8), Crowd(0.1f), SpecialBonus(),
+        StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f), SpecialBonus(),
 }));
 
 constexpr MoveCard kCards[] = {
     {272, kFacebuster,
-     {.after = 85, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372, .victimDy = -3, .victimFace = Same}},
+     {.after = 85, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimDy = -3,
+      .victimFace = Same}},
     {273, kTwistingCutter,
-     {.after = 90, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimDy = -3, .victimFace = Same}},
+     {.after = 90, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimDy = -3,
+      .victimFace = Same}},
     // Down on his own knees with the victim: he keeps his stun points.
     {275, kInvertedStunner,
-     {.after = 100, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 370, .victimFace = Same,
+     {.after = 100, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370, .victimFace = Same,
       .stunDrop = false}},
-    {280, kFlatliner, {.after = 115, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp}},
+    {280, kFlatliner, {.after = 115, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372,
+                       .victimFace = Opp}},
 };
 
 }  // namespace

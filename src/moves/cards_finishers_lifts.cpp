@@ -36,8 +36,8 @@ constexpr Step kJackknifePowerbomb[] = {
     Row(140, P(727, 1, 1, 1, Same), P(856, 40, 10, -1, Opp)),
     Row(160, P(1, 0, 0, 1, Same), P(370, 45, 0, -1, Opp)),
     // The damage before the landing: what lies under him adds to the down time.
-    At(140), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(10), Down(), DownTime(200, 2, 150),
-        Smash(), Heat(7, 5), Crowd(0.4f), DeadFrame(370), SpecialBonus(),
+    At(140), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(10), Down(),
+        DownTime(kFullHealth, 2, 150), Smash(), Heat(7, 5), Crowd(0.4f), DeadFrame(370), SpecialBonus(),
 };
 
 // Lifted across the shoulders; a failed lift is rolled on the attacker's technique.
@@ -51,8 +51,8 @@ constexpr Step kDeathValleyBomb[] = {
     // Rolled before row 30 first shows: a botch shows the row-10 pose.
     Slip(30, Attr::Skl, 10),
     // The landing before the damage, so the down time replaces what it added.
-    At(80), Sound(Snd::Fall), Sound(Snd::Hit, 1), Smash(), Pain(3), StunOut(), Damage(9), Down(), DownTime(200, 3),
-        Heat(8, 5), HeavyPop(), Cut(20), DeadFrame(375), SpecialBonus(),
+    At(80), Sound(Snd::Fall), Sound(Snd::Hit, 1), Smash(), Pain(3), StunOut(), Damage(9), Down(),
+        DownTime(kFullHealth, 3), Heat(8, 5), HeavyPop(), Cut(20), DeadFrame(375), SpecialBonus(),
 };
 
 constexpr Step kCutieSpecial[] = {
@@ -62,19 +62,20 @@ constexpr Step kCutieSpecial[] = {
     Row(60, P(842, -44, -11, 1, Same), P(858, -83, 4, -2, Opp)),
     Slip(45, Attr::Skl, 10),
     // No special cost and no bonus, in the special state or out of it.
-    At(60), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(7), Down(), DownTime(200, 3), Smash(),
-        Heat(7, 5), Crowd(0.1f), DeadFrame(370),
+    At(60), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3),
+        Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(370),
 };
 
 constexpr MoveCard kCards[] = {
-    {274, kSitoutSideSlam, {.after = 120, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 370}},
+    {274, kSitoutSideSlam, {.after = 120, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
+                            .victimFrame = 370}},
     // He stands free at once, on the last row's frame until his stance takes over.
-    {278, kJackknifePowerbomb, {.after = 180, .attackerAnim = 0, .victimFrame = 372}},
+    {278, kJackknifePowerbomb, {.after = 180, .attackerAnim = kAnimStanding, .victimFrame = 372}},
     // Down on the mat with the victim: he keeps his stun points.
     {281, kDeathValleyBomb,
-     {.after = 100, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp,
+     {.after = 100, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp,
       .stunDrop = false}},
-    {282, kCutieSpecial, {.after = 85, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372}},
+    {282, kCutieSpecial, {.after = 85, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372}},
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr Step kBulldog[] = {
     Row(65, P(754, -46, 6, 1, Opp), P(876, -15, -30, -2, Opp)),
     // Both land before the damage, so the down time replaces what the landings added.
     At(75), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
-        StunOut(), Damage(5), Down(), DownTime(200, 3), Cut(20), Heat(7, 5), Crowd(0.1f),
+        StunOut(), Damage(5), Down(), DownTime(kFullHealth, 3), Cut(20), Heat(7, 5), Crowd(0.1f),
     Row(75, P(817, -69, 48, 1, Opp), P(886, -44, 14, -2, Opp)),
 };
 
@@ -31,7 +31,7 @@ constexpr Step kNeckbreaker[] = {
     Slip(60, Attr::Skl, 10),
     Row(60, P(765, -26, 10, 1, Opp), P(729, 4, -2, -2, Same)),
     At(70), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
-        StunOut(), Damage(5), Down(), DownTime(200, 3), Heat(7, 8), Crowd(0.1f),
+        StunOut(), Damage(5), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f),
     Row(70, P(816, -49, 48, 1, Opp), P(814, -13, 44, -2, Same)),
     Row(90, P(819, -49, 48, 1, Opp), P(824, -20, 16, -2, Same)),
 };
@@ -44,7 +44,7 @@ constexpr Step kSwingingNeckbreaker[] = {
     Slip(30, Attr::Skl, 10),
     Row(50, P(860, -10, 18, 1, Opp), P(836, 48, 14, -2, Same)),
     At(50), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
-        StunOut(), Damage(5), Down(), DownTime(200, 2), Heat(7, 8), Crowd(0.1f),
+        StunOut(), Damage(5), Down(), DownTime(kFullHealth, 2), Heat(7, 8), Crowd(0.1f),
     RowAtRest(70, kLyingAttacker, kLyingVictim),
 };
 
@@ -55,7 +55,7 @@ constexpr Step kStepThroughNeckbreaker[] = {
     Slip(40, Attr::Skl, 10),
     Row(50, P(833, 111, -14, 1, Same), P(833, 62, -22, -2, Opp)),
     At(60), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
-        StunOut(), Damage(7), Down(), DownTime(200, 3), Heat(7, 8), Crowd(0.1f),
+        StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f),
     Row(60, P(860, 122, 16, 1, Same), P(860, 75, 10, -2, Opp)),
     RowAtRest(75, kLyingAttacker, kLyingVictim),
 };
@@ -66,7 +66,7 @@ constexpr Step kFallingReverseDdt[] = {
     Slip(55, Attr::Skl, 10),
     Row(55, P(876, -19, -25, 1, Same), P(833, 31, -21, -2, Same)),
     At(65), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
-        StunOut(), Damage(7), Down(), DownTime(200, 3), Heat(7, 8), Crowd(0.1f), SpecialBonus(),
+        StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f), SpecialBonus(),
     Row(65, P(876, -19, 0, 1, Same), P(833, 31, 4, -2, Same)),
 };
 
@@ -76,21 +76,26 @@ constexpr Step kTornadoDdt[] = {
     Slip(45, Attr::Agl, 10),
     Row(45, P(756, 66, -1, 1, Opp), P(727, 36, 0, -1, Same)),
     Row(55, P(837, 100, -13, 1, Opp), P(863, 96, -44, -1, Same)),
-    At(65), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(10), Down(), DownTime(200, 3),
+    At(65), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(10), Down(), DownTime(kFullHealth, 3),
         Smash(), Heat(7, 5), Crowd(0.1f), Cut(20), DeadFrame(375), SpecialBonus(),
     Row(65, P(860, 111, 14, 1, Opp), P(891, 123, -28, -1, Same)),
     Row(85, P(829, 111, 16, 1, Opp), P(874, 113, -12, -1, Same)),
 };
 
 constexpr MoveCard kCards[] = {
-    {130, kBulldog, {.after = 95, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 370, .victimFace = Same}},
-    {131, kNeckbreaker, {.after = 100, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 370}},
-    {132, kSwingingNeckbreaker, {.after = 85, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}},
-    {143, kStepThroughNeckbreaker, {.after = 85, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}},
-    {144, kFallingReverseDdt, {.after = 85, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}},
+    {130, kBulldog, {.after = 95, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370,
+                     .victimFace = Same}},
+    {131, kNeckbreaker, {.after = 100, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370}},
+    {132, kSwingingNeckbreaker, {.after = 85, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
+                                 .victimFrame = 372}},
+    {143, kStepThroughNeckbreaker, {.after = 85, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
+                                    .victimFrame = 372}},
+    {144, kFallingReverseDdt, {.after = 85, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
+                               .victimFrame = 372}},
     // Left lying a little up-screen of the line, facing back the way it came.
     {146, kTornadoDdt,
-     {.after = 95, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimDy = -3, .victimFace = Opp}},
+     {.after = 95, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimDy = -3,
+      .victimFace = Opp}},
 };
 
 }  // namespace

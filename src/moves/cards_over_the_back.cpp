@@ -15,7 +15,7 @@ constexpr Step kNorthernLightsSuplex[] = {
     Row(50, P(842, -44, -11, 1, Same), P(858, -83, 4, -2, Opp)),
     Slip(45, Attr::Skl, 10),
     // On its tick the victim is still shown at the top of the bridge.
-    At(50), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(6), Down(), DownTime(200, 3),
+    At(50), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(6), Down(), DownTime(kFullHealth, 3),
         Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(370),
 };
 
@@ -27,7 +27,7 @@ constexpr Step kFlapjack[] = {
     Slip(50, Attr::Skl, 10),
     Row(65, P(833, -51, -18, 1, Same), P(885, -93, -28, -2, Opp)),
     At(75), Sound(Snd::Impact), Sound(Snd::Fall), Cut(20), Pain(3), StunOut(), Damage(6), Down(),
-        DownTime(200, 3), Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(375), SpecialBonus(),
+        DownTime(kFullHealth, 3), Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(375), SpecialBonus(),
     Row(75, P(833, -71, 7, 1, Same), P(869, -123, -14, -2, Opp)),
 };
 
@@ -41,7 +41,7 @@ constexpr Step kReverseSuplex[] = {
     Row(75, P(747, -6, 0, 1, Same), P(889, -36, -98, -1, Same)),
     Row(85, P(837, -51, -38, 1, Same), P(885, -102, -41, -1, Same)),
     At(95), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
-        StunOut(), Damage(7), Down(), DownTime(200, 3), Heat(7, 8), Crowd(0.1f), SpecialBonus(),
+        StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f), SpecialBonus(),
     Row(95, P(822, -76, 16, 1, Same), P(882, -123, 14, -1, Same)),
 };
 
@@ -52,18 +52,20 @@ constexpr Step kBackBodyDrop[] = {
     Steer(30, 44, 0),
     Row(45, P(731, 6, 0, 1, Same), P(883, -22, -86, -1, Opp)),
     Row(55, P(730, 6, 0, 1, Same), P(896, -60, -42, -1, Opp)),
-    At(65), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(8), Down(), DownTime(200, 2),
+    At(65), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(8), Down(), DownTime(kFullHealth, 2),
         Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(370),
     Row(65, P(734, 6, 0, 1, Same), P(904, -68, 8, -1, Opp)),
 };
 
 constexpr MoveCard kCards[] = {
-    {128, kNorthernLightsSuplex, {.after = 75, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372}},
-    {129, kFlapjack, {.after = 95, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimFace = Same}},
+    {128, kNorthernLightsSuplex, {.after = 75, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372}},
+    {129, kFlapjack, {.after = 95, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372,
+                      .victimFace = Same}},
     {147, kReverseSuplex,
-     {.after = 115, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp}},
+     {.after = 115, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp}},
     // The attacker stays on his feet and is free at once.
-    {149, kBackBodyDrop, {.after = 75, .attackerAnim = 0, .attackerFrame = kStandFrame, .victimFrame = 372}},
+    {149, kBackBodyDrop, {.after = 75, .attackerAnim = kAnimStanding, .attackerFrame = kStandFrame,
+                          .victimFrame = 372}},
 };
 
 }  // namespace

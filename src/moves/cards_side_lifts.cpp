@@ -21,8 +21,8 @@ constexpr auto kSideBackbreaker = Join(kAcrossTheBody, {
     Slip(80, Attr::Skl, 10),
     kAtTheTop,
     // Across the knee; it rolls off onto the mat later.
-    At(100), Sound(Snd::Impact), Pain(2), StunOut(), Damage(6), Down(), DownTime(200, 3), Heat(7, 5), Crowd(0.1f),
-        DeadFrame(370),
+    At(100), Sound(Snd::Impact), Pain(2), StunOut(), Damage(6), Down(), DownTime(kFullHealth, 3), Heat(7, 5),
+        Crowd(0.1f), DeadFrame(370),
     Row(100, P(788, 3, 20, 1, Same), P(842, 4, -22, -1, Same)),
     At(120), Sound(Snd::Fall), Smash(),
     Row(120, P(795, 3, 20, 1, Same), P(824, 2, 16, -1, Same)),
@@ -34,7 +34,7 @@ constexpr auto kSidewalkSlam = Join(kAcrossTheBody, {
     kAtTheTop,
     // Facing -x the attacker falls level with the victim, not 10 behind it.
     Row(100, P(754, AB(20, -30), 11, 1, Same), P(836, 30, -35, -1, Same)),
-    At(115), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(8), Down(), DownTime(200, 3),
+    At(115), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(8), Down(), DownTime(kFullHealth, 3),
         Smash(Who::Attacker), Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(370),
     Row(115, P(805, 44, 48, 1, Same), P(833, 47, 4, -1, Same)),
 });
@@ -45,16 +45,18 @@ constexpr Step kGutwrench[] = {
     Row(60, P(746, 7, 1, 1, Same), P(889, 0, -58, -1, Opp)),
     Slip(70, Attr::Skl, 10),
     Row(80, P(800, 7, 20, 1, Same), P(876, 11, -16, -1, Opp)),
-    At(80), Sound(Snd::Impact), Pain(3), StunOut(), Damage(6), Down(), DownTime(200, 3), Heat(7, 5), Crowd(0.1f),
-        DeadFrame(370),
+    At(80), Sound(Snd::Impact), Pain(3), StunOut(), Damage(6), Down(), DownTime(kFullHealth, 3), Heat(7, 5),
+        Crowd(0.1f), DeadFrame(370),
     Row(105, P(794, 7, 20, 1, Same), P(886, 17, 14, -1, Opp)),
     At(105), Sound(Snd::Fall), Smash(),
 };
 
 constexpr MoveCard kCards[] = {
-    {137, kSideBackbreaker, {.after = 135, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}},
-    {138, kSidewalkSlam, {.after = 135, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}},
-    {139, kGutwrench, {.after = 120, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
+    {137, kSideBackbreaker, {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
+                             .victimFrame = 372}},
+    {138, kSidewalkSlam, {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
+    {139, kGutwrench, {.after = 120, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372,
+                       .victimFace = Same}},
 };
 
 }  // namespace

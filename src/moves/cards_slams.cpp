@@ -15,7 +15,7 @@ constexpr Step kBodySlam[] = {
     Botch(45, Attr::Str, 5),
     Row(40, P(726, 0, 0, 1, Same), P(890, 34, -64, -1, Same)),
     Row(50, P(727, 5, -2, 1, Same), P(856, 62, -12, -1, Same)),
-    At(50), Sound(Snd::Fall), Smash(), StunOut(), Damage(3), Down(), DownTime(200, 2, 10), Heat(4, 2),
+    At(50), Sound(Snd::Fall), Smash(), StunOut(), Damage(3), Down(), DownTime(kFullHealth, 2, 10), Heat(4, 2),
         Crowd(0.1f),
     Row(60, P(727, 8, 0, 1, Same), P(836, 69, 14, -1, Same)),
 };
@@ -27,7 +27,7 @@ constexpr Step kFallingBodySlam[] = {
     Steer(25, 44, 1),
     Botch(45, Attr::Str, 10),
     Row(55, P(876, 31, -1, 1, Same), P(833, 65, 5, -1, Same)),
-    At(55), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(5), Down(), DownTime(200, 2, 70), Heat(6, 4),
+    At(55), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(5), Down(), DownTime(kFullHealth, 2, 70), Heat(6, 4),
         Crowd(0.1f), SpecialBonus(),
     Row(65, P(875, 25, 0, 1, Same), P(829, 65, 16, -1, Same)),
 };
@@ -40,7 +40,7 @@ constexpr Step kShoulderBreaker[] = {
     Botch(45, Attr::Skl, 20),
     Row(60, P(788, 28, 20, 1, Same), P(902, 42, -37, -1, Same)),
     // Across the knee, still above the floor: nothing under him is struck yet.
-    At(60), Sound(Snd::Impact), Pain(2), StunOut(), Damage(5), Down(), DownTime(200, 2, 90), Heat(7, 5),
+    At(60), Sound(Snd::Impact), Pain(2), StunOut(), Damage(5), Down(), DownTime(kFullHealth, 2, 90), Heat(7, 5),
         Crowd(0.1f), SpecialBonus(),
     Row(85, P(876, 34, -1, 1, Same), P(833, 68, 5, -1, Same)),
     At(85), Sound(Snd::Fall), Smash(),
@@ -53,7 +53,7 @@ constexpr Step kBackBreaker[] = {
     Botch(45, Attr::Skl, 20),
     Row(60, P(400, 6, 0, -1, Same), P(843, 13, -17, 1, Same)),
     // Across the knee, still above the floor: nothing under him is struck yet.
-    At(60), Sound(Snd::Impact), DeadFrame(370), Pain(2), StunOut(), Damage(5), Down(), DownTime(200, 2, 90),
+    At(60), Sound(Snd::Impact), DeadFrame(370), Pain(2), StunOut(), Damage(5), Down(), DownTime(kFullHealth, 2, 90),
         Heat(7, 5), Crowd(0.1f),
     Row(85, P(402, 6, 0, -1, Same), P(372, 6, 0, 1, Same)),
     At(85), Sound(Snd::Fall), Smash(),
@@ -68,7 +68,7 @@ constexpr Step kScoopSlam[] = {
     Botch(55, Attr::Str, 1),
     Row(55, P(950, 0, 0, 1, Same), P(890, 34, -64, -1, Same)),
     Row(65, P(952, 5, -2, 1, Same), P(856, 62, -12, -1, Same)),
-    At(65), Sound(Snd::Impact), Sound(Snd::Fall), Smash(), StunOut(), Damage(3), Down(), DownTime(200, 2, 10),
+    At(65), Sound(Snd::Impact), Sound(Snd::Fall), Smash(), StunOut(), Damage(3), Down(), DownTime(kFullHealth, 2, 10),
         Heat(4, 2), Crowd(0.1f), DeadFrame(370),
     Row(75, P(24, 8, 0, 1, Same), P(836, 69, 14, -1, Same)),
 };
@@ -81,18 +81,18 @@ constexpr Step kSpinebuster[] = {
     Botch(50, Attr::Skl, 10),
     Row(65, P(875, 28, -32, -1, Same), P(814, 54, 12, -1, Opp)),
     // The landing after the down time: what lies under him adds to it.
-    At(80), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(6), Down(), DownTime(200, 3), Smash(),
-        Heat(7, 5), Crowd(0.1f), DeadFrame(370), SpecialBonus(600),
+    At(80), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(6), Down(), DownTime(kFullHealth, 3),
+        Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(370), SpecialBonus(600),
     Row(80, P(876, 49, -1, 1, Same), P(860, 53, 14, -2, Opp)),
 };
 
 constexpr MoveCard kCards[] = {
-    {104, kBodySlam, {.after = 75, .attackerAnim = 0, .attackerFrame = 724, .victimFrame = 370}},
-    {105, kFallingBodySlam, {.after = 85, .attackerAnim = 27}},
-    {106, kShoulderBreaker, {.after = 115, .attackerAnim = 27}},
-    {119, kBackBreaker, {.after = 115, .attackerAnim = 0}},
-    {123, kScoopSlam, {.after = 90, .attackerAnim = 0, .attackerFrame = 24, .victimFrame = 370}},
-    {126, kSpinebuster, {.after = 105, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}},
+    {104, kBodySlam, {.after = 75, .attackerAnim = kAnimStanding, .attackerFrame = 724, .victimFrame = 370}},
+    {105, kFallingBodySlam, {.after = 85, .attackerAnim = kAnimRiseAfterHold}},
+    {106, kShoulderBreaker, {.after = 115, .attackerAnim = kAnimRiseAfterHold}},
+    {119, kBackBreaker, {.after = 115, .attackerAnim = kAnimStanding}},
+    {123, kScoopSlam, {.after = 90, .attackerAnim = kAnimStanding, .attackerFrame = 24, .victimFrame = 370}},
+    {126, kSpinebuster, {.after = 105, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
 };
 
 }  // namespace

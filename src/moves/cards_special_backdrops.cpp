@@ -12,8 +12,8 @@ namespace {
 // Over and down behind: the landing of both brainbuster drops. What lies under the victim
 // is landed on first, so the down time set after it replaces what that landing added.
 constexpr auto kBrainbusterLanding = Steps({
-    At(80), Sound(Snd::Fall), Sound(Snd::Hit, 1), Smash(), Pain(3), StunOut(), Damage(9), Down(), DownTime(200, 3),
-        Heat(8, 5), HeavyPop(), Cut(20), DeadFrame(375), SpecialBonus(),
+    At(80), Sound(Snd::Fall), Sound(Snd::Hit, 1), Smash(), Pain(3), StunOut(), Damage(9), Down(),
+        DownTime(kFullHealth, 3), Heat(8, 5), HeavyPop(), Cut(20), DeadFrame(375), SpecialBonus(),
 });
 
 // Taken from behind, both facing the attacker's way; a slip drops both at once.
@@ -59,22 +59,22 @@ constexpr auto kGermanBrainbuster = Append(kFromBehind, Steps({
     Row(30, P(762, -9, 21, 1, Same), P(762, 4, 4, -1, Same)),
     Row(50, P(837, -41, -11, 1, Same), P(860, -54, -26, -1, Same)),
     At(60), Sound(Snd::Impact), Sound(Snd::Fall), HeavyPop(), Pain(3), StunOut(), Damage(9), Down(),
-        DownTime(200, 3), Smash(), Heat(7, 5), SpecialBonus(),
+        DownTime(kFullHealth, 3), Smash(), Heat(7, 5), SpecialBonus(),
     Row(60, P(842, -46, -10, 1, Same), P(870, -82, -30, -1, Same)),
 }));
 
 constexpr MoveCard kCards[] = {
     {252, kBellyToBellyBrainbuster,
-     {.after = 100, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .stunDrop = false}},
+     {.after = 100, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .stunDrop = false}},
     {255, kDoubleUnderhookDdt,
-     {.after = 135, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 370, .victimFace = Same,
+     {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370, .victimFace = Same,
       .stunDrop = false}},
     // The victim faced the attacker's way all through and is turned round at the end.
     {257, kBurningHammer,
-     {.after = 100, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp,
+     {.after = 100, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp,
       .stunDrop = false}},
     {264, kGermanBrainbuster,
-     {.after = 80, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp}},
+     {.after = 80, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp}},
 };
 
 }  // namespace

@@ -28,11 +28,11 @@ constexpr auto kKickInDdt = Append(kGutKick, kGutKickLands, Steps({
 
 constexpr MoveCard kCards[] = {
     {250, kStunner,
-     {.after = 90, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 370, .victimFace = Same,
+     {.after = 90, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370, .victimFace = Same,
       .stunDrop = false}},
     // Left lying a little up-screen of the line.
     {258, kKickInDdt,
-     {.after = 105, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372, .victimDy = -3,
+     {.after = 105, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimDy = -3,
       .victimFace = Same}},
 };
 

@@ -50,7 +50,7 @@ constexpr auto kChokeslamHold = Append(kByTheThroat, Steps({
 }));
 constexpr auto kChokeslamLanding = Steps({
     At(110), Sound(Snd::Impact), Sound(Snd::Fall), HeavyPop(), Pain(3), StunOut(), Damage(10), Down(),
-        DownTime(200, 3), Smash(), DeadFrame(370), Heat(7, 5), SpecialBonus(),
+        DownTime(kFullHealth, 3), Smash(), DeadFrame(370), Heat(7, 5), SpecialBonus(),
 });
 
 constexpr auto kChokeslam = Append(kChokeslamHold, Steps({
@@ -75,9 +75,9 @@ constexpr auto kHumanWhip = Append(kByTheThroat, Steps({
 
 constexpr MoveCard kCards[] = {
     // The attacker is free at once, still in the slam's last frame.
-    {256, kSuperPressSlam, {.after = 215, .attackerAnim = 0, .victimFrame = 372, .victimFace = Same}},
+    {256, kSuperPressSlam, {.after = 215, .attackerAnim = kAnimStanding, .victimFrame = 372, .victimFace = Same}},
     {266, kChokeslam,
-     {.after = 130, .attackerAnim = 0, .attackerFrame = 24, .victimFrame = 370, .resetVictimTimer = true,
+     {.after = 130, .attackerAnim = kAnimStanding, .attackerFrame = 24, .victimFrame = 370, .resetVictimTimer = true,
       .stunDrop = false}},
     {267, kKneelingChokeslam, RisingOverHim(130, false)},
     {268, kHumanWhip, RisingOverHim(130, false)},

@@ -55,10 +55,11 @@ constexpr auto kThunderFirePowerbomb = Append(kBentOver, Steps({
 
 constexpr MoveCard kCards[] = {
     {253, kPullDriver,
-     {.after = 155, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
+     {.after = 155, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
     {254, kDoubleUnderhookFacebuster,
-     {.after = 135, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
-    {271, kThunderFirePowerbomb, {.after = 155, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}},
+     {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
+    {271, kThunderFirePowerbomb, {.after = 155, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
+                                  .victimFrame = 372}},
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ constexpr auto kSuplexKestrova = Append(kStraightUp, Steps({
     Row(100, P(876, 23, -34, 1, Same), P(834, 58, -30, -1, Same)),
     Row(110, P(876, 31, -1, 1, Same), P(833, 65, 5, -1, Same)),
     // The landing first: the formula replaces what it adds.
-    At(110), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(5), Down(), DownTime(200, 2, 70), Heat(6, 4),
+    At(110), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(5), Down(), DownTime(kFullHealth, 2, 70), Heat(6, 4),
         Crowd(0.1f), SpecialBonus(),
     Row(120, P(875, 25, 0, 1, Same), P(829, 65, 16, -1, Same)),
 }));
@@ -58,13 +58,13 @@ constexpr auto kSamboSuplex = Append(Steps({
 
 constexpr MoveCard kCards[] = {
     {251, kSittingFrontSuplex,
-     {.after = 115, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same,
+     {.after = 115, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same,
       .stunDrop = false}},
     // No end frames: both keep the last row's until their own states pose them.
-    {265, kSuplexKestrova, {.after = 140, .attackerAnim = 27}},
+    {265, kSuplexKestrova, {.after = 140, .attackerAnim = kAnimRiseAfterHold}},
     // Left lying a little up-screen of the line, still facing the attacker.
     {259, kSamboSuplex,
-     {.after = 130, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372, .victimDy = -3}},
+     {.after = 130, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimDy = -3}},
 };
 
 }  // namespace

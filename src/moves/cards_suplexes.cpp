@@ -26,7 +26,7 @@ constexpr Step kVertical[] = {
     SUPLEX_HOLD,
     SUPLEX_FALL,
     Row(95, P(843, -39, -22, 1, Same), P(833, -103, -24, -1, Opp)),
-    At(105), Sound(Snd::Fall), Pain(2), StunOut(), Damage(5), Down(), DownTime(200, 2, 80), Smash(), Heat(7, 5),
+    At(105), Sound(Snd::Fall), Pain(2), StunOut(), Damage(5), Down(), DownTime(kFullHealth, 2, 80), Smash(), Heat(7, 5),
         Crowd(0.1f),
     Row(105, P(822, -52, 16, 1, Same), P(822, -118, 16, -1, Opp)),
 };
@@ -36,7 +36,7 @@ constexpr Step kSnap[] = {
     Botch(40, Attr::Skl, 20),
     Row(40, P(764, -24, 12, 1, Same), P(904, -69, -64, -1, Opp)),
     Row(50, P(843, -39, -22, 1, Same), P(833, -103, -24, -1, Opp)),
-    At(60), Sound(Snd::Fall), Pain(2), StunOut(), Damage(6), Down(), DownTime(200, 2, 80), Smash(), Heat(5, 5),
+    At(60), Sound(Snd::Fall), Pain(2), StunOut(), Damage(6), Down(), DownTime(kFullHealth, 2, 80), Smash(), Heat(5, 5),
         Crowd(0.1f),
     Row(60, P(822, -52, 16, 1, Same), P(822, -118, 16, -1, Opp)),
 };
@@ -46,7 +46,7 @@ constexpr Step kBrainbuster[] = {
     SUPLEX_HOLD,
     SUPLEX_FALL,
     Row(95, P(840, -52, -22, 1, Same), P(905, -75, -61, -1, Opp)),
-    At(105), Sound(Snd::Fall), Sound(Snd::Hit, 1), Pain(2), StunOut(), Damage(9), Down(), DownTime(200, 2, 100),
+    At(105), Sound(Snd::Fall), Sound(Snd::Hit, 1), Pain(2), StunOut(), Damage(9), Down(), DownTime(kFullHealth, 2, 100),
         Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(375), SpecialBonus(),
     Row(105, P(833, -54, 6, 1, Same), P(905, -107, -5, -1, Opp)),
 };
@@ -57,7 +57,7 @@ constexpr Step kFront[] = {
     Steer(50, 69, 1),
     Row(70, P(728, 0, 0, 1, Same), P(888, 2, -95, -1, Opp)),
     Row(80, P(875, 14, -35, 1, Same), P(885, 67, -28, -1, Opp)),
-    At(90), Sound(Snd::Fall), Sound(Snd::Hit, 1), Pain(2), StunOut(), Damage(6), Down(), DownTime(200, 2, 90),
+    At(90), Sound(Snd::Fall), Sound(Snd::Hit, 1), Pain(2), StunOut(), Damage(6), Down(), DownTime(kFullHealth, 2, 90),
         Smash(), Heat(7, 5), Crowd(0.1f), Cut(20), DeadFrame(375),
     Row(90, P(862, 30, 14, 1, Same), P(866, 87, 16, -1, Opp)),
 };
@@ -76,7 +76,7 @@ constexpr Step kOverheadBellyToBelly[] = {
     BELLY_TO_BELLY_LIFT,
     Row(50, P(764, -25, 8, 1, Same), P(889, -55, -90, -1, Opp)),
     Row(60, P(841, -45, -20, 1, Same), P(905, -112, -40, -1, Opp)),
-    At(70), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(7), Down(), DownTime(200, 2, 150), Heat(8, 5),
+    At(70), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(7), Down(), DownTime(kFullHealth, 2, 150), Heat(8, 5),
         Crowd(0.1f),
     Row(70, P(835, -45, 6, 1, Same), P(833, -143, 9, -1, Opp)),
 };
@@ -85,7 +85,7 @@ constexpr Step kBellyToBellySlam[] = {
     BELLY_TO_BELLY_LIFT,
     Row(50, P(725, -4, -4, 2, Opp), P(814, -27, -10, -1, Same)),
     Row(60, P(876, -33, -27, 2, Opp), P(836, -38, -17, -1, Same)),
-    At(70), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(7), Down(), DownTime(200, 2, 150), Heat(8, 5),
+    At(70), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(7), Down(), DownTime(kFullHealth, 2, 150), Heat(8, 5),
         Crowd(0.1f), DeadFrame(370),
     Row(70, P(875, -53, -2, 2, Opp), P(860, -54, 12, -1, Same)),
 };
@@ -97,23 +97,25 @@ constexpr Step kGerman[] = {
     Row(30, P(762, -19, 21, 1, Same), P(762, -6, 4, -1, Same)),
     Botch(45, Attr::Skl, 20),
     Row(45, P(837, -51, -11, 1, Same), P(860, -64, -26, -1, Same)),
-    At(55), Sound(Snd::Impact), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(8), Down(), DownTime(200, 3),
-        Heat(8, 5), Crowd(0.1f), DeadFrame(370),
+    At(55), Sound(Snd::Impact), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(8), Down(),
+        DownTime(kFullHealth, 3), Heat(8, 5), Crowd(0.1f), DeadFrame(370),
     Row(55, P(842, -61, -6, 1, Same), P(858, -87, 4, -1, Same)),
 };
 
 // Both land: the attacker gets up from lying, the victim lies on.
 constexpr End landedTogether(int after) {
-    return {.after = after, .attackerAnim = 26, .attackerFrame = 370, .victimFrame = 372};
+    return {.after = after, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372};
 }
 
 constexpr MoveCard kCards[] = {
     {107, kVertical, landedTogether(115)},
     {108, kSnap, landedTogether(70)},
     {109, kBrainbuster, landedTogether(125)},
-    {110, kFront, {.after = 110, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
+    {110, kFront, {.after = 110, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372,
+                   .victimFace = Same}},
     {111, kOverheadBellyToBelly, landedTogether(85)},
-    {120, kBellyToBellySlam, {.after = 95, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 372}},
+    {120, kBellyToBellySlam, {.after = 95, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
+                              .victimFrame = 372}},
     {122, kGerman, landedTogether(75)},
 };
 

@@ -13,7 +13,7 @@ namespace {
 // its landing line (the attacker's start depth moved by `line`).
 #define THROW_IMPACT(line)                                                                    \
     At(25), RopeExit(), Sound(Snd::Fall), Smash(Who::Victim, line), StunOut(), Damage(2), Down(), \
-        DownTime(200, 1), Heat(2, 1)
+        DownTime(kFullHealth, 1), Heat(2, 1)
 
 constexpr Step kBehind[] = {
     Row(10, P(201, -8, -1, 0, Opp), P(312, -24, 2, 1, Same)),
@@ -46,7 +46,7 @@ constexpr Step kForward[] = {
 
 // A throw's end sets no frames and leaves the attacker's counter running.
 constexpr End throwEnd(float victimDy) {
-    return {.after = 47, .attackerAnim = 0, .victimDy = victimDy, .resetAttackerTimer = false};
+    return {.after = 47, .attackerAnim = kAnimStanding, .victimDy = victimDy, .resetAttackerTimer = false};
 }
 
 constexpr MoveCard kCards[] = {

@@ -40,7 +40,8 @@ inline constexpr auto kSplashFinisher = Steps({
 // The end of the drops and dives that leave the attacker crouched over a victim lying in
 // frame 370, the victim's counter started again; stunDrop as the move has it.
 constexpr End RisingOverHim(int after, bool stunDrop) {
-    return {.after = after, .attackerAnim = 27, .attackerFrame = 402, .victimFrame = 370, .resetVictimTimer = true,
+    return {.after = after, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370,
+            .resetVictimTimer = true,
             .stunDrop = stunDrop};
 }
 

@@ -5,9 +5,6 @@
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
 #include "combat/harm.h"
-#include "combat/injuries.h"
-#include "combat/landing_impacts.h"
-#include "combat/pain_cries.h"
 #include "moves/grapple_states.h"
 #include "moves/ground_holds.h"
 #include "moves/move_start.h"
@@ -51,23 +48,10 @@ constexpr int kEscapeStrikeOdds = 2;
 
 constexpr int kLetGoSound = 2, kLetGoEnds = 20;
 
-constexpr LiftStage kLift[] = {{0, 401, 954}, {21, 20, 360}, {36, 703, 20}};
+// The lift starts from the ground holds' base pose, the holder kneeling over him.
+constexpr LiftStage kLift[] = {{0, kGroundHolderBaseFrame, kGroundVictimBaseFrame}, {21, 20, 360}, {36, 703, 20}};
 constexpr int kLiftEnds = 45;
 constexpr int kLiftedStun = 3;
-
-constexpr GroundStage kSlingshot[] = {
-    {16, {{727, 38, 0, 1, 1}, {856, 5, 3, -1, 0}}},
-    {31, {{732, 39, 0, 1, 1}, {905, 25, -7, -1, 0}}},
-    {51, {{762, 53, 20, 1, 1}, {840, 26, -26, -1, 0}}},
-    {61, {{839, 88, 2, 0, 1}, {736, 87, 2, 0, 0}}},
-    {76, {{841, 92, 2, 1, 1}, {878, 138, -27, -1, 0}}},
-    {86, {{860, 89, 14, 1, 1}, {869, 182, -14, -1, 0}}},
-};
-constexpr int kSlingshotImpact = 85, kSlingshotEnds = 106;
-constexpr int kSlingshotBladeChance = 50, kSlingshotCry = 2, kSlingshotDamage = 5;
-constexpr int kSlingshotHeatGained = 4, kSlingshotHeatLost = 2;
-constexpr int kDownTimeScale = 2, kDownTimeExtra = 10;
-constexpr int kGetUpFrame = 370, kLyingFrame = 372;
 
 // The linked victim of holder a, or 0 when the link is gone or names no participant:
 // nothing is ever written through a cleared link.
@@ -212,7 +196,6 @@ const Stage* stageAt(std::span<const Stage> stages, int t) {
 
 }  // namespace
 
-std::span<const GroundStage> SlingshotStages() { return kSlingshot; }
 std::span<const LiftStage> LiftStages() { return kLift; }
 
 void StartGroundMove(int a, int m) {
@@ -285,52 +268,4 @@ void GroundLift(int cyc) {
     // Up on his feet, the rest of his down time is spent dazed.
     pDazed[v] = 1;
     pDazeTim[v] = pDT[v];
-}
-
-void Slingshot(int cyc) {
-    const HoldFamily& family = GroundHoldFamily();
-    const int v = linked(cyc);
-    const int t = pAnimTim[cyc];
-    // With the victim gone the holder plays the throw out alone and nobody lands.
-    if (v > 0) HoldBasePose(family, cyc, v);
-    const GroundStage* s = stageAt<GroundStage>(kSlingshot, t);
-    if (v > 0 && s != nullptr) ShowHoldStage(family, cyc, v, s->pair);
-    if (v == 0) {
-        pReady[cyc] = 0;
-        pFrame[cyc] = s != nullptr ? s->pair.holder.frame : family.holderBaseFrame;
-    }
-    if (t == kSlingshotImpact && v > 0) {
-        plat::playSound(sFall);
-        MoveSmash(v, static_cast<int>(pInitY[cyc]));
-        Blade(v, kSlingshotBladeChance);
-        pDeadFrame[v] = kHeadDeadFrame;
-        PainCry(v, kSlingshotCry);
-        StunOut(v);
-        Hurt(v, kSlingshotDamage, cyc, pAnim[cyc]);
-        pDown[v] = 1;
-        pDT[v] = HealthLost(v) * kDownTimeScale + kDownTimeExtra;
-        pHeat[cyc] += kSlingshotHeatGained;
-        pHeat[v] -= kSlingshotHeatLost;
-        MoveCrowdReaction(cyc, kCrowdLowest);
-    }
-    if (t < kSlingshotEnds) return;
-    pFrame[cyc] = kGetUpFrame;
-    pAnim[cyc] = kAnimGetUp;
-    pAnimTim[cyc] = 0;
-    pReady[cyc] = 0;
-    pY[cyc] = pInitY[cyc];
-    pOldX[cyc] = wX[cyc];
-    pOldY[cyc] = pInitY[cyc];
-    if (v > 0) {
-        pFrame[v] = kLyingFrame;
-        pAnim[v] = kAnimLying;
-        pReady[v] = 0;
-        pY[v] = pInitY[cyc];
-        pDir[v] = 1 - pInitDir[v];
-        pOldX[v] = wX[v];
-        pOldY[v] = pInitY[v];
-        pGrappler[v] = 0;
-    }
-    pGrappling[cyc] = 0;
-    StunReal(cyc, Rnd(0.0f, 1.0f));
 }

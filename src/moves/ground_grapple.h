@@ -1,11 +1,9 @@
 // The ground grapple's own states: the reach down (73), holding a downed man at the head
 // (74, held 75) or at the legs (76, held 77), letting go (81), lifting him into the
-// lock-up (400) and the slingshot (500).
+// lock-up (400). The slingshot (500) is a card (cards_ground_throws.cpp).
 #pragma once
 
 #include <span>
-
-#include "moves/hold_engine.h"
 
 void ReachDown(int cyc);
 void HoldingHead(int cyc);
@@ -14,20 +12,11 @@ void HeldByHead(int cyc);
 void HeldByLegs(int cyc);
 void GroundLetGo(int cyc);
 void GroundLift(int cyc);
-void Slingshot(int cyc);
 
 // Holder a, gripping a downed man at the head or the legs, starts ground move m (a hold,
-// the slingshot, the lift or the let-go): the snapshot every pose of m is drawn from, its
+// a ground throw, the lift or the let-go): the snapshot every pose of m is drawn from, its
 // start facing the way the victim lies.
 void StartGroundMove(int a, int m);
-
-// A stage of a ground move: from this tick on (until a later stage), both wrestlers as
-// the cells say, measured as the ground holds measure them.
-struct GroundStage {
-    int from;
-    HoldStage pair;
-};
-std::span<const GroundStage> SlingshotStages();
 
 // The lift's frames: from this tick on, the lifter's and the lifted man's.
 struct LiftStage {

@@ -4,6 +4,9 @@
 
 #include "moves/hold_engine.h"
 
+// The family's base pose: the holder kneeling over a lying man.
+constexpr int kGroundHolderBaseFrame = 401, kGroundVictimBaseFrame = 954;
+
 // The ground family: settled after tick 15, a crowd reaction at tick 10, every position
 // measured from the victim's start x, the holder rising and the victim left lying when
 // it ends.

@@ -32,7 +32,7 @@ void pose(const HoldFamily& family, int cyc, int v, int slot, const HoldPose& p)
     wX[slot] = anchor + static_cast<float>(mirrored(cyc, p.dx));
     pY[slot] = pInitY[cyc] + static_cast<float>(p.dy);
     pZ[slot] = pInitZ[cyc] + p.layer + (p.layerBySlotOrder && cyc > v ? 1 : 0);
-    pDir[slot] = pInitDir[cyc] == 0 ? p.faces : 1 - p.faces;
+    pDir[slot] = card::Facing(p.face, pInitDir[cyc]);
 }
 
 int releaseFrame(int frame, int slot) { return frame == kHoldStanceFrame ? pStandFrame[slot] : frame; }

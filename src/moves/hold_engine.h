@@ -8,13 +8,15 @@
 
 #include <span>
 
+#include "moves/move_card.h"
+
 // One wrestler's pose in a hold stage. x is measured from the family's anchor and
 // mirrored with the holder's start facing; dy and layer are added to the holder's start
-// depth and layer; faces 0 is the holder's start facing, 1 the opposite one.
+// depth and layer; the facing is measured from the holder's start facing (never Keep).
 struct HoldPose {
     int frame;
     int dx, dy, layer;
-    int faces;
+    card::Face face;
     // The victim drawn one layer further forward when the holder's slot number is the
     // higher one, so the two bodies overlap the same way whichever slot draws first.
     bool layerBySlotOrder = false;

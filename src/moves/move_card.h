@@ -1,14 +1,16 @@
 // A grapple move as data: the card that one interpreter (card_interpreter.h) plays for
-// every standing and special move. No move has code of its own.
+// every standing and special move and the throws from a ground grip. No move has code
+// of its own.
 //
 // How to write a card
 // -------------------
 // A card is an ordered list of steps plus an end record. Every tick of the move, on the
-// attacker's call, the interpreter first re-pins both wrestlers (attacker in frame 700 at
-// his start snapshot, victim in frame 710 at its own snapshot x and facing, on the
-// attacker's start depth, layer left alone), then walks the steps top to bottom, then
-// tests the end. T below is the attacker's counter pAnimTim as it stands when the step
-// is reached (a botch sets it to 0, so nothing after a botch applies that tick).
+// attacker's call, the interpreter first re-pins both wrestlers (attacker in his base
+// frame, 700 unless the card says, at his start snapshot; victim in its base frame, 710,
+// at its own snapshot x and facing, on the attacker's start depth, layer left alone),
+// then walks the steps top to bottom, then tests the end. T below is the attacker's
+// counter pAnimTim as it stands when the step is reached (a botch sets it to 0, so
+// nothing after a botch applies that tick).
 //
 //   Row(k, P(frame, dx, dy, layer, face), P(...))   attacker then victim; applies while
 //       T > k. dx is for an attacker who started facing +x and is mirrored otherwise;
@@ -16,7 +18,8 @@
 //       when facing -x. dy and layer add to the attacker's start depth and layer and
 //       never mirror. Face::Same faces the attacker's move direction, Face::Opp the
 //       other way. kDash (or Face::Keep) in any cell leaves that value as it was.
-//       Every offset, the victim's included, is measured from the ATTACKER's snapshot.
+//       Every offset, the victim's included, is measured from the ATTACKER's snapshot
+//       (x from the victim's start x on a card anchored on the victim, see Anchor).
 //       RowAtRest(k, ...) is a row that also marks where both now lie (pOldX, pOldY) on
 //       every tick it applies, for the moves in which both lie flat before the end.
 //       RowVictimIn(k, a, v, anim) is a row that also puts the victim in animation anim
@@ -50,13 +53,17 @@
 //       (see End below for what each field changes).
 //
 // Cards are constexpr arrays in files named by what they hold (cards_slams.cpp...),
-// each exposing its cards as a span; card_registry.cpp lists those spans. A new need
-// gets a new field or effect with a default, so every card already written still
-// compiles and plays the same.
+// each exposing its cards as a span; card_registry.cpp lists those spans with the move
+// routine that plays them, and each routine's chain gets a block per card from there.
+// A new need gets a new field or effect with a default, so every card already written
+// still compiles and plays the same (the anchor is one: see Anchor).
 #pragma once
 
 #include <cstdint>
 #include <span>
+
+#include "state/anim_numbers.h"
+#include "state/slot_condition.h"
 
 namespace card {
 
@@ -65,7 +72,10 @@ constexpr int kDash = -30000;
 // The attacker's own standing frame (pStandFrame), as an end frame.
 constexpr int kStandFrame = -30001;
 
+// A facing measured from a start facing (0 +x, 1 -x): the same or the opposite one; Keep
+// is for a cell that leaves the facing as it was.
 enum class Face : std::uint8_t { Keep, Same, Opp };
+constexpr int Facing(Face f, int startDir) { return f == Face::Same ? startDir : 1 - startDir; }
 
 // An x cell: offset for a move made facing +x and for one made facing -x.
 struct XCell {
@@ -118,16 +128,52 @@ enum class BotchFacing : std::uint8_t { CoinFlip, Zero };
 enum class Snd : std::uint8_t { Fall, Impact, Hit };
 enum class Who : std::uint8_t { Victim, Attacker };
 
+// Each op reads only its own members; the phrases below fill them.
+struct SteerArgs {
+    int last = 0;   // the window's last tick, included
+    int left = 0;   // the move direction a held left sets
+};
+struct BotchArgs {
+    Attr attr = Attr::Str;
+    int divisor = 0;
+    BotchDraw draw = BotchDraw::OnItsTick;
+    BotchFacing facing = BotchFacing::CoinFlip;
+};
+struct SoundArgs {
+    Snd sound = Snd::Fall;
+    int hit = 0;   // which hit sound, for Snd::Hit
+};
+struct SmashArgs {
+    Who who = Who::Victim;
+    float offset = 0;   // the landing line from the attacker's start depth
+};
+struct DownTimeArgs {
+    int base = 0, scale = 0, extra = 0;   // (base - health) * scale + extra
+};
+struct HeatArgs {
+    int gained = 0, lost = 0;   // the attacker's rise, the victim's fall
+};
+
 struct Step {
     Op op = Op::Row;
-    int tick = 0;       // Row: applies while T > tick; At: T == tick; Steer/Botch: first tick
-    int last = 0;       // Steer: last tick, included
-    int n = 0, m = 0, k = 0;   // whole-number arguments of the step
-    float f = 0;        // real argument (Smash's landing offset, Crowd's low volume)
+    int tick = 0;   // Row: applies while T > tick; At: T == tick; Steer/Botch: first tick
+    // Row: the attacker's and the victim's cells, and what else the row does.
+    Pose a{}, v{};
+    bool atRest = false;      // also marks both blocking positions
+    int victimAnim = kDash;   // also puts the victim in this animation, not ready
+    SteerArgs steer{};
+    BotchArgs botch{};
     bool guarded = true;   // At: only while the link holds
-    Pose a{}, v{};      // Row: the attacker's and the victim's cells
-    bool atRest = false;   // Row: also marks both blocking positions
-    int victimAnim = kDash;   // Row: also puts the victim in this animation, not ready
+    SoundArgs sound{};
+    SmashArgs smash{};
+    DownTimeArgs downTime{};
+    HeatArgs heat{};
+    int cry = 0;           // Pain
+    int damage = 0;        // Damage
+    int cutChance = 0;     // Cut
+    int deadFrame = 0;     // DeadFrame
+    int spend = 0;         // SpecialBonus, FinisherCost: ticks of the special budget
+    float crowdFrom = 0;   // Crowd: the lowest volume
 };
 
 constexpr Step Row(int after, Pose a, Pose v) { return {.op = Op::Row, .tick = after, .a = a, .v = v}; }
@@ -138,33 +184,34 @@ constexpr Step RowVictimIn(int after, Pose a, Pose v, int anim) {
     return {.op = Op::Row, .tick = after, .a = a, .v = v, .victimAnim = anim};
 }
 constexpr Step Steer(int first, int last, int left) {
-    return {.op = Op::Steer, .tick = first, .last = last, .n = left};
+    return {.op = Op::Steer, .tick = first, .steer = {.last = last, .left = left}};
 }
 constexpr Step Botch(int tick, Attr attr, int divisor, BotchDraw draw = BotchDraw::OnItsTick,
                      BotchFacing facing = BotchFacing::CoinFlip) {
-    return {.op = Op::Botch, .tick = tick, .n = static_cast<int>(attr), .m = divisor,
-            .k = static_cast<int>(draw) | static_cast<int>(facing) << 1};
+    return {.op = Op::Botch, .tick = tick, .botch = {.attr = attr, .divisor = divisor, .draw = draw, .facing = facing}};
 }
 constexpr Step At(int tick) { return {.op = Op::At, .tick = tick}; }
 constexpr Step AtUnguarded(int tick) { return {.op = Op::At, .tick = tick, .guarded = false}; }
-constexpr Step Sound(Snd s, int n = 0) { return {.op = Op::Sound, .n = static_cast<int>(s), .m = n}; }
+constexpr Step Sound(Snd s, int hit = 0) { return {.op = Op::Sound, .sound = {.sound = s, .hit = hit}}; }
 constexpr Step Smash(Who who = Who::Victim, float offset = 0) {
-    return {.op = Op::Smash, .n = static_cast<int>(who), .f = offset};
+    return {.op = Op::Smash, .smash = {.who = who, .offset = offset}};
 }
-constexpr Step Pain(int n) { return {.op = Op::Pain, .n = n}; }
+constexpr Step Pain(int cry) { return {.op = Op::Pain, .cry = cry}; }
 constexpr Step StunOut() { return {.op = Op::StunOut}; }
-constexpr Step Damage(int d) { return {.op = Op::Damage, .n = d}; }
+constexpr Step Damage(int points) { return {.op = Op::Damage, .damage = points}; }
 constexpr Step Down() { return {.op = Op::Down}; }
-constexpr Step DownTime(int base, int mul, int k = 0) { return {.op = Op::DownTime, .n = base, .m = mul, .k = k}; }
-constexpr Step Heat(int up, int down) { return {.op = Op::Heat, .n = up, .m = down}; }
-constexpr Step Crowd(float lo) { return {.op = Op::Crowd, .f = lo}; }
+constexpr Step DownTime(int base, int scale, int extra = 0) {
+    return {.op = Op::DownTime, .downTime = {.base = base, .scale = scale, .extra = extra}};
+}
+constexpr Step Heat(int gained, int lost) { return {.op = Op::Heat, .heat = {.gained = gained, .lost = lost}}; }
+constexpr Step Crowd(float lo) { return {.op = Op::Crowd, .crowdFrom = lo}; }
 constexpr Step HeavyPop() { return {.op = Op::HeavyPop}; }
 constexpr Step FinisherPop() { return {.op = Op::FinisherPop}; }
 constexpr Step VictimCrowd() { return {.op = Op::VictimCrowd}; }
-constexpr Step Cut(int chance) { return {.op = Op::Cut, .n = chance}; }
-constexpr Step DeadFrame(int f) { return {.op = Op::DeadFrame, .n = f}; }
-constexpr Step SpecialBonus(int spend = 300) { return {.op = Op::SpecialBonus, .n = spend}; }
-constexpr Step FinisherCost(int spend = 300) { return {.op = Op::FinisherCost, .n = spend}; }
+constexpr Step Cut(int chance) { return {.op = Op::Cut, .cutChance = chance}; }
+constexpr Step DeadFrame(int frame) { return {.op = Op::DeadFrame, .deadFrame = frame}; }
+constexpr Step SpecialBonus(int spend = 300) { return {.op = Op::SpecialBonus, .spend = spend}; }
+constexpr Step FinisherCost(int spend = 300) { return {.op = Op::FinisherCost, .spend = spend}; }
 constexpr Step RopeExit() { return {.op = Op::RopeExit}; }
 
 // The hand-over on the first tick with T > after, in this order: the attacker's frame,
@@ -173,7 +220,7 @@ constexpr Step RopeExit() { return {.op = Op::RopeExit}; }
 // attacker's stun drop. x and layers stay as the last row left them.
 struct End {
     int after = 0;
-    int attackerAnim = 0;           // 0 standing and ready, 26 getting up, 27 rising
+    int attackerAnim = kAnimStanding;   // standing (and ready), kAnimGetUp or kAnimRiseAfterHold
     int attackerFrame = kDash;      // kDash keeps the last row's, kStandFrame his stance
     int victimFrame = kDash;
     float victimDy = 0;             // the victim's end depth from the attacker's start depth
@@ -183,12 +230,24 @@ struct End {
     bool stunDrop = true;
 };
 
+// Whose start x a card's x cells are measured from.
+enum class Anchor : std::uint8_t {
+    // The attacker's: the re-pin puts him back on his start x and facing every tick.
+    Attacker,
+    // The victim's, for a move begun over a downed man, as the ground holds measure: the
+    // re-pin leaves the attacker's x and facing alone (his start x follows him); with the
+    // victim gone he shows only his frames where he stands; the end turns the victim from
+    // its own start facing.
+    Victim,
+};
+
 struct MoveCard {
     int move = 0;
     std::span<const Step> steps;
     End end;
     int attackerBase = 700;   // the re-pin frames
     int victimBase = 710;
+    Anchor anchor = Anchor::Attacker;
 };
 
 }  // namespace card

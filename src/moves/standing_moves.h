@@ -9,6 +9,6 @@
 
 void Moves(int cyc);
 std::span<const AnimBlock> MovesChain();
-// Whether a grapple move (standing, hold or special) has its block yet: the lock-up
-// starts only those.
+// Whether a grapple move (standing, hold, special or on the ground) has its block: the
+// lock-up and the ground grips start only those.
 bool HasMoveBlock(int move);

@@ -9,7 +9,7 @@
 #include "anim/anims.h"
 #include "moves/anim_chain.h"
 #include "moves/ground_moves.h"
-#include "moves/heavy_moves.h"
+#include "moves/special_moves.h"
 #include "moves/standing_moves.h"
 #include "state/slots.h"
 

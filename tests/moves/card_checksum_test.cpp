@@ -73,7 +73,7 @@ class CardChecksum : public Grapple {};
 TEST_F(CardChecksum, EveryCardPlaysAsKept) {
     const auto kept = keptTraces();
     std::string missing;
-    for (const card::MoveCard& c : AllCards()) {
+    for (const card::MoveCard& c : LockUpCards()) {
         for (int dir : {0, 1}) {
             SetUp();
             Place(A, 20, 250, dir);
@@ -99,14 +99,14 @@ TEST_F(CardChecksum, EveryCardPlaysAsKept) {
     EXPECT_EQ(missing, "") << "cards without a kept trace; lines to keep:\n" << missing;
 }
 
-// Every hold row, standing and on the mat, and the slingshot, played the same way: a
-// computer holder, so the hold wears out by itself, over a fresh victim.
+// Every hold row, standing and on the mat, and the ground throws' cards, played the same
+// way: a computer holder, so the hold wears out by itself, over a fresh victim.
 TEST_F(CardChecksum, EveryHoldPlaysAsKept) {
     const auto kept = keptTraces();
     std::vector<int> moves;
     for (const HoldCard& c : StandingHoldFamily().cards) moves.push_back(c.anim);
     for (const HoldCard& c : GroundHoldFamily().cards) moves.push_back(c.anim);
-    moves.push_back(kAnimSlingshot);
+    for (const card::MoveCard& c : CardsOf(CardChain::Ground)) moves.push_back(c.move);
     std::string missing;
     for (const int m : moves) {
         const bool ground = m > kLastAnimStandingHold;

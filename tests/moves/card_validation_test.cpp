@@ -75,12 +75,13 @@ std::string faults(const MoveCard& c, const std::set<int>& frames) {
             frame(s.v.frame, "row");
             break;
         case Op::Steer:
-            if (s.tick > s.last || s.tick < 0 || s.last > end) out << "window " << s.tick << ".." << s.last << "\n";
-            if (s.n != 0 && s.n != 1) out << "window turns to " << s.n << "\n";
+            if (s.tick > s.steer.last || s.tick < 0 || s.steer.last > end)
+                out << "window " << s.tick << ".." << s.steer.last << "\n";
+            if (s.steer.left != 0 && s.steer.left != 1) out << "window turns to " << s.steer.left << "\n";
             break;
         case Op::Botch:
             if (s.tick <= 0 || s.tick > end) out << "botch at " << s.tick << "\n";
-            if (s.m <= 0) out << "botch divisor " << s.m << "\n";
+            if (s.botch.divisor <= 0) out << "botch divisor " << s.botch.divisor << "\n";
             break;
         case Op::At:
             if (s.tick <= 0 || s.tick > end) out << "event at " << s.tick << " outside the move\n";
@@ -145,8 +146,7 @@ std::string holdFaults(const HoldFamily& family, const std::set<int>& frames) {
         for (const HoldStage* s : {&c.hold, &c.wrench}) {
             frame(s->holder.frame, "stage");
             frame(s->victim.frame, "stage");
-            if (s->holder.faces != 0 && s->holder.faces != 1) out << c.anim << " faces " << s->holder.faces << "\n";
-            if (s->victim.faces != 0 && s->victim.faces != 1) out << c.anim << " faces " << s->victim.faces << "\n";
+            if (s->holder.face == Face::Keep || s->victim.face == Face::Keep) out << c.anim << " keeps a facing\n";
         }
         if (c.tapFactor <= 0) out << c.anim << " tap factor " << c.tapFactor << "\n";
         if (FindHoldCard(family, c.anim) != &c) out << c.anim << " has a second row\n";
@@ -160,12 +160,6 @@ TEST(CardValidation, EveryHoldRowIsWellFormed) {
     EXPECT_EQ(holdFaults(StandingHoldFamily(), frames), "");
     EXPECT_EQ(holdFaults(GroundHoldFamily(), frames), "");
     int last = -1;
-    for (const GroundStage& s : SlingshotStages()) {
-        EXPECT_GT(s.from, last) << "slingshot stage " << s.from;
-        last = s.from;
-        EXPECT_TRUE(frames.count(s.pair.holder.frame) && frames.count(s.pair.victim.frame)) << s.from;
-    }
-    last = -1;
     for (const LiftStage& s : LiftStages()) {
         EXPECT_GT(s.from, last) << "lift stage " << s.from;
         last = s.from;
@@ -178,7 +172,7 @@ TEST(CardValidation, EveryCatalogueHoldHasExactlyOneRow) {
     std::set<int> ground;
     for (int slot = 1; slot <= no_subshead; ++slot) ground.insert(movHead[slot]);
     for (int slot = 1; slot <= no_subslegs; ++slot) ground.insert(movLegs[slot]);
-    ground.erase(kAnimSlingshot);   // a throw with stages of its own, not a hold
+    for (const MoveCard& c : CardsOf(CardChain::Ground)) ground.erase(c.move);   // throws, not holds
     EXPECT_EQ(ground.size(), 33u);
     for (int m : ground) EXPECT_NE(FindHoldCard(GroundHoldFamily(), m), nullptr) << "hold " << m << " has no row";
     EXPECT_EQ(GroundHoldFamily().cards.size(), ground.size()) << "a row for a hold the catalogue does not offer";

@@ -2,7 +2,7 @@
 
 #include "anim/anims.h"
 #include "moves/card_interpreter.h"
-#include "moves/heavy_moves.h"
+#include "moves/special_moves.h"
 #include "moves/move_start.h"
 #include "moves/standing_moves.h"
 #include "platform/random.h"

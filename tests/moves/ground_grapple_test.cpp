@@ -408,3 +408,31 @@ TEST_F(GroundGrapple, AHeldManStartsUntapped) {
 }
 
 }  // namespace
+
+// The slingshot is anchored on the victim: with him struck away there is nothing to place
+// the holder against, so he plays the throw's frames out where he stands, facing as he
+// was, and rises at the end as usual.
+TEST_F(GroundGrapple, ASlingshotWithoutItsVictimShowsOnlyTheHoldersFrames) {
+    ReachFrom(kHolder, 160, 1);
+    ASSERT_EQ(pAnim[kHolder], kAnimHoldingLegs);
+    Choose(kHolder, kAnimSlingshot);
+    Steps(20);
+    pGrappling[kHolder] = 0;
+    pGrappler[kVictim] = 0;
+    const float x = wX[kHolder], y = pY[kHolder];
+    const int dir = pDir[kHolder], layer = pZ[kHolder];
+    struct Frame {
+        int tick, frame;
+    };
+    for (const Frame& f : {Frame{30, 727}, Frame{31, 732}, Frame{51, 762}, Frame{86, 860}}) {
+        Steps(f.tick - pAnimTim[kHolder]);
+        SCOPED_TRACE(f.tick);
+        EXPECT_EQ(pFrame[kHolder], f.frame);
+        EXPECT_FLOAT_EQ(wX[kHolder], x);
+        EXPECT_FLOAT_EQ(pY[kHolder], y);
+        EXPECT_EQ(pDir[kHolder], dir);
+        EXPECT_EQ(pZ[kHolder], layer);
+    }
+    Steps(106 - 86);
+    EXPECT_EQ(pAnim[kHolder], kAnimGetUp);
+}

@@ -14,15 +14,17 @@
 #include "state/slots.h"
 #include "hold_fixture.h"
 
+using enum card::Face;
+
 namespace {
 
 constexpr HoldCard kCards[] = {
-    {401, {{761, 2, 22, 1, 1}, {862, -2, 12, -1, 1}}, {{759, 2, 22, 1, 1}, {887, 2, 8, -1, 1}},
+    {401, {{761, 2, 22, 1, Opp}, {862, -2, 12, -1, Opp}}, {{759, 2, 22, 1, Opp}, {887, 2, 8, -1, Opp}},
      HoldDamage::OnePointWhileAboveZero, 3, kHoldTapCryEveryLoop},
-    {402, {{781, -16, 21, 1, 1}, {766, -15, 8, -1, 0}}, {{778, -16, 21, 1, 1}, {829, -3, 14, -1, 0}},
+    {402, {{781, -16, 21, 1, Opp}, {766, -15, 8, -1, Same}}, {{778, -16, 21, 1, Opp}, {829, -3, 14, -1, Same}},
      HoldDamage::OnePoint, 2, kHoldHitAndSmashAfterSqueeze | kHoldDoubleWear},
-    {411, {{262, -51, 59, 1, 0}, {373, -8, 0, 1, 0, true}}, {{400, -46, 1, 1, 0}, {372, -8, 0, -1, 0, true}},
-     HoldDamage::OnePointWhileAboveZero, 3},
+    {411, {{262, -51, 59, 1, Same}, {373, -8, 0, 1, Same, true}},
+     {{400, -46, 1, 1, Same}, {372, -8, 0, -1, Same, true}}, HoldDamage::OnePointWhileAboveZero, 3},
 };
 
 constexpr HoldFamily kOnTheMat{.settled = 15,

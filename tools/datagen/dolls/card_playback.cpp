@@ -5,8 +5,8 @@
 #include "moves/ground_grapple.h"
 #include "moves/ground_holds.h"
 #include "moves/ground_moves.h"
-#include "moves/heavy_moves.h"
 #include "moves/move_start.h"
+#include "moves/special_moves.h"
 #include "moves/standing_holds.h"
 #include "moves/standing_moves.h"
 #include "platform/random.h"
@@ -71,7 +71,7 @@ PlayedMove record(int move, int dir, bool hold, int longest) {
 
 std::vector<PlayedMove> playEveryMove() {
     std::vector<PlayedMove> all;
-    for (const card::MoveCard& c : AllCards()) {
+    for (const card::MoveCard& c : LockUpCards()) {
         for (int dir : {0, 1}) {
             setUp(dir, false);
             attStr[kAttacker] = attSkl[kAttacker] = attAgl[kAttacker] = kCertainHands;
@@ -86,7 +86,7 @@ std::vector<PlayedMove> playEveryMove() {
     std::vector<int> holds;
     for (const HoldCard& c : StandingHoldFamily().cards) holds.push_back(c.anim);
     for (const HoldCard& c : GroundHoldFamily().cards) holds.push_back(c.anim);
-    holds.push_back(kAnimSlingshot);
+    for (const card::MoveCard& c : CardsOf(CardChain::Ground)) holds.push_back(c.move);
     for (int m : holds) {
         const bool ground = m > kLastAnimStandingHold;
         for (int dir : {0, 1}) {

@@ -2,7 +2,7 @@
 // attacker's and the victim's frame, x and y offsets, layer offset and facing, as the
 // move's script places them when the attacker starts facing +x. A move the game plays
 // from a card is read from its card, a hold from its hold row, the ground grapple from its
-// stages: the generator keeps no keyframes of its own. The ground grapple and its holds
+// stages and its throws' cards: the generator keeps no keyframes of its own. The ground grapple and its holds
 // measure x from the victim, every other move from the attacker.
 #include "dolls/grapple_keys.h"
 
@@ -33,7 +33,7 @@ KeyPose over(KeyPose p, const card::Pose& cells) {
 
 std::vector<GrappleKey> cardKeys() {
     std::vector<GrappleKey> keys;
-    for (const card::MoveCard& c : AllCards()) {
+    for (const card::MoveCard& c : LockUpCards()) {
         GrappleKey k{c.move, 0, kAttackerStart, kVictimStart};
         k.attacker.frame = c.attackerBase;
         k.victim.frame = c.victimBase;
@@ -48,7 +48,7 @@ std::vector<GrappleKey> cardKeys() {
     return keys;
 }
 
-KeyPose cell(const HoldPose& p) { return {p.frame, p.dx, p.dy, p.layer, p.faces}; }
+KeyPose cell(const HoldPose& p) { return {p.frame, p.dx, p.dy, p.layer, p.face == card::Face::Same ? 0 : 1}; }
 
 // Where the holder kneels over the downed man's head (facing as he lies) or at his legs
 // (facing him), with the victim at 0.
@@ -74,17 +74,23 @@ void addHolds(std::vector<GrappleKey>& keys, const HoldFamily& family, bool grou
     }
 }
 
-// The grips, the let-go, the lift and the slingshot.
+// The grips, the let-go, the lift and the ground throws; a throw's stage is named by the
+// first tick it shows, as the lift's are.
 void addGroundGrapple(std::vector<GrappleKey>& keys) {
     keys.push_back({kAnimHoldingHead, 0, framed(kAtHead, kGripFrame), framed(kLyingVictim, kHeldHeadFrame)});
     keys.push_back({kAnimHoldingLegs, 0, framed(kAtLegs, kGripFrame), framed(kLyingVictim, kHeldLegsFrame)});
     keys.push_back({kAnimGroundBreakOff, 0, framed(kAtHead, kLetGoHolderFrame), framed(kLyingVictim, kLetGoVictimFrame)});
     for (const LiftStage& s : LiftStages())
         keys.push_back({kAnimGroundLift, s.from, framed(kAtHead, s.holderFrame), framed(kLyingVictim, s.victimFrame)});
-    const HoldFamily& family = GroundHoldFamily();
-    keys.push_back({kAnimSlingshot, 0, framed(kAtLegs, family.holderBaseFrame), framed(kLyingVictim, family.victimBaseFrame)});
-    for (const GroundStage& s : SlingshotStages())
-        keys.push_back({kAnimSlingshot, s.from, cell(s.pair.holder), cell(s.pair.victim)});
+    for (const card::MoveCard& c : CardsOf(CardChain::Ground)) {
+        GrappleKey k{c.move, 0, framed(kAtLegs, c.attackerBase), framed(kLyingVictim, c.victimBase)};
+        keys.push_back(k);
+        for (const card::Step& s : c.steps) {
+            if (s.op != card::Op::Row) continue;
+            k = {c.move, s.tick + 1, over(k.attacker, s.a), over(k.victim, s.v)};
+            keys.push_back(k);
+        }
+    }
 }
 
 }  // namespace
