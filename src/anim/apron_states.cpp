@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "state/match_state.h"
 #include "state/slots.h"
+#include "state/stage_rows.h"
 #include "state/teams.h"
 
 namespace {
@@ -33,9 +34,8 @@ void enter(int cyc, int anim) {
 }
 
 void follow(int cyc, std::span<const ApronStep> path) {
-    for (const ApronStep& s : path) {
-        if (pAnimTim[cyc] < s.from) break;
-        pFrame[cyc] = s.frame == kOwnStandFrame ? pStandFrame[cyc] : s.frame;
+    for (const ApronStep& s : RowsPassed(path, pAnimTim[cyc])) {
+        pFrame[cyc] = OwnFrame(cyc, s.frame);
         if (s.x != kKeep) wX[cyc] = s.x;
         if (s.y != kKeep) pY[cyc] = s.y;
         if (s.layer != kKeep) pZ[cyc] = int(s.layer);

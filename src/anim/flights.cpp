@@ -15,6 +15,7 @@
 #include "combat/ring_zones.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/arena_geometry.h"
 #include "state/attack_viability.h"
 #include "state/items.h"
 #include "state/lookup.h"
@@ -34,8 +35,6 @@ constexpr int kRiseFrom = 11, kSinkFrom = 26, kFallFrom = 41;
 enum Stage { kOnPost, kRising, kSinking, kFalling, kStages };
 constexpr float kRisePerTick = 1.0f, kFallPerTick = 2.5f;
 constexpr int kAgilityPerSpeed = 35;
-constexpr int kCageLine = 310;
-constexpr float kRingLeft = -200, kRingRight = 200, kRingBack = 170, kRingFront = 310;
 constexpr int kLandingCost = 2;   // stun points a landing takes
 constexpr int kLandingEnds = 40;
 // A landing on the feet first crouches, then rises; after a splash he rises from the mat.

@@ -2,6 +2,7 @@
 #include "anim/selling.h"
 #include "combat/drop.h"
 #include "platform/random.h"
+#include "state/frame_numbers.h"
 #include "state/slots.h"
 
 namespace {
@@ -10,7 +11,6 @@ constexpr int kCrawlCycleLast = 60, kBreathCycleLast = 80;
 constexpr float kCrawlAway = 0.4f, kCrawlTowards = 0.2f, kCrawlDepth = 0.2f;
 constexpr int kSpecialDownTimeStep = 50;
 constexpr int kEarlyRiseGain = 300;
-constexpr int kFirstCrouch = 400, kLastCrouch = 404;
 constexpr int kGetUpFlat = 370, kGetUpRising = 10;
 
 bool directionHeld(int cyc) { return cLeft[cyc] == 1 || cRight[cyc] == 1 || cUp[cyc] == 1 || cDown[cyc] == 1; }
@@ -58,7 +58,7 @@ void Lying(int cyc) {
     if (pDT[cyc] <= 0) {
         pAnimTim[cyc] = 0;
         pAnim[cyc] = kAnimGetUp;
-        pCrouchFrame[cyc] = TruncRnd(static_cast<float>(kFirstCrouch), static_cast<float>(kLastCrouch + 1));
+        pCrouchFrame[cyc] = TruncRnd(static_cast<float>(kFirstCrouchFrame), static_cast<float>(kLastCrouchFrame + 1));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "state/anim_numbers.h"
 #include "state/slots.h"
+#include "state/stage_rows.h"
 
 constexpr int kLyingFaceUp = 370, kLyingFaceDown = 375;
 constexpr int kFullHealthDownTime = 200;
@@ -20,9 +21,8 @@ struct StrikeStage {
 
 template <std::size_t N>
 inline void ShowStage(int cyc, const StrikeStage (&stages)[N]) {
-    const StrikeStage* shown = &stages[0];
-    for (const StrikeStage& s : stages)
-        if (pAnimTim[cyc] >= s.from) shown = &s;
+    const StrikeStage* shown = RowAt(stages, pAnimTim[cyc]);
+    if (shown == nullptr) shown = &stages[0];
     pFrame[cyc] = shown->frame;
     if (shown->spent) pHurting[cyc] = 0;
 }

@@ -24,6 +24,7 @@
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
+#include "state/stage_rows.h"
 
 namespace {
 
@@ -201,14 +202,6 @@ void heldBy(int v, float apart, int still, int breath) {
     }
 }
 
-template <typename Stage>
-const Stage* stageAt(std::span<const Stage> stages, int t) {
-    const Stage* shown = nullptr;
-    for (const Stage& s : stages)
-        if (t >= s.from) shown = &s;
-    return shown;
-}
-
 }  // namespace
 
 std::span<const GroundStage> SlingshotStages() { return kSlingshot; }
@@ -264,7 +257,7 @@ void GroundLift(int cyc) {
         return;
     }
     wX[v] = pDir[cyc] == 0 ? wX[cyc] + kLiftApart : wX[cyc] - kLiftApart;
-    const LiftStage* s = stageAt<LiftStage>(kLift, pAnimTim[cyc]);
+    const LiftStage* s = RowAt(kLift, pAnimTim[cyc]);
     pFrame[cyc] = s->holderFrame;
     pFrame[v] = s->victimFrame;
     if (pAnimTim[cyc] < kLiftEnds) return;
@@ -292,7 +285,7 @@ void Slingshot(int cyc) {
     const int t = pAnimTim[cyc];
     // With the victim gone the holder plays the throw out alone and nobody lands.
     if (v > 0) HoldBasePose(family, cyc, v);
-    const GroundStage* s = stageAt<GroundStage>(kSlingshot, t);
+    const GroundStage* s = RowAt(kSlingshot, t);
     if (v > 0 && s != nullptr) ShowHoldStage(family, cyc, v, s->pair);
     if (v == 0) {
         pReady[cyc] = 0;

@@ -36,7 +36,7 @@ void pose(const HoldFamily& family, int cyc, int v, int slot, const HoldPose& p)
     pDir[slot] = pInitDir[cyc] == 0 ? p.faces : 1 - p.faces;
 }
 
-int releaseFrame(int frame, int slot) { return frame == kHoldStanceFrame ? pStandFrame[slot] : frame; }
+int releaseFrame(int frame, int slot) { return frame == kOwnStandFrame ? pStandFrame[slot] : frame; }
 
 // The holder's side of the release; also all of it when the victim is already gone.
 void releaseHolder(const HoldRelease& r, int cyc) {

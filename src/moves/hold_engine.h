@@ -8,6 +8,8 @@
 
 #include <span>
 
+#include "state/frame_numbers.h"
+
 // One wrestler's pose in a hold stage. x is measured from the family's anchor and
 // mirrored with the holder's start facing; dy and layer are added to the holder's start
 // depth and layer; faces 0 is the holder's start facing, 1 the opposite one.
@@ -51,10 +53,7 @@ struct HoldCard {
     unsigned extras = kHoldPlain;
 };
 
-// Marks a release frame as the wrestler's own standing frame (pStandFrame).
-constexpr int kHoldStanceFrame = -1;
-
-// Where both wrestlers go when the hold ends.
+// Where both wrestlers go when the hold ends; a frame may be kOwnStandFrame.
 struct HoldRelease {
     int holderFrame, holderAnim, holderReady;
     int victimFrame, victimAnim, victimReady;

@@ -58,12 +58,14 @@
 #include <cstdint>
 #include <span>
 
+#include "state/frame_numbers.h"
+
 namespace card {
 
 // A cell the step does not write.
-constexpr int kDash = -30000;
+constexpr int kDash = kKeep;
 // The attacker's own standing frame (pStandFrame), as an end frame.
-constexpr int kStandFrame = -30001;
+constexpr int kStandFrame = kOwnStandFrame;
 
 enum class Face : std::uint8_t { Keep, Same, Opp };
 

@@ -1,7 +1,7 @@
 #include "shell/dispatcher.h"
 
 #include "shell/game.h"
-#include "shell/key_codes.h"
+#include "state/key_codes.h"
 #include "shell/keys.h"
 #include "shell/screens.h"
 

@@ -1,5 +1,6 @@
 #include "storage/settings_files.h"
 
+#include "state/default_controls.h"
 #include "state/options.h"
 #include "storage/folders.h"
 #include "storage/progress_file.h"
@@ -21,18 +22,18 @@ const IntField kConfig[] = {
 
 // File order: kick, pin, pick up, punch, grapple, taunt; keys first, then buttons.
 const IntField kControls[] = {
-    {&keyKick, 44, 1, kLastScanCode, OutOfRange::Start},
-    {&keyPin, 45, 1, kLastScanCode, OutOfRange::Start},
-    {&keyPick, 46, 1, kLastScanCode, OutOfRange::Start},
-    {&keyPunch, 30, 1, kLastScanCode, OutOfRange::Start},
-    {&keyGrab, 31, 1, kLastScanCode, OutOfRange::Start},
-    {&keyTaunt, 32, 1, kLastScanCode, OutOfRange::Start},
-    {&buttonKick, 1, 0, kLastButton, OutOfRange::Start},
-    {&buttonPin, 2, 0, kLastButton, OutOfRange::Start},
-    {&buttonPick, 3, 0, kLastButton, OutOfRange::Start},
-    {&buttonPunch, 4, 0, kLastButton, OutOfRange::Start},
-    {&buttonGrab, 5, 0, kLastButton, OutOfRange::Start},
-    {&buttonTaunt, 6, 0, kLastButton, OutOfRange::Start},
+    {&keyKick, kDefaultKick.key, 1, kLastScanCode, OutOfRange::Start},
+    {&keyPin, kDefaultPin.key, 1, kLastScanCode, OutOfRange::Start},
+    {&keyPick, kDefaultPick.key, 1, kLastScanCode, OutOfRange::Start},
+    {&keyPunch, kDefaultPunch.key, 1, kLastScanCode, OutOfRange::Start},
+    {&keyGrab, kDefaultGrab.key, 1, kLastScanCode, OutOfRange::Start},
+    {&keyTaunt, kDefaultTaunt.key, 1, kLastScanCode, OutOfRange::Start},
+    {&buttonKick, kDefaultKick.button, 0, kLastButton, OutOfRange::Start},
+    {&buttonPin, kDefaultPin.button, 0, kLastButton, OutOfRange::Start},
+    {&buttonPick, kDefaultPick.button, 0, kLastButton, OutOfRange::Start},
+    {&buttonPunch, kDefaultPunch.button, 0, kLastButton, OutOfRange::Start},
+    {&buttonGrab, kDefaultGrab.button, 0, kLastButton, OutOfRange::Start},
+    {&buttonTaunt, kDefaultTaunt.button, 0, kLastButton, OutOfRange::Start},
 };
 
 const IntField kGraphics[] = {

@@ -9,7 +9,7 @@
 #include "platform/input.h"
 #include "platform/layers.h"
 #include "shell/game.h"
-#include "shell/key_codes.h"
+#include "state/key_codes.h"
 #include "shell/screens.h"
 #include "state/options.h"
 #include "state/progress.h"
