@@ -6,6 +6,7 @@
 #include "match/match_media.h"
 #include "match/match_setup.h"
 #include "platform/random.h"
+#include "state/arena_geometry.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
@@ -95,7 +96,7 @@ void placeRailing(int k, int n) {
 void placeWeapon(int k) {
     weapType[k] = weaponKind();
     weapX[k] = Rnd(-180.0f, 180.0f);
-    weapY[k] = Rnd(170.0f, 310.0f);
+    weapY[k] = Rnd(kRingBack, kRingFront);
     struct TitleBelt {
         int champs, slot, kind;
         float x, y;

@@ -194,8 +194,8 @@ void roam(int i) {
     wTX1[i] = Rnd(-800, 790);
     pTY1[i] = Rnd(140, 545);
     if (pMatchState[i] == 0) {
-        wTX1[i] = sideX(i, -200, 190, -200, -50, 50, 190);
-        pTY1[i] = Rnd(170, 300);
+        wTX1[i] = sideX(i, kRingLeft, kRingRight - kSpot, kRingLeft, -50, 50, kRingRight - kSpot);
+        pTY1[i] = Rnd(kRingBack, kRingFront - kSpot);
         if (pJob[i] == kJobManager) {
             const int c = pManaging[i] >= 0 && pManaging[i] < kSlotEntries ? pManaging[i] : 0;
             wTX1[i] = Rnd(wX[c] - 60, wX[c] + 60);
@@ -204,8 +204,8 @@ void roam(int i) {
     }
     const int r5 = TruncRnd(0, 5);
     if (pMatchState[i] == 1 && (rules > 0 || r5 == 0)) {
-        wTX1[i] = Rnd(-200, 190);
-        pTY1[i] = Rnd(170, 300);
+        wTX1[i] = Rnd(kRingLeft, kRingRight - kSpot);
+        pTY1[i] = Rnd(kRingBack, kRingFront - kSpot);
     }
     if (matchstate == 1 && pMatchState[i] == 2) {
         pTY1[i] = Rnd(410, 450);
