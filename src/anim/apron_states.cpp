@@ -4,10 +4,10 @@
 #include <span>
 
 #include "anim/apron_positions.h"
-#include "anim/frame_stages.h"
 #include "anim/resting_states.h"
 #include "combat/drop.h"
 #include "platform/random.h"
+#include "state/frame_stages.h"
 #include "state/match_state.h"
 #include "state/slots.h"
 #include "state/stage_rows.h"

@@ -1,10 +1,10 @@
 #include "anim/pins.h"
 
-#include "anim/frame_stages.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
 #include "combat/referee_calls.h"
 #include "platform/random.h"
+#include "state/frame_stages.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

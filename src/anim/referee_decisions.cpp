@@ -1,10 +1,10 @@
 #include "anim/referee_decisions.h"
 
-#include "anim/frame_stages.h"
 #include "anim/pins.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
 #include "platform/audio.h"
+#include "state/frame_stages.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <span>
 
-#include "anim/frame_stages.h"
 #include "state/arena_geometry.h"
 #include "state/frame_numbers.h"
+#include "state/frame_stages.h"
 #include "state/slots.h"
 #include "state/stage_rows.h"
 
@@ -45,14 +45,14 @@ struct Crossing {
     bool front;
     int inside;       // pInside from the first tick
     float side;       // 1 right, -1 left: mirrors the x of a side path
-    int facing;       // pDir while backing out of a side, -1 untouched
+    int facing;       // pDir while backing out of a side, or kKeep
     int end;          // the tick on which he stands free
 };
 
 const Crossing kCrossings[] = {
-    {kAnimFrontIn, kFrontIn, true, 1, 1, -1, 60},     {kAnimFrontOut, kFrontOut, true, 0, 1, -1, 55},
-    {kAnimRightIn, kSideIn, false, 1, 1, -1, 70},     {kAnimRightOut, kSideOut, false, 0, 1, 1, 70},
-    {kAnimLeftIn, kSideIn, false, 1, -1, -1, 70},     {kAnimLeftOut, kSideOut, false, 0, -1, 0, 70},
+    {kAnimFrontIn, kFrontIn, true, 1, 1, kKeep, 60},  {kAnimFrontOut, kFrontOut, true, 0, 1, kKeep, 55},
+    {kAnimRightIn, kSideIn, false, 1, 1, kKeep, 70},  {kAnimRightOut, kSideOut, false, 0, 1, 1, 70},
+    {kAnimLeftIn, kSideIn, false, 1, -1, kKeep, 70},  {kAnimLeftOut, kSideOut, false, 0, -1, 0, 70},
 };
 
 void front(int cyc, const PathRow& row) {
@@ -70,7 +70,7 @@ void cross(int cyc, const Crossing& c) {
     if (!c.front) {
         // A side entry never ends behind the back rope.
         if (c.inside == 1 && pY[cyc] < kRingBack) pY[cyc] = kRingBack;
-        if (c.facing >= 0) pDir[cyc] = c.facing;
+        if (c.facing != kKeep) pDir[cyc] = c.facing;
         // Taken before this tick's step, so the layer follows the depth a tick late.
         pZ[cyc] = int(std::trunc(pY[cyc]));
     }

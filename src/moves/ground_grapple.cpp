@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/attack_viability.h"
+#include "state/frame_stages.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -32,6 +33,8 @@ namespace {
 // the wrestler is upright again at 56 and free at 65.
 constexpr int kReachFrame = 401, kMissFrame = 20;
 constexpr int kReachFrom = 11, kGrabTick = 26, kMissFrom = 41, kRecoverFrom = 56, kGiveUpAt = 65;
+constexpr FrameStage kReach[] = {
+    {0, kOwnStandFrame}, {kReachFrom, kReachFrame}, {kMissFrom, kMissFrame}, {kRecoverFrom, kOwnStandFrame}};
 constexpr float kReachX = 50, kReachY = 10;
 constexpr int kHeadDeadFrame = 375, kLegsDeadFrame = 370;
 
@@ -219,10 +222,7 @@ void StartGroundMove(int a, int m) {
 void ReachDown(int cyc) {
     Drop(cyc);
     const int t = pAnimTim[cyc];
-    pFrame[cyc] = pStandFrame[cyc];
-    if (t >= kReachFrom) pFrame[cyc] = kReachFrame;
-    if (t >= kMissFrom) pFrame[cyc] = kMissFrame;
-    if (t >= kRecoverFrom) pFrame[cyc] = pStandFrame[cyc];
+    StageFrame(kReach, t, cyc);
     if (t == kGrabTick)
         for (int v = 1; v <= no_plays; ++v)
             if (qualifies(cyc, v)) grabDowned(cyc, v);

@@ -7,6 +7,7 @@
 #include "combat/referee_calls.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/frame_stages.h"
 #include "state/hold_state.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
@@ -36,11 +37,9 @@ void pose(const HoldFamily& family, int cyc, int v, int slot, const HoldPose& p)
     pDir[slot] = pInitDir[cyc] == 0 ? p.faces : 1 - p.faces;
 }
 
-int releaseFrame(int frame, int slot) { return frame == kOwnStandFrame ? pStandFrame[slot] : frame; }
-
 // The holder's side of the release; also all of it when the victim is already gone.
 void releaseHolder(const HoldRelease& r, int cyc) {
-    pFrame[cyc] = releaseFrame(r.holderFrame, cyc);
+    pFrame[cyc] = OwnFrame(cyc, r.holderFrame);
     pAnim[cyc] = r.holderAnim;
     pAnimTim[cyc] = 0;
     pReady[cyc] = r.holderReady;
@@ -54,7 +53,7 @@ void releaseHolder(const HoldRelease& r, int cyc) {
 void release(const HoldRelease& r, int cyc, int v) {
     if (r.victimDownTimeDrawn) pDT[v] = TruncRnd(0.0f, static_cast<float>(kDownTimeBase - pHealth[v]));
     releaseHolder(r, cyc);
-    pFrame[v] = releaseFrame(r.victimFrame, v);
+    pFrame[v] = OwnFrame(v, r.victimFrame);
     pAnim[v] = r.victimAnim;
     pReady[v] = r.victimReady;
     pY[v] = pInitY[cyc];

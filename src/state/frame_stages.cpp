@@ -1,4 +1,4 @@
-#include "anim/frame_stages.h"
+#include "state/frame_stages.h"
 
 #include "state/slot_figure.h"
 #include "state/stage_rows.h"
