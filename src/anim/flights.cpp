@@ -17,6 +17,7 @@
 #include "platform/random.h"
 #include "state/arena_geometry.h"
 #include "state/attack_viability.h"
+#include "state/frame_numbers.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
@@ -99,7 +100,7 @@ void flyingHit(int cyc, int v) {
     Smash(v);
     if (style >= kStyleSpurts && style <= kStyleSpurtsLast) BleedSpurt(v);
     heat(cyc, v);
-    pDeadFrame[v] = kLyingFaceDown;
+    pDeadFrame[v] = kLyingFaceDownFrame;
     pDT[v] = standingDownTime(v);
     CrowdReaction(cyc);
 }
@@ -113,7 +114,7 @@ void weaponDiveHit(int cyc, int v) {
     Smash(v);
     BleedSpurt(v);
     BleedSpurt(v);
-    pDeadFrame[v] = kLyingFaceDown;
+    pDeadFrame[v] = kLyingFaceDownFrame;
     Blade(v, kWeaponDiveCut);
     heat(cyc, v);
     DQ(cyc, v);
@@ -130,7 +131,7 @@ void chairDiveHit(int cyc, int v) {
     Blade(v, kChairDiveCut);
     BleedSpurt(v);
     BleedSpurt(v);
-    pDeadFrame[v] = kLyingFaceDown;
+    pDeadFrame[v] = kLyingFaceDownFrame;
     DQ(cyc, v);
     pDT[v] = standingDownTime(v);
     Pop(cyc, TruncRnd(2.0f, 5.0f), static_cast<float>(attPop[cyc]) / 100.0f);
@@ -158,7 +159,7 @@ void splashHit(int cyc, int v) {
     heat(cyc, v);
     pDT[v] += (kFullHealth - pHealth[v]) * 2;
     CrowdReaction(cyc);
-    pDeadFrame[v] = kLyingFaceUp;
+    pDeadFrame[v] = kLyingFaceUpFrame;
 }
 
 void weaponSplashHit(int cyc, int v) {
@@ -172,7 +173,7 @@ void weaponSplashHit(int cyc, int v) {
     Smash(v);
     Injure(v);
     heat(cyc, v);
-    pDeadFrame[v] = kLyingFaceUp;
+    pDeadFrame[v] = kLyingFaceUpFrame;
     DQ(cyc, v);
     CrowdReaction(cyc);
     pDT[v] += (kFullHealth - pHealth[v]) * 3;

@@ -12,6 +12,7 @@
 #include "combat/referee_calls.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/frame_numbers.h"
 #include "state/lookup.h"
 #include "state/sound_catalogue.h"
 #include "state/styles.h"
@@ -34,7 +35,7 @@ void stompHit(int cyc, int v) {
     pHealth[v] -= 1;
     pHeat[cyc] += 1;
     pHeat[v] -= 1;
-    pDeadFrame[v] = kLyingFaceUp;
+    pDeadFrame[v] = kLyingFaceUpFrame;
     pDT[v] -= 1;
 }
 
@@ -45,7 +46,7 @@ void crushHit(int cyc, int v) {
     pHeat[cyc] += 2;
     pHeat[v] -= 1;
     pDT[v] -= 1;
-    pDeadFrame[v] = kLyingFaceUp;
+    pDeadFrame[v] = kLyingFaceUpFrame;
 }
 
 void swingHit(int cyc, int v) {
@@ -63,7 +64,7 @@ void swingHit(int cyc, int v) {
     Blade(v, kSwingCut);
     pDT[v] = (kFullHealthDownTime - pHealth[v]) * 3;
     CrowdReaction(cyc);
-    pDeadFrame[v] = kLyingFaceDown;
+    pDeadFrame[v] = kLyingFaceDownFrame;
     DQ(cyc, v);
     if (OneIn(5)) {
         pDazed[v] = 1;
@@ -86,7 +87,7 @@ void blowDownHit(int cyc, int v) {
     if (kind == kWeaponChair) Smash(v);
     pHeat[cyc] += 2;
     pHeat[v] -= 1;
-    pDeadFrame[v] = kLyingFaceUp;
+    pDeadFrame[v] = kLyingFaceUpFrame;
     pDT[v] -= 1;
 }
 

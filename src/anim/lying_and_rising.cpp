@@ -11,7 +11,7 @@ constexpr int kCrawlCycleLast = 60, kBreathCycleLast = 80;
 constexpr float kCrawlAway = 0.4f, kCrawlTowards = 0.2f, kCrawlDepth = 0.2f;
 constexpr int kSpecialDownTimeStep = 50;
 constexpr int kEarlyRiseGain = 300;
-constexpr int kGetUpFlat = 370, kGetUpRising = 10;
+constexpr int kGetUpRising = 10;
 
 bool directionHeld(int cyc) { return cLeft[cyc] == 1 || cRight[cyc] == 1 || cUp[cyc] == 1 || cDown[cyc] == 1; }
 
@@ -64,7 +64,7 @@ void Lying(int cyc) {
 
 void GetUp(int cyc) {
     const int t = pAnimTim[cyc];
-    pFrame[cyc] = t <= 10 ? kGetUpFlat : t <= 40 ? pCrouchFrame[cyc] : kGetUpRising;
+    pFrame[cyc] = t <= 10 ? kLyingFaceUpFrame : t <= 40 ? pCrouchFrame[cyc] : kGetUpRising;
     if (t < kGetUpEnds) return;
     standUp(cyc);
     if (TruncRnd(0.0f, 5.0f) == 0) {

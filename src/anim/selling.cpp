@@ -4,14 +4,14 @@
 #include "combat/drop.h"
 #include "combat/landing_impacts.h"
 #include "platform/random.h"
+#include "state/frame_numbers.h"
 #include "state/slots.h"
 
 namespace {
 
 constexpr int kSellFlinch = 349;
-constexpr int kFallFrames[] = {350, 360, 370};   // through ticks 10, 20 and on
+constexpr int kFallFrames[] = {350, 360, kLyingFaceUpFrame};   // through ticks 10, 20 and on
 constexpr int kHurtDownFlinch = 463;
-constexpr int kLyingFrame = 370;
 constexpr int kRoamAnywhere = 1;
 
 void sell(int cyc, int sellFrame) {
@@ -61,7 +61,7 @@ void SellB(int cyc) { sell(cyc, pSellFrameB[cyc]); }
 
 void HurtOnGround(int cyc) {
     const int t = pAnimTim[cyc];
-    pFrame[cyc] = t <= 6 || t > 25 ? kLyingFrame : kHurtDownFlinch;
+    pFrame[cyc] = t <= 6 || t > 25 ? kLyingFaceUpFrame : kHurtDownFlinch;
     if (t >= kHurtOnGroundEnds) pAnim[cyc] = kAnimLying;
 }
 

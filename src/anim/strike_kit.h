@@ -5,10 +5,10 @@
 #include <cstddef>
 
 #include "state/anim_numbers.h"
+#include "state/frame_numbers.h"
 #include "state/slots.h"
 #include "state/stage_rows.h"
 
-constexpr int kLyingFaceUp = 370, kLyingFaceDown = 375;
 constexpr int kFullHealthDownTime = 200;
 
 // A stage shows its frame from its first tick on, until the next stage's first tick.

@@ -3,6 +3,7 @@
 // the roster's values, costume and weapon, move set, health and pace.
 #include "state/career_state.h"
 #include "match/match_loop.h"
+#include "state/frame_numbers.h"
 #include "state/match_settings.h"
 #include "match/match_setup.h"
 #include "state/match_state.h"
@@ -50,7 +51,7 @@ void startState(int i) {
     pOldY[i] = pY[i];
     pCountSpeed[i] = 80;
     pCrouchFrame[i] = 400;
-    pDeadFrame[i] = 370;
+    pDeadFrame[i] = kLyingFaceUpFrame;
     pBreathe[i] = 150;
     pTBreathe[i] = 80;
     pTauntSpeed[i] = 80;

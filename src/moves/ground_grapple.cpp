@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/attack_viability.h"
+#include "state/frame_numbers.h"
 #include "state/frame_stages.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
@@ -36,7 +37,7 @@ constexpr int kReachFrom = 11, kGrabTick = 26, kMissFrom = 41, kRecoverFrom = 56
 constexpr FrameStage kReach[] = {
     {0, kOwnStandFrame}, {kReachFrom, kReachFrame}, {kMissFrom, kMissFrame}, {kRecoverFrom, kOwnStandFrame}};
 constexpr float kReachX = 50, kReachY = 10;
-constexpr int kHeadDeadFrame = 375, kLegsDeadFrame = 370;
+constexpr int kHeadDeadFrame = kLyingFaceDownFrame, kLegsDeadFrame = kLyingFaceUpFrame;
 
 // Holding a downed man: the shuffle cycle while dragging, and the drag itself (backing
 // away from him is twice as fast as pushing into him).
@@ -70,7 +71,7 @@ constexpr int kSlingshotImpact = 85, kSlingshotEnds = 106;
 constexpr int kSlingshotBladeChance = 50, kSlingshotCry = 2, kSlingshotDamage = 5;
 constexpr int kSlingshotHeatGained = 4, kSlingshotHeatLost = 2;
 constexpr int kDownTimeBase = 200, kDownTimeScale = 2, kDownTimeExtra = 10;
-constexpr int kGetUpFrame = 370, kLyingFrame = 372;
+constexpr int kGetUpFrame = kLyingFaceUpFrame, kLyingFrame = 372;
 
 // The linked victim of holder a, or 0 when the link is gone or names no participant:
 // nothing is ever written through a cleared link.

@@ -10,6 +10,9 @@ constexpr int kOwnCrouchFrame = -30002;
 // A cell of a table that the row leaves as it was (a frame, a place, a layer, a facing).
 constexpr int kKeep = -30000;
 
+// Flat on the back and face down: the frames every fall ends on.
+constexpr int kLyingFaceUpFrame = 370, kLyingFaceDownFrame = 375;
+
 // The frames a wrestler's style may pick from.
 constexpr int kFirstSellFrame = 300, kLastSellFrame = 318;   // selling a blow
 constexpr int kFirstPinFrame = 479, kLastPinFrame = 486;     // pinning
