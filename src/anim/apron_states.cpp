@@ -45,7 +45,8 @@ void follow(int cyc, std::span<const ApronStep> path) {
 
 // The slap, or the partner's hand meeting it.
 void slapPose(int cyc) {
-    pFrame[cyc] = pAnimTim[cyc] >= kSlapStandsFrom ? pStandFrame[cyc] : kSlapFrame;
+    static constexpr FrameStage kSlap[] = {{0, kSlapFrame}, {kSlapStandsFrom, kOwnStandFrame}};
+    StageFrame(kSlap, pAnimTim[cyc], cyc);
 }
 
 // He claims the position on every tick of the way out too: a claim made from inside

@@ -47,7 +47,7 @@ void EntrancePose(int cyc) {
     if (const EntranceStage* stage = RowAt(kStages, pAnimTim[cyc]))
         pFrame[cyc] = kind > 0 ? Lookup(weapFrame, kind) + stage->weaponPose : emptyHandedFrame(cyc, stage->empty);
     if (pAnimTim[cyc] >= kEntranceEnd) {
-        pAnim[cyc] = 0;
+        pAnim[cyc] = kAnimStanding;
         pReady[cyc] = 1;
     }
 }

@@ -3,6 +3,7 @@
 #include "combat/drop.h"
 #include "platform/random.h"
 #include "state/frame_numbers.h"
+#include "state/frame_stages.h"
 #include "state/slots.h"
 
 namespace {
@@ -63,8 +64,9 @@ void Lying(int cyc) {
 }
 
 void GetUp(int cyc) {
+    static constexpr FrameStage kGetUp[] = {{0, kLyingFaceUpFrame}, {11, kOwnCrouchFrame}, {41, kGetUpRising}};
     const int t = pAnimTim[cyc];
-    pFrame[cyc] = t <= 10 ? kLyingFaceUpFrame : t <= 40 ? pCrouchFrame[cyc] : kGetUpRising;
+    StageFrame(kGetUp, t, cyc);
     if (t < kGetUpEnds) return;
     standUp(cyc);
     if (TruncRnd(0.0f, 5.0f) == 0) {
@@ -74,6 +76,7 @@ void GetUp(int cyc) {
 }
 
 void RiseAfterHold(int cyc) {
-    pFrame[cyc] = pAnimTim[cyc] <= 25 ? pCrouchFrame[cyc] : pStandFrame[cyc];
+    static constexpr FrameStage kRise[] = {{0, kOwnCrouchFrame}, {26, kOwnStandFrame}};
+    StageFrame(kRise, pAnimTim[cyc], cyc);
     if (pAnimTim[cyc] >= kRiseAfterHoldEnds) standUp(cyc);
 }

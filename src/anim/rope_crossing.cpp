@@ -82,7 +82,7 @@ void cross(int cyc, const Crossing& c) {
         else side(cyc, c, *current);
     }
     if (pAnimTim[cyc] >= c.end) {
-        pAnim[cyc] = 0;
+        pAnim[cyc] = kAnimStanding;
         pReady[cyc] = 1;
     }
 }

@@ -32,7 +32,7 @@ void gates(int i) {
         if (pControl[i] == 0) cUp[i] = cDown[i] = cLeft[i] = cRight[i] = 0;
     }
     if (matchstate == 0) cPunch[i] = cKick[i] = cBig[i] = cPin[i] = cGrab[i] = 0;
-    pAnim[i] = 0;
+    pAnim[i] = kAnimStanding;
     if (pDazed[i] == 1) {
         clearActions(i);
         cTaunt[i] = 0;
@@ -41,7 +41,7 @@ void gates(int i) {
 }
 
 void walkStep(int i) {
-    pAnim[i] = 1;
+    pAnim[i] = kAnimWalking;
     pTauntAtt[i] = 0;
     pTaunter[i] = 0;
 }

@@ -31,7 +31,7 @@ void freezeGuard(int i) {
         pOldFrame[i] = pFrame[i];
     }
     if (pStatue[i] > kFreezeLimit) {
-        pAnim[i] = 0;
+        pAnim[i] = kAnimStanding;
         pReady[i] = 1;
     }
 }
