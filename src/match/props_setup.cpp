@@ -25,7 +25,7 @@ struct Area {
 };
 // Item places 1..4: back of the arena, at the entrance, in front of the ring, in it.
 constexpr Area kItemPlaces[] = {
-    {350, 700, 200, 550}, {-700, -350, 200, 550}, {-350, 350, 410, 550}, {-180, 180, 170, 310}};
+    {350, 700, 200, 550}, {-700, -350, 200, 550}, {-350, 350, 410, 550}, {-180, 180, kRingBack, kRingFront}};
 // The railing row along the back of the floor.
 constexpr float kRailingX[] = {-795, -550, -450, -350, 350, 450, 550, 650, 750};
 constexpr float kRailingY = 185.0f;
