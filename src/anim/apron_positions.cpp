@@ -1,6 +1,5 @@
 #include "anim/apron_positions.h"
 
-#include "anim/frame_stages.h"
 #include "state/anim_numbers.h"
 #include "state/slots.h"
 #include "state/teams.h"

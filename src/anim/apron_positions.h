@@ -7,8 +7,7 @@
 
 #include <span>
 
-// A value a path row leaves as it was.
-constexpr float kKeep = -9999.0f;
+#include "state/frame_numbers.h"
 
 // One row of a path: from its first tick on it sets what it names, and a later row
 // replaces what an earlier one set; kKeep leaves a value as it was.

@@ -4,12 +4,13 @@
 #include <span>
 
 #include "anim/apron_positions.h"
-#include "anim/frame_stages.h"
 #include "anim/resting_states.h"
 #include "combat/drop.h"
 #include "platform/random.h"
+#include "state/frame_stages.h"
 #include "state/match_state.h"
 #include "state/slots.h"
+#include "state/stage_rows.h"
 #include "state/teams.h"
 
 namespace {
@@ -33,9 +34,8 @@ void enter(int cyc, int anim) {
 }
 
 void follow(int cyc, std::span<const ApronStep> path) {
-    for (const ApronStep& s : path) {
-        if (pAnimTim[cyc] < s.from) break;
-        pFrame[cyc] = s.frame == kOwnStandFrame ? pStandFrame[cyc] : s.frame;
+    for (const ApronStep& s : RowsPassed(path, pAnimTim[cyc])) {
+        pFrame[cyc] = OwnFrame(cyc, s.frame);
         if (s.x != kKeep) wX[cyc] = s.x;
         if (s.y != kKeep) pY[cyc] = s.y;
         if (s.layer != kKeep) pZ[cyc] = int(s.layer);
@@ -45,7 +45,8 @@ void follow(int cyc, std::span<const ApronStep> path) {
 
 // The slap, or the partner's hand meeting it.
 void slapPose(int cyc) {
-    pFrame[cyc] = pAnimTim[cyc] >= kSlapStandsFrom ? pStandFrame[cyc] : kSlapFrame;
+    static constexpr FrameStage kSlap[] = {{0, kSlapFrame}, {kSlapStandsFrom, kOwnStandFrame}};
+    StageFrame(kSlap, pAnimTim[cyc], cyc);
 }
 
 // He claims the position on every tick of the way out too: a claim made from inside

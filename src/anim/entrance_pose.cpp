@@ -2,6 +2,7 @@
 
 #include "state/lookup.h"
 #include "state/slots.h"
+#include "state/stage_rows.h"
 #include "state/styles.h"
 #include "state/weapons.h"
 
@@ -43,12 +44,10 @@ void EntrancePose(int cyc) {
     pZ[cyc] = int(spot.y);
 
     const int kind = pHolding[cyc] > 0 ? weapType[pHolding[cyc]] : 0;
-    for (const EntranceStage& stage : kStages) {
-        if (pAnimTim[cyc] < stage.from) break;
-        pFrame[cyc] = kind > 0 ? Lookup(weapFrame, kind) + stage.weaponPose : emptyHandedFrame(cyc, stage.empty);
-    }
+    if (const EntranceStage* stage = RowAt(kStages, pAnimTim[cyc]))
+        pFrame[cyc] = kind > 0 ? Lookup(weapFrame, kind) + stage->weaponPose : emptyHandedFrame(cyc, stage->empty);
     if (pAnimTim[cyc] >= kEntranceEnd) {
-        pAnim[cyc] = 0;
+        pAnim[cyc] = kAnimStanding;
         pReady[cyc] = 1;
     }
 }

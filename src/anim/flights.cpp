@@ -16,7 +16,9 @@
 #include "combat/ring_zones.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/arena_geometry.h"
 #include "state/attack_viability.h"
+#include "state/frame_numbers.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
@@ -35,8 +37,6 @@ constexpr int kRiseFrom = 11, kSinkFrom = 26, kFallFrom = 41;
 enum Stage { kOnPost, kRising, kSinking, kFalling, kStages };
 constexpr float kRisePerTick = 1.0f, kFallPerTick = 2.5f;
 constexpr int kAgilityPerSpeed = 35;
-constexpr int kCageLine = 310;
-constexpr float kRingLeft = -200, kRingRight = 200, kRingBack = 170, kRingFront = 310;
 constexpr int kLandingCost = 2;   // stun points a landing takes
 constexpr int kLandingEnds = 40;
 // A landing on the feet first crouches, then rises; after a splash he rises from the mat.
@@ -100,7 +100,7 @@ void flyingHit(int cyc, int v) {
     Smash(v);
     if (style >= kStyleSpurts && style <= kStyleSpurtsLast) BleedSpurt(v);
     heat(cyc, v);
-    pDeadFrame[v] = kLyingFaceDown;
+    pDeadFrame[v] = kLyingFaceDownFrame;
     pDT[v] = standingDownTime(v);
     CrowdReaction(cyc);
 }
@@ -114,7 +114,7 @@ void weaponDiveHit(int cyc, int v) {
     Smash(v);
     BleedSpurt(v);
     BleedSpurt(v);
-    pDeadFrame[v] = kLyingFaceDown;
+    pDeadFrame[v] = kLyingFaceDownFrame;
     Blade(v, kWeaponDiveCut);
     heat(cyc, v);
     DQ(cyc, v);
@@ -131,7 +131,7 @@ void chairDiveHit(int cyc, int v) {
     Blade(v, kChairDiveCut);
     BleedSpurt(v);
     BleedSpurt(v);
-    pDeadFrame[v] = kLyingFaceDown;
+    pDeadFrame[v] = kLyingFaceDownFrame;
     DQ(cyc, v);
     pDT[v] = standingDownTime(v);
     Pop(cyc, TruncRnd(2.0f, 5.0f), static_cast<float>(attPop[cyc]) / 100.0f);
@@ -159,7 +159,7 @@ void splashHit(int cyc, int v) {
     heat(cyc, v);
     pDT[v] += HealthLost(v) * 2;
     CrowdReaction(cyc);
-    pDeadFrame[v] = kLyingFaceUp;
+    pDeadFrame[v] = kLyingFaceUpFrame;
 }
 
 void weaponSplashHit(int cyc, int v) {
@@ -173,7 +173,7 @@ void weaponSplashHit(int cyc, int v) {
     Smash(v);
     Injure(v);
     heat(cyc, v);
-    pDeadFrame[v] = kLyingFaceUp;
+    pDeadFrame[v] = kLyingFaceUpFrame;
     DQ(cyc, v);
     CrowdReaction(cyc);
     pDT[v] += HealthLost(v) * 3;

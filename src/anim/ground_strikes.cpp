@@ -13,6 +13,7 @@
 #include "combat/referee_calls.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/frame_numbers.h"
 #include "state/lookup.h"
 #include "state/sound_catalogue.h"
 #include "state/styles.h"
@@ -36,7 +37,7 @@ void stompHit(int cyc, int v) {
     Hurt(v, kStompHurt, cyc, pAnim[cyc]);
     pHeat[cyc] += 1;
     pHeat[v] -= 1;
-    pDeadFrame[v] = kLyingFaceUp;
+    pDeadFrame[v] = kLyingFaceUpFrame;
     pDT[v] -= 1;
 }
 
@@ -47,7 +48,7 @@ void crushHit(int cyc, int v) {
     pHeat[cyc] += 2;
     pHeat[v] -= 1;
     pDT[v] -= 1;
-    pDeadFrame[v] = kLyingFaceUp;
+    pDeadFrame[v] = kLyingFaceUpFrame;
 }
 
 void swingHit(int cyc, int v) {
@@ -65,7 +66,7 @@ void swingHit(int cyc, int v) {
     Blade(v, kSwingCut);
     pDT[v] = (HealthLost(v)) * 3;
     CrowdReaction(cyc);
-    pDeadFrame[v] = kLyingFaceDown;
+    pDeadFrame[v] = kLyingFaceDownFrame;
     DQ(cyc, v);
     if (OneIn(5)) {
         pDazed[v] = 1;
@@ -88,7 +89,7 @@ void blowDownHit(int cyc, int v) {
     if (kind == kWeaponChair) Smash(v);
     pHeat[cyc] += 2;
     pHeat[v] -= 1;
-    pDeadFrame[v] = kLyingFaceUp;
+    pDeadFrame[v] = kLyingFaceUpFrame;
     pDT[v] -= 1;
 }
 

@@ -3,6 +3,8 @@
 #include "combat/drop.h"
 #include "combat/harm.h"
 #include "platform/random.h"
+#include "state/frame_numbers.h"
+#include "state/frame_stages.h"
 #include "state/slots.h"
 
 namespace {
@@ -11,8 +13,7 @@ constexpr int kCrawlCycleLast = 60, kBreathCycleLast = 80;
 constexpr float kCrawlAway = 0.4f, kCrawlTowards = 0.2f, kCrawlDepth = 0.2f;
 constexpr int kSpecialDownTimeStep = 50;
 constexpr int kEarlyRiseGain = 300;
-constexpr int kFirstCrouch = 400, kLastCrouch = 404;
-constexpr int kGetUpFlat = 370, kGetUpRising = 10;
+constexpr int kGetUpRising = 10;
 
 bool directionHeld(int cyc) { return cLeft[cyc] == 1 || cRight[cyc] == 1 || cUp[cyc] == 1 || cDown[cyc] == 1; }
 
@@ -59,13 +60,14 @@ void Lying(int cyc) {
     if (pDT[cyc] <= 0) {
         pAnimTim[cyc] = 0;
         pAnim[cyc] = kAnimGetUp;
-        pCrouchFrame[cyc] = TruncRnd(static_cast<float>(kFirstCrouch), static_cast<float>(kLastCrouch + 1));
+        pCrouchFrame[cyc] = TruncRnd(static_cast<float>(kFirstCrouchFrame), static_cast<float>(kLastCrouchFrame + 1));
     }
 }
 
 void GetUp(int cyc) {
+    static constexpr FrameStage kGetUp[] = {{0, kLyingFaceUpFrame}, {11, kOwnCrouchFrame}, {41, kGetUpRising}};
     const int t = pAnimTim[cyc];
-    pFrame[cyc] = t <= 10 ? kGetUpFlat : t <= 40 ? pCrouchFrame[cyc] : kGetUpRising;
+    StageFrame(kGetUp, t, cyc);
     if (t < kGetUpEnds) return;
     standUp(cyc);
     if (TruncRnd(0.0f, 5.0f) == 0) {
@@ -75,6 +77,7 @@ void GetUp(int cyc) {
 }
 
 void RiseAfterHold(int cyc) {
-    pFrame[cyc] = pAnimTim[cyc] <= 25 ? pCrouchFrame[cyc] : pStandFrame[cyc];
+    static constexpr FrameStage kRise[] = {{0, kOwnCrouchFrame}, {26, kOwnStandFrame}};
+    StageFrame(kRise, pAnimTim[cyc], cyc);
     if (pAnimTim[cyc] >= kRiseAfterHoldEnds) standUp(cyc);
 }

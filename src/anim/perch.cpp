@@ -8,6 +8,7 @@
 #include "combat/harm.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -28,7 +29,6 @@ constexpr int kDiveRollMax = 5, kSplashRoll = 10, kClimbDownRollMin = 395;
 // back post, and off a front post either way.
 constexpr int kBackAway = 120, kBackInto = 70, kFrontOff = 170;
 constexpr float kBackPostsFrom = 100.0f;   // |x| beyond this is past the ring's middle
-constexpr int kCageLine = 310;
 
 struct Post {
     float x, y;

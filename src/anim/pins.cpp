@@ -1,11 +1,12 @@
 #include "anim/pins.h"
 
-#include "anim/frame_stages.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
 #include "combat/harm.h"
 #include "combat/referee_calls.h"
 #include "platform/random.h"
+#include "state/frame_numbers.h"
+#include "state/frame_stages.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -98,7 +99,7 @@ void Pinned(int v) {
     const int surge = TruncRnd(0.0f, kSurgeRoll);
     if (surge == 0) pDT[v] -= kSurge;
     if (surge == 1) pDT[v] += kSurge;
-    pFrame[v] = kFrameLyingFlat;
+    pFrame[v] = kLyingFaceUpFrame;
     if (pAnimTim[v] < kPinSettled) return;
     if (OneIn(kPinnedFrameRoll)) pPinnedFrame[v] = pinnedPose();
     if (pHealth[v] == 0) pPinnedFrame[v] = kFramePinnedDown;
@@ -140,6 +141,6 @@ void KickOut(int v) {
         // still down and pinned him again; a worn-down man cannot work off his down time
         // under a pin, so an Iron Man became one fall every 338 ticks on a man who never
         // stood up again. Once the match is over he lies on as the fall left him.
-        if (pKickoutFrame[v] == kFrameLyingFlat && matchstate == 1) pDT[v] = 0;
+        if (pKickoutFrame[v] == kLyingFaceUpFrame && matchstate == 1) pDT[v] = 0;
     }
 }

@@ -20,4 +20,3 @@ void NearFallPop(int v, int ref);
 constexpr int kFramePinnedDown = 450;    // pinned, shoulders flat
 constexpr int kFramePinnedStrain = 451;  // pinned, straining to lift a shoulder
 constexpr int kFirstFrameKickOut = 460, kLastFrameKickOut = 466;
-constexpr int kFrameLyingFlat = 370;     // flat on the back: the first ticks of a pin, a counted fall

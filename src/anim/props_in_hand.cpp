@@ -13,6 +13,7 @@
 #include "combat/props.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/frame_numbers.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/slot_control.h"
@@ -33,7 +34,8 @@ constexpr float kBurnGoreLeast = 100.0f, kBurnGoreMost = 400.0f;
 constexpr int kFireCheer = 5;
 
 // The bending poses.
-constexpr int kBendFrame = 70, kCrouchFrame = 401, kLowFrame = 400, kHandsUpFrame = 403;
+constexpr int kBendFrame = 70, kCrouchFrame = kFirstCrouchFrame + 1, kLowFrame = kFirstCrouchFrame,
+              kHandsUpFrame = kFirstCrouchFrame + 3;
 constexpr int kBackUpFrame = 60, kWeaponDownFrame = 50, kLiftFrame = 20;
 // Offsets into a weapon's nine holding poses.
 constexpr int kShowOffPose = 7, kLoweredPose = 6;

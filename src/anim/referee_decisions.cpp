@@ -1,10 +1,11 @@
 #include "anim/referee_decisions.h"
 
-#include "anim/frame_stages.h"
 #include "anim/pins.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
 #include "platform/audio.h"
+#include "state/frame_numbers.h"
+#include "state/frame_stages.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -139,7 +140,7 @@ void RefereeDecides(int r) {
             // Only a wrestler still lying in the pin is ours to send on: one taken into
             // somebody else's move stays where that move has him.
             if (pAnim[v] == kAnimPinned) {
-                pKickoutFrame[v] = kFrameLyingFlat;
+                pKickoutFrame[v] = kLyingFaceUpFrame;
                 pDT[v] += kFallDownTime;
                 startAnim(v, kAnimKickOut);
             }

@@ -4,20 +4,22 @@
 #include "combat/drop.h"
 #include "combat/landing_impacts.h"
 #include "platform/random.h"
+#include "state/frame_numbers.h"
+#include "state/frame_stages.h"
 #include "state/slots.h"
 
 namespace {
 
 constexpr int kSellFlinch = 349;
-constexpr int kFallFrames[] = {350, 360, 370};   // through ticks 10, 20 and on
+constexpr FrameStage kFall[] = {{0, 350}, {11, 360}, {21, kLyingFaceUpFrame}};
 constexpr int kHurtDownFlinch = 463;
-constexpr int kLyingFrame = 370;
 constexpr int kRoamAnywhere = 1;
 
 void sell(int cyc, int sellFrame) {
     Drop(cyc);
     const int t = pAnimTim[cyc];
-    pFrame[cyc] = t <= 6 ? kSellFlinch : t <= 25 ? sellFrame : pStandFrame[cyc];
+    const FrameStage stages[] = {{0, kSellFlinch}, {7, sellFrame}, {26, kOwnStandFrame}};
+    StageFrame(stages, t, cyc);
     // Each tick from 10 on may be the one he shakes it off; the special state always is.
     const bool recovers = t >= kSellRecoversFrom && (TruncRnd(0.0f, 50.0f) == 0 || pSpecial[cyc] == 1);
     if (recovers || t >= kSellEnds) {
@@ -61,7 +63,8 @@ void SellB(int cyc) { sell(cyc, pSellFrameB[cyc]); }
 
 void HurtOnGround(int cyc) {
     const int t = pAnimTim[cyc];
-    pFrame[cyc] = t <= 6 || t > 25 ? kLyingFrame : kHurtDownFlinch;
+    static constexpr FrameStage kHurt[] = {{0, kLyingFaceUpFrame}, {7, kHurtDownFlinch}, {26, kLyingFaceUpFrame}};
+    StageFrame(kHurt, t, cyc);
     if (t >= kHurtOnGroundEnds) pAnim[cyc] = kAnimLying;
 }
 
@@ -69,7 +72,7 @@ void Fall(int cyc) {
     Drop(cyc);
     wX[cyc] += pFallDir[cyc] == 0 ? 1.0f : -1.0f;
     const int t = pAnimTim[cyc];
-    pFrame[cyc] = kFallFrames[t <= 10 ? 0 : t <= 20 ? 1 : 2];
+    StageFrame(kFall, t, cyc);
     if (t == kFallLands) Smash(cyc);
     if (t >= kFallEnds) {
         pAnim[cyc] = kAnimLying;

@@ -5,9 +5,10 @@
 #include <cstddef>
 
 #include "state/anim_numbers.h"
+#include "state/frame_numbers.h"
 #include "state/slots.h"
+#include "state/stage_rows.h"
 
-constexpr int kLyingFaceUp = 370, kLyingFaceDown = 375;
 
 // A stage shows its frame from its first tick on, until the next stage's first tick.
 // In a spent stage the strike's victim is forgotten, ready for the next strike.
@@ -19,9 +20,8 @@ struct StrikeStage {
 
 template <std::size_t N>
 inline void ShowStage(int cyc, const StrikeStage (&stages)[N]) {
-    const StrikeStage* shown = &stages[0];
-    for (const StrikeStage& s : stages)
-        if (pAnimTim[cyc] >= s.from) shown = &s;
+    const StrikeStage* shown = RowAt(stages, pAnimTim[cyc]);
+    if (shown == nullptr) shown = &stages[0];
     pFrame[cyc] = shown->frame;
     if (shown->spent) pHurting[cyc] = 0;
 }

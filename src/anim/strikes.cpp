@@ -10,6 +10,7 @@
 #include "combat/referee_calls.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/frame_numbers.h"
 #include "state/lookup.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
@@ -27,7 +28,7 @@ void punchHit(int cyc, int v) {
     PushVictim(cyc, v, 8.0f);
     StunReal(v, Rnd(1.0f, StrikePower(cyc)));
     HurtReal(v, Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
-    pDeadFrame[v] = kLyingFaceDown;
+    pDeadFrame[v] = kLyingFaceDownFrame;
     pHeat[cyc] += 2;
     pHeat[v] -= 1;
     pDT[v] = HealthLost(v) + 10;
@@ -44,7 +45,7 @@ void kickHit(int cyc, int v) {
     pHeat[cyc] += 2;
     pHeat[v] -= 1;
     pDT[v] = HealthLost(v) + 10;
-    pDeadFrame[v] = kLyingFaceUp;
+    pDeadFrame[v] = kLyingFaceUpFrame;
 }
 
 void bigHit(int cyc, int v) {
@@ -58,7 +59,7 @@ void bigHit(int cyc, int v) {
     HurtReal(v, static_cast<float>(damage / 2) + Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
     pHeat[cyc] += 3;
     pHeat[v] -= 1;
-    pDeadFrame[v] = kLyingFaceDown;
+    pDeadFrame[v] = kLyingFaceDownFrame;
     CrowdReaction(cyc);
     if (style >= kStyleSpurts && style <= kStyleSpurtsLast) {
         BleedSpurt(v);
@@ -78,7 +79,7 @@ void chairHit(int cyc, int v) {
     BleedSpurt(v);
     BleedSpurt(v);
     Blade(v, kChairCut);
-    pDeadFrame[v] = kLyingFaceDown;
+    pDeadFrame[v] = kLyingFaceDownFrame;
     pDT[v] = (HealthLost(v)) * 2;
     pDazed[v] = 1;
     pDazeTim[v] = TruncRnd(5.0f, 200.0f);

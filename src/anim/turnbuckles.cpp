@@ -13,6 +13,7 @@
 #include "state/match_settings.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
+#include "state/stage_rows.h"
 #include "state/weapons.h"
 
 namespace {
@@ -106,9 +107,7 @@ void climb(int cyc, const Climb& c) {
     // Only the kinds a wrestler can climb with stay in hand.
     if (c.up && pHolding[cyc] > 0 && Lookup(weapClimbable, HeldKind(cyc)) == 0) Drop(cyc);
     pDir[cyc] = outward(c.side);
-    const ClimbRow* row = nullptr;
-    for (const ClimbRow& r : c.path)
-        if (pAnimTim[cyc] >= r.from) row = &r;
+    const ClimbRow* row = RowAt(c.path, pAnimTim[cyc]);
     if (row == nullptr) row = &c.path.front();
     pFrame[cyc] = row->frame;
     wX[cyc] = static_cast<float>(c.side) * row->x;

@@ -1,6 +1,6 @@
 #include "career/career_keys.h"
 
-#include "shell/key_codes.h"
+#include "state/key_codes.h"
 #include "shell/keys.h"
 
 CareerKeys ReadCareerKeys() {

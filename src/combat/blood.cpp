@@ -4,6 +4,7 @@
 
 #include "platform/display.h"
 #include "platform/random.h"
+#include "state/arena_geometry.h"
 #include "state/image_catalogue.h"
 #include "state/match_state.h"
 #include "state/slot_count.h"
@@ -93,7 +94,7 @@ namespace {
 // A stain made by a wrestler in the ring lies on the ring's mat, which the ring's picture
 // draws over the ground: it has to come after the ring. Every other stain lies on the
 // ground itself.
-bool onRingMat(const typ_gore& g) { return std::fabs(g.x) <= kRingMatHalfWidth && g.y < kRingMatFrontDepth; }
+bool onRingMat(const typ_gore& g) { return std::fabs(g.x) <= kRingMatHalfWidth && g.y < kFrontFloorTop; }
 
 void drawStains(bool ringMat) {
     for (int n = 0; n < stains.size(); ++n) {

@@ -54,8 +54,6 @@ constexpr int kMaxBloodDrops = 64;   // a few per hit, each for 21 ticks
 constexpr int kMaxStains = 256;      // enough to soak the ring; older ones give way
 constexpr int kStainLife = 40000;    // ticks until a stain has faded out
 constexpr int kRingLayer = 165;      // the ring's picture; stains on its mat come right after it
-constexpr float kRingMatHalfWidth = 250.0f;   // world x of the ring platform's narrowest edge
-constexpr float kRingMatFrontDepth = 415.0f;  // the depth where the floor in front of the ring begins
 
 // The two lists in the state checksum (the match adds it with its own part).
 void HashBlood(StateHasher& h);

@@ -12,6 +12,7 @@
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -34,7 +35,7 @@ constexpr int kCrushDownTime = 50;     // the landing body's, for each body it l
 constexpr int kLandingCut = 50, kSetCut = 100;
 constexpr int kThud = 3;                 // sHit element of a body landing on a body
 // Where a TNT lands once it has gone off: out on a side floor, clear of the ring.
-constexpr float kSideFloorNear = 315.0f, kSideFloorFar = 800.0f;
+constexpr float kSideFloorFar = 800.0f;
 constexpr float kSideFloorTop = 200.0f, kSideFloorBottom = 540.0f;
 
 struct Landing {
@@ -79,7 +80,7 @@ void itemImpact(const Landing& l, int i, int k) {
 }
 
 void carryOffToASideFloor(int w) {
-    weapX[w] = weapX[w] <= 0.0f ? upTo(-kSideFloorFar, -kSideFloorNear) : upTo(kSideFloorNear, kSideFloorFar);
+    weapX[w] = weapX[w] <= 0.0f ? upTo(-kSideFloorFar, -kSideFloorEdge) : upTo(kSideFloorEdge, kSideFloorFar);
     weapY[w] = upTo(kSideFloorTop, kSideFloorBottom);
 }
 
@@ -115,11 +116,11 @@ struct Zone {
 };
 constexpr float kFarBack = -std::numeric_limits<float>::infinity();
 constexpr Zone kZones[] = {
-    {-200.0f, 200.0f, kFarBack, 175.0f, false},   // back wall
-    {-250.0f, -185.0f, 170.0f, 310.0f, false},    // left wall
-    {185.0f, 250.0f, 170.0f, 310.0f, false},      // right wall
-    {-200.0f, 200.0f, 308.0f, 400.0f, false},     // front wall
-    {-200.0f, 200.0f, kFarBack, 175.0f, true},    // backdrop set
+    {kRingLeft, kRingRight, kFarBack, 175.0f, false},                // back wall
+    {-kRingMatHalfWidth, -185.0f, kRingBack, kRingFront, false},     // left wall
+    {185.0f, kRingMatHalfWidth, kRingBack, kRingFront, false},       // right wall
+    {kRingLeft, kRingRight, 308.0f, 400.0f, false},                  // front wall
+    {kRingLeft, kRingRight, kFarBack, 175.0f, true},                 // backdrop set
 };
 
 void zoneImpact(const Landing& l, bool set) {

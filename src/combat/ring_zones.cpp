@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -12,10 +13,11 @@ namespace {
 
 // Animations from here on place the slot's depth themselves (being moved, moves).
 constexpr int kMovedAnim = kAnimHeld;
-constexpr float kFrontFloorTop = 415.0f;
-constexpr float kSideFloorEdge = 315.0f;
+// A landing counts as beside the ring from |x| past the ropes and the side apron's inner
+// strip to the side floor, and short of the front floor.
+constexpr float kBesideRing = 215.0f, kBesideFront = 410.0f;
 
-bool inRingRectangle(float x, float y) { return x >= -200.0f && x <= 200.0f && y >= 170.0f && y <= 310.0f; }
+bool inRingRectangle(float x, float y) { return x >= kRingLeft && x <= kRingRight && y >= kRingBack && y <= kRingFront; }
 
 // The area the slot has just stepped into, before any clamping; in the ringside gap it
 // keeps the limits it came with.
@@ -30,22 +32,22 @@ void chooseArea(int cyc) {
 // cage wall on the ring's edge.
 void landBesideTheRing(int cyc) {
     const AreaLimits& ring = kAreaLimits[static_cast<int>(ArenaArea::Ring)];
-    if (wX[cyc] > -315.0f && wX[cyc] < -215.0f && pY[cyc] < 410.0f) {
-        wX[cyc] = -315.0f;
-        lLeft[cyc] = -800;
-        lRight[cyc] = -315;
+    if (wX[cyc] > -kSideFloorEdge && wX[cyc] < -kBesideRing && pY[cyc] < kBesideFront) {
+        wX[cyc] = -kSideFloorEdge;
+        lLeft[cyc] = kFloorLeft;
+        lRight[cyc] = -kSideFloorEdge;
         if (optCage == 1) {
-            wX[cyc] = -200.0f;
+            wX[cyc] = kRingLeft;
             lLeft[cyc] = ring.left;
             lRight[cyc] = ring.right;
         }
     }
-    if (wX[cyc] > 215.0f && wX[cyc] < 315.0f && pY[cyc] < 410.0f) {
-        wX[cyc] = 315.0f;
-        lLeft[cyc] = 315;
-        lRight[cyc] = 700;
+    if (wX[cyc] > kBesideRing && wX[cyc] < kSideFloorEdge && pY[cyc] < kBesideFront) {
+        wX[cyc] = kSideFloorEdge;
+        lLeft[cyc] = kSideFloorEdge;
+        lRight[cyc] = kFloorRight;
         if (optCage == 1) {
-            wX[cyc] = 200.0f;
+            wX[cyc] = kRingRight;
             lLeft[cyc] = ring.left;
             lRight[cyc] = ring.right;
         }

@@ -3,7 +3,7 @@
 // frame loop with its quit test, and drawing shadowed texts and the help line.
 #pragma once
 
-#include "shell/key_codes.h"
+#include "state/key_codes.h"
 
 #include <span>
 #include <string>

@@ -3,14 +3,13 @@
 #include "frontend/editor_fields.h"
 #include "frontend/editor_state.h"
 #include "platform/random.h"
+#include "state/frame_numbers.h"
 #include "state/move_catalogue.h"
 #include "state/styles.h"
 #include "state/weapons.h"
 
 namespace {
 
-constexpr int kSellFirst = 300, kSellLast = 318;
-constexpr int kPinFirst = 479, kPinLast = 486;
 constexpr int kBeltStyles = 4;
 constexpr int kPunchedPose = 349;
 constexpr int kWeaponRow = 7;   // the frame a sell's preview starts from
@@ -20,8 +19,8 @@ int At(const int* table, int count, int v) { return v >= 0 && v <= count ? table
 
 std::string Number(int v) { return std::to_string(v); }
 std::string FaceOrHeel(int v) { return v == 1 ? "Heel" : "Face"; }
-std::string SellNumber(int v) { return std::to_string(v - kSellFirst); }
-std::string PinNumber(int v) { return std::to_string(v - (kPinFirst - 1)); }
+std::string SellNumber(int v) { return std::to_string(v - kFirstSellFrame); }
+std::string PinNumber(int v) { return std::to_string(v - (kFirstPinFrame - 1)); }
 std::string MoveName(int id) { return id > 0 && id < int(std::size(movName)) ? movName[id] : ""; }
 std::string SpecialName(int v) { return MoveName(SpecialMove(v)); }
 std::string GrappleName(int v) { return MoveName(NormMove(v)); }
@@ -62,9 +61,9 @@ const StyleRow kRows[46] = {
     POSE("Crush: ", 1, no_crushes, 100, 405, 1, no_crushes, Number, Crush),
     POSE(nullptr, 1, no_bigs, 0, 0, 1, no_bigs, Number, Big),
     POSE(nullptr, 1, no_crushes, 0, 0, 1, no_crushes, Number, Crush),
-    POSE("Punched: ", kSellFirst, kSellLast, 250, 280, kSellFirst, kSellLast, SellNumber, Sell),
-    POSE("Kicked: ", kSellFirst, kSellLast, 250, 295, kSellFirst, kSellLast, SellNumber, Sell),
-    POSE("Unique Pin: ", kPinFirst, kPinLast, 250, 310, kPinFirst, kPinLast, PinNumber, Pin),
+    POSE("Punched: ", kFirstSellFrame, kLastSellFrame, 250, 280, kFirstSellFrame, kLastSellFrame, SellNumber, Sell),
+    POSE("Kicked: ", kFirstSellFrame, kLastSellFrame, 250, 295, kFirstSellFrame, kLastSellFrame, SellNumber, Sell),
+    POSE("Unique Pin: ", kFirstPinFrame, kLastPinFrame, 250, 310, kFirstPinFrame, kLastPinFrame, PinNumber, Pin),
     POSE("Main Taunt: ", 1, no_taunts, 250, 330, 1, no_taunts, Number, Taunt),
     POSE("Left Taunt: ", 1, no_taunts, 250, 345, 1, no_taunts, Number, Taunt),
     POSE("Right Taunt: ", 1, no_taunts, 250, 360, 1, no_taunts, Number, Taunt),

@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/attack_viability.h"
+#include "state/frame_numbers.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
@@ -31,7 +32,7 @@ void gates(int i) {
         if (pControl[i] == 0) cUp[i] = cDown[i] = cLeft[i] = cRight[i] = 0;
     }
     if (matchstate == 0) cPunch[i] = cKick[i] = cBig[i] = cPin[i] = cGrab[i] = 0;
-    pAnim[i] = 0;
+    pAnim[i] = kAnimStanding;
     if (pDazed[i] == 1) {
         clearActions(i);
         cTaunt[i] = 0;
@@ -40,7 +41,7 @@ void gates(int i) {
 }
 
 void walkStep(int i) {
-    pAnim[i] = 1;
+    pAnim[i] = kAnimWalking;
     pTauntAtt[i] = 0;
     pTaunter[i] = 0;
 }
@@ -69,7 +70,6 @@ void walk(int i) {
 
 constexpr float kGroundReach = 35.0f, kGrabReach = 40.0f, kPinReach = 30.0f, kDepthReach = 10.0f;
 constexpr int kFirstPinFrame = 470, kLastPinFrame = 477;
-constexpr int kFirstCrouch = 400, kLastCrouch = 404;
 constexpr int kPinnedFrame = 450;
 constexpr int kPinnedDownTime = 50;
 
@@ -121,7 +121,7 @@ void pin(int i, int v) {
     wX[i] = pDir[v] == 0 ? wX[v] - 10.0f : wX[v] + 10.0f;
     start(i, kAnimPinning);
     pPinFrame[i] = randomFrame(kFirstPinFrame, kLastPinFrame);
-    pCrouchFrame[i] = randomFrame(kFirstCrouch, kLastCrouch);
+    pCrouchFrame[i] = randomFrame(kFirstCrouchFrame, kLastCrouchFrame);
     if (OneIn(5)) pPinFrame[i] = pPinStyle[i];
     start(v, kAnimPinned);
     pPinnedFrame[v] = kPinnedFrame;

@@ -4,6 +4,8 @@
 
 #include "match/corner_posts.h"
 #include "match/tag_corners.h"
+#include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
@@ -24,12 +26,12 @@ struct RopeCrossing {
 };
 
 const RopeCrossing kCrossings[] = {
-    {330, cUp, Way::In, -200, 200, true, true, 390, 415, false, true},
-    {331, cDown, Way::Out, -200, 200, true, true, 310, 320, true, false},
-    {332, cLeft, Way::In, 300, 315, true, true, 200, 350, false, false},
-    {333, cRight, Way::Out, 200, 215, true, true, 175, 290, true, false},
-    {334, cRight, Way::In, -315, -300, true, true, 200, 350, true, false},
-    {335, cLeft, Way::Out, -215, -200, true, true, 175, 290, true, false},
+    {kAnimFrontIn, cUp, Way::In, kRingLeft, kRingRight, true, true, 390, kFrontFloorTop, false, true},
+    {kAnimFrontOut, cDown, Way::Out, kRingLeft, kRingRight, true, true, kRingFront, 320, true, false},
+    {kAnimRightIn, cLeft, Way::In, 300, kSideFloorEdge, true, true, 200, 350, false, false},
+    {kAnimRightOut, cRight, Way::Out, kRingRight, 215, true, true, 175, 290, true, false},
+    {kAnimLeftIn, cRight, Way::In, -kSideFloorEdge, -300, true, true, 200, 350, true, false},
+    {kAnimLeftOut, cLeft, Way::Out, -215, kRingLeft, true, true, 175, 290, true, false},
 };
 
 bool above(float v, float bound, bool included) { return included ? v >= bound : v > bound; }

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kHardestLevel = 4;
-constexpr int kFirstApronAnim = 360, kPastApronAnims = 400;
 constexpr int kFirstCountAnim = kAnimRefKneel, kLastCountAnim = kAnimRefStopCount;
 
 bool emptyHanded(int i) { return pHolding[i] == 0 && pCarrying[i] == 0; }
@@ -168,7 +167,7 @@ void Condition(int i) {
     if (pInjured[i] == 2) StunOut(i);
     daze(i, r);
     // Waiting on the apron nobody falls from stun.
-    if (teams == kTagTeams && pAnim[i] >= kFirstApronAnim && pAnim[i] < kPastApronAnims && pHP[i] < 1) SetStun(i, 1);
+    if (teams == kTagTeams && (pAnim[i] == kAnimTagSlap || OnApron(pAnim[i])) && pHP[i] < 1) SetStun(i, 1);
     fall(i);
     breathe(i, r);
     if (pAnim[i] < kFirstCountAnim || pAnim[i] > kLastCountAnim) pCount[i] = 0;

@@ -1,17 +1,17 @@
 #include "match/corner_posts.h"
 
 #include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
 
 namespace {
 
-// The posts stand at the ring's corners: x ±200, on the back line (depth 170) and the
-// front line (310). A slot counts as at a post within 10 of its x (the start band) and
-// within 15 of its rope line; the back posts are told from the front ones by the ring's
-// middle depth.
-constexpr float kBandNear = 190.0f, kBandFar = 210.0f;
-constexpr float kBackLine = 170.0f, kFrontLine = 310.0f, kMiddle = 240.0f;
+// The posts stand at the ring's corners, on the back and the front rope lines. A slot
+// counts as at a post within 10 of its x (the start band) and within 15 of its rope
+// line; the back posts are told from the front ones by the ring's middle depth.
+constexpr float kBandNear = kRingRight - 10.0f, kBandFar = kRingRight + 10.0f;
+constexpr float kBackLine = kRingBack, kFrontLine = kRingFront, kMiddle = (kRingBack + kRingFront) / 2;
 constexpr float kLineReach = 15.0f;
 constexpr int kPushPerTick = 2;
 constexpr float kBeyondPost = 20.0f;   // the computer's aim, past the post it pushes at

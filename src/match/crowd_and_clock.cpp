@@ -11,7 +11,7 @@
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "shell/game.h"
-#include "shell/key_codes.h"
+#include "state/key_codes.h"
 #include "shell/keys.h"
 #include "state/career_state.h"
 #include "state/match_settings.h"

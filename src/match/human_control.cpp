@@ -1,7 +1,7 @@
 #include "match/human_control.h"
 
 #include "platform/input.h"
-#include "shell/key_codes.h"
+#include "state/key_codes.h"
 #include "shell/keys.h"
 #include "state/options.h"
 #include "state/slots.h"

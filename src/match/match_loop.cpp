@@ -31,8 +31,9 @@
 #include "shell/exit_screen.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
-#include "shell/key_codes.h"
+#include "state/key_codes.h"
 #include "shell/keys.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
@@ -43,7 +44,7 @@ void (*matchTickObserver)() = nullptr;
 namespace {
 
 // Rope, corner-post, dive and apron animations place the slot themselves.
-constexpr int kFirstPlacedAnim = 330, kLastPlacedAnim = 399;
+constexpr int kFirstPlacedAnim = kAnimFrontIn, kLastPlacedAnim = kLastAnimApron;
 
 void clearFlags(int i) {
     cUp[i] = cDown[i] = cLeft[i] = cRight[i] = 0;

@@ -6,6 +6,7 @@
 #include "match/match_media.h"
 #include "match/match_start.h"
 #include "platform/random.h"
+#include "state/arena_geometry.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
@@ -24,7 +25,7 @@ struct Area {
 };
 // Item places 1..4: back of the arena, at the entrance, in front of the ring, in it.
 constexpr Area kItemPlaces[] = {
-    {350, 700, 200, 550}, {-700, -350, 200, 550}, {-350, 350, 410, 550}, {-180, 180, 170, 310}};
+    {350, 700, 200, 550}, {-700, -350, 200, 550}, {-350, 350, 410, 550}, {-180, 180, kRingBack, kRingFront}};
 // The railing row along the back of the floor.
 constexpr float kRailingX[] = {-795, -550, -450, -350, 350, 450, 550, 650, 750};
 constexpr float kRailingY = 185.0f;
@@ -95,7 +96,7 @@ void placeRailing(int k, int n) {
 void placeWeapon(int k) {
     weapType[k] = weaponKind();
     weapX[k] = Rnd(-180.0f, 180.0f);
-    weapY[k] = Rnd(170.0f, 310.0f);
+    weapY[k] = Rnd(kRingBack, kRingFront);
     struct TitleBelt {
         int champs, slot, kind;
         float x, y;

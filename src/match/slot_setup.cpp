@@ -4,6 +4,9 @@
 #include "combat/harm.h"
 #include "match/match_loop.h"
 #include "match/match_start.h"
+#include "state/frame_numbers.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
 #include "platform/random.h"
 #include "state/career_state.h"
 #include "state/items.h"
@@ -53,7 +56,7 @@ void startState(int i) {
     pOldY[i] = pY[i];
     pCountSpeed[i] = 80;
     pCrouchFrame[i] = 400;
-    pDeadFrame[i] = 370;
+    pDeadFrame[i] = kLyingFaceUpFrame;
     pBreathe[i] = 150;
     pTBreathe[i] = 80;
     pTauntSpeed[i] = 80;

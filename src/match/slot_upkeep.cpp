@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "anim/apron_positions.h"
 #include "combat/crowd_reactions.h"
 #include "match/match_loop.h"
 #include "platform/random.h"
@@ -18,9 +19,8 @@ namespace {
 
 // A slot perched on a corner post or waiting on the apron may hold one frame for ever.
 bool waiting(int anim) {
-    for (int w : {350, 362, 366, 370, 374, 382, 386, 390, 394})
-        if (anim == w) return true;
-    return false;
+    const ApronPosition* p = ApronPositionOf(anim);
+    return anim == kAnimPerch || (p != nullptr && anim == p->firstAnim + kApronWait);
 }
 
 void freezeGuard(int i) {
@@ -31,7 +31,7 @@ void freezeGuard(int i) {
         pOldFrame[i] = pFrame[i];
     }
     if (pStatue[i] > kFreezeLimit) {
-        pAnim[i] = 0;
+        pAnim[i] = kAnimStanding;
         pReady[i] = 1;
     }
 }

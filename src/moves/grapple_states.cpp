@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/attack_viability.h"
+#include "state/frame_numbers.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
@@ -27,7 +28,7 @@ constexpr int kReachFrame = 104, kGrabFrame = 702, kGrabMissFrame = 24;
 constexpr int kLockFrame = 700, kLockStep1 = 701, kLockStep2 = 702, kLockBreath = 703;
 constexpr int kHeldFrame = 710, kHeldStep1 = 711, kHeldStep2 = 712, kHeldBreath = 713;
 constexpr int kBreakFrame = 60;
-constexpr int kHeldDeadFrame = 370;
+constexpr int kHeldDeadFrame = kLyingFaceUpFrame;
 
 // The grab attempt's timeline.
 constexpr int kShuffleFrom = 11, kShuffleTo = 24, kGrabTick = 26, kMissFrom = 41, kRecoverFrom = 56,

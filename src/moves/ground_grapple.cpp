@@ -13,6 +13,8 @@
 #include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/attack_viability.h"
+#include "state/frame_numbers.h"
+#include "state/frame_stages.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -22,6 +24,7 @@
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
+#include "state/stage_rows.h"
 
 namespace {
 
@@ -29,8 +32,10 @@ namespace {
 // the wrestler is upright again at 56 and free at 65.
 constexpr int kReachFrame = 401, kMissFrame = 20;
 constexpr int kReachFrom = 11, kGrabTick = 26, kMissFrom = 41, kRecoverFrom = 56, kGiveUpAt = 65;
+constexpr FrameStage kReach[] = {
+    {0, kOwnStandFrame}, {kReachFrom, kReachFrame}, {kMissFrom, kMissFrame}, {kRecoverFrom, kOwnStandFrame}};
 constexpr float kReachX = 50, kReachY = 10;
-constexpr int kHeadDeadFrame = 375, kLegsDeadFrame = 370;
+constexpr int kHeadDeadFrame = kLyingFaceDownFrame, kLegsDeadFrame = kLyingFaceUpFrame;
 
 // Holding a downed man: the shuffle cycle while dragging, and the drag itself (backing
 // away from him is twice as fast as pushing into him).
@@ -186,14 +191,6 @@ void heldBy(int v, float apart, int still, int breath) {
     }
 }
 
-template <typename Stage>
-const Stage* stageAt(std::span<const Stage> stages, int t) {
-    const Stage* shown = nullptr;
-    for (const Stage& s : stages)
-        if (t >= s.from) shown = &s;
-    return shown;
-}
-
 }  // namespace
 
 std::span<const LiftStage> LiftStages() { return kLift; }
@@ -210,10 +207,7 @@ void StartGroundMove(int a, int m) {
 void ReachDown(int cyc) {
     Drop(cyc);
     const int t = pAnimTim[cyc];
-    pFrame[cyc] = pStandFrame[cyc];
-    if (t >= kReachFrom) pFrame[cyc] = kReachFrame;
-    if (t >= kMissFrom) pFrame[cyc] = kMissFrame;
-    if (t >= kRecoverFrom) pFrame[cyc] = pStandFrame[cyc];
+    StageFrame(kReach, t, cyc);
     if (t == kGrabTick)
         for (int v = 1; v <= no_plays; ++v)
             if (qualifies(cyc, v)) grabDowned(cyc, v);
@@ -248,7 +242,7 @@ void GroundLift(int cyc) {
         return;
     }
     wX[v] = pDir[cyc] == 0 ? wX[cyc] + kLiftApart : wX[cyc] - kLiftApart;
-    const LiftStage* s = stageAt<LiftStage>(kLift, pAnimTim[cyc]);
+    const LiftStage* s = RowAt(kLift, pAnimTim[cyc]);
     pFrame[cyc] = s->holderFrame;
     pFrame[v] = s->victimFrame;
     if (pAnimTim[cyc] < kLiftEnds) return;

@@ -8,6 +8,7 @@
 #include "combat/referee_calls.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/frame_stages.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -35,11 +36,9 @@ void pose(const HoldFamily& family, int cyc, int v, int slot, const HoldPose& p)
     pDir[slot] = card::Facing(p.face, pInitDir[cyc]);
 }
 
-int releaseFrame(int frame, int slot) { return frame == kHoldStanceFrame ? pStandFrame[slot] : frame; }
-
 // The holder's side of the release; also all of it when the victim is already gone.
 void releaseHolder(const HoldRelease& r, int cyc) {
-    pFrame[cyc] = releaseFrame(r.holderFrame, cyc);
+    pFrame[cyc] = OwnFrame(cyc, r.holderFrame);
     pAnim[cyc] = r.holderAnim;
     pAnimTim[cyc] = 0;
     pReady[cyc] = r.holderReady;
@@ -53,7 +52,7 @@ void releaseHolder(const HoldRelease& r, int cyc) {
 void release(const HoldRelease& r, int cyc, int v) {
     if (r.victimDownTimeDrawn) pDT[v] = TruncRnd(0.0f, static_cast<float>(HealthLost(v)));
     releaseHolder(r, cyc);
-    pFrame[v] = releaseFrame(r.victimFrame, v);
+    pFrame[v] = OwnFrame(v, r.victimFrame);
     pAnim[v] = r.victimAnim;
     pReady[v] = r.victimReady;
     pY[v] = pInitY[cyc];

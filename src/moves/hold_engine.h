@@ -9,6 +9,7 @@
 #include <span>
 
 #include "moves/move_card.h"
+#include "state/frame_numbers.h"
 
 // One wrestler's pose in a hold stage. x is measured from the family's anchor and
 // mirrored with the holder's start facing; dy and layer are added to the holder's start
@@ -53,10 +54,7 @@ struct HoldCard {
     unsigned extras = kHoldPlain;
 };
 
-// Marks a release frame as the wrestler's own standing frame (pStandFrame).
-constexpr int kHoldStanceFrame = -1;
-
-// Where both wrestlers go when the hold ends.
+// Where both wrestlers go when the hold ends; a frame may be kOwnStandFrame.
 struct HoldRelease {
     int holderFrame, holderAnim, holderReady;
     int victimFrame, victimAnim, victimReady;

@@ -63,14 +63,15 @@
 #include <span>
 
 #include "state/anim_numbers.h"
+#include "state/frame_numbers.h"
 #include "state/slot_condition.h"
 
 namespace card {
 
 // A cell the step does not write.
-constexpr int kDash = -30000;
+constexpr int kDash = kKeep;
 // The attacker's own standing frame (pStandFrame), as an end frame.
-constexpr int kStandFrame = -30001;
+constexpr int kStandFrame = kOwnStandFrame;
 
 // A facing measured from a start facing (0 +x, 1 -x): the same or the opposite one; Keep
 // is for a cell that leaves the facing as it was.

@@ -33,7 +33,7 @@ constexpr HoldCard kCards[] = {
 };
 
 // The holder ends in its own standing frame: the frame table's entry 0 is no pose at all.
-constexpr HoldRelease kRelease{.holderFrame = kHoldStanceFrame,
+constexpr HoldRelease kRelease{.holderFrame = kOwnStandFrame,
                                .holderAnim = kAnimStanding,
                                .holderReady = 1,
                                .victimFrame = kReleasedVictimFrame,

@@ -3,6 +3,7 @@
 #include "combat/harm.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/match_settings.h"
 #include "state/slot_condition.h"
 #include "state/slot_figure.h"
@@ -29,8 +30,8 @@ constexpr RopeRow kRopeRows[] = {
     {kAnimThrowBehind, 0, true, 300, 325, 215, 350, false, true, kAnimRightIn, 0},
     {kAnimThrowBehind, 1, true, 190, 215, 175, 290, false, true, kAnimRightOut, 1},
     {kAnimThrowBehind, 1, true, -325, -300, 215, 350, false, true, kAnimLeftIn, 0},
-    {kAnimThrowUp, kEitherWay, false, -200, 200, 390, 415, true, false, kAnimFrontIn, 0},
-    {kAnimThrowDown, kEitherWay, false, -200, 200, 310, 320, false, true, kAnimFrontOut, 0},
+    {kAnimThrowUp, kEitherWay, false, kRingLeft, kRingRight, 390, kFrontFloorTop, true, false, kAnimFrontIn, 0},
+    {kAnimThrowDown, kEitherWay, false, kRingLeft, kRingRight, kRingFront, 320, false, true, kAnimFrontOut, 0},
     {kAnimThrowForward, 1, false, -215, -190, 175, 290, false, true, kAnimLeftOut, 0},
     {kAnimThrowForward, 1, false, 300, 325, 215, 350, false, true, kAnimRightIn, 0},
     {kAnimThrowForward, 0, false, 190, 215, 175, 290, false, true, kAnimRightOut, 0},

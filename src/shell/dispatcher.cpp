@@ -1,7 +1,7 @@
 #include "shell/dispatcher.h"
 
 #include "shell/game.h"
-#include "shell/key_codes.h"
+#include "state/key_codes.h"
 #include "shell/keys.h"
 
 bool EndKeysHeld() { return VKeyDown(scan::LAlt) && VKeyDown(scan::X); }

@@ -100,5 +100,6 @@ constexpr int kAnimChairDive = 357;
 // The tag team's apron: the tag slap and the apron states of both corners.
 constexpr int kAnimTagSlap = 360;
 constexpr int kFirstAnimApron = 361, kLastAnimApron = 396;
+constexpr bool OnApron(int anim) { return anim >= kFirstAnimApron && anim <= kLastAnimApron; }
 // Each apron position's four states follow its first number in this order.
 constexpr int kApronGoOut = 0, kApronWait = 1, kApronTakeTag = 2, kApronClimbIn = 3;

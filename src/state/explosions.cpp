@@ -1,5 +1,7 @@
 #include "state/explosions.h"
 
+#include "state/stage_rows.h"
+
 int exState[no_explodes + 1], exTim[no_explodes + 1], exZ[no_explodes + 1], exFrame[no_explodes + 1];
 float exX[no_explodes + 1], exY[no_explodes + 1];
 int exSlot = 0;
@@ -20,11 +22,10 @@ int TakeExplosionSlot() {
 
 int ExplosionCell(int ticksLeft) {
     struct Band {
-        int from;   // ticks left at or above this show the cell
+        int from;   // ticks left from this up to the next band show the cell
         int cell;
     };
-    static constexpr Band kBands[] = {{61, 0}, {51, 1}, {21, 2}, {11, 1}};
-    for (const Band& b : kBands)
-        if (ticksLeft >= b.from) return b.cell;
-    return 0;
+    static constexpr Band kBands[] = {{11, 1}, {21, 2}, {51, 1}, {61, 0}};
+    const Band* b = RowAt(kBands, ticksLeft);
+    return b ? b->cell : 0;
 }

@@ -1,3 +1,4 @@
+#include "state/default_controls.h"
 #include "state/options.h"
 #include "state/progress.h"
 #include "state/roster.h"
@@ -47,8 +48,10 @@ int completed = 0;
 
 int optDifficulty = 2, optLength = 0, optMeters = 1, optBig = 0, optManagers = 1, optInters = 2,
     optTagControl = 1, optBlood = 1;
-int keyPunch = 30, keyKick = 44, keyGrab = 31, keyPin = 45, keyTaunt = 32, keyPick = 46;
-int buttonPunch = 4, buttonKick = 1, buttonGrab = 5, buttonPin = 2, buttonTaunt = 6, buttonPick = 3;
+int keyPunch = kDefaultPunch.key, keyKick = kDefaultKick.key, keyGrab = kDefaultGrab.key, keyPin = kDefaultPin.key,
+    keyTaunt = kDefaultTaunt.key, keyPick = kDefaultPick.key;
+int buttonPunch = kDefaultPunch.button, buttonKick = kDefaultKick.button, buttonGrab = kDefaultGrab.button,
+    buttonPin = kDefaultPin.button, buttonTaunt = kDefaultTaunt.button, buttonPick = kDefaultPick.button;
 int optFullscreen = 0;
 
 int WrapCharacter(int character) {

@@ -3,6 +3,7 @@
 // computer-driven slot is after, and the limits of the area the slot is in.
 #pragma once
 
+#include "state/arena_geometry.h"
 #include "state/slot_count.h"
 
 // ---- command flags: 1 = pressed this tick -------------------------------------------------
@@ -62,8 +63,11 @@ struct AreaLimits {
 };
 // Anywhere is what the match set-up gives every slot.
 inline constexpr AreaLimits kAreaLimits[] = {
-    {-800, 700, 105, 555}, {-200, 200, 170, 310}, {-800, 700, 415, 555},
-    {-800, -315, 138, 555}, {315, 700, 138, 555},
+    {kFloorLeft, kFloorRight, kFloorBack, kFloorFront},
+    {kRingLeft, kRingRight, kRingBack, kRingFront},
+    {kFloorLeft, kFloorRight, kFrontFloorTop, kFloorFront},
+    {kFloorLeft, -kSideFloorEdge, kSideFloorBack, kFloorFront},
+    {kSideFloorEdge, kFloorRight, kSideFloorBack, kFloorFront},
 };
 void SetAreaLimits(int slot, ArenaArea area);
 

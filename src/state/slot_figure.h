@@ -77,7 +77,7 @@ extern int pTBreathe[kSlotEntries];      // the breath length it moves towards
 extern int pStandFrame[kSlotEntries];    // first frame of the standing pose
 extern int pRunFrame[kSlotEntries];      // first frame of the walk cycle
 extern int pCrouchFrame[kSlotEntries];
-extern int pDeadFrame[kSlotEntries];     // 370 or 375
+extern int pDeadFrame[kSlotEntries];     // kLyingFaceUpFrame or kLyingFaceDownFrame
 extern int pTauntFrame[kSlotEntries];
 extern int pTauntSpeed[kSlotEntries];    // half a taunt loop
 extern int pPinFrame[kSlotEntries];

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "state/frame_numbers.h"
 #include "state/image_catalogue.h"
 #include "state/move_catalogue.h"
 #include "state/roster.h"
@@ -15,7 +16,6 @@ constexpr int kHeads = no_heads, kBodies = no_bodies, kLegs = no_legs, kThemes =
 constexpr int kStances = no_stances, kBeltStances = 4, kWeaponKinds = 11;
 constexpr int kPunches = no_punches, kKicks = no_kicks, kBigs = no_bigs, kStomps = no_stomps,
               kCrushes = no_crushes, kTaunts = no_taunts;
-constexpr int kSellFirst = 300, kSellLast = 318, kPinFirst = 479, kPinLast = 486;
 constexpr int kSpecials = no_specials, kGrapples = no_moves, kHeadHolds = no_subshead, kLegHolds = no_subslegs;
 
 constexpr OutOfRange kClamp = OutOfRange::Clamp, kStart = OutOfRange::Start, kUnset = OutOfRange::ClampOrUnset,
@@ -57,9 +57,9 @@ const RecordField kFields[kRecordFields] = {
     STYLE(charCrushStyle, kCrushes),
     STYLE(charFlyStyle, kBigs),
     STYLE(charSplashStyle, kCrushes),
-    FRAME(charSellFrameA, kSellFirst, kSellLast),
-    FRAME(charSellFrameB, kSellFirst, kSellLast),
-    FRAME(charPinStyle, kPinFirst, kPinLast),
+    FRAME(charSellFrameA, kFirstSellFrame, kLastSellFrame),
+    FRAME(charSellFrameB, kFirstSellFrame, kLastSellFrame),
+    FRAME(charPinStyle, kFirstPinFrame, kLastPinFrame),
     STYLE(charTaunt1, kTaunts),
     STYLE(charTaunt2, kTaunts),
     STYLE(charTaunt3, kTaunts),

@@ -1,5 +1,9 @@
 #include "storage/settings_files.h"
 
+#include <array>
+#include <iterator>
+
+#include "state/default_controls.h"
 #include "state/options.h"
 #include "storage/folders.h"
 #include "storage/progress_file.h"
@@ -20,20 +24,28 @@ const IntField kConfig[] = {
 };
 
 // File order: kick, pin, pick up, punch, grapple, taunt; keys first, then buttons.
-const IntField kControls[] = {
-    {&keyKick, 44, 1, kLastScanCode, OutOfRange::Start},
-    {&keyPin, 45, 1, kLastScanCode, OutOfRange::Start},
-    {&keyPick, 46, 1, kLastScanCode, OutOfRange::Start},
-    {&keyPunch, 30, 1, kLastScanCode, OutOfRange::Start},
-    {&keyGrab, 31, 1, kLastScanCode, OutOfRange::Start},
-    {&keyTaunt, 32, 1, kLastScanCode, OutOfRange::Start},
-    {&buttonKick, 1, 0, kLastButton, OutOfRange::Start},
-    {&buttonPin, 2, 0, kLastButton, OutOfRange::Start},
-    {&buttonPick, 3, 0, kLastButton, OutOfRange::Start},
-    {&buttonPunch, 4, 0, kLastButton, OutOfRange::Start},
-    {&buttonGrab, 5, 0, kLastButton, OutOfRange::Start},
-    {&buttonTaunt, 6, 0, kLastButton, OutOfRange::Start},
+struct Command {
+    int* key;
+    int* button;
+    DefaultControl start;
 };
+constexpr Command kCommands[] = {
+    {&keyKick, &buttonKick, kDefaultKick},    {&keyPin, &buttonPin, kDefaultPin},
+    {&keyPick, &buttonPick, kDefaultPick},    {&keyPunch, &buttonPunch, kDefaultPunch},
+    {&keyGrab, &buttonGrab, kDefaultGrab},    {&keyTaunt, &buttonTaunt, kDefaultTaunt},
+};
+constexpr std::size_t kCommandCount = std::size(kCommands);
+
+constexpr std::array<IntField, 2 * kCommandCount> controlFields() {
+    std::array<IntField, 2 * kCommandCount> fields{};
+    for (std::size_t i = 0; i < kCommandCount; ++i) {
+        const Command& c = kCommands[i];
+        fields[i] = {c.key, c.start.key, 1, kLastScanCode, OutOfRange::Start};
+        fields[kCommandCount + i] = {c.button, c.start.button, 0, kLastButton, OutOfRange::Start};
+    }
+    return fields;
+}
+constexpr std::array<IntField, 2 * kCommandCount> kControls = controlFields();
 
 const IntField kGraphics[] = {
     {&optFullscreen, 0, 0, 3, OutOfRange::Start},
@@ -62,5 +74,5 @@ bool SaveControls() { return WriteFieldFile(UserFile("controls.dat"), kControls)
 bool SaveGraphics() { return WriteFieldFile(UserFile("graphics.dat"), kGraphics); }
 bool LoadGraphics() { return ReadFieldFile(UserFile("graphics.dat"), kGraphics).outcome == FieldFileRead::Whole; }
 
-void DefaultKeys() { ResetToStart(std::span(kControls).first(6)); }
-void DefaultButtons() { ResetToStart(std::span(kControls).last(6)); }
+void DefaultKeys() { ResetToStart(std::span(kControls).first(kCommandCount)); }
+void DefaultButtons() { ResetToStart(std::span(kControls).last(kCommandCount)); }

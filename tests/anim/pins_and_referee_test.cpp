@@ -9,6 +9,7 @@
 #include "anim/pins.h"
 #include "anim/referee_decisions.h"
 #include "platform/random.h"
+#include "state/frame_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
@@ -106,7 +107,7 @@ TEST_F(PinFixture, AComputerRefereeCountsThreeAndTheBellScoresTheFall) {
     // The pin still stood at the bell: the pinner gets up, the pinned one lies flat on.
     EXPECT_EQ(pAnim[kPinner], kAnimPinRise);
     EXPECT_EQ(pAnim[kPinned], kAnimKickOut);
-    EXPECT_EQ(pKickoutFrame[kPinned], kFrameLyingFlat);
+    EXPECT_EQ(pKickoutFrame[kPinned], kLyingFaceUpFrame);
     EXPECT_EQ(pCounting[kRef], 0);
     EXPECT_EQ(pCount[kRef], 0);
     EXPECT_EQ(pCounter[kPinner], 0) << "the pinner is free to be counted again";

@@ -134,7 +134,7 @@ namespace {
 std::string holdFaults(const HoldFamily& family, const std::set<int>& frames) {
     std::ostringstream out;
     auto frame = [&](int f, const char* where) {
-        if (f != kHoldStanceFrame && !frames.count(f)) out << where << " frame " << f << " is not drawn\n";
+        if (f != kOwnStandFrame && !frames.count(f)) out << where << " frame " << f << " is not drawn\n";
     };
     frame(family.holderBaseFrame, "base");
     frame(family.victimBaseFrame, "base");

@@ -11,6 +11,7 @@
 #include "match/ai/computer_referee.h"
 #include "match/ai/focus_draw.h"
 #include "platform/random.h"
+#include "state/arena_geometry.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -33,7 +34,6 @@ constexpr int kStuckLimit = 150;
 constexpr int kDetourTicks = 60;
 constexpr int kLooseFollow = 7;
 // The ring's floor, where falls count when the rules keep them in the ring.
-constexpr float kRingLeft = -200.0f, kRingRight = 200.0f, kRingTop = 170.0f, kRingBottom = 310.0f;
 constexpr float kSpot = 10.0f;          // roam and tag boxes are 10 by 10
 
 // The box each approach attitude draws around the focus: half-widths in x and depth, the
@@ -178,7 +178,7 @@ void keepTheFightInTheRing(int i) {
     if (rules == 0 || matchstate != 1 || pJob[i] != kJobWrestler || pMatchState[i] != 1) return;
     if (pWalkAtt[i] < kCloseIn || pWalkAtt[i] > kLooseFollow) return;
     fitInto(wTX1[i], wTX2[i], kRingLeft, kRingRight);
-    fitInto(pTY1[i], pTY2[i], kRingTop, kRingBottom);
+    fitInto(pTY1[i], pTY2[i], kRingBack, kRingFront);
 }
 
 // One side's half of the ring, or the whole of it without teams.
@@ -194,8 +194,8 @@ void roam(int i) {
     wTX1[i] = Rnd(-800, 790);
     pTY1[i] = Rnd(140, 545);
     if (pMatchState[i] == 0) {
-        wTX1[i] = sideX(i, -200, 190, -200, -50, 50, 190);
-        pTY1[i] = Rnd(170, 300);
+        wTX1[i] = sideX(i, kRingLeft, kRingRight - kSpot, kRingLeft, -50, 50, kRingRight - kSpot);
+        pTY1[i] = Rnd(kRingBack, kRingFront - kSpot);
         if (pJob[i] == kJobManager) {
             const int c = pManaging[i] >= 0 && pManaging[i] < kSlotEntries ? pManaging[i] : 0;
             wTX1[i] = Rnd(wX[c] - 60, wX[c] + 60);
@@ -204,8 +204,8 @@ void roam(int i) {
     }
     const int r5 = TruncRnd(0, 5);
     if (pMatchState[i] == 1 && (rules > 0 || r5 == 0)) {
-        wTX1[i] = Rnd(-200, 190);
-        pTY1[i] = Rnd(170, 300);
+        wTX1[i] = Rnd(kRingLeft, kRingRight - kSpot);
+        pTY1[i] = Rnd(kRingBack, kRingFront - kSpot);
     }
     if (matchstate == 1 && pMatchState[i] == 2) {
         pTY1[i] = Rnd(410, 450);
@@ -241,7 +241,7 @@ void press(int* flag, int* timer, int i) {
 // wholly above: the slot then presses up at the back rope for good, which is how team 2's
 // partners get out to their apron positions behind the ring.
 void steer(int i) {
-    if (pTY1[i] < kRingTop) pTY1[i] = kRingTop;
+    if (pTY1[i] < kRingBack) pTY1[i] = kRingBack;
     if (pSatisfied[i] == 0) {
         if (pY[i] > pTY2[i]) press(cUp, cUpTim, i);
         if (pY[i] < pTY1[i]) press(cDown, cDownTim, i);

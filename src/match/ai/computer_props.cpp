@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/props.h"
+#include "state/arena_geometry.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_state.h"
@@ -23,7 +24,6 @@ constexpr int kAnnounceTable = 0, kBurning = 2;
 // behind that line; the computer steers nowhere behind the ring's back edge.
 constexpr float kAimHalfWidth = 6.0f, kAimHalfDepth = 2.0f;
 constexpr float kBehindTheItem = 2.0f;
-constexpr float kBackmostAim = 170.0f;
 // Depth counts double: walking up and down the arena goes at half speed.
 constexpr float kDepthWeight = 2.0f;
 
@@ -42,7 +42,7 @@ Spot itemSpot(int k) {
 // Burning items are left alone: lifting one burns the hands.
 bool freeItem(int k) {
     return k >= 1 && k <= std::min(no_items, kMaxItems) && iCarrier[k] == 0 && iType[k] != kAnnounceTable &&
-           iState[k] != kBurning && itemSpot(k).y - kAimHalfDepth >= kBackmostAim;
+           iState[k] != kBurning && itemSpot(k).y - kAimHalfDepth >= kRingBack;
 }
 
 // One kind of prop the computer can go for: how many lie about, which are free to take,

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/random.h"
+#include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
@@ -18,7 +20,7 @@ struct Shade {
 };
 constexpr Shade fixed(int v) { return {v, v}; }
 
-bool insideRing(int i) { return wX[i] >= -200 && wX[i] <= 200 && pY[i] >= 170 && pY[i] <= 310; }
+bool insideRing(int i) { return wX[i] >= kRingLeft && wX[i] <= kRingRight && pY[i] >= kRingBack && pY[i] <= kRingFront; }
 bool tagMatchRunning() { return teams == kTagTeams && matchstate == 1; }
 bool legal(int i) { return tmLegal[pTeam[i]] == i; }
 bool wrestler(int i) { return pJob[i] == 0; }
@@ -51,7 +53,7 @@ const TagRule kRules[] = {
      "GET OUT!", fixed(255), {50, 130}, fixed(0)},
     {[](int i) {
          return tagMatchRunning() && !legal(i) && pChaosTim[i] > 0 && wrestler(i) && pMatchState[i] == 1 &&
-                pAnim[i] > 360 && pAnim[i] < 400 && pWatched[i] == 0;
+                OnApron(pAnim[i]) && pWatched[i] == 0;
      },
      "GET IN!", fixed(0), {130, 230}, fixed(0)},
     {[](int i) { return tagMatchRunning() && legal(i) && pChaosTim[i] > 0; }, "LEGAL", fixed(255), fixed(255),

@@ -7,7 +7,7 @@
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
-#include "shell/key_codes.h"
+#include "state/key_codes.h"
 #include "shell/keys.h"
 #include "state/career_state.h"
 #include "state/image_catalogue.h"

@@ -3,27 +3,42 @@
 #include <cmath>
 #include <vector>
 
+#include "shell/keys.h"
+#include "state/default_controls.h"
+
 namespace movies {
 namespace {
 
-// The default keys (the settings file's start values) and where they sit on the
-// keyboard, in key widths from the panel's corner.
+// The default keys and where they sit on the keyboard, in key widths from the panel's
+// corner. A command key's cap shows its name as the controls screen gives it, and the
+// captions and presses name it by that letter.
 struct Key {
     char id;
     const char* cap;
     const char* command;
     double col, row;
 };
-constexpr Key kKeys[] = {
-    {'A', "A", "Punch", 0.0, 0.0},   {'S', "S", "Grapple", 1.0, 0.0}, {'D', "D", "Taunt", 2.0, 0.0},
-    {'Z', "Z", "Kick", 0.45, 1.35},  {'X', "X", "Pin", 1.45, 1.35},   {'C', "C", "Pick up", 2.45, 1.35},
-    {'^', "\u2191", "", 1.0, 2.95},  {'<', "\u2190", "", 0.0, 4.0},   {'v', "\u2193", "", 1.0, 4.0},
-    {'>', "\u2192", "", 2.0, 4.0},
-};
+
+Key commandKey(const DefaultControl& control, const char* command, double col, double row) {
+    const char* cap = KeyName(control.key).c_str();
+    return {cap[0], cap, command, col, row};
+}
+
+// Built on first use: the key names are another file's static data.
+const std::vector<Key>& keys() {
+    static const std::vector<Key> all = {
+        commandKey(kDefaultPunch, "Punch", 0.0, 0.0), commandKey(kDefaultGrab, "Grapple", 1.0, 0.0),
+        commandKey(kDefaultTaunt, "Taunt", 2.0, 0.0), commandKey(kDefaultKick, "Kick", 0.45, 1.35),
+        commandKey(kDefaultPin, "Pin", 1.45, 1.35),   commandKey(kDefaultPick, "Pick up", 2.45, 1.35),
+        {'^', "\u2191", "", 1.0, 2.95},                {'<', "\u2190", "", 0.0, 4.0},
+        {'v', "\u2193", "", 1.0, 4.0},                 {'>', "\u2192", "", 2.0, 4.0},
+    };
+    return all;
+}
 constexpr double kUnit = 74, kCap = 62;
 
 const char* capFor(char id) {
-    for (const Key& k : kKeys)
+    for (const Key& k : keys())
         if (k.id == id) return k.cap;
     return nullptr;
 }
@@ -67,7 +82,7 @@ void keycap(Painter& p, double x, double y, double size, const char* cap, double
 }  // namespace
 
 void keyDiagram(Painter& p, double x, double y, const std::string& lit, double labels) {
-    for (const Key& k : kKeys) {
+    for (const Key& k : keys()) {
         const double kx = x + k.col * kUnit, ky = y + k.row * kUnit;
         const double on = lit.find(k.id) != std::string::npos ? 1.0 : 0.0;
         keycap(p, kx, ky, kCap, k.cap, on, 1.0);

@@ -1,9 +1,11 @@
 // Turns a row of the starting roster into a roster entry, field by field in file order.
 #include "template/template_roster.h"
 
+#include "state/frame_numbers.h"
+
 namespace {
 constexpr int kTones = 5;
-constexpr int kTaunts = 25, kSellFirst = 300, kSellFrames = 19;
+constexpr int kTaunts = 25, kSellFrames = kLastSellFrame - kFirstSellFrame + 1;
 constexpr int kRefereeHead = 67, kRefereeBody = 63, kRefereeLegs = 50;
 
 int Turn(int style, int by, int count) { return (style - 1 + by) % count + 1; }
@@ -24,8 +26,8 @@ RosterEntry TemplateEntry(const TemplateWrestler& w) {
     put(w.friendOf), put(w.enemyOf), put(w.manager), put(w.theme), put(w.pitch);
     put(w.heel), put(s.runStyle), put(s.standStyle), put(s.specialRun), put(s.specialStand), put(s.beltStyle);
     put(w.weapon), put(s.punch), put(s.kick), put(s.big), put(s.stomp), put(s.crush), put(s.fly), put(s.splash);
-    put(kSellFirst + (s.sellA - kSellFirst + w.number) % kSellFrames);
-    put(kSellFirst + (s.sellB - kSellFirst + w.number) % kSellFrames);
+    put(kFirstSellFrame + (s.sellA - kFirstSellFrame + w.number) % kSellFrames);
+    put(kFirstSellFrame + (s.sellB - kFirstSellFrame + w.number) % kSellFrames);
     put(s.pinStyle);
     for (const int taunt : s.taunts) put(Turn(taunt, w.tauntTwist, kTaunts));
     put(s.tauntX);

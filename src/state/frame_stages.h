@@ -5,13 +5,16 @@
 
 #include <span>
 
-constexpr int kOwnStandFrame = -1;    // the slot's pStandFrame
-constexpr int kOwnCrouchFrame = -2;   // the slot's pCrouchFrame
+#include "state/frame_numbers.h"
 
 struct FrameStage {
     int from;    // first tick of the row
     int frame;   // frame number, or kOwnStandFrame / kOwnCrouchFrame
 };
+
+// The frame a table cell names for slot cyc: its own standing or crouching frame for
+// the markers, else the cell's frame.
+int OwnFrame(int cyc, int frame);
 
 // Sets pFrame[cyc] from the last row whose first tick is not after tick t; before the
 // first row the frame is left as it was.
