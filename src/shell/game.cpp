@@ -1,6 +1,7 @@
 #include "shell/game.h"
 
 #include "shell/dispatcher.h"
+#include "shell/screens.h"
 #include "shell/startup.h"
 
 int screen = 1;
@@ -12,6 +13,9 @@ int joyon = 0;
 int match = 0;
 
 int RunGame() {
+    // Every run starts on the title, not wherever a run before it in the same process
+    // (a test's) left the screen.
+    screen = kScreenTitles;
     RunStartup();
     RunDispatcher();
     return 0;
