@@ -54,6 +54,10 @@ struct DisplayState {
     bool frameShown = false;
 };
 DisplayState g;
+// Outlive DisplayState: a texture kept from an earlier renderer (of an earlier init) must
+// never pass for one of the current renderer's.
+int g_lastGeneration = 0;
+std::uint64_t g_shownFrames = 0;
 
 // What each frame spends, after it is shown, giving decoded pictures their textures: the
 // pictures a screen loads reach the graphics card (and leave memory) over a few frames
@@ -180,6 +184,7 @@ SDL_Renderer* drawingRenderer() { return frameWanted() ? renderer() : nullptr; }
 bool softwareRenderer() { return g.software; }
 SDL_Window* window() { return g.window; }
 int rendererGeneration() { return g.generation; }
+std::uint64_t shownFrames() { return g_shownFrames; }
 float scale() { return g.scale * g.targetPerWindow; }
 
 float windowX(float canvasX) {
@@ -220,7 +225,7 @@ bool openDisplay(const DisplayRequest& request) {
         const bool offscreen = g.backend == Backend::Headless && !detail::headlessInAWindow();
         const bool ok = offscreen ? openHeadless(w, h) : openWindow(w, h, request.fullscreen, request.waitForRefresh);
         if (!ok) return false;
-        ++g.generation;
+        g.generation = ++g_lastGeneration;
         SDL_RendererInfo info{};
         g.software = SDL_GetRendererInfo(g.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
@@ -331,6 +336,7 @@ void flip() {
         showTarget();
         SDL_RenderPresent(g.renderer);
         g.lastShown = std::chrono::steady_clock::now();
+        ++g_shownFrames;
     }
     if (g.backend == Backend::Headless) {
         if (shown) g.frameShown = true;

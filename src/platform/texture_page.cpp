@@ -12,6 +12,7 @@ std::vector<TexturePage*>& livePages() {
     static std::vector<TexturePage*> pages;
     return pages;
 }
+std::uint64_t g_lastSerial = 0;
 }  // namespace
 
 TexturePage::TexturePage(int width, int height, bool streaming)
@@ -58,6 +59,7 @@ SDL_Texture* TexturePage::texture() {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
         // Filled pages come in the display's order already.
+        serial_ = ++g_lastSerial;
         if (fill_) SDL_UpdateTexture(texture_, nullptr, rgba_.data(), width_ * 4);
         else send();
         generation_ = rendererGeneration();
@@ -95,6 +97,7 @@ void TexturePage::upload() {
 }
 
 void TexturePage::send() {
+    serial_ = ++g_lastSerial;
     std::vector<std::uint32_t> argb(std::size_t(width_) * std::size_t(height_));
     const std::uint8_t* p = rgba_.data();
     for (std::uint32_t& px : argb) {

@@ -44,6 +44,10 @@ public:
     bool hasTexture() const;
     // Sends changed pixels to an existing texture.
     void upload();
+    // Changes whenever the texture's pixels may have: made, remade or sent again. No two
+    // textures, of this page or another, share one, so copies made from a texture's
+    // pixels (the scaled copies) can tell they are still its.
+    std::uint64_t contentSerial() const { return serial_; }
 
     // Frees every page's texture (before the renderer goes away).
     static void dropAllTextures();
@@ -62,6 +66,7 @@ private:
     std::function<void()> sent_;
     SDL_Texture* texture_ = nullptr;
     int generation_ = -1;
+    std::uint64_t serial_ = 0;
 };
 
 // SDL's OpenGL renderer binds a texture to change its scale mode without noting it, and
