@@ -331,18 +331,14 @@ bool ImageRec::cellSource(int cell, TexturePage*& page, SDL_Rect& rect, int& cel
     return true;
 }
 
-std::unique_ptr<ImageRec> buildImage(const RgbaPixels& pixels, int cellW, int cellH, int first, int count,
-                                     int border, bool streaming) {
+std::unique_ptr<ImageRec> blankImage(int width, int height) {
     auto image = std::make_unique<ImageRec>();
-    startRec(*image, cellW, cellH, count, border);
-    PackedPicture packed = packPicture(pixels, CellGrid{cellW, cellH, first, count}, border, true);
-    image->places = packed.places;
+    startRec(*image, width, height, 1, 0);
+    // One cell, whole, on a page of its own that keeps its pixels: starting blank, they
+    // come from the page's own zeroed memory, with nothing to decode or pack.
+    image->places = {CellPlace{0, {0, 0, width, height}, 0, 0}};
     image->laidOut = true;
-    for (PackedPicture::Page& p : packed.pages) {
-        auto page = std::make_unique<TexturePage>(p.width, p.height, streaming);
-        std::memcpy(page->pixels(), p.pixels.data(), p.pixels.size());
-        image->pages.push_back(std::move(page));
-    }
+    image->pages.push_back(std::make_unique<TexturePage>(width, height, true));
     placeHandle(*image);
     return image;
 }
