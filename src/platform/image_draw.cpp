@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "platform/display.h"
 #include "platform/image_store.h"
@@ -16,15 +15,13 @@ namespace plat {
 namespace {
 
 // src: the cell's kept rectangle on its page; cellX, cellY: where that sits in the cell.
-// serial: the texture's pixels' (TexturePage::contentSerial).
+// page: the page the cell lies on.
 SDL_Texture* prepare(detail::ImageRec* rec, int cell, SDL_Rect& src, int& cellX, int& cellY, float scaleX,
-                     float scaleY, float rotation, bool& whole, std::uint64_t& serial) {
+                     float scaleY, float rotation, bool& whole, detail::TexturePage*& page) {
     if (!rec || !detail::drawingRenderer()) return nullptr;
-    detail::TexturePage* page = nullptr;
     if (!rec->cellSource(cell, page, src, cellX, cellY)) return nullptr;
     SDL_Texture* tex = page->texture();
     if (!tex) return nullptr;
-    serial = page->contentSerial();
     // Drawn at a whole scale, picture pixels land on whole target pixels: nearest keeps
     // their outlines sharp. Any other scale or a turn is filtered.
     const float s = detail::scale() * std::fabs(scaleX);
@@ -46,8 +43,8 @@ void drawImageEx(Image image, float x, float y, int cell, float scaleX, float sc
     SDL_Rect src;
     int cellX = 0, cellY = 0;
     bool whole = false;
-    std::uint64_t serial = 0;
-    SDL_Texture* tex = prepare(rec, cell, src, cellX, cellY, scaleX, scaleY, rotationDegrees, whole, serial);
+    detail::TexturePage* page = nullptr;
+    SDL_Texture* tex = prepare(rec, cell, src, cellX, cellY, scaleX, scaleY, rotationDegrees, whole, page);
     if (!tex || scaleX == 0.0f || scaleY == 0.0f) return;
     const float s = detail::scale();
     const float ax = std::fabs(scaleX), ay = std::fabs(scaleY);
@@ -68,7 +65,7 @@ void drawImageEx(Image image, float x, float y, int cell, float scaleX, float sc
         // The plain copy: the software renderer's turning and mirroring path is far slower.
         if (!detail::copyLands(dst)) return;
         detail::useScaleMode(tex, whole);
-        detail::copyScaled(tex, serial, src, dst, whole);
+        detail::copyScaled(*page, tex, src, dst, whole);
         return;
     }
     SDL_FPoint centre{hx - (dst.x - left), hy - (dst.y - top)};
@@ -89,16 +86,16 @@ void drawImageRect(Image image, float x, float y, float w, float h, int cell) {
     int cellX = 0, cellY = 0;
     if (!rec || w <= 0 || h <= 0) return;
     bool whole = false;
-    std::uint64_t serial = 0;
+    detail::TexturePage* page = nullptr;
     const float kx = w / float(rec->cellW), ky = h / float(rec->cellH);
-    SDL_Texture* tex = prepare(rec, cell, src, cellX, cellY, kx, ky, 0.0f, whole, serial);
+    SDL_Texture* tex = prepare(rec, cell, src, cellX, cellY, kx, ky, 0.0f, whole, page);
     if (!tex) return;
     const float x0 = detail::targetX(x + float(cellX) * kx), y0 = detail::targetY(y + float(cellY) * ky);
     SDL_FRect dst{x0, y0, detail::targetX(x + float(cellX + src.w) * kx) - x0,
                   detail::targetY(y + float(cellY + src.h) * ky) - y0};
     if (!detail::copyLands(dst)) return;
     detail::useScaleMode(tex, whole);
-    detail::copyScaled(tex, serial, src, dst, whole);
+    detail::copyScaled(*page, tex, src, dst, whole);
 }
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/alpha_tiles.h"
 #include "platform/layers.h"
 #include "platform/texture_page.h"
 
@@ -32,6 +33,9 @@ constexpr int kMaxScaledSide = kMaxPageSide;
 // copies outlive a look at another screen, not the whole program.
 constexpr std::size_t kKeptBytes = 32u << 20;
 constexpr std::uint64_t kKeptUnusedFrames = 300;
+// A copy at its own size this large goes by tiles (alpha_tiles.h); a smaller one (a
+// sprite) is copied whole, in one call.
+constexpr std::int64_t kTiledArea = 128 * 128;
 // Copies asked for once, remembered to be kept if the next frame asks again.
 constexpr std::size_t kRememberedAsks = 128;
 
@@ -51,19 +55,10 @@ struct KeyHash {
     }
 };
 
-// A kept copy is drawn in pieces: what is wholly transparent is left out (blended, it
-// leaves the frame as it is), and what is wholly opaque, at full alpha, is copied without
-// blending (it covers the frame as a blend would); only the rest is blended.
-constexpr int kPieceSide = 32;
-struct Piece {
-    SDL_Rect rect;
-    bool opaque;
-};
-
 struct Kept {
     SDL_Texture* texture = nullptr;
     std::size_t bytes = 0;
-    std::vector<Piece> pieces;   // in rows, a row's neighbours of one kind joined
+    AlphaTiles tiles;
     std::uint64_t lastUsed = 0;
 };
 
@@ -179,35 +174,15 @@ void scaleInto(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, SDL_Textu
     SDL_SetRenderTarget(r, frame);
 }
 
-// The pieces of a kept copy (the renderer's target now) that are not wholly transparent.
-std::vector<Piece> visiblePieces(SDL_Renderer* r, int w, int h) {
+// The tiles of a kept copy (the renderer's target now).
+AlphaTiles tilesOf(SDL_Renderer* r, int w, int h) {
     // Read into one buffer kept for the purpose: a large copy's pixels read into a fresh
     // one would be a fresh mapping, faulted in page by page.
     static std::vector<Uint32> pixels;
     pixels.resize(std::max(pixels.size(), std::size_t(w) * std::size_t(h)));
-    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
-        return {Piece{SDL_Rect{0, 0, w, h}, false}};
-    std::vector<Piece> pieces;
-    for (int y = 0; y < h; y += kPieceSide) {
-        const int ph = std::min(kPieceSide, h - y);
-        for (int x = 0; x < w; x += kPieceSide) {
-            const int pw = std::min(kPieceSide, w - x);
-            bool anySeen = false, allOpaque = true;
-            for (int dy = 0; dy < ph; ++dy)
-                for (int dx = 0; dx < pw; ++dx) {
-                    const Uint32 alpha = pixels[std::size_t(y + dy) * std::size_t(w) + std::size_t(x + dx)] >> 24;
-                    anySeen = anySeen || alpha != 0;
-                    allOpaque = allOpaque && alpha == 0xFF;
-                }
-            if (!anySeen) continue;
-            Piece* last = pieces.empty() ? nullptr : &pieces.back();
-            if (last && last->opaque == allOpaque && last->rect.y == y && last->rect.x + last->rect.w == x)
-                last->rect.w += pw;
-            else
-                pieces.push_back(Piece{SDL_Rect{x, y, pw, ph}, allOpaque});
-        }
-    }
-    return pieces;
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return {};
+    // ARGB8888 words lie in memory as B, G, R, A.
+    return classifyAlpha(reinterpret_cast<const std::uint8_t*>(pixels.data()), w, h);
 }
 
 // A kept copy for key, made now if the frame before asked for it too; null otherwise.
@@ -229,7 +204,7 @@ Kept* keptCopy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const Key
     }
     const SDL_Rect scaled{0, 0, key.toW, key.toH};
     scaleInto(r, tex, src, t, scaled, t);
-    Kept k{t, bytes, visiblePieces(r, key.toW, key.toH), now};
+    Kept k{t, bytes, tilesOf(r, key.toW, key.toH), now};
     SDL_SetRenderTarget(r, frame);
     g_copies.bytes += bytes;
     return &g_copies.kept.emplace(key, std::move(k)).first->second;
@@ -237,7 +212,7 @@ Kept* keptCopy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const Key
 
 }  // namespace
 
-void copyScaled(SDL_Texture* tex, std::uint64_t contentSerial, const SDL_Rect& src, const SDL_FRect& dst, bool whole) {
+void copyScaled(const TexturePage& page, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, bool whole) {
     SDL_Renderer* r = drawingRenderer();
     // The software renderer places a copy on whole pixels, dropping the fractions.
     const SDL_Rect at{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
@@ -246,6 +221,10 @@ void copyScaled(SDL_Texture* tex, std::uint64_t contentSerial, const SDL_Rect& s
     if (frame) SDL_QueryTexture(frame, nullptr, nullptr, &frameW, &frameH);
     const bool inside = at.x >= 0 && at.y >= 0 && at.x + at.w <= frameW && at.y + at.h <= frameH;
     const bool sameSize = at.w == src.w && at.h == src.h;
+    if (softwareRenderer() && frame && sameSize && std::int64_t(at.w) * at.h >= kTiledArea) {
+        copyByTiles(r, tex, page.alphaTiles(), src, at, frameW, frameH);
+        return;
+    }
     if (!softwareRenderer() || !frame || sameSize || (whole && inside) || at.w <= 0 || at.h <= 0 ||
         at.w > kMaxScaledSide || at.h > kMaxScaledSide) {
         SDL_RenderCopyF(r, tex, &src, &dst);
@@ -254,7 +233,7 @@ void copyScaled(SDL_Texture* tex, std::uint64_t contentSerial, const SDL_Rect& s
     forgetAnOldRenderer();
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(tex, &mode);
-    const Key key{contentSerial, src.x, src.y, src.w, src.h, at.w, at.h, mode == SDL_ScaleModeNearest};
+    const Key key{page.contentSerial(), src.x, src.y, src.w, src.h, at.w, at.h, mode == SDL_ScaleModeNearest};
     Uint8 cr, cg, cb, ca;
     SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
     SDL_GetTextureAlphaMod(tex, &ca);
@@ -262,12 +241,8 @@ void copyScaled(SDL_Texture* tex, std::uint64_t contentSerial, const SDL_Rect& s
     if (Kept* k = keptCopy(r, tex, src, key, frame)) {
         SDL_SetTextureColorMod(k->texture, cr, cg, cb);
         SDL_SetTextureAlphaMod(k->texture, ca);
-        for (const Piece& piece : k->pieces) {
-            const SDL_Rect to{at.x + piece.rect.x, at.y + piece.rect.y, piece.rect.w, piece.rect.h};
-            if (to.x >= frameW || to.y >= frameH || to.x + to.w <= 0 || to.y + to.h <= 0) continue;
-            SDL_SetTextureBlendMode(k->texture, piece.opaque && ca == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(r, k->texture, &piece.rect, &to);
-        }
+        SDL_SetTextureBlendMode(k->texture, SDL_BLENDMODE_BLEND);
+        copyByTiles(r, k->texture, k->tiles, scaled, at, frameW, frameH);
         return;
     }
     SDL_Texture* scratch = scratchOfAtLeast(r, at.w, at.h);

@@ -60,8 +60,12 @@ SDL_Texture* TexturePage::texture() {
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
         // Filled pages come in the display's order already.
         serial_ = ++g_lastSerial;
-        if (fill_) SDL_UpdateTexture(texture_, nullptr, rgba_.data(), width_ * 4);
-        else send();
+        if (fill_) {
+            SDL_UpdateTexture(texture_, nullptr, rgba_.data(), width_ * 4);
+            alphaTiles_ = softwareRenderer() ? classifyAlpha(rgba_.data(), width_, height_) : AlphaTiles{};
+        } else {
+            send();
+        }
         generation_ = rendererGeneration();
     }
     if (fill_) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/alpha_tiles.h"
 #include "platform/pixel_bytes.h"
 
 struct SDL_Texture;
@@ -48,6 +49,8 @@ public:
     // textures, of this page or another, share one, so copies made from a texture's
     // pixels (the scaled copies) can tell they are still its.
     std::uint64_t contentSerial() const { return serial_; }
+    // Where the texture is clear, opaque or neither; known for pages filled from a file.
+    const AlphaTiles& alphaTiles() const { return alphaTiles_; }
 
     // Frees every page's texture (before the renderer goes away).
     static void dropAllTextures();
@@ -67,6 +70,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     int generation_ = -1;
     std::uint64_t serial_ = 0;
+    AlphaTiles alphaTiles_;
 };
 
 // SDL's OpenGL renderer binds a texture to change its scale mode without noting it, and

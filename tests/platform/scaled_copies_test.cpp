@@ -1,7 +1,9 @@
 // A picture drawn at another size than its own lands the same whether its scaled pixels
 // are made for the frame (the first frame that draws it) or kept from the frames before:
 // tinted, faded, crossing the frame's edge, with transparent, half and wholly opaque
-// parts; and a picture whose pixels change is drawn with the new ones.
+// parts; and a picture whose pixels change is drawn with the new ones. A large picture
+// at its own size, copied by its clear, opaque and mixed tiles, lands as the same picture
+// drawn cell by cell in small pieces, each copied whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@ using namespace testing_support;
 namespace {
 
 constexpr int kSide = 120;
+constexpr int kBigSide = 256, kCellSide = 64;
 
 // Colour that changes across the picture, so that scaling shows; alpha by ring: clear at
 // the rim, half a little further in, wholly opaque in the middle.
@@ -42,6 +45,9 @@ std::vector<std::uint32_t> DrawnFrame(plat::Image picture, float x, float y, flo
     plat::setAlpha(1.0f);
     return finishedFrame().pixels;
 }
+
+// A ring picture side by side times its own size, as ringPixel draws it in kSide.
+std::uint32_t bigRingPixel(int x, int y) { return ringPixel(x * kSide / kBigSide, y * kSide / kBigSide); }
 
 // How many pixels two frames differ in.
 std::size_t Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
@@ -107,4 +113,48 @@ TEST(ScaledCopies, APictureWhosePixelsChangeIsDrawnWithTheNewOnes) {
     show(changing, rgbWithRed(220));
     show(fresh, rgbWithRed(220));
     EXPECT_EQ(Differing(DrawnFrame(changing, 300, 300, 1.0f, 255, 1.0f), DrawnFrame(fresh, 300, 300, 1.0f, 255, 1.0f)), 0u);
+}
+
+TEST(ScaledCopies, ALargePictureCopiedByTilesLandsAsItsCellsCopiedWhole) {
+    TempFolder dir;
+    ASSERT_TRUE(writeFixturePng(dir.path() + "big.png", kBigSide, kBigSide, bigRingPixel, true));
+    HeadlessSession session(800, 600);
+    plat::setCanvas(800, 600);
+    plat::setAutoMidHandle(true);
+    const plat::Image whole = plat::loadImage(dir.path() + "big.png");
+    const plat::Image cells = plat::loadStrip(dir.path() + "big.png", kCellSide, kCellSide, 0,
+                                              (kBigSide / kCellSide) * (kBigSide / kCellSide));
+    ASSERT_NE(whole, 0);
+    ASSERT_NE(cells, 0);
+    struct Case {
+        const char* what;
+        float x, y;   // the whole picture's centre
+        int tint;
+        float alpha;
+    } cases[] = {
+        {"inside the frame", 400, 300, 255, 1.0f},
+        {"tinted", 400, 300, 90, 1.0f},
+        {"faded", 400, 300, 255, 0.5f},
+        {"across the frame's corner", 780, 590, 255, 1.0f},
+        {"across the left and top edges", 20, 10, 255, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint32_t> byTiles = DrawnFrame(whole, c.x, c.y, 1.0f, c.tint, c.alpha);
+        plat::setClearColor(30, 60, 90);
+        plat::cls();
+        plat::setColor(220, 180, 40);
+        plat::setAlpha(0.5f);
+        plat::fillRect(0, 200, 960, 200);
+        plat::setColor(c.tint, 255, c.tint);
+        plat::setAlpha(c.alpha);
+        const int across = kBigSide / kCellSide;
+        const float left = c.x - kBigSide / 2, top = c.y - kBigSide / 2;
+        for (int cell = 0; cell < across * across; ++cell)
+            plat::drawImage(cells, left + float(cell % across * kCellSide + kCellSide / 2),
+                            top + float(cell / across * kCellSide + kCellSide / 2), cell);
+        plat::setColor(255, 255, 255);
+        plat::setAlpha(1.0f);
+        EXPECT_EQ(Differing(finishedFrame().pixels, byTiles), 0u);
+    }
 }
