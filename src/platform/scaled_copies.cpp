@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/alpha_tiles.h"
+#include "platform/display.h"
 #include "platform/layers.h"
 #include "platform/texture_page.h"
 
@@ -32,7 +33,7 @@ constexpr int kMaxScaledSide = kMaxPageSide;
 // What the kept copies may hold, and how many shown frames one is kept unused: a screen's
 // copies outlive a look at another screen, not the whole program.
 constexpr std::size_t kKeptBytes = 32u << 20;
-constexpr std::uint64_t kKeptUnusedFrames = 300;
+constexpr std::uint64_t kKeptUnusedFrames = 60;
 // A copy at its own size this large goes by tiles (alpha_tiles.h); a smaller one (a
 // sprite) is copied whole, in one call.
 constexpr std::int64_t kTiledArea = 128 * 128;
@@ -211,6 +212,16 @@ Kept* keptCopy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const Key
 }
 
 }  // namespace
+
+void dropScaledCopies() {
+    // A closed display's renderer took its textures with it.
+    if (displayOpen() && g_copies.generation == rendererGeneration()) {
+        for (auto& [key, kept] : g_copies.kept) dropKept(kept);
+        if (g_copies.scratch) SDL_DestroyTexture(g_copies.scratch);
+    }
+    g_copies = Copies{};
+    g_copies.generation = rendererGeneration();
+}
 
 void copyScaled(const TexturePage& page, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, bool whole) {
     SDL_Renderer* r = drawingRenderer();

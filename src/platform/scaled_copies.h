@@ -20,4 +20,8 @@ class TexturePage;
 // size goes by the page's alpha tiles.
 void copyScaled(const TexturePage& page, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, bool whole);
 
+// Lets go of every kept copy (memory handed back in bulk, at a match's end); the pictures
+// drawn again make theirs again.
+void dropScaledCopies();
+
 }  // namespace plat::detail
