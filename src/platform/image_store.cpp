@@ -151,7 +151,10 @@ std::shared_ptr<PackedPicture> decodeAndPack(const std::string& path, const Cell
         std::vector<std::uint8_t> bytes;
         if (!readWholeFile(path, bytes) || !decodePicture(bytes, pixels)) return nullptr;
     }
-    return std::make_shared<PackedPicture>(packPicture(pixels, grid, border, false));
+    auto packed = std::make_shared<PackedPicture>(packPicture(pixels, grid, border, false));
+    // Here, on the worker, rather than on the drawing thread when the page is sent.
+    for (PackedPicture::Page& page : packed->pages) page.tiles = classifyAlpha(page.pixels.data(), page.width, page.height);
+    return packed;
 }
 
 }  // namespace
@@ -302,13 +305,14 @@ bool ImageRec::layOut() {
     for (std::size_t p = 0; p < packed->pages.size(); ++p) {
         const int w = packed->pages[p].width, h = packed->pages[p].height;
         // The pages live inside this record, and so do the places they check against.
-        auto fill = [this, p, w, h](PixelBytes& rgba) {
+        auto fill = [this, p, w, h](PixelBytes& rgba, AlphaTiles& tiles) {
             const std::shared_ptr<PackedPicture> again = source->packed();
             if (!again || !sameLayout(*again, places) || again->pages[p].width != w || again->pages[p].height != h ||
                 again->pages[p].pixels.empty())
                 return false;
             rgba.swap(again->pages[p].pixels);
             again->pages[p].pixels = {};
+            tiles = std::move(again->pages[p].tiles);
             return true;
         };
         const std::shared_ptr<PictureSource> from = source;

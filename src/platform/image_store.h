@@ -45,6 +45,7 @@ struct PackedPicture {
     struct Page {
         int width = 0, height = 0;
         PixelBytes pixels;   // B, G, R, A; taken by the page's texture
+        AlphaTiles tiles;    // of the pixels, found here on the worker
     };
     std::vector<Page> pages;
 };

@@ -44,9 +44,10 @@ SDL_Texture* TexturePage::texture() {
     if (!r) return nullptr;
     if (texture_ && generation_ == rendererGeneration()) return texture_;
     drop();
+    AlphaTiles tiles;
     if (fill_) {
         rgba_.clear();
-        if (!fill_(rgba_) || rgba_.size() != std::size_t(width_) * std::size_t(height_) * 4) {
+        if (!fill_(rgba_, tiles) || rgba_.size() != std::size_t(width_) * std::size_t(height_) * 4) {
             releasePixels();
             return nullptr;
         }
@@ -62,7 +63,7 @@ SDL_Texture* TexturePage::texture() {
         serial_ = ++g_lastSerial;
         if (fill_) {
             SDL_UpdateTexture(texture_, nullptr, rgba_.data(), width_ * 4);
-            alphaTiles_ = softwareRenderer() ? classifyAlpha(rgba_.data(), width_, height_) : AlphaTiles{};
+            alphaTiles_ = softwareRenderer() ? std::move(tiles) : AlphaTiles{};
         } else {
             send();
         }

@@ -22,8 +22,9 @@ constexpr int kMaxPageSide = 4096;
 class TexturePage {
 public:
     // Hands over a page's pixels (width * height, B, G, R, A bytes: the display's order)
-    // when its texture is to be made, into an empty vector; false when they cannot be had.
-    using Fill = std::function<bool(PixelBytes& rgba)>;
+    // when its texture is to be made, into an empty vector, with their alpha tiles; false
+    // when they cannot be had.
+    using Fill = std::function<bool(PixelBytes& rgba, AlphaTiles& tiles)>;
 
     // A page that keeps its pixels (font atlases, movie frames: written after the fact).
     TexturePage(int width, int height, bool streaming);
@@ -49,7 +50,8 @@ public:
     // textures, of this page or another, share one, so copies made from a texture's
     // pixels (the scaled copies) can tell they are still its.
     std::uint64_t contentSerial() const { return serial_; }
-    // Where the texture is clear, opaque or neither; known for pages filled from a file.
+    // Where the texture is clear, opaque or neither; known on the software renderer for
+    // pages filled from a file.
     const AlphaTiles& alphaTiles() const { return alphaTiles_; }
 
     // Frees every page's texture (before the renderer goes away).
