@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display.h"
 #include "platform/files.h"
 #include "platform/timer.h"
 
@@ -212,8 +213,14 @@ void movx_MoviesTask(MovieRecord* r, int) {
         }
     }
     if (changed && r->gWorld && m.hasFrame()) {
-        if (m.copyFrame(r->gWorld, r->gWorldBounds.right, r->gWorldBounds.bottom, r->gWorldRowBytes)) ++r->pictures;
-        r->pictureDue = false;
+        // A frame no one will see (a run drawing only its screenshots) leaves the picture
+        // due: it is converted for the first frame that is drawn.
+        if (!plat::frameWanted()) {
+            r->pictureDue = true;
+        } else {
+            if (m.copyFrame(r->gWorld, r->gWorldBounds.right, r->gWorldBounds.bottom, r->gWorldRowBytes)) ++r->pictures;
+            r->pictureDue = false;
+        }
     }
 
     feedSound(r, now);

@@ -10,6 +10,7 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/layers.h"
+#include "platform/scaled_copies.h"
 
 namespace plat {
 namespace {
@@ -33,6 +34,7 @@ void requestQuit() { g_quit = true; }
 // match's pictures goes back by this trim at its end instead (the largest pictures are
 // mapped on their own and go back as they are freed).
 void returnFreedMemory() {
+    detail::dropScaledCopies();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

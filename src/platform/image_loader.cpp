@@ -161,12 +161,8 @@ void decodeStripAhead(const std::string& path, int cellWidth, int cellHeight, in
 
 Image createImage(int width, int height) {
     if (width <= 0 || height <= 0) return 0;
-    RgbaPixels blank;
-    blank.width = width;
-    blank.height = height;
-    blank.bytes.assign(std::size_t(width) * std::size_t(height) * 4, 0);
     // No border: the whole image is rewritten frame by frame and always drawn whole.
-    return detail::addImage(detail::buildImage(blank, width, height, 0, 1, 0, true));
+    return detail::addImage(detail::blankImage(width, height));
 }
 
 void updateImageRGB(Image image, const std::uint8_t* rgb, int width, int height, int pitch) {

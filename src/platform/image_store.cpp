@@ -151,7 +151,10 @@ std::shared_ptr<PackedPicture> decodeAndPack(const std::string& path, const Cell
         std::vector<std::uint8_t> bytes;
         if (!readWholeFile(path, bytes) || !decodePicture(bytes, pixels)) return nullptr;
     }
-    return std::make_shared<PackedPicture>(packPicture(pixels, grid, border, false));
+    auto packed = std::make_shared<PackedPicture>(packPicture(pixels, grid, border, false));
+    // Here, on the worker, rather than on the drawing thread when the page is sent.
+    for (PackedPicture::Page& page : packed->pages) page.tiles = classifyAlpha(page.pixels.data(), page.width, page.height);
+    return packed;
 }
 
 }  // namespace
@@ -302,13 +305,14 @@ bool ImageRec::layOut() {
     for (std::size_t p = 0; p < packed->pages.size(); ++p) {
         const int w = packed->pages[p].width, h = packed->pages[p].height;
         // The pages live inside this record, and so do the places they check against.
-        auto fill = [this, p, w, h](PixelBytes& rgba) {
+        auto fill = [this, p, w, h](PixelBytes& rgba, AlphaTiles& tiles) {
             const std::shared_ptr<PackedPicture> again = source->packed();
             if (!again || !sameLayout(*again, places) || again->pages[p].width != w || again->pages[p].height != h ||
                 again->pages[p].pixels.empty())
                 return false;
             rgba.swap(again->pages[p].pixels);
             again->pages[p].pixels = {};
+            tiles = std::move(again->pages[p].tiles);
             return true;
         };
         const std::shared_ptr<PictureSource> from = source;
@@ -331,18 +335,14 @@ bool ImageRec::cellSource(int cell, TexturePage*& page, SDL_Rect& rect, int& cel
     return true;
 }
 
-std::unique_ptr<ImageRec> buildImage(const RgbaPixels& pixels, int cellW, int cellH, int first, int count,
-                                     int border, bool streaming) {
+std::unique_ptr<ImageRec> blankImage(int width, int height) {
     auto image = std::make_unique<ImageRec>();
-    startRec(*image, cellW, cellH, count, border);
-    PackedPicture packed = packPicture(pixels, CellGrid{cellW, cellH, first, count}, border, true);
-    image->places = packed.places;
+    startRec(*image, width, height, 1, 0);
+    // One cell, whole, on a page of its own that keeps its pixels: starting blank, they
+    // come from the page's own zeroed memory, with nothing to decode or pack.
+    image->places = {CellPlace{0, {0, 0, width, height}, 0, 0}};
     image->laidOut = true;
-    for (PackedPicture::Page& p : packed.pages) {
-        auto page = std::make_unique<TexturePage>(p.width, p.height, streaming);
-        std::memcpy(page->pixels(), p.pixels.data(), p.pixels.size());
-        image->pages.push_back(std::move(page));
-    }
+    image->pages.push_back(std::make_unique<TexturePage>(width, height, true));
     placeHandle(*image);
     return image;
 }

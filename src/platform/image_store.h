@@ -45,6 +45,7 @@ struct PackedPicture {
     struct Page {
         int width = 0, height = 0;
         PixelBytes pixels;   // B, G, R, A; taken by the page's texture
+        AlphaTiles tiles;    // of the pixels, found here on the worker
     };
     std::vector<Page> pages;
 };
@@ -111,10 +112,9 @@ struct ImageRec {
     bool layOut();
 };
 
-// Whole cells of pixels (row-major, cellW by cellH each, first + count - 1 at most) on
-// pages that keep their pixels. The caller has checked that they exist.
-std::unique_ptr<ImageRec> buildImage(const RgbaPixels& pixels, int cellW, int cellH, int first, int count,
-                                     int border, bool streaming);
+// A blank picture of one cell, width by height, whose page keeps its pixels to be
+// written (createImage).
+std::unique_ptr<ImageRec> blankImage(int width, int height);
 // A picture still being decoded: its pages are laid out, and filled, when first drawn.
 std::unique_ptr<ImageRec> planImage(std::shared_ptr<PictureSource> source, const CellGrid& grid, int border);
 Image addImage(std::unique_ptr<ImageRec> image);

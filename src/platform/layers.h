@@ -47,9 +47,11 @@ SDL_Renderer* drawingRenderer();
 // acceleration): its scaled copies are made through a kept scratch texture.
 bool softwareRenderer();
 SDL_Window* window();       // null headless
-// The renderer generation: bumped each time a renderer is made, so textures made for an
-// older one are recreated.
+// The renderer generation: a new one each time a renderer is made (never one an earlier
+// renderer had, across init and shutdown too), so textures made for an older one are recreated.
 int rendererGeneration();
+// How many frames have been shown since the program began.
+std::uint64_t shownFrames();
 // Frame-target pixels per canvas unit: what a picture drawn at scale 1 is scaled by.
 float scale();
 // Canvas coordinates to window pixels and back (mouse), and to frame-target pixels

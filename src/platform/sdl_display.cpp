@@ -7,6 +7,7 @@
 // the window itself). Pictures land on it unscaled or at that whole factor, sharp; flip()
 // then scales the whole target to the window once, with linear filtering. Scaling every
 // picture to the window would blur each sprite's outline and cost a stretch per picture.
+// Headless, where no one sees the window, that last scaling waits until a frame is read.
 #include <SDL.h>
 
 #include <algorithm>
@@ -23,6 +24,13 @@
 
 namespace plat {
 namespace {
+
+// A frame target and where it goes in the window.
+struct Placement {
+    SDL_Texture* texture = nullptr;
+    int w = 0;
+    float left = 0.0f, perWindow = 1.0f;
+};
 
 struct DisplayState {
     Backend backend = Backend::Headless;
@@ -52,8 +60,18 @@ struct DisplayState {
     // Headless: the surface holds the last shown frame (frames are drawn on the frame
     // target, and only showing one writes the surface), read back only when asked for.
     bool frameShown = false;
+    // Headless: the last shown frame as drawn (keepShownFrame), and whether the surface
+    // has it yet.
+    SDL_Texture* keptTexture = nullptr;
+    int keptW = 0, keptH = 0;
+    Placement kept;
+    bool keptOnSurface = true;
 };
 DisplayState g;
+// Outlive DisplayState: a texture kept from an earlier renderer (of an earlier init) must
+// never pass for one of the current renderer's.
+int g_lastGeneration = 0;
+std::uint64_t g_shownFrames = 0;
 
 // What each frame spends, after it is shown, giving decoded pictures their textures: the
 // pictures a screen loads reach the graphics card (and leave memory) over a few frames
@@ -76,6 +94,10 @@ void resetDrawingState() {
 
 void dropTarget() {
     if (g.target) SDL_DestroyTexture(g.target);
+    if (g.keptTexture) SDL_DestroyTexture(g.keptTexture);
+    g.keptTexture = nullptr;
+    g.keptW = g.keptH = 0;
+    g.kept = Placement{};
     g.target = nullptr;
     g.targetW = g.targetH = 0;
     g.frameOpen = false;
@@ -109,14 +131,42 @@ void openFrame() {
     SDL_SetRenderTarget(g.renderer, g.target);
 }
 
-// Puts the frame target on the window's back buffer, black bars beside it.
-void showTarget() {
+// Puts a frame target on the window's back buffer, black bars beside it.
+void showTarget(const Placement& p) {
     SDL_SetRenderTarget(g.renderer, nullptr);
     SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
     SDL_RenderClear(g.renderer);
+    if (!p.texture) return;
+    const SDL_FRect dst{p.left, 0.0f, float(p.w) / p.perWindow, float(g.height)};
+    SDL_RenderCopyF(g.renderer, p.texture, nullptr, &dst);
+}
+
+Placement currentTarget() { return {g.target, g.targetW, g.targetLeft, g.targetPerWindow}; }
+
+// Headless, a shown frame is kept as drawn, on a copy of its target; putting it on the
+// surface at the window's size (in a match, stretching it: a third of the frame's cost)
+// waits until it is read, which only a screenshot does.
+void keepShownFrame() {
+    g.keptOnSurface = false;
+    g.kept = Placement{};
     if (!g.target) return;
-    const SDL_FRect dst{g.targetLeft, 0.0f, float(g.targetW) / g.targetPerWindow, float(g.height)};
-    SDL_RenderCopyF(g.renderer, g.target, nullptr, &dst);
+    if (!g.keptTexture || g.keptW != g.targetW || g.keptH != g.targetH) {
+        if (g.keptTexture) SDL_DestroyTexture(g.keptTexture);
+        g.keptTexture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, g.targetW,
+                                          g.targetH);
+        g.keptW = g.keptTexture ? g.targetW : 0;
+        g.keptH = g.keptTexture ? g.targetH : 0;
+        if (!g.keptTexture) return;
+        SDL_SetTextureBlendMode(g.keptTexture, SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(g.renderer, g.keptTexture);
+    SDL_RenderCopy(g.renderer, g.target, nullptr, nullptr);
+    SDL_RenderFlush(g.renderer);
+    // Shown later in the scale mode the target has now.
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(g.target, &mode);
+    detail::useScaleMode(g.keptTexture, mode == SDL_ScaleModeNearest);
+    g.kept = Placement{g.keptTexture, g.targetW, g.targetLeft, g.targetPerWindow};
 }
 
 // The last shown headless frame, as readFrame gives it.
@@ -181,6 +231,7 @@ SDL_Renderer* drawingRenderer() { return frameWanted() ? renderer() : nullptr; }
 bool softwareRenderer() { return g.software; }
 SDL_Window* window() { return g.window; }
 int rendererGeneration() { return g.generation; }
+std::uint64_t shownFrames() { return g_shownFrames; }
 float scale() { return g.scale * g.targetPerWindow; }
 
 float windowX(float canvasX) {
@@ -221,7 +272,7 @@ bool openDisplay(const DisplayRequest& request) {
         const bool offscreen = g.backend == Backend::Headless && !detail::headlessInAWindow();
         const bool ok = offscreen ? openHeadless(w, h) : openWindow(w, h, request.fullscreen, request.waitForRefresh);
         if (!ok) return false;
-        ++g.generation;
+        g.generation = ++g_lastGeneration;
         SDL_RendererInfo info{};
         g.software = SDL_GetRendererInfo(g.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
@@ -330,9 +381,14 @@ void flip() {
     if (shown) {
         if (!g.frameOpen) openFrame();
         const detail::DisplayWait wait;
-        showTarget();
-        SDL_RenderPresent(g.renderer);
+        if (g.surface) {
+            keepShownFrame();
+        } else {
+            showTarget(currentTarget());
+            SDL_RenderPresent(g.renderer);
+        }
         g.lastShown = std::chrono::steady_clock::now();
+        ++g_shownFrames;
     }
     if (g.backend == Backend::Headless) {
         if (shown) g.frameShown = true;
@@ -352,7 +408,7 @@ void keepWindowAlive() {
     if (now - g.lastShown < kShowAgainAfter) return;
     // The frame target still holds the last frame drawn.
     const detail::DisplayWait wait;
-    showTarget();
+    showTarget(currentTarget());
     SDL_RenderPresent(g.renderer);
     g.lastShown = now;
 }
@@ -361,6 +417,12 @@ std::vector<std::uint32_t> readFrame(int& width, int& height) {
     width = height = 0;
     if (g.surface) {
         if (!g.frameShown) return {};
+        if (!g.keptOnSurface) {
+            showTarget(g.kept);
+            SDL_RenderFlush(g.renderer);
+            g.keptOnSurface = true;
+            if (g.frameOpen && g.target) SDL_SetRenderTarget(g.renderer, g.target);
+        }
         width = g.surface->w;
         height = g.surface->h;
         return shownHeadlessFrame();
@@ -368,7 +430,7 @@ std::vector<std::uint32_t> readFrame(int& width, int& height) {
     // A window's presented frame is gone: read the one being drawn, as it would show.
     if (!g.renderer) return {};
     if (!g.frameOpen) openFrame();
-    showTarget();
+    showTarget(currentTarget());
     int w = 0, h = 0;
     std::vector<std::uint32_t> pixels;
     if (SDL_GetRendererOutputSize(g.renderer, &w, &h) == 0 && w > 0 && h > 0) {

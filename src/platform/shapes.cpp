@@ -56,6 +56,11 @@ void fillRect(float x, float y, float w, float h) {
     if (w == 0 || h == 0) return;
     if (SDL_Renderer* r = penReady()) {
         const SDL_Rect box = boxPixels(x, y, w, h);
+        // Blending a fill at full alpha gives its own colour: the software renderer fills
+        // unblended at memory speed, blended pixel by pixel.
+        Uint8 alpha = 0;
+        SDL_GetRenderDrawColor(r, nullptr, nullptr, nullptr, &alpha);
+        if (alpha == SDL_ALPHA_OPAQUE) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(r, &box);
     }
 }

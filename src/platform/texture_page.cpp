@@ -12,6 +12,7 @@ std::vector<TexturePage*>& livePages() {
     static std::vector<TexturePage*> pages;
     return pages;
 }
+std::uint64_t g_lastSerial = 0;
 }  // namespace
 
 TexturePage::TexturePage(int width, int height, bool streaming)
@@ -43,9 +44,10 @@ SDL_Texture* TexturePage::texture() {
     if (!r) return nullptr;
     if (texture_ && generation_ == rendererGeneration()) return texture_;
     drop();
+    AlphaTiles tiles;
     if (fill_) {
         rgba_.clear();
-        if (!fill_(rgba_) || rgba_.size() != std::size_t(width_) * std::size_t(height_) * 4) {
+        if (!fill_(rgba_, tiles) || rgba_.size() != std::size_t(width_) * std::size_t(height_) * 4) {
             releasePixels();
             return nullptr;
         }
@@ -58,8 +60,13 @@ SDL_Texture* TexturePage::texture() {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
         // Filled pages come in the display's order already.
-        if (fill_) SDL_UpdateTexture(texture_, nullptr, rgba_.data(), width_ * 4);
-        else send();
+        serial_ = ++g_lastSerial;
+        if (fill_) {
+            SDL_UpdateTexture(texture_, nullptr, rgba_.data(), width_ * 4);
+            alphaTiles_ = softwareRenderer() ? std::move(tiles) : AlphaTiles{};
+        } else {
+            send();
+        }
         generation_ = rendererGeneration();
     }
     if (fill_) {
@@ -96,6 +103,7 @@ void TexturePage::upload() {
 
 void TexturePage::send() {
     const DisplayWait wait;
+    serial_ = ++g_lastSerial;
     std::vector<std::uint32_t> argb(std::size_t(width_) * std::size_t(height_));
     const std::uint8_t* p = rgba_.data();
     for (std::uint32_t& px : argb) {

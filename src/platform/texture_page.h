@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/alpha_tiles.h"
 #include "platform/pixel_bytes.h"
 
 struct SDL_Texture;
@@ -21,8 +22,9 @@ constexpr int kMaxPageSide = 4096;
 class TexturePage {
 public:
     // Hands over a page's pixels (width * height, B, G, R, A bytes: the display's order)
-    // when its texture is to be made, into an empty vector; false when they cannot be had.
-    using Fill = std::function<bool(PixelBytes& rgba)>;
+    // when its texture is to be made, into an empty vector, with their alpha tiles; false
+    // when they cannot be had.
+    using Fill = std::function<bool(PixelBytes& rgba, AlphaTiles& tiles)>;
 
     // A page that keeps its pixels (font atlases, movie frames: written after the fact).
     TexturePage(int width, int height, bool streaming);
@@ -44,6 +46,13 @@ public:
     bool hasTexture() const;
     // Sends changed pixels to an existing texture.
     void upload();
+    // Changes whenever the texture's pixels may have: made, remade or sent again. No two
+    // textures, of this page or another, share one, so copies made from a texture's
+    // pixels (the scaled copies) can tell they are still its.
+    std::uint64_t contentSerial() const { return serial_; }
+    // Where the texture is clear, opaque or neither; known on the software renderer for
+    // pages filled from a file.
+    const AlphaTiles& alphaTiles() const { return alphaTiles_; }
 
     // Frees every page's texture (before the renderer goes away).
     static void dropAllTextures();
@@ -62,6 +71,8 @@ private:
     std::function<void()> sent_;
     SDL_Texture* texture_ = nullptr;
     int generation_ = -1;
+    std::uint64_t serial_ = 0;
+    AlphaTiles alphaTiles_;
 };
 
 // SDL's OpenGL renderer binds a texture to change its scale mode without noting it, and

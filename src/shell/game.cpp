@@ -1,6 +1,5 @@
 #include "shell/game.h"
 
-
 int screen = 1;
 int go = 0;
 int gotim = 0;

@@ -131,6 +131,30 @@ TEST(HeadlessRunnerDocs, TheWorkedExampleRuns) {
     }
 }
 
+// An undrawn run leaves the intro's pictures unconverted until a frame is drawn: its
+// screenshots, early in the movie and after the picture has moved on, on ticks that bring
+// a new picture and ticks that do not (the movie has fewer pictures a second than the
+// game has ticks), show the pictures a drawn run shows on those ticks.
+TEST(HeadlessRunner, AnUndrawnRunsShotsOfTheIntroShowItsPicturesOfThoseTicks) {
+    testing_support::TempFolder home;
+    ASSERT_TRUE(WriteText(home.path() + "intro.script", "8 shot early\n+1 shot early2\n+30 shot later\n+1 shot later2\n+2 end\n"));
+    for (const char* mode : {"drawn", "undrawn"}) {
+        const std::string shots = home.path() + mode + "/";
+        ASSERT_TRUE(plat::makeFolders(shots));
+        const Said run = RunProgram(home.path(), "kestrova_headless",
+                                    std::string(mode == std::string("undrawn") ? "--no-draw " : "") + "--script " +
+                                        home.path() + "intro.script --shots " + shots);
+        EXPECT_EQ(run.exit, 0) << mode << ": " << run.err;
+    }
+    for (const char* shot : {"early.png", "early2.png", "later.png", "later2.png"}) {
+        plat::RgbaPixels drawn, undrawn;
+        bool alpha = false;
+        ASSERT_TRUE(plat::readPng(home.path() + "drawn/" + shot, drawn, alpha)) << shot;
+        ASSERT_TRUE(plat::readPng(home.path() + "undrawn/" + shot, undrawn, alpha)) << shot;
+        EXPECT_TRUE(drawn.bytes == undrawn.bytes) << shot << " differs between a drawn and an undrawn run";
+    }
+}
+
 // A run killed in the middle of a match keeps its trace up to the tick it had reached.
 TEST(HeadlessRunner, ATraceKeepsEveryFinishedTickWhenTheRunIsKilled) {
     testing_support::TempFolder home;
