@@ -198,7 +198,13 @@ TEST(CardValidation, EveryPlayedMoveIsNamedAndEveryNamedMovePlays) {
         EXPECT_EQ(played.erase(m), 1u) << "throw " << m << " has no card";
         EXPECT_EQ(named.count(m), 0u) << "throw " << m << " has a name";
     }
-    EXPECT_EQ(played, named);
+    std::string unnamed, unplayed;
+    for (int m : played)
+        if (!named.count(m)) unnamed += " " + std::to_string(m);
+    for (int m : named)
+        if (!played.count(m)) unplayed += " " + std::to_string(m);
+    EXPECT_EQ(unnamed, "") << "played but not named in the catalogue";
+    EXPECT_EQ(unplayed, "") << "named in the catalogue but no card or hold row plays it";
 }
 
 }  // namespace
