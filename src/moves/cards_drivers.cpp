@@ -1,7 +1,8 @@
-// The moves that drive the victim down head or back first: the DDT (112), the piledriver
-// (113), the belly-to-back inverted slam (114) and the standing and sitting powerbombs
-// (115, 116). The last four open the same way, face to face with the victim doubled over.
+// The moves that drive the victim down head or back first: the DDT, the piledriver, the
+// belly-to-back inverted slam and the standing and sitting powerbombs. The last four open
+// the same way, face to face with the victim doubled over.
 #include "moves/card_registry.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -80,14 +81,14 @@ constexpr End crouchedOver(int after) {
 }
 
 constexpr MoveCard kCards[] = {
-    {112, kDDT,
+    {kMoveDdt, kDDT,
      {.after = 90, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimDy = -3,
       .victimFace = Same}},
-    {113, kPiledriver, crouchedOver(120)},
-    {114, kInvertedSlam, crouchedOver(130)},
-    {115, kStandingPowerbomb, {.after = 140, .attackerAnim = kAnimStanding, .victimFrame = 372}},
-    {116, kSittingPowerbomb, {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
-                              .victimFrame = 372}},
+    {kMovePiledriver, kPiledriver, crouchedOver(120)},
+    {kMoveBellyToBackInvertedSlam, kInvertedSlam, crouchedOver(130)},
+    {kMoveStandingPowerbomb, kStandingPowerbomb, {.after = 140, .attackerAnim = kAnimStanding, .victimFrame = 372}},
+    {kMoveSittingPowerbomb, kSittingPowerbomb,
+     {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
 };
 
 }  // namespace

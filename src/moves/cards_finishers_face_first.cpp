@@ -1,8 +1,9 @@
-// The special moves that bring the victim down face or head first: the facebuster (272),
-// the twisting cutter (273), the inverted stunner (275) and the flatliner (280).
+// The special moves that bring the victim down face or head first: the facebuster, the
+// twisting cutter, the inverted stunner and the flatliner.
 #include "moves/card_phrases.h"
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -49,18 +50,18 @@ constexpr auto kFlatliner = Append(kArmTrap, Steps({
 }));
 
 constexpr MoveCard kCards[] = {
-    {272, kFacebuster,
+    {kMoveFacebuster, kFacebuster,
      {.after = 85, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimDy = -3,
       .victimFace = Same}},
-    {273, kTwistingCutter,
+    {kMoveTwistingCutter, kTwistingCutter,
      {.after = 90, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimDy = -3,
       .victimFace = Same}},
     // Down on his own knees with the victim: he keeps his stun points.
-    {275, kInvertedStunner,
+    {kMoveInvertedStunner, kInvertedStunner,
      {.after = 100, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370, .victimFace = Same,
       .stunDrop = false}},
-    {280, kFlatliner, {.after = 115, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372,
-                       .victimFace = Opp}},
+    {kMoveFlatliner, kFlatliner,
+     {.after = 115, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp}},
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The special moves that lift the victim high and drive it down on its back: the sitout
-// side slam (274), the jackknife powerbomb (278), the Death Valley bomb (281) and the
-// cutie special (282).
+// side slam, the jackknife powerbomb, the Death Valley bomb and the cutie special.
 #include "moves/card_phrases.h"
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -67,15 +67,16 @@ constexpr Step kCutieSpecial[] = {
 };
 
 constexpr MoveCard kCards[] = {
-    {274, kSitoutSideSlam, {.after = 120, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
-                            .victimFrame = 370}},
+    {kMoveSitoutSideKestrova, kSitoutSideSlam,
+     {.after = 120, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370}},
     // He stands free at once, on the last row's frame until his stance takes over.
-    {278, kJackknifePowerbomb, {.after = 180, .attackerAnim = kAnimStanding, .victimFrame = 372}},
+    {kMoveJackknifePowerbomb, kJackknifePowerbomb, {.after = 180, .attackerAnim = kAnimStanding, .victimFrame = 372}},
     // Down on the mat with the victim: he keeps his stun points.
-    {281, kDeathValleyBomb,
+    {kMoveDeathValleyBomb, kDeathValleyBomb,
      {.after = 100, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp,
       .stunDrop = false}},
-    {282, kCutieSpecial, {.after = 85, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372}},
+    {kMoveCutieSpecial, kCutieSpecial,
+     {.after = 85, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372}},
 };
 
 }  // namespace

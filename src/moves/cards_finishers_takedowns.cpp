@@ -1,8 +1,9 @@
 // The special moves that take the victim down without lifting it overhead: the reverse
-// Russian legsweep (276), the leg drop (277) and the low blow (279).
+// Russian legsweep, the leg drop and the low blow.
 #include "moves/card_phrases.h"
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -43,13 +44,13 @@ constexpr Step kLowBlow[] = {
 };
 
 constexpr MoveCard kCards[] = {
-    {276, kReverseRussianLegsweep,
+    {kMoveReverseRussianLegsweep, kReverseRussianLegsweep,
      {.after = 90, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp}},
-    {277, kLegDrop,
+    {kMoveLegDrop, kLegDrop,
      {.after = 100, .attackerAnim = kAnimGetUp, .attackerFrame = 265, .victimFrame = 370, .victimDy = -3,
       .victimFace = Same}},
-    {279, kLowBlow, {.after = 85, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}, 490,
-                     732},
+    {kMoveLowBlow, kLowBlow,
+     {.after = 85, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}, 490, 732},
 };
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The throws from a grip on a downed man: the slingshot (500), the legs taken and the man
-// flung into the ropes to land on his face. Measured as the ground holds measure, from
-// the victim's start x, over the ground holds' base frames.
+// The throws from a grip on a downed man: the slingshot, the legs taken and the man flung
+// into the ropes to land on his face. Measured as the ground holds measure, from the
+// victim's start x, over the ground holds' base frames.
 #include "combat/crowd_reactions.h"
 #include "moves/card_registry.h"
 #include "moves/ground_holds.h"
 #include "state/anim_numbers.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -23,7 +24,7 @@ constexpr Step kSlingshot[] = {
 };
 
 constexpr MoveCard kCards[] = {
-    {kAnimSlingshot, kSlingshot,
+    {kMoveSlingshot, kSlingshot,
      {.after = 105, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp},
      kGroundHolderBaseFrame, kGroundVictimBaseFrame, Anchor::Victim},
 };

@@ -1,6 +1,7 @@
-// The moves the attacker leaves his feet for: the frankensteiner (121), the body press
-// (124) and the spear (125).
+// The moves the attacker leaves his feet for: the frankensteiner, the body press and
+// the spear.
 #include "moves/card_registry.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -48,9 +49,9 @@ constexpr End risesFromACrouch(int after, int victimFrame) {
 }
 
 constexpr MoveCard kCards[] = {
-    {121, kFrankensteiner, risesFromACrouch(120, 372)},
-    {124, kBodyPress, risesFromACrouch(70, 370)},
-    {125, kSpear, risesFromACrouch(105, 370)},
+    {kMoveFrankensteiner, kFrankensteiner, risesFromACrouch(120, 372)},
+    {kMoveBodyPress, kBodyPress, risesFromACrouch(70, 370)},
+    {kMoveSpear, kSpear, risesFromACrouch(105, 370)},
 };
 
 }  // namespace

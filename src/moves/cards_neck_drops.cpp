@@ -1,8 +1,9 @@
-// The moves that drive the victim down on its head or neck: the bulldog (130), the
-// neckbreaker (131), the swinging neckbreaker (132), the step-through neckbreaker (143),
-// the falling reverse DDT (144) and the tornado DDT (146).
+// The moves that drive the victim down on its head or neck: the bulldog, the
+// neckbreaker, the swinging neckbreaker, the step-through neckbreaker, the falling
+// reverse DDT and the tornado DDT.
 #include "moves/card_registry.h"
 #include "moves/card_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -83,17 +84,18 @@ constexpr Step kTornadoDdt[] = {
 };
 
 constexpr MoveCard kCards[] = {
-    {130, kBulldog, {.after = 95, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370,
-                     .victimFace = Same}},
-    {131, kNeckbreaker, {.after = 100, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370}},
-    {132, kSwingingNeckbreaker, {.after = 85, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
-                                 .victimFrame = 372}},
-    {143, kStepThroughNeckbreaker, {.after = 85, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
-                                    .victimFrame = 372}},
-    {144, kFallingReverseDdt, {.after = 85, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
-                               .victimFrame = 372}},
+    {kMoveBulldog, kBulldog,
+     {.after = 95, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370, .victimFace = Same}},
+    {kMoveNeckbreaker, kNeckbreaker,
+     {.after = 100, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370}},
+    {kMoveSwingingNeckbreaker, kSwingingNeckbreaker,
+     {.after = 85, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
+    {kMoveStepThroughNeckbreaker, kStepThroughNeckbreaker,
+     {.after = 85, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
+    {kMoveFallingReverseDdt, kFallingReverseDdt,
+     {.after = 85, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
     // Left lying a little up-screen of the line, facing back the way it came.
-    {146, kTornadoDdt,
+    {kMoveTornadoDdt, kTornadoDdt,
      {.after = 95, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimDy = -3,
       .victimFace = Opp}},
 };

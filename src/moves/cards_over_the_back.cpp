@@ -1,8 +1,8 @@
 // The throws that carry the victim up and over to land behind the attacker: the
-// northern lights suplex (128), the flapjack (129), the reverse suplex (147) and the
-// back body drop (149).
+// northern lights suplex, the flapjack, the reverse suplex and the back body drop.
 #include "moves/card_registry.h"
 #include "moves/card_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -58,14 +58,15 @@ constexpr Step kBackBodyDrop[] = {
 };
 
 constexpr MoveCard kCards[] = {
-    {128, kNorthernLightsSuplex, {.after = 75, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372}},
-    {129, kFlapjack, {.after = 95, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372,
-                      .victimFace = Same}},
-    {147, kReverseSuplex,
+    {kMoveNorthernLightsSuplex, kNorthernLightsSuplex,
+     {.after = 75, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372}},
+    {kMoveFlapjack, kFlapjack,
+     {.after = 95, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimFace = Same}},
+    {kMoveReverseSuplex, kReverseSuplex,
      {.after = 115, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp}},
     // The attacker stays on his feet and is free at once.
-    {149, kBackBodyDrop, {.after = 75, .attackerAnim = kAnimStanding, .attackerFrame = kStandFrame,
-                          .victimFrame = 372}},
+    {kMoveBackBodyDrop, kBackBodyDrop,
+     {.after = 75, .attackerAnim = kAnimStanding, .attackerFrame = kStandFrame, .victimFrame = 372}},
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The lifts that start with the victim bent over in front and raised above the
-// attacker's head: the squatting powerbomb (127), the powerjack (133), the super
-// shoulder breaker (140), the Canadian backbreaker (141) and the inverted Kestrova (145).
+// The lifts that start with the victim bent over in front and raised above the attacker's
+// head: the squatting powerbomb, the powerjack, the super shoulder breaker, the Canadian
+// backbreaker and the inverted Kestrova.
 #include "moves/card_registry.h"
 #include "moves/card_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -79,15 +80,15 @@ constexpr auto kInvertedKestrova = Join(kFullHeight, {
 });
 
 constexpr MoveCard kCards[] = {
-    {127, kSquattingPowerbomb, {.after = 125, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
-                                .victimFrame = 372}},
-    {133, kPowerjack,
+    {kMoveSquattingPowerbomb, kSquattingPowerbomb,
+     {.after = 125, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
+    {kMovePowerjack, kPowerjack,
      {.after = 120, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimFace = Same}},
-    {140, kSuperShoulderBreaker,
+    {kMoveSuperShoulderBreaker, kSuperShoulderBreaker,
      {.after = 150, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
-    {141, kCanadianBackbreaker,
+    {kMoveCanadianBackbreaker, kCanadianBackbreaker,
      {.after = 155, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
-    {145, kInvertedKestrova,
+    {kMoveInvertedKestrova, kInvertedKestrova,
      {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
 };
 

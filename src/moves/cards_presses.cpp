@@ -1,7 +1,8 @@
-// The overhead presses: the press slam (117), thrown forward, and the gorilla press slam
-// (118), dropped straight down in front of the attacker's feet. Both hold the victim at
-// arm's length overhead first.
+// The overhead presses: the press slam, thrown forward, and the gorilla press slam,
+// dropped straight down in front of the attacker's feet. Both hold the victim at arm's
+// length overhead first.
 #include "moves/card_registry.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -45,8 +46,8 @@ constexpr Step kGorillaPressSlam[] = {
 #undef PRESS_IMPACT
 
 constexpr MoveCard kCards[] = {
-    {117, kPressSlam, {.after = 145, .attackerAnim = kAnimStanding, .victimFrame = 372, .victimFace = Same}},
-    {118, kGorillaPressSlam,
+    {kMovePressSlam, kPressSlam, {.after = 145, .attackerAnim = kAnimStanding, .victimFrame = 372, .victimFace = Same}},
+    {kMoveGorillaPressSlam, kGorillaPressSlam,
      {.after = 145, .attackerAnim = kAnimStanding, .victimFrame = 372, .victimDy = kDropLine, .victimFace = Opp}},
 };
 

@@ -1,7 +1,8 @@
 // The lifts taken from the victim's side, turned to face the attacker's way: the side
-// backbreaker (137), the sidewalk slam (138) and the gutwrench (139).
+// backbreaker, the sidewalk slam and the gutwrench.
 #include "moves/card_registry.h"
 #include "moves/card_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -52,11 +53,12 @@ constexpr Step kGutwrench[] = {
 };
 
 constexpr MoveCard kCards[] = {
-    {137, kSideBackbreaker, {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
-                             .victimFrame = 372}},
-    {138, kSidewalkSlam, {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
-    {139, kGutwrench, {.after = 120, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372,
-                       .victimFace = Same}},
+    {kMoveSideBackbreaker, kSideBackbreaker,
+     {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
+    {kMoveSidewalkSlam, kSidewalkSlam,
+     {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
+    {kMoveGutwrench, kGutwrench,
+     {.after = 120, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The lifts that bring the victim down in front: the body slam (104), the falling body
-// slam (105), the shoulder breaker (106), the back breaker (119), the scoop slam (123)
-// and the spinebuster (126).
+// The lifts that bring the victim down in front: the body slam, the falling body slam,
+// the shoulder breaker, the back breaker, the scoop slam and the spinebuster.
 #include "moves/card_registry.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -87,12 +87,13 @@ constexpr Step kSpinebuster[] = {
 };
 
 constexpr MoveCard kCards[] = {
-    {104, kBodySlam, {.after = 75, .attackerAnim = kAnimStanding, .attackerFrame = 724, .victimFrame = 370}},
-    {105, kFallingBodySlam, {.after = 85, .attackerAnim = kAnimRiseAfterHold}},
-    {106, kShoulderBreaker, {.after = 115, .attackerAnim = kAnimRiseAfterHold}},
-    {119, kBackBreaker, {.after = 115, .attackerAnim = kAnimStanding}},
-    {123, kScoopSlam, {.after = 90, .attackerAnim = kAnimStanding, .attackerFrame = 24, .victimFrame = 370}},
-    {126, kSpinebuster, {.after = 105, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
+    {kMoveBodySlam, kBodySlam, {.after = 75, .attackerAnim = kAnimStanding, .attackerFrame = 724, .victimFrame = 370}},
+    {kMoveFallingBodySlam, kFallingBodySlam, {.after = 85, .attackerAnim = kAnimRiseAfterHold}},
+    {kMoveShoulderBreaker, kShoulderBreaker, {.after = 115, .attackerAnim = kAnimRiseAfterHold}},
+    {kMoveBackBreaker, kBackBreaker, {.after = 115, .attackerAnim = kAnimStanding}},
+    {kMoveScoopSlam, kScoopSlam, {.after = 90, .attackerAnim = kAnimStanding, .attackerFrame = 24, .victimFrame = 370}},
+    {kMoveSpinebuster, kSpinebuster,
+     {.after = 105, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
 };
 
 }  // namespace

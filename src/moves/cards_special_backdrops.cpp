@@ -1,8 +1,9 @@
 // Finishers in which the attacker falls back and brings the victim down behind where he
-// stood: the belly-to-belly brainbuster (252), the German brainbuster (264), the double
-// underhook DDT (255) and the burning hammer (257).
+// stood: the belly-to-belly brainbuster, the German brainbuster, the double underhook
+// DDT and the burning hammer.
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -64,16 +65,16 @@ constexpr auto kGermanBrainbuster = Append(kFromBehind, Steps({
 }));
 
 constexpr MoveCard kCards[] = {
-    {252, kBellyToBellyBrainbuster,
+    {kMoveBellyToBellyBrainbuster, kBellyToBellyBrainbuster,
      {.after = 100, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .stunDrop = false}},
-    {255, kDoubleUnderhookDdt,
+    {kMoveDoubleUnderhookDdt, kDoubleUnderhookDdt,
      {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370, .victimFace = Same,
       .stunDrop = false}},
     // The victim faced the attacker's way all through and is turned round at the end.
-    {257, kBurningHammer,
+    {kMoveBurningHammer, kBurningHammer,
      {.after = 100, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp,
       .stunDrop = false}},
-    {264, kGermanBrainbuster,
+    {kMoveGermanBrainbuster, kGermanBrainbuster,
      {.after = 80, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimFace = Opp}},
 };
 

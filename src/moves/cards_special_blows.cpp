@@ -1,7 +1,8 @@
 // Finishers that open with a kick to the gut while both still stand where the lock-up
-// left them: the stunner (250) and the kick-in DDT (258).
+// left them: the stunner and the kick-in DDT.
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -27,11 +28,11 @@ constexpr auto kKickInDdt = Append(kGutKick, kGutKickLands, Steps({
 }));
 
 constexpr MoveCard kCards[] = {
-    {250, kStunner,
+    {kMoveStunner, kStunner,
      {.after = 90, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370, .victimFace = Same,
       .stunDrop = false}},
     // Left lying a little up-screen of the line.
-    {258, kKickInDdt,
+    {kMoveKickInDdt, kKickInDdt,
      {.after = 105, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372, .victimDy = -3,
       .victimFace = Same}},
 };

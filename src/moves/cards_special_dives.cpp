@@ -1,8 +1,9 @@
-// Finishers in which the attacker leaps onto his man lying on the mat: the moonsault (269)
-// and the frog splash (270).
+// Finishers in which the attacker leaps onto his man lying on the mat: the moonsault and
+// the frog splash.
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
 #include "state/anim_numbers.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -47,8 +48,8 @@ constexpr auto kFrogSplash = Append(Steps({
 }));
 
 constexpr MoveCard kCards[] = {
-    {269, kMoonsault, RisingOverHim(90, false)},
-    {270, kFrogSplash, RisingOverHim(150, false)},
+    {kMoveMoonsault, kMoonsault, RisingOverHim(90, false)},
+    {kMoveFrogSplash, kFrogSplash, RisingOverHim(150, false)},
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Finishers that duck under the victim, hoist him and drive him down in front: the
-// Quenlit driver (260), the tombstone (261), the Olympic slam (262) and the tornado drop
-// (263).
+// Quenlit driver, the tombstone, the Olympic slam and the tornado drop.
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -69,10 +69,10 @@ constexpr auto kTornadoDrop = Append(kOnTheShoulder, Steps({
 }));
 
 constexpr MoveCard kCards[] = {
-    {260, kQuenlitDriver, RisingOverHim(125, true)},
-    {261, kTombstone, RisingOverHim(155, true)},
-    {262, kOlympicSlam, RisingOverHim(125, true)},
-    {263, kTornadoDrop, RisingOverHim(120, true)},
+    {kMoveQuenlitDriver, kQuenlitDriver, RisingOverHim(125, true)},
+    {kMoveTombstone, kTombstone, RisingOverHim(155, true)},
+    {kMoveOlympicSlam, kOlympicSlam, RisingOverHim(125, true)},
+    {kMoveTornadoDrop, kTornadoDrop, RisingOverHim(120, true)},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Finishers that hold the victim up overhead and bring him down in front: the super press
-// slam (256), the chokeslam (266), the kneeling chokeslam (267) and the human whip (268).
+// slam, the chokeslam, the kneeling chokeslam and the human whip.
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -75,12 +76,13 @@ constexpr auto kHumanWhip = Append(kByTheThroat, Steps({
 
 constexpr MoveCard kCards[] = {
     // The attacker is free at once, still in the slam's last frame.
-    {256, kSuperPressSlam, {.after = 215, .attackerAnim = kAnimStanding, .victimFrame = 372, .victimFace = Same}},
-    {266, kChokeslam,
+    {kMoveSuperPressSlam, kSuperPressSlam,
+     {.after = 215, .attackerAnim = kAnimStanding, .victimFrame = 372, .victimFace = Same}},
+    {kMoveChokeslam, kChokeslam,
      {.after = 130, .attackerAnim = kAnimStanding, .attackerFrame = 24, .victimFrame = 370, .resetVictimTimer = true,
       .stunDrop = false}},
-    {267, kKneelingChokeslam, RisingOverHim(130, false)},
-    {268, kHumanWhip, RisingOverHim(130, false)},
+    {kMoveKneelingChokeslam, kKneelingChokeslam, RisingOverHim(130, false)},
+    {kMoveHumanWhip, kHumanWhip, RisingOverHim(130, false)},
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The special moves that start with the victim bent over in front and hoisted: the
-// pull-driver (253), the double underhook facebuster (254) and the thunder fire
-// powerbomb (271).
+// pull-driver, the double underhook facebuster and the thunder fire powerbomb.
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -54,12 +54,12 @@ constexpr auto kThunderFirePowerbomb = Append(kBentOver, Steps({
 }));
 
 constexpr MoveCard kCards[] = {
-    {253, kPullDriver,
+    {kMovePullDriver, kPullDriver,
      {.after = 155, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
-    {254, kDoubleUnderhookFacebuster,
+    {kMoveDoubleUnderhookFacebuster, kDoubleUnderhookFacebuster,
      {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
-    {271, kThunderFirePowerbomb, {.after = 155, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
-                                  .victimFrame = 372}},
+    {kMoveThunderFirePowerbomb, kThunderFirePowerbomb,
+     {.after = 155, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
 };
 
 }  // namespace

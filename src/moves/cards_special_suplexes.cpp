@@ -1,7 +1,8 @@
-// The special suplexes that bring the victim down in front: the sitting front suplex
-// (251), the sambo suplex (259) and the suplex Kestrova (265).
+// The special suplexes that bring the victim down in front: the sitting front
+// suplex, the sambo suplex and the suplex Kestrova.
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -57,13 +58,13 @@ constexpr auto kSamboSuplex = Append(Steps({
 }));
 
 constexpr MoveCard kCards[] = {
-    {251, kSittingFrontSuplex,
+    {kMoveSittingFrontSuplex, kSittingFrontSuplex,
      {.after = 115, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same,
       .stunDrop = false}},
     // No end frames: both keep the last row's until their own states pose them.
-    {265, kSuplexKestrova, {.after = 140, .attackerAnim = kAnimRiseAfterHold}},
+    {kMoveSuplexKestrova, kSuplexKestrova, {.after = 140, .attackerAnim = kAnimRiseAfterHold}},
     // Left lying a little up-screen of the line, still facing the attacker.
-    {259, kSamboSuplex,
+    {kMoveSamboSuplex, kSamboSuplex,
      {.after = 130, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimDy = -3}},
 };
 

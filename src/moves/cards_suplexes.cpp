@@ -1,8 +1,9 @@
-// The suplexes: the vertical (107), the snap (108), the brainbuster (109), the front
-// (110), the overhead belly-to-belly (111), the belly-to-belly slam (120) and the German
-// suplex (122). All but the front suplex land the victim behind the attacker, so their
-// steering windows are reversed: the held direction is the side the victim lands on.
+// The suplexes: the vertical, the snap, the brainbuster, the front, the overhead
+// belly-to-belly, the belly-to-belly slam and the German suplex. All but the front
+// suplex land the victim behind the attacker, so their steering windows are reversed:
+// the held direction is the side the victim lands on.
 #include "moves/card_registry.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -108,15 +109,15 @@ constexpr End landedTogether(int after) {
 }
 
 constexpr MoveCard kCards[] = {
-    {107, kVertical, landedTogether(115)},
-    {108, kSnap, landedTogether(70)},
-    {109, kBrainbuster, landedTogether(125)},
-    {110, kFront, {.after = 110, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372,
-                   .victimFace = Same}},
-    {111, kOverheadBellyToBelly, landedTogether(85)},
-    {120, kBellyToBellySlam, {.after = 95, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402,
-                              .victimFrame = 372}},
-    {122, kGerman, landedTogether(75)},
+    {kMoveVerticalSuplex, kVertical, landedTogether(115)},
+    {kMoveSnapSuplex, kSnap, landedTogether(70)},
+    {kMoveBrainbuster, kBrainbuster, landedTogether(125)},
+    {kMoveFrontSuplex, kFront,
+     {.after = 110, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
+    {kMoveOverheadBellyToBellySuplex, kOverheadBellyToBelly, landedTogether(85)},
+    {kMoveBellyToBellySlam, kBellyToBellySlam,
+     {.after = 95, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
+    {kMoveGermanSuplex, kGerman, landedTogether(75)},
 };
 
 }  // namespace

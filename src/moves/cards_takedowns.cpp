@@ -1,8 +1,8 @@
-// The moves that take the victim down from standing without a lift: the dragon screw
-// (134), the leg takedown (135), the enziguri (136), the snapmare (142) and the Russian
-// legsweep (148).
+// The moves that take the victim down from standing without a lift: the dragon screw,
+// the leg takedown, the enziguri, the snapmare and the Russian legsweep.
 #include "moves/card_registry.h"
 #include "moves/card_phrases.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -69,12 +69,16 @@ constexpr Step kRussianLegsweep[] = {
 
 constexpr MoveCard kCards[] = {
     // The victim ends turned to face the attacker.
-    {134, kDragonScrew, {.after = 80, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372,
-                         .victimFace = Opp}},
-    {135, kLegTakedown, {.after = 70, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
-    {136, kEnziguri, {.after = 90, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
-    {142, kSnapmare, {.after = 70, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
-    {148, kRussianLegsweep, {.after = 105, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372}},
+    {kMoveDragonScrew, kDragonScrew,
+     {.after = 80, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Opp}},
+    {kMoveLegTakedown, kLegTakedown,
+     {.after = 70, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
+    {kMoveEnziguri, kEnziguri,
+     {.after = 90, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
+    {kMoveSnapmare, kSnapmare,
+     {.after = 70, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
+    {kMoveRussianLegsweep, kRussianLegsweep,
+     {.after = 105, .attackerAnim = kAnimGetUp, .attackerFrame = 370, .victimFrame = 372}},
 };
 
 }  // namespace

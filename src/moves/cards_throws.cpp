@@ -1,8 +1,9 @@
-// The four directional throws every wrestler has: behind (100), up the screen (101), down
-// the screen (102) and forward (103). Short and light, and the only moves that look at
-// the ring: at a rope line they send the victim through the ropes instead.
+// The four directional throws every wrestler has: behind, up the screen, down the screen
+// and forward. Short and light, and the only moves that look at the ring: at a rope line
+// they send the victim through the ropes instead.
 #include "moves/card_registry.h"
 #include "state/anim_numbers.h"
+#include "state/move_numbers.h"
 
 using namespace card;
 using enum Face;
@@ -50,10 +51,10 @@ constexpr End throwEnd(float victimDy) {
 }
 
 constexpr MoveCard kCards[] = {
-    {kAnimThrowBehind, kBehind, throwEnd(0)},
-    {kAnimThrowUp, kUp, throwEnd(-16)},
-    {kAnimThrowDown, kDown, throwEnd(16)},
-    {kAnimThrowForward, kForward, throwEnd(0)},
+    {kMoveThrowBehind, kBehind, throwEnd(0)},
+    {kMoveThrowUp, kUp, throwEnd(-16)},
+    {kMoveThrowDown, kDown, throwEnd(16)},
+    {kMoveThrowForward, kForward, throwEnd(0)},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The ground grapple's own states: the reach down (73), holding a downed man at the head
 // (74, held 75) or at the legs (76, held 77), letting go (81), lifting him into the
-// lock-up (400). The slingshot (500) is a card (cards_ground_throws.cpp).
+// lock-up (400). The slingshot is a card (cards_ground_throws.cpp).
 #pragma once
 
 #include <span>

@@ -46,7 +46,7 @@ enum HoldExtra : unsigned {
 };
 
 struct HoldCard {
-    int anim;          // the hold's animation and catalogue number
+    int anim;          // the hold's move number (state/move_numbers.h), also its animation
     HoldStage hold;    // shown once the hold has settled
     HoldStage wrench;  // shown after the squeeze of each cycle
     HoldDamage damage;

@@ -55,6 +55,9 @@
 // Cards are constexpr arrays in files named by what they hold (cards_slams.cpp...),
 // each exposing its cards as a span; card_registry.cpp lists those spans with the move
 // routine that plays them, and each routine's chain gets a block per card from there.
+// A card names its move's number (state/move_numbers.h, the one home of every move's
+// number); a new move gets its name there, and its display name and slot in the catalogue
+// (state/move_catalogue.cpp) by that name.
 // A new need gets a new field or effect with a default, so every card already written
 // still compiles and plays the same (the anchor is one: see Anchor).
 #pragma once
@@ -243,7 +246,7 @@ enum class Anchor : std::uint8_t {
 };
 
 struct MoveCard {
-    int move = 0;
+    int move = 0;   // the move's number, by its name in state/move_numbers.h
     std::span<const Step> steps;
     End end;
     int attackerBase = 700;   // the re-pin frames

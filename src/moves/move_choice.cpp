@@ -5,6 +5,7 @@
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/move_numbers.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
@@ -39,10 +40,10 @@ int HumanChoice(int a, int v) {
     if (cGrab[a] != 0) {
         choice = kAnimBreakOff;
         // Left and right are the screen's: away from the victim throws him behind.
-        if (cLeft[a] != 0) choice = pDir[a] == 0 ? kAnimThrowBehind : kAnimThrowForward;
-        if (cRight[a] != 0) choice = pDir[a] == 1 ? kAnimThrowBehind : kAnimThrowForward;
-        if (cUp[a] != 0) choice = kAnimThrowUp;
-        if (cDown[a] != 0) choice = kAnimThrowDown;
+        if (cLeft[a] != 0) choice = pDir[a] == 0 ? kMoveThrowBehind : kMoveThrowForward;
+        if (cRight[a] != 0) choice = pDir[a] == 1 ? kMoveThrowBehind : kMoveThrowForward;
+        if (cUp[a] != 0) choice = kMoveThrowUp;
+        if (cDown[a] != 0) choice = kMoveThrowDown;
     }
     for (const ButtonSlots& b : kButtons) {
         if (b.flag[a] == 0) continue;
@@ -63,12 +64,12 @@ int ComputerChoice(int a, int v) {
     int choice = kNoChoice;
     if (TruncRnd(0, static_cast<float>(cpuIntensity / 4)) == 0) {
         const int r = Rand(1, kComputerRolls);
-        if (r <= kThrowRolls) choice = pDazeTim[v] > kDazedTooLong ? kAnimBreakOff : kAnimThrowBehind + r - 1;
+        if (r <= kThrowRolls) choice = pDazeTim[v] > kDazedTooLong ? kAnimBreakOff : kMoveThrowBehind + r - 1;
         else choice = kComputerSlots[r - kThrowRolls - 1][a];
     }
     if (pSpecial[a] == 1) choice = OneIn(kSpecialOfVictimOdds) ? movSpec[v] : movSpec[a];
     if (teams > 0 && pTeam[a] == pTeam[v]) choice = kAnimBreakOff;
-    if (pJob[v] == kJobReferee) choice = kAnimThrowBehind + TruncRnd(0, 3);
+    if (pJob[v] == kJobReferee) choice = kMoveThrowBehind + TruncRnd(0, 3);
     // A choice the game cannot play yet (a move whose card is not written) becomes a
     // throw: in the special state nothing else ends the lock-up, and the pair would stand
     // locked for the rest of the match.

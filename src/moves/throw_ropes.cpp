@@ -5,6 +5,7 @@
 #include "state/anim_numbers.h"
 #include "state/arena_geometry.h"
 #include "state/match_settings.h"
+#include "state/move_numbers.h"
 #include "state/slot_condition.h"
 #include "state/slot_figure.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kEitherWay = -1;
 
-// One way through the ropes. x is the attacker's (move 100) or the victim's (the others),
+// One way through the ropes. x is the attacker's (the throw behind) or the victim's (the others),
 // bounds included; depth is the victim's, with its open ends marked.
 struct RopeRow {
     int move;
@@ -26,16 +27,16 @@ struct RopeRow {
 };
 
 constexpr RopeRow kRopeRows[] = {
-    {kAnimThrowBehind, 0, true, -215, -190, 175, 290, false, true, kAnimLeftOut, 0},
-    {kAnimThrowBehind, 0, true, 300, 325, 215, 350, false, true, kAnimRightIn, 0},
-    {kAnimThrowBehind, 1, true, 190, 215, 175, 290, false, true, kAnimRightOut, 1},
-    {kAnimThrowBehind, 1, true, -325, -300, 215, 350, false, true, kAnimLeftIn, 0},
-    {kAnimThrowUp, kEitherWay, false, kRingLeft, kRingRight, 390, kFrontFloorTop, true, false, kAnimFrontIn, 0},
-    {kAnimThrowDown, kEitherWay, false, kRingLeft, kRingRight, kRingFront, 320, false, true, kAnimFrontOut, 0},
-    {kAnimThrowForward, 1, false, -215, -190, 175, 290, false, true, kAnimLeftOut, 0},
-    {kAnimThrowForward, 1, false, 300, 325, 215, 350, false, true, kAnimRightIn, 0},
-    {kAnimThrowForward, 0, false, 190, 215, 175, 290, false, true, kAnimRightOut, 0},
-    {kAnimThrowForward, 0, false, -325, -300, 215, 350, false, true, kAnimLeftIn, 0},
+    {kMoveThrowBehind, 0, true, -215, -190, 175, 290, false, true, kAnimLeftOut, 0},
+    {kMoveThrowBehind, 0, true, 300, 325, 215, 350, false, true, kAnimRightIn, 0},
+    {kMoveThrowBehind, 1, true, 190, 215, 175, 290, false, true, kAnimRightOut, 1},
+    {kMoveThrowBehind, 1, true, -325, -300, 215, 350, false, true, kAnimLeftIn, 0},
+    {kMoveThrowUp, kEitherWay, false, kRingLeft, kRingRight, 390, kFrontFloorTop, true, false, kAnimFrontIn, 0},
+    {kMoveThrowDown, kEitherWay, false, kRingLeft, kRingRight, kRingFront, 320, false, true, kAnimFrontOut, 0},
+    {kMoveThrowForward, 1, false, -215, -190, 175, 290, false, true, kAnimLeftOut, 0},
+    {kMoveThrowForward, 1, false, 300, 325, 215, 350, false, true, kAnimRightIn, 0},
+    {kMoveThrowForward, 0, false, 190, 215, 175, 290, false, true, kAnimRightOut, 0},
+    {kMoveThrowForward, 0, false, -325, -300, 215, 350, false, true, kAnimLeftIn, 0},
 };
 
 constexpr float kDazeFrom = 50, kDazeTo = 250;

@@ -1,8 +1,11 @@
-// Every animation number a slot's pAnim can hold, in one place. The animation chain, the
+// Every animation number a slot's pAnim can hold, in one place; a move plays under its
+// move's number, which has its home in state/move_numbers.h. The animation chain, the
 // match's action starts, the computer's decisions and the move cards all test and set
 // these; nothing declares its own copy. Ranges are half-open only where the name says so
 // (kFirst.../kLast... are both inside).
 #pragma once
+
+#include "state/move_numbers.h"
 
 // Free to act.
 constexpr int kAnimStanding = 0;
@@ -66,16 +69,15 @@ constexpr int kAnimBreakOff = 80;
 constexpr int kAnimGroundBreakOff = 81;
 constexpr int kAnimHeld = 99;
 
-// Move scripts and holds, by catalogue number.
-constexpr int kFirstAnimThrow = 100, kLastAnimThrow = 103;
-constexpr int kAnimThrowBehind = 100, kAnimThrowUp = 101, kAnimThrowDown = 102, kAnimThrowForward = 103;
-constexpr int kFirstAnimStandingMove = 100, kLastAnimStandingMove = 149;
-constexpr int kFirstAnimSpecialMove = 250, kLastAnimSpecialMove = 282;
-constexpr int kFirstAnimStandingHold = 300, kLastAnimStandingHold = 305;
+// Move scripts and holds play under their move's number (state/move_numbers.h); these are
+// the runs of them.
+constexpr int kFirstAnimThrow = kMoveThrowBehind, kLastAnimThrow = kMoveThrowForward;
+constexpr int kFirstAnimStandingMove = kMoveThrowBehind, kLastAnimStandingMove = kMoveBackBodyDrop;
+constexpr int kFirstAnimSpecialMove = kMoveStunner, kLastAnimSpecialMove = kMoveCutieSpecial;
+constexpr int kFirstAnimStandingHold = kMoveChokeHold, kLastAnimStandingHold = kMoveBearHug;
 constexpr int kAnimGroundLift = 400;
-constexpr int kFirstAnimGroundHold = 401, kLastAnimGroundHold = 437;
-constexpr int kFirstAnimLegHold = 425;   // 401..420 are taken at the head, 425..437 at the legs
-constexpr int kAnimSlingshot = 500;
+constexpr int kFirstAnimGroundHold = kMoveLowCamelClutch, kLastAnimGroundHold = kMoveHeelSmash;
+constexpr int kFirstAnimLegHold = kMoveAnkleLock;   // the holds before it are taken at the head
 
 // Around the ring: rope crossings, turnbuckles, the perch and the flights.
 constexpr int kAnimFrontIn = 330, kAnimFrontOut = 331;

@@ -1,5 +1,7 @@
 #include "state/attack_viability.h"
 
+#include "state/anim_numbers.h"
+
 int AttackViable[601];
 
 namespace {
@@ -14,8 +16,8 @@ const Run kRuns[] = {
     {0, 1, kViableStanding},     {10, 17, kViableStanding},   {20, 21, kViableStanding},
     {24, 24, kViableStanding},   {40, 40, kViableStanding},   {44, 45, kViableStanding},
     {47, 54, kViableStanding},   {60, 62, kViableStanding},   {70, 74, kViableStanding},
-    {76, 76, kViableStanding},   {80, 81, kViableStanding},   {300, 325, kViableStanding},
-    {401, 450, kViableStanding},
+    {76, 76, kViableStanding},   {80, 81, kViableStanding},   {kFirstAnimStandingHold, 325, kViableStanding},
+    {kFirstAnimGroundHold, 450, kViableStanding},
     // downed targets: hurt while down, lying, held down at the head or the legs
     {22, 22, kViableDowned},     {25, 25, kViableDowned},     {75, 75, kViableDowned},
     {77, 77, kViableDowned},

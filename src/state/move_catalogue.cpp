@@ -1,6 +1,7 @@
 #include "state/move_catalogue.h"
 
 #include "state/lookup.h"
+#include "state/move_numbers.h"
 
 std::string movName[601];
 int movNorm[201], movSpecial[101], movHead[31], movLegs[31];
@@ -14,45 +15,68 @@ struct Name {
 
 const Name kNames[] = {
     // standing moves
-    {104, "Body Slam"}, {105, "Falling Body Slam"}, {106, "Shoulder Breaker"}, {107, "Vertical Suplex"},
-    {108, "Snap Suplex"}, {109, "Brainbuster"}, {110, "Front Suplex"}, {111, "Overhead Belly-to-Belly Suplex"},
-    {112, "DDT"}, {113, "Piledriver"}, {114, "Belly-to-Back Inverted Slam"}, {115, "Standing Powerbomb"},
-    {116, "Sitting Powerbomb"}, {117, "Press Slam"}, {118, "Gorilla Press Slam"}, {119, "Back Breaker"},
-    {120, "Belly-to-Belly Slam"}, {121, "Frankensteiner"}, {122, "German Suplex"}, {123, "Scoop Slam"},
-    {124, "Body Press"}, {125, "Spear"}, {126, "Spinebuster"}, {127, "Squatting Powerbomb"},
-    {128, "Northern Lights Suplex"}, {129, "Flapjack"}, {130, "Bulldog"}, {131, "Neckbreaker"},
-    {132, "Swinging Neckbreaker"}, {133, "Powerjack"}, {134, "Dragon Screw"}, {135, "Leg Takedown"},
-    {136, "Enziguri"}, {137, "Side Backbreaker"}, {138, "Sidewalk Slam"}, {139, "Gutwrench"},
-    {140, "Super Shoulder Breaker"}, {141, "Canadian Backbreaker"}, {142, "Snapmare"},
-    {143, "Step-through Neckbreaker"}, {144, "Falling Reverse DDT"}, {145, "Inverted Kestrova"},
-    {146, "Tornado DDT"}, {147, "Reverse Suplex"}, {148, "Russian Legsweep"}, {149, "Back Body Drop"},
+    {kMoveBodySlam, "Body Slam"}, {kMoveFallingBodySlam, "Falling Body Slam"},
+    {kMoveShoulderBreaker, "Shoulder Breaker"}, {kMoveVerticalSuplex, "Vertical Suplex"},
+    {kMoveSnapSuplex, "Snap Suplex"}, {kMoveBrainbuster, "Brainbuster"}, {kMoveFrontSuplex, "Front Suplex"},
+    {kMoveOverheadBellyToBellySuplex, "Overhead Belly-to-Belly Suplex"}, {kMoveDdt, "DDT"},
+    {kMovePiledriver, "Piledriver"}, {kMoveBellyToBackInvertedSlam, "Belly-to-Back Inverted Slam"},
+    {kMoveStandingPowerbomb, "Standing Powerbomb"}, {kMoveSittingPowerbomb, "Sitting Powerbomb"},
+    {kMovePressSlam, "Press Slam"}, {kMoveGorillaPressSlam, "Gorilla Press Slam"},
+    {kMoveBackBreaker, "Back Breaker"}, {kMoveBellyToBellySlam, "Belly-to-Belly Slam"},
+    {kMoveFrankensteiner, "Frankensteiner"}, {kMoveGermanSuplex, "German Suplex"},
+    {kMoveScoopSlam, "Scoop Slam"}, {kMoveBodyPress, "Body Press"}, {kMoveSpear, "Spear"},
+    {kMoveSpinebuster, "Spinebuster"}, {kMoveSquattingPowerbomb, "Squatting Powerbomb"},
+    {kMoveNorthernLightsSuplex, "Northern Lights Suplex"}, {kMoveFlapjack, "Flapjack"},
+    {kMoveBulldog, "Bulldog"}, {kMoveNeckbreaker, "Neckbreaker"},
+    {kMoveSwingingNeckbreaker, "Swinging Neckbreaker"}, {kMovePowerjack, "Powerjack"},
+    {kMoveDragonScrew, "Dragon Screw"}, {kMoveLegTakedown, "Leg Takedown"}, {kMoveEnziguri, "Enziguri"},
+    {kMoveSideBackbreaker, "Side Backbreaker"}, {kMoveSidewalkSlam, "Sidewalk Slam"},
+    {kMoveGutwrench, "Gutwrench"}, {kMoveSuperShoulderBreaker, "Super Shoulder Breaker"},
+    {kMoveCanadianBackbreaker, "Canadian Backbreaker"}, {kMoveSnapmare, "Snapmare"},
+    {kMoveStepThroughNeckbreaker, "Step-through Neckbreaker"}, {kMoveFallingReverseDdt, "Falling Reverse DDT"},
+    {kMoveInvertedKestrova, "Inverted Kestrova"}, {kMoveTornadoDdt, "Tornado DDT"},
+    {kMoveReverseSuplex, "Reverse Suplex"}, {kMoveRussianLegsweep, "Russian Legsweep"},
+    {kMoveBackBodyDrop, "Back Body Drop"},
     // special and heavy moves
-    {250, "Stunner"}, {251, "Sitting Front Suplex"}, {252, "Belly-to-Belly Brainbuster"}, {253, "Pull-driver"},
-    {254, "Double Underhook Facebuster"}, {255, "Double Underhook DDT"}, {256, "Super Press Slam"},
-    {257, "Burning Hammer"}, {258, "Kick-in DDT"}, {259, "Sambo Suplex"}, {260, "Quenlit Driver"},
-    {261, "Tombstone"}, {262, "Olympic Slam"}, {263, "Tornado Drop"}, {264, "German Brainbuster"},
-    {265, "Suplex Kestrova"}, {266, "Chokeslam"}, {267, "Kneeling Chokeslam"}, {268, "Human Whip"},
-    {269, "Moonsault"}, {270, "Frog Splash"}, {271, "Thunder Fire Powerbomb"}, {272, "Facebuster"},
-    {273, "Twisting Cutter"}, {274, "Sitout Side Kestrova"}, {275, "Inverted Stunner"},
-    {276, "Reverse Russian Legsweep"}, {277, "Leg Drop"}, {278, "Jackknife Powerbomb"}, {279, "Low Blow"},
-    {280, "Flatliner"}, {281, "Death Valley Bomb"}, {282, "Cutie Special"},
+    {kMoveStunner, "Stunner"}, {kMoveSittingFrontSuplex, "Sitting Front Suplex"},
+    {kMoveBellyToBellyBrainbuster, "Belly-to-Belly Brainbuster"}, {kMovePullDriver, "Pull-driver"},
+    {kMoveDoubleUnderhookFacebuster, "Double Underhook Facebuster"},
+    {kMoveDoubleUnderhookDdt, "Double Underhook DDT"}, {kMoveSuperPressSlam, "Super Press Slam"},
+    {kMoveBurningHammer, "Burning Hammer"}, {kMoveKickInDdt, "Kick-in DDT"}, {kMoveSamboSuplex, "Sambo Suplex"},
+    {kMoveQuenlitDriver, "Quenlit Driver"}, {kMoveTombstone, "Tombstone"}, {kMoveOlympicSlam, "Olympic Slam"},
+    {kMoveTornadoDrop, "Tornado Drop"}, {kMoveGermanBrainbuster, "German Brainbuster"},
+    {kMoveSuplexKestrova, "Suplex Kestrova"}, {kMoveChokeslam, "Chokeslam"},
+    {kMoveKneelingChokeslam, "Kneeling Chokeslam"}, {kMoveHumanWhip, "Human Whip"},
+    {kMoveMoonsault, "Moonsault"}, {kMoveFrogSplash, "Frog Splash"},
+    {kMoveThunderFirePowerbomb, "Thunder Fire Powerbomb"}, {kMoveFacebuster, "Facebuster"},
+    {kMoveTwistingCutter, "Twisting Cutter"}, {kMoveSitoutSideKestrova, "Sitout Side Kestrova"},
+    {kMoveInvertedStunner, "Inverted Stunner"}, {kMoveReverseRussianLegsweep, "Reverse Russian Legsweep"},
+    {kMoveLegDrop, "Leg Drop"}, {kMoveJackknifePowerbomb, "Jackknife Powerbomb"}, {kMoveLowBlow, "Low Blow"},
+    {kMoveFlatliner, "Flatliner"}, {kMoveDeathValleyBomb, "Death Valley Bomb"},
+    {kMoveCutieSpecial, "Cutie Special"},
     // standing holds
-    {300, "Choke Hold"}, {301, "Vicious Choke Hold"}, {302, "Headbutts"}, {303, "Vicious Sleeper Hold"},
-    {304, "Sleeper Hold"}, {305, "Bear Hug"},
+    {kMoveChokeHold, "Choke Hold"}, {kMoveViciousChokeHold, "Vicious Choke Hold"},
+    {kMoveHeadbutts, "Headbutts"}, {kMoveViciousSleeperHold, "Vicious Sleeper Hold"},
+    {kMoveSleeperHold, "Sleeper Hold"}, {kMoveBearHug, "Bear Hug"},
     // ground holds at the head
-    {401, "Low Camel Clutch"}, {402, "Mighty Head Smash"}, {403, "Headlock"}, {404, "Vicious Headlock"},
-    {405, "Vertical Arm Wrench"}, {406, "Vicious Choke Hold"}, {407, "Head Smash"},
-    {408, "Kneeling Camel Clutch"}, {409, "Crossface"}, {410, "Choke Hold"}, {411, "Leg Scissors"},
-    {412, "Lying Headlock"}, {413, "Dragon Sleeper"}, {414, "Horizontal Arm Wrench"}, {415, "Knee To Face"},
-    {416, "Headbutt"}, {417, "Back Torture"}, {418, "Front Facelock"}, {419, "Shoulder Hold"},
-    {420, "Inverted Facelock"},
+    {kMoveLowCamelClutch, "Low Camel Clutch"}, {kMoveMightyHeadSmash, "Mighty Head Smash"},
+    {kMoveHeadlock, "Headlock"}, {kMoveViciousHeadlock, "Vicious Headlock"},
+    {kMoveVerticalArmWrench, "Vertical Arm Wrench"}, {kMoveGroundViciousChokeHold, "Vicious Choke Hold"},
+    {kMoveHeadSmash, "Head Smash"}, {kMoveKneelingCamelClutch, "Kneeling Camel Clutch"},
+    {kMoveCrossface, "Crossface"}, {kMoveGroundChokeHold, "Choke Hold"}, {kMoveLegScissors, "Leg Scissors"},
+    {kMoveLyingHeadlock, "Lying Headlock"}, {kMoveDragonSleeper, "Dragon Sleeper"},
+    {kMoveHorizontalArmWrench, "Horizontal Arm Wrench"}, {kMoveKneeToFace, "Knee To Face"},
+    {kMoveHeadbutt, "Headbutt"}, {kMoveBackTorture, "Back Torture"}, {kMoveFrontFacelock, "Front Facelock"},
+    {kMoveShoulderHold, "Shoulder Hold"}, {kMoveInvertedFacelock, "Inverted Facelock"},
     // ground holds at the legs
-    {425, "Ankle Lock"}, {426, "Figure 4 Leglock"}, {427, "Vertical Leg Wrench"}, {428, "Boston Crab"},
-    {429, "Elevated Boston Crab"}, {430, "Standing Boston Crab"}, {431, "Thigh Strain"}, {432, "Scorpion Lock"},
-    {433, "Mexican Surfboard"}, {434, "Horizontal Leg Wrench"}, {435, "Knee Hold"}, {436, "Knee Smash"},
-    {437, "Heel Smash"},
+    {kMoveAnkleLock, "Ankle Lock"}, {kMoveFigure4Leglock, "Figure 4 Leglock"},
+    {kMoveVerticalLegWrench, "Vertical Leg Wrench"}, {kMoveBostonCrab, "Boston Crab"},
+    {kMoveElevatedBostonCrab, "Elevated Boston Crab"}, {kMoveStandingBostonCrab, "Standing Boston Crab"},
+    {kMoveThighStrain, "Thigh Strain"}, {kMoveScorpionLock, "Scorpion Lock"},
+    {kMoveMexicanSurfboard, "Mexican Surfboard"}, {kMoveHorizontalLegWrench, "Horizontal Leg Wrench"},
+    {kMoveKneeHold, "Knee Hold"}, {kMoveKneeSmash, "Knee Smash"}, {kMoveHeelSmash, "Heel Smash"},
     // from a hold at the legs
-    {500, "Slingshot"},
+    {kMoveSlingshot, "Slingshot"},
 };
 
 // A run of consecutive slots holding consecutive move ids.
@@ -61,22 +85,29 @@ struct Run {
 };
 
 const Run kNormRuns[] = {
-    {1, 10, 104},  {11, 11, 149}, {12, 20, 115}, {21, 26, 300}, {27, 45, 124}, {46, 46, 252},
-    {47, 47, 253}, {48, 48, 264}, {49, 49, 266}, {50, 50, 267}, {51, 56, 143}, {57, 57, 251},
+    {1, 10, kMoveBodySlam}, {11, 11, kMoveBackBodyDrop}, {12, 20, kMoveStandingPowerbomb},
+    {21, 26, kMoveChokeHold}, {27, 45, kMoveBodyPress}, {46, 46, kMoveBellyToBellyBrainbuster},
+    {47, 47, kMovePullDriver}, {48, 48, kMoveGermanBrainbuster}, {49, 49, kMoveChokeslam},
+    {50, 50, kMoveKneelingChokeslam}, {51, 56, kMoveStepThroughNeckbreaker}, {57, 57, kMoveSittingFrontSuplex},
 };
 
 const Run kSpecialRuns[] = {
-    {1, 1, 250},   {2, 2, 281},   {3, 21, 252},  {22, 22, 113}, {23, 23, 115}, {24, 24, 280},
-    {25, 25, 129}, {26, 26, 127}, {27, 27, 126}, {28, 28, 125}, {29, 29, 121}, {30, 30, 116},
-    {31, 31, 118}, {32, 32, 278}, {33, 33, 109}, {34, 34, 106}, {35, 35, 105}, {36, 41, 300},
-    {42, 42, 133}, {43, 43, 275}, {44, 44, 277}, {45, 45, 140}, {46, 46, 141}, {47, 47, 279},
-    {48, 48, 144}, {49, 49, 145}, {50, 53, 271}, {54, 54, 146}, {55, 55, 147}, {56, 56, 276},
-    {57, 57, 114}, {58, 58, 282},
+    {1, 1, kMoveStunner}, {2, 2, kMoveDeathValleyBomb}, {3, 21, kMoveBellyToBellyBrainbuster},
+    {22, 22, kMovePiledriver}, {23, 23, kMoveStandingPowerbomb}, {24, 24, kMoveFlatliner},
+    {25, 25, kMoveFlapjack}, {26, 26, kMoveSquattingPowerbomb}, {27, 27, kMoveSpinebuster},
+    {28, 28, kMoveSpear}, {29, 29, kMoveFrankensteiner}, {30, 30, kMoveSittingPowerbomb},
+    {31, 31, kMoveGorillaPressSlam}, {32, 32, kMoveJackknifePowerbomb}, {33, 33, kMoveBrainbuster},
+    {34, 34, kMoveShoulderBreaker}, {35, 35, kMoveFallingBodySlam}, {36, 41, kMoveChokeHold},
+    {42, 42, kMovePowerjack}, {43, 43, kMoveInvertedStunner}, {44, 44, kMoveLegDrop},
+    {45, 45, kMoveSuperShoulderBreaker}, {46, 46, kMoveCanadianBackbreaker}, {47, 47, kMoveLowBlow},
+    {48, 48, kMoveFallingReverseDdt}, {49, 49, kMoveInvertedKestrova}, {50, 53, kMoveThunderFirePowerbomb},
+    {54, 54, kMoveTornadoDdt}, {55, 55, kMoveReverseSuplex}, {56, 56, kMoveReverseRussianLegsweep},
+    {57, 57, kMoveBellyToBackInvertedSlam}, {58, 58, kMoveCutieSpecial},
 };
 
-const Run kHeadRuns[] = {{1, 20, 401}};
+const Run kHeadRuns[] = {{1, 20, kMoveLowCamelClutch}};
 
-const Run kLegsRuns[] = {{1, 8, 425}, {9, 9, 500}, {10, 14, 433}};
+const Run kLegsRuns[] = {{1, 8, kMoveAnkleLock}, {9, 9, kMoveSlingshot}, {10, 14, kMoveMexicanSurfboard}};
 
 template <std::size_t N, std::size_t R>
 void fill(int (&table)[N], const Run (&runs)[R]) {

@@ -16,6 +16,7 @@
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/move_numbers.h"
 #include "state/options.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kPlayer = 1, kOpponent = 2, kReferee = 3;
 constexpr long long kStart = 1, kBell = 300, kLength = 5000;
-constexpr int kHeadlock = 404;
 
 // Grab at the bell, then Punch once the grip may choose: the ticks after the start on
 // which each key goes down and up.
@@ -51,7 +51,7 @@ void watch() {
     if (!s.placed) {
         s.placed = true;
         subs = 1;
-        subAHead[kPlayer] = kHeadlock;
+        subAHead[kPlayer] = kMoveViciousHeadlock;
         wX[kPlayer] = -10;
         pDir[kPlayer] = 0;
         wX[kOpponent] = 20;
@@ -72,7 +72,7 @@ void watch() {
         s.grippedAt = t;
         s.grip = pAnim[kPlayer];
     }
-    if (s.holdAt == 0 && pAnim[kPlayer] == kHeadlock) s.holdAt = t;
+    if (s.holdAt == 0 && pAnim[kPlayer] == kMoveViciousHeadlock) s.holdAt = t;
     if (s.tappedAt == 0 && pTapping[kOpponent] == 1) s.tappedAt = t;
     if (s.checkedAt == 0 && pAnim[kReferee] == kAnimRefHoldCheck) s.checkedAt = t;
     if (s.decidedAt == 0 && pAnim[kReferee] == kAnimRefDecision) s.decidedAt = t;
@@ -102,7 +102,8 @@ TEST_F(GroundHoldMatch, ThePlayerHoldsADownedComputerWrestlerAndTheRefereeCallsT
     plat::makeFolders(shots);
     bool holdShot = false;
     while (go == 0 && plat::tickCount() < g_began + kLength && seen.decidedAt == 0) {
-        const bool due = !holdShot && seen.checkedAt != 0 && pAnim[kPlayer] == kHeadlock && pAnimTim[kPlayer] == 60;
+        const bool due =
+            !holdShot && seen.checkedAt != 0 && pAnim[kPlayer] == kMoveViciousHeadlock && pAnimTim[kPlayer] == 60;
         MatchFrame(due);
         if (due) holdShot = plat::saveScreenshot(shots + "ground-headlock-checked.png");
     }

@@ -16,6 +16,7 @@
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/move_numbers.h"
 #include "state/options.h"
 #include "state/slots.h"
 #include "support/test_support.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kPlayer = 1, kOpponent = 2;
 constexpr long long kStart = 1, kBell = 300, kLength = 6000;
-constexpr int kBodySlam = 104, kSlamHeight = 30;
+constexpr int kSlamHeight = 30;
 
 // Grab, then punch with up held once the lock-up allows a choice: the ticks after the
 // start on which each key goes down and up.
@@ -56,14 +57,14 @@ void watch() {
         // Face to face a step apart in the middle of the ring.
         s.placed = true;
         FaceToFaceInTheMiddle();
-        movAUp[kPlayer] = kBodySlam;
+        movAUp[kPlayer] = kMoveBodySlam;
     }
     // The test's hand on the opponent until the grab has him: he waits where he stands,
     // so the grab is not beaten to the punch.
     if (s.lockedAt == 0 && pAnim[kOpponent] != kAnimLockedUp) HoldOpponentStill();
     if (s.lockedAt == 0 && pAnim[kPlayer] == kAnimLockUp && pGrappling[kPlayer] == kOpponent) s.lockedAt = t;
-    if (s.slamAt == 0 && pAnim[kPlayer] == kBodySlam) s.slamAt = t;
-    if (s.slamAt != 0 && s.slamEndedAt == 0 && pAnim[kPlayer] != kBodySlam) {
+    if (s.slamAt == 0 && pAnim[kPlayer] == kMoveBodySlam) s.slamAt = t;
+    if (s.slamAt != 0 && s.slamEndedAt == 0 && pAnim[kPlayer] != kMoveBodySlam) {
         s.slamEndedAt = t;
         s.victimAnimAfter = pAnim[kOpponent];
     }
@@ -87,7 +88,7 @@ TEST_F(LockUpMatch, ThePlayerLocksUpAndSlamsAndTheComputerAnswersWithMovesOfItsO
     // A picture of the slam at its height (only that frame is drawn).
     bool slamShot = false;
     while (go == 0 && plat::tickCount() < g_began + kLength && seen.computerMove == 0) {
-        const bool due = !slamShot && pAnim[kPlayer] == kBodySlam && pAnimTim[kPlayer] == kSlamHeight;
+        const bool due = !slamShot && pAnim[kPlayer] == kMoveBodySlam && pAnimTim[kPlayer] == kSlamHeight;
         MatchFrame(due);
         if (due) slamShot = plat::saveScreenshot(ShotFolder() + "lock-up-body-slam.png");
     }
@@ -102,7 +103,7 @@ TEST_F(LockUpMatch, ThePlayerLocksUpAndSlamsAndTheComputerAnswersWithMovesOfItsO
     EXPECT_LT(seen.lockedAt, kPunchDown);
     EXPECT_GE(seen.slamAt, kPunchDown) << "the punch with up held plays the slam";
     EXPECT_LE(seen.slamAt, kPunchUp);
-    EXPECT_EQ(seen.slamEndedAt - seen.slamAt, CardLength(kBodySlam)) << "the match plays the whole card";
+    EXPECT_EQ(seen.slamEndedAt - seen.slamAt, CardLength(kMoveBodySlam)) << "the match plays the whole card";
     EXPECT_EQ(seen.victimAnimAfter, kAnimLying) << "the opponent lies after the slam";
     EXPECT_NE(seen.computerMove, 0) << "the computer grabbed the player and chose a move";
 }

@@ -18,6 +18,7 @@
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/move_numbers.h"
 #include "state/options.h"
 #include "state/slots.h"
 #include "support/test_support.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int kPlayer = 1, kOpponent = 2;
 constexpr long long kStart = 1, kBell = 300, kLength = 6000;
 constexpr int kSpecialBudget = 1000, kFinisherCost = 300;
-constexpr int kPressSlam = 256, kFrogSplash = 270, kSitoutSlam = 274, kFlatliner = 280;
 
 // Each special the match can show, with the tick its picture is taken at (the victim held
 // highest, the diver highest in the air).
@@ -35,7 +35,7 @@ struct Special {
     int move, height;
 };
 constexpr Special kSpecials[] = {
-    {kPressSlam, 80}, {kFrogSplash, 100}, {kSitoutSlam, 60}, {kFlatliner, 60},
+    {kMoveSuperPressSlam, 80}, {kMoveFrogSplash, 100}, {kMoveSitoutSideKestrova, 60}, {kMoveFlatliner, 60},
 };
 int heightOf(int move) {
     for (const Special& s : kSpecials)
@@ -152,10 +152,10 @@ class FinisherMatch : public SpecialMoveMatch {};
 
 TEST_F(SpecialMoveMatch, ThePlayerAndTheComputerEachPerformTheirSpecialInTheSpecialState) {
     if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
-    playPairing({kPressSlam, kFrogSplash, "press-slam"});
+    playPairing({kMoveSuperPressSlam, kMoveFrogSplash, "press-slam"});
 }
 
 TEST_F(FinisherMatch, TheSitoutSlamAndTheFlatlinerPlayTheSameWay) {
     if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
-    playPairing({kSitoutSlam, kFlatliner, "sitout-slam"});
+    playPairing({kMoveSitoutSideKestrova, kMoveFlatliner, "sitout-slam"});
 }

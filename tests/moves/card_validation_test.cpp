@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -26,7 +27,8 @@ namespace {
 struct MoveRange {
     int first, last;
 };
-constexpr MoveRange kWrittenMoves[] = {{100, 149}, {250, 282}};
+constexpr MoveRange kWrittenMoves[] = {{kFirstAnimStandingMove, kLastAnimStandingMove},
+                                       {kFirstAnimSpecialMove, kLastAnimSpecialMove}};
 
 bool written(int move) {
     for (const MoveRange& r : kWrittenMoves)
@@ -110,12 +112,12 @@ TEST(CardValidation, EveryCardIsWellFormed) {
 TEST(CardValidation, EveryCatalogueMoveThatIsAScriptHasACard) {
     FillMoveCatalogue();
     std::set<int> scripted;   // throws, standing moves and special moves; holds are not cards
-    for (int m = 100; m <= 103; ++m) scripted.insert(m);
+    for (int m = kFirstAnimThrow; m <= kLastAnimThrow; ++m) scripted.insert(m);
     for (int slot = 1; slot <= no_moves; ++slot) scripted.insert(movNorm[slot]);
     for (int slot = 1; slot <= no_specials; ++slot) scripted.insert(movSpecial[slot]);
     std::string missing;
     for (int m : scripted) {
-        if (m < 100 || (m >= 300 && m <= 305)) continue;
+        if (m < kFirstAnimThrow || (m >= kFirstAnimStandingHold && m <= kLastAnimStandingHold)) continue;
         if (FindCard(m) != nullptr) continue;
         missing += " " + std::to_string(m);
         // A gap among the written moves is a lost card.
@@ -179,6 +181,30 @@ TEST(CardValidation, EveryCatalogueHoldHasExactlyOneRow) {
     for (int m = kFirstAnimStandingHold; m <= kLastAnimStandingHold; ++m)
         EXPECT_NE(FindHoldCard(StandingHoldFamily(), m), nullptr) << "hold " << m << " has no row";
     EXPECT_EQ(StandingHoldFamily().cards.size(), 6u);
+}
+
+// A move number the catalogue names is one a card or a hold row plays, and the other way
+// round; only the throws go unnamed, as no slot table offers them.
+TEST(CardValidation, EveryPlayedMoveIsNamedAndEveryNamedMovePlays) {
+    FillMoveCatalogue();
+    std::set<int> played;
+    for (const MoveCard& c : AllCards()) played.insert(c.move);
+    for (const HoldFamily* family : {&StandingHoldFamily(), &GroundHoldFamily()})
+        for (const HoldCard& c : family->cards) played.insert(c.anim);
+    std::set<int> named;
+    for (int m = 0; m < static_cast<int>(std::size(movName)); ++m)
+        if (!movName[m].empty()) named.insert(m);
+    for (int m = kFirstAnimThrow; m <= kLastAnimThrow; ++m) {
+        EXPECT_EQ(played.erase(m), 1u) << "throw " << m << " has no card";
+        EXPECT_EQ(named.count(m), 0u) << "throw " << m << " has a name";
+    }
+    std::string unnamed, unplayed;
+    for (int m : played)
+        if (!named.count(m)) unnamed += " " + std::to_string(m);
+    for (int m : named)
+        if (!played.count(m)) unplayed += " " + std::to_string(m);
+    EXPECT_EQ(unnamed, "") << "played but not named in the catalogue";
+    EXPECT_EQ(unplayed, "") << "named in the catalogue but no card or hold row plays it";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/move_numbers.h"
 #include "state/options.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
@@ -307,7 +308,7 @@ TEST_F(GroundGrapple, AComputerHelpsATeamMateUpAtTickTwentyOne) {
 // A third man's blow on the held victim clears the link: the holder lets go with no roll
 // and no choice, and nothing lands on slot 0.
 TEST_F(GroundGrapple, AHolderWhoseVictimWasStruckAwayLetsGoAndTouchesNobody) {
-    for (const int state : {kAnimHoldingHead, kAnimGroundLift, kAnimSlingshot}) {
+    for (const int state : {kAnimHoldingHead, kAnimGroundLift, int{kMoveSlingshot}}) {
         SetUp();
         pSpecial[0] = 1;   // an escape roll on slot 0 would hit one tick in 10
         pControl[0] = 0;
@@ -321,7 +322,7 @@ TEST_F(GroundGrapple, AHolderWhoseVictimWasStruckAwayLetsGoAndTouchesNobody) {
         Heard();
         Steps(1);
         SCOPED_TRACE(state);
-        if (state != kAnimSlingshot) {
+        if (state != kMoveSlingshot) {
             EXPECT_EQ(pAnim[kHolder], kAnimGroundBreakOff);
         }
         Steps(120);
@@ -376,7 +377,7 @@ TEST_F(GroundGrapple, TheSlingshotLandsAtEightyFiveAndEndsAtOneHundredAndSix) {
     ReachFrom(kHolder, 160, 1);
     ASSERT_EQ(pAnim[kHolder], kAnimHoldingLegs);
     const float victimX = wX[kVictim];
-    Choose(kHolder, kAnimSlingshot);
+    Choose(kHolder, kMoveSlingshot);
     Steps(16);
     EXPECT_EQ(pFrame[kHolder], 727);
     EXPECT_FLOAT_EQ(wX[kHolder], victimX + 38) << "from the victim's start, facing as he lay";
@@ -390,7 +391,7 @@ TEST_F(GroundGrapple, TheSlingshotLandsAtEightyFiveAndEndsAtOneHundredAndSix) {
     EXPECT_EQ(pDeadFrame[kVictim], 375);
     EXPECT_EQ(pHeat[kHolder], heat + 4);
     Steps(105 - 85);
-    EXPECT_EQ(pAnim[kHolder], kAnimSlingshot);
+    EXPECT_EQ(pAnim[kHolder], kMoveSlingshot);
     Steps(1);
     EXPECT_EQ(pAnim[kHolder], kAnimGetUp);
     EXPECT_EQ(pAnim[kVictim], kAnimLying);
@@ -415,7 +416,7 @@ TEST_F(GroundGrapple, AHeldManStartsUntapped) {
 TEST_F(GroundGrapple, ASlingshotWithoutItsVictimShowsOnlyTheHoldersFrames) {
     ReachFrom(kHolder, 160, 1);
     ASSERT_EQ(pAnim[kHolder], kAnimHoldingLegs);
-    Choose(kHolder, kAnimSlingshot);
+    Choose(kHolder, kMoveSlingshot);
     Steps(20);
     pGrappling[kHolder] = 0;
     pGrappler[kVictim] = 0;

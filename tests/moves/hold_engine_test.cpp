@@ -10,6 +10,7 @@
 #include "state/anim_numbers.h"
 #include "state/match_state.h"
 #include "state/match_settings.h"
+#include "state/move_numbers.h"
 #include "state/match_state.h"
 #include "state/slots.h"
 #include "hold_fixture.h"
@@ -19,11 +20,12 @@ using enum card::Face;
 namespace {
 
 constexpr HoldCard kCards[] = {
-    {401, {{761, 2, 22, 1, Opp}, {862, -2, 12, -1, Opp}}, {{759, 2, 22, 1, Opp}, {887, 2, 8, -1, Opp}},
+    {kMoveLowCamelClutch, {{761, 2, 22, 1, Opp}, {862, -2, 12, -1, Opp}}, {{759, 2, 22, 1, Opp}, {887, 2, 8, -1, Opp}},
      HoldDamage::OnePointWhileAboveZero, 3, kHoldTapCryEveryLoop},
-    {402, {{781, -16, 21, 1, Opp}, {766, -15, 8, -1, Same}}, {{778, -16, 21, 1, Opp}, {829, -3, 14, -1, Same}},
-     HoldDamage::OnePoint, 2, kHoldHitAndSmashAfterSqueeze | kHoldDoubleWear},
-    {411, {{262, -51, 59, 1, Same}, {373, -8, 0, 1, Same, true}},
+    {kMoveMightyHeadSmash, {{781, -16, 21, 1, Opp}, {766, -15, 8, -1, Same}},
+     {{778, -16, 21, 1, Opp}, {829, -3, 14, -1, Same}}, HoldDamage::OnePoint, 2,
+     kHoldHitAndSmashAfterSqueeze | kHoldDoubleWear},
+    {kMoveLegScissors, {{262, -51, 59, 1, Same}, {373, -8, 0, 1, Same, true}},
      {{400, -46, 1, 1, Same}, {372, -8, 0, -1, Same, true}}, HoldDamage::OnePointWhileAboveZero, 3},
 };
 
@@ -72,7 +74,7 @@ TEST_F(MatHoldTest, PosesAreMeasuredFromTheVictimsStartAndSettleLater) {
         pDir[kHolder] = c.dir;
         pControl[kHolder] = 1;
         cGrab[kHolder] = 1;
-        Start(kHolder, kVictim, 401);
+        Start(kHolder, kVictim, kMoveLowCamelClutch);
         for (int t = 1; t <= 15; ++t) {
             wX[kHolder] += 1.0f;   // dragged along: its start x follows it in the base pose
             Tick(kHolder);
@@ -103,7 +105,7 @@ TEST_F(MatHoldTest, TheVictimsLayerFollowsWhichSlotDrawsFirst) {
         Place(c.victim, 140.0f, 250.0f, 1);
         pControl[c.holder] = 1;
         cGrab[c.holder] = 1;
-        Start(c.holder, c.victim, 411);
+        Start(c.holder, c.victim, kMoveLegScissors);
         for (int t = 1; t <= 16; ++t) Tick(c.holder);
         EXPECT_EQ(pZ[c.victim], c.holdLayer) << c.holder;
         for (int t = 17; t <= 56; ++t) Tick(c.holder);
@@ -115,10 +117,10 @@ TEST_F(MatHoldTest, TheVictimsLayerFollowsWhichSlotDrawsFirst) {
 // Double wear halves the hold; the release lays the victim down for a drawn time.
 TEST_F(MatHoldTest, DoubleWearHalvesTheHoldAndTheReleaseLaysTheVictimDown) {
     const float crowdBefore = vTCrowd;
-    Start(kHolder, kVictim, 402);   // timer 200
+    Start(kHolder, kVictim, kMoveMightyHeadSmash);   // timer 200
     int calls = 1;
     std::vector<int> crowdTicks;
-    while (pAnim[kHolder] == 402 && calls < 400) {
+    while (pAnim[kHolder] == kMoveMightyHeadSmash && calls < 400) {
         const float crowd = vTCrowd;
         Tick(kHolder);
         if (vTCrowd != crowd) crowdTicks.push_back(calls);
@@ -146,7 +148,7 @@ TEST_F(MatHoldTest, CardExtrasActAtTheirTicks) {
     pControl[kHolder] = 1;
     cGrab[kHolder] = 1;
     pHealth[kVictim] = 200;
-    Start(kHolder, kVictim, 401);
+    Start(kHolder, kVictim, kMoveLowCamelClutch);
     int tapCries = 0;
     for (int t = 1; t <= 111 + 95 * 3; ++t) {
         Tick(kHolder);
@@ -158,7 +160,7 @@ TEST_F(MatHoldTest, CardExtrasActAtTheirTicks) {
     pControl[kHolder] = 1;
     cGrab[kHolder] = 1;
     pHealth[kVictim] = 0;
-    Start(kHolder, kVictim, 402);
+    Start(kHolder, kVictim, kMoveMightyHeadSmash);
     for (int t = 1; t <= 55; ++t) Tick(kHolder);
     EXPECT_EQ(pHealth[kVictim], -1);
     const std::vector<std::string> heard = Heard();
@@ -190,7 +192,7 @@ TEST_F(MatHoldTest, TheCrowdReactionDrawsItsLoudnessBeforeItsSound) {
     while ((soundDrawnSecond(state) == 4) == (soundDrawnFirst(state) == 4)) ++state;
     const std::string expected = soundDrawnSecond(state) == 4 ? "crowd4.ogg" : "crowd2.ogg";
 
-    Start(kHolder, kVictim, 402);
+    Start(kHolder, kVictim, kMoveMightyHeadSmash);
     for (int t = 1; t < kOnTheMat.crowdTick; ++t) Tick(kHolder);
     Heard();
     plat::seedRandom(state);

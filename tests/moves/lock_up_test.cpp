@@ -13,6 +13,7 @@
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/move_numbers.h"
 #include "state/options.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
@@ -314,7 +315,6 @@ TEST_F(LockUpTest, NobodyPinsAWrestlerInSomeoneElsesGrapple) {
 // attack the victim's; the computer takes one of the two by its rule. The special's
 // block runs in the same step, so its first pose shows at once.
 TEST_F(LockUpTest, TheSpecialStateStartsASpecialThatShowsItsFirstPoseAtOnce) {
-    constexpr int kTombstone = 261, kStunner = 250;
     struct Case {
         const char* what;
         int control;
@@ -322,18 +322,18 @@ TEST_F(LockUpTest, TheSpecialStateStartsASpecialThatShowsItsFirstPoseAtOnce) {
         std::vector<int> moves;   // what may start
     };
     const Case cases[] = {
-        {"punch", 1, cPunch, {kTombstone}},
-        {"kick", 1, cKick, {kTombstone}},
-        {"pin", 1, cPin, {kTombstone}},
-        {"big attack: the victim's special", 1, cBig, {kStunner}},
-        {"the computer", 0, nullptr, {kTombstone, kStunner}},
+        {"punch", 1, cPunch, {kMoveTombstone}},
+        {"kick", 1, cKick, {kMoveTombstone}},
+        {"pin", 1, cPin, {kMoveTombstone}},
+        {"big attack: the victim's special", 1, cBig, {kMoveStunner}},
+        {"the computer", 0, nullptr, {kMoveTombstone, kMoveStunner}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         lockedUp(0, 10);
-        movSpec[G] = kTombstone;
-        movSpec[T] = kStunner;
+        movSpec[G] = kMoveTombstone;
+        movSpec[T] = kMoveStunner;
         pSpecial[G] = 1;
         pControl[G] = c.control;
         cpuIntensity = 4;

@@ -15,6 +15,7 @@
 #include "moves/standing_holds.h"
 #include "moves/standing_moves.h"
 #include "state/anim_numbers.h"
+#include "state/move_numbers.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ TEST(MoveChains, EveryCardAndHoldRowHasOneBlockInItsRoutineInNumberOrder) {
          kLastAnimStandingMove},
         {"special", MovesSpecChain(), CardChain::Special, nullptr, nullptr, kFirstAnimSpecialMove,
          kLastAnimSpecialMove},
-        {"ground", MovesGroundChain(), CardChain::Ground, &GroundHoldFamily(), GroundHold, kAnimSlingshot,
-         kAnimSlingshot},
+        {"ground", MovesGroundChain(), CardChain::Ground, &GroundHoldFamily(), GroundHold, kMoveSlingshot,
+         kMoveSlingshot},
     };
     std::map<int, int> blocks;   // number -> blocks over all routines
     for (const Routine& r : routines)

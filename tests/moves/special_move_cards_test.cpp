@@ -13,6 +13,7 @@
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/move_catalogue.h"
+#include "state/move_numbers.h"
 #include "state/options.h"
 #include "state/slots.h"
 #include "hold_fixture.h"
@@ -21,7 +22,6 @@ namespace {
 
 // Attributes no roll can fail on: a botch needs one chance in (attribute / divisor).
 constexpr int kSureHands = 1000000;
-constexpr int kFrogSplash = 270;
 
 void sureHands(int slot) { attStr[slot] = attSkl[slot] = attAgl[slot] = kSureHands; }
 
@@ -65,7 +65,7 @@ protected:
 
 // In the special state the frog splash costs twice: at the blow and at the splash.
 TEST_F(SpecialMoveTest, TheFrogSplashInTheSpecialStateSpendsAtTheBlowAndAtTheSplash) {
-    start(kFrogSplash, 1);
+    start(kMoveFrogSplash, 1);
     pHealth[V] = 100;
     pSpecial[A] = 1;
     pSpecialTim[A] = 1000;
@@ -139,7 +139,7 @@ TEST_F(SpecialMoveTest, AVictimWhoFallsOutTakesNothingMoreAndTheAttackerEndsAlon
 TEST_F(SpecialMoveTest, TheFrogSplashVictimLiesInTheMoveWhereNobodyElsePinsIt) {
     constexpr int kThird = 3;
     no_plays = 3;
-    start(kFrogSplash, 0);
+    start(kMoveFrogSplash, 0);
     Place(kThird, 112, 250, 1);
     pAnim[kThird] = kAnimLying;   // out of the way until he is asked to pin
     stepTo(61);
@@ -158,7 +158,7 @@ TEST_F(SpecialMoveTest, TheFrogSplashVictimLiesInTheMoveWhereNobodyElsePinsIt) {
     EXPECT_EQ(pGrappler[V], A);
     cPin[kThird] = 0;
     pAnim[kThird] = kAnimLying;
-    ASSERT_TRUE(playOut(kFrogSplash));
+    ASSERT_TRUE(playOut(kMoveFrogSplash));
     EXPECT_EQ(pAnim[V], kAnimLying);
     EXPECT_EQ(pGrappler[V], 0);
     Place(kThird, 112, 250, 1);
