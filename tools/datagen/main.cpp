@@ -1,11 +1,5 @@
-// The data generator: writes the whole data folder and the template user folder.
-//   kestrova_datagen OUTPUT_FOLDER
-//   kestrova_datagen --preview FOLDER                    (mock screens composed from the pictures)
-//   kestrova_datagen --sheets DATA_FOLDER SHEET_FOLDER [MOVE...]
-//                                   (the dolls' contact sheets, and every card and hold played
-//                                   out under cards/; given moves, only theirs)
-//   kestrova_datagen --frames FILE  (only the frame-composition table)
-// Its output is deterministic: the same program writes the same bytes.
+// The data generator: writes the whole data folder and the template user folder. Its
+// output is deterministic: the same program writes the same bytes.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +13,17 @@
 #include "template/template_folder.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: kestrova_datagen OUTPUT_FOLDER\n"
+    "         writes the data folder and the template user folder\n"
+    "       kestrova_datagen --preview FOLDER\n"
+    "         mock screens composed from the pictures\n"
+    "       kestrova_datagen --sheets DATA_FOLDER SHEET_FOLDER [MOVE...]\n"
+    "         the dolls' contact sheets, and every card and hold played out under cards/;\n"
+    "         given move numbers, only theirs\n"
+    "       kestrova_datagen --frames FILE\n"
+    "         only the frame-composition table\n";
 
 struct Step {
     const char* what;
@@ -45,8 +50,13 @@ int main(int argc, char** argv) {
         return dolls::writeSheets(argv[2], argv[3], moves);
     }
     if (argc == 3 && std::string(argv[1]) == "--frames") return dolls::writeFrameTable(argv[2]) ? 0 : 1;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kestrova_datagen OUTPUT_FOLDER\n");
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    // An option it does not know is never taken for a folder to fill.
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const std::string out = plat::folderPath(argv[1]);
