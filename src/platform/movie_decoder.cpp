@@ -44,6 +44,26 @@ struct TrackReader {
 
     ~TrackReader() { close(); }
 
+    // Whether every stream's header gives its codec, picture size, frame rate or sound
+    // layout, and the file its length: all the decoder and the clock read before the first
+    // frame (the pixel and sample formats are read from each decoded frame). Ours do, and
+    // probing them by decoding their first frames anyway cost a tenth of start-up; a file
+    // that leaves something out is probed as before.
+    static bool described(const AVFormatContext* f) {
+        if (f->duration == AV_NOPTS_VALUE || f->duration <= 0) return false;
+        for (unsigned i = 0; i < f->nb_streams; ++i) {
+            const AVCodecParameters* p = f->streams[i]->codecpar;
+            if (p->codec_id == AV_CODEC_ID_NONE) return false;
+            const AVRational rate = f->streams[i]->avg_frame_rate;
+            if (p->codec_type == AVMEDIA_TYPE_VIDEO &&
+                (p->width <= 0 || p->height <= 0 || rate.num <= 0 || rate.den <= 0))
+                return false;
+            if (p->codec_type == AVMEDIA_TYPE_AUDIO && (p->sample_rate <= 0 || p->ch_layout.nb_channels <= 0))
+                return false;
+        }
+        return true;
+    }
+
     bool open(const ffmpeg::Calls& calls, const std::string& path, AVMediaType type) {
         av = &calls;
         AVDictionary* options = nullptr;
@@ -55,7 +75,7 @@ struct TrackReader {
             format = nullptr;
             return false;
         }
-        if (av->avformat_find_stream_info(format, nullptr) < 0) return false;
+        if (!described(format) && av->avformat_find_stream_info(format, nullptr) < 0) return false;
         const AVCodec* decoder = nullptr;
         const int index = av->av_find_best_stream(format, type, -1, -1, &decoder, 0);
         if (index < 0 || !decoder) return false;
