@@ -1,6 +1,6 @@
-// Finishers in which the attacker falls back and brings the victim down behind where he
-// stood: the belly-to-belly brainbuster, the German brainbuster, the double underhook
-// DDT and the burning hammer.
+// The special moves in which the attacker falls back and brings the victim down behind
+// where he stood: the belly-to-belly brainbuster, the German brainbuster, the double
+// underhook DDT and the burning hammer.
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
 #include "state/move_numbers.h"

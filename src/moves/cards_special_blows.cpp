@@ -1,5 +1,5 @@
-// Finishers that open with a kick to the gut while both still stand where the lock-up
-// left them: the stunner and the kick-in DDT.
+// The special moves that open with a kick to the gut while both still stand where the
+// lock-up left them: the stunner and the kick-in DDT.
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
 #include "state/move_numbers.h"

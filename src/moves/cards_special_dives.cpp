@@ -1,5 +1,5 @@
-// Finishers in which the attacker leaps onto his man lying on the mat: the moonsault and
-// the frog splash.
+// The special moves in which the attacker leaps onto his man lying on the mat: the
+// moonsault and the frog splash.
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
 #include "state/anim_numbers.h"

@@ -1,5 +1,5 @@
-// Finishers that duck under the victim, hoist him and drive him down in front: the
-// Quenlit driver, the tombstone, the Olympic slam and the tornado drop.
+// The special moves that duck under the victim, hoist him and drive him down in front:
+// the Quenlit driver, the tombstone, the Olympic slam and the tornado drop.
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
 #include "state/move_numbers.h"

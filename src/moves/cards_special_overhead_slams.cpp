@@ -1,5 +1,5 @@
-// Finishers that hold the victim up overhead and bring him down in front: the super press
-// slam, the chokeslam, the kneeling chokeslam and the human whip.
+// The special moves that hold the victim up overhead and bring him down in front: the
+// super press slam, the chokeslam, the kneeling chokeslam and the human whip.
 #include "moves/card_registry.h"
 #include "moves/finisher_phrases.h"
 #include "state/move_numbers.h"
