@@ -64,8 +64,7 @@ void release(const HoldRelease& r, int cyc, int v) {
     if (r.shuffleSound) plat::playSound(sShuffle);
 }
 
-}  // namespace
-
+// The family's base pose of both wrestlers, shown until a stage replaces it.
 void HoldBasePose(const HoldFamily& family, int cyc, int v) {
     pReady[cyc] = 0;
     pZ[cyc] = pInitZ[cyc];
@@ -84,12 +83,11 @@ void HoldBasePose(const HoldFamily& family, int cyc, int v) {
     pDir[v] = pInitDir[v];
 }
 
+// Both wrestlers in a stage's cells, measured as the family measures them.
 void ShowHoldStage(const HoldFamily& family, int cyc, int v, const HoldStage& stage) {
     pose(family, cyc, v, cyc, stage.holder);
     pose(family, cyc, v, v, stage.victim);
 }
-
-namespace {
 
 bool legal(int slot) { return Lookup(tmLegal, Lookup(pTeam, slot)) == slot; }
 

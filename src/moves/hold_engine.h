@@ -98,12 +98,6 @@ const HoldCard* FindHoldCard(const HoldFamily& family, int anim);
 // false when it released the hold.
 bool HoldUpkeep(const HoldFamily& family, int cyc, int v);
 
-// The family's base pose of both wrestlers, shown until a stage replaces it.
-void HoldBasePose(const HoldFamily& family, int cyc, int v);
-
-// Both wrestlers in a stage's cells, measured as the family measures them.
-void ShowHoldStage(const HoldFamily& family, int cyc, int v, const HoldStage& stage);
-
 // One tick of the hold card that pAnim(cyc) names, the upkeep first. A holder whose link
 // is gone (the victim fell out of it) lets go at once and touches nobody else.
 void RunHold(const HoldFamily& family, int cyc);
