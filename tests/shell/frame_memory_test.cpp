@@ -56,6 +56,11 @@ Sample sampleNow() {
 std::vector<Sample> g_samples;
 void sampleFrame() {
     g_samples.push_back(sampleNow());
+    // A screen's pictures reach the renderer a few milliseconds' worth a frame; on a busy
+    // machine the last of them could arrive while measuring, so each screen has them all
+    // at its first frame, within its settling frames.
+    if (g_samples.size() == 1 || g_samples[g_samples.size() - 2].screen != g_samples.back().screen)
+        plat::finishLoadingPictures();
     plat::headless::afterNextFrame(sampleFrame);
 }
 
@@ -140,6 +145,9 @@ TEST_P(MatchFrameMemory, DrawnMatchFramesTakeNoFreshMemory) {
     RunStartup();
     const int wrestlers = GetParam() > 2 ? 20 : 2;
     setUpComputerMatch(wrestlers, GetParam() - wrestlers);
+    // As a screen's (sampleFrame): every picture the match loaded reaches the renderer
+    // before it settles.
+    plat::finishLoadingPictures();
     for (int f = 0; f < kSettlingFrames; ++f) MatchFrame(true);
     const Sample before = sampleNow();
     for (int f = 0; f < kMeasuredFrames; ++f) MatchFrame(true);
