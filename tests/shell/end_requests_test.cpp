@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/files.h"
 #include "support/test_support.h"
 
 extern char** environ;
@@ -96,6 +97,33 @@ bool WaitForFile(const std::string& path, Child& child, Clock::duration limit) {
     const auto until = Clock::now() + limit;
     while (Clock::now() < until && child.running()) {
         if (std::ifstream(path).good()) return true;
+        std::this_thread::sleep_for(kPoll);
+    }
+    return false;
+}
+
+// The number of regular files under folder, and whether a write is still unfinished there.
+std::size_t FilesUnder(const std::string& folder, bool& unfinished) {
+    std::size_t files = 0;
+    unfinished = false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        ++files;
+        if (plat::isUnfinishedWrite(entry.path().filename().string())) unfinished = true;
+    }
+    return files;
+}
+
+// Waits until the first run's copy of the template into the user folder is whole: the
+// copy finishes before a signal ends the game, and on a busy disk it alone can take a
+// second.
+bool WaitForWholeUserFolder(const std::string& folder, Child& child, Clock::duration limit) {
+    bool unfinished = false;
+    const std::size_t templateFiles = FilesUnder(testing_support::dataFolder() + "template/", unfinished);
+    const auto until = Clock::now() + limit;
+    while (Clock::now() < until && child.running()) {
+        if (FilesUnder(folder, unfinished) >= templateFiles && !unfinished) return true;
         std::this_thread::sleep_for(kPoll);
     }
     return false;
@@ -189,8 +217,8 @@ TEST(EndRequests, ASignalEndsTheGameInARealWindowWithinASecond) {
     testing_support::TempFolder home;
     Child game({testing_support::binFolder() + "kestrova"}, {"XDG_DATA_HOME=" + home.path()});
     ASSERT_TRUE(game.started());
-    // The user folder is made just before the window opens.
-    ASSERT_TRUE(WaitForFile(home.path() + "Kestrova", game, kReachWithin));
+    // The user folder is filled just before the window opens.
+    ASSERT_TRUE(WaitForWholeUserFolder(home.path() + "Kestrova", game, kReachWithin));
     std::this_thread::sleep_for(kEndWithin);
     game.signal(SIGTERM);
     const std::optional<int> status = game.endWithin(kEndWithin);

@@ -4,11 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/files.h"
 
 namespace testing_support {
 
@@ -42,11 +47,19 @@ WindowRun runWithAWindow(const std::string& binary, const std::string& filter) {
     // both take the first free server number, so one of them fails to start. Each search
     // starts from a number of this process's own.
     const std::string serverNumber = std::to_string(1000 + getpid() % 50000);
-    EXPECT_EQ(runCommand("xvfb-run -a -n " + serverNumber + " -s '-screen 0 1024x768x24' " + self +
-                         " --gtest_filter='" + filter +
-                         "' >/dev/null 2>&1"),
-              0)
-        << "run " << self << " --gtest_filter='" << filter << "' under a display to see why";
+    // The run's own report is kept and shown when it fails, so a failure under a virtual
+    // display says what failed.
+    TempFolder folder;
+    const std::string report = folder.path() + "report.txt";
+    const int code = runCommand("xvfb-run -a -n " + serverNumber + " -s '-screen 0 1024x768x24' " + self +
+                                " --gtest_filter='" + filter + "' >" + report + " 2>&1");
+    if (code != 0) {
+        std::vector<std::uint8_t> bytes;
+        plat::readWholeFile(report, bytes);
+        ADD_FAILURE() << self << " --gtest_filter='" << filter << "' under a virtual display ended with " << code
+                      << ":\n"
+                      << std::string(bytes.begin(), bytes.end());
+    }
     return WindowRun::Elsewhere;
 }
 
