@@ -344,7 +344,24 @@ struct Upper {
     double nod;
 };
 
+// Grid frames drawn whole a little away from their grid's waist place, where the moves
+// that show them place the man so that the shared place would draw him wrong: the
+// posture stays the grid's, only where it sits moves.
+struct Shift {
+    int frame, dx, dy;
+};
+const std::vector<Shift> kShifted = {
+    // A man sat on the shoulders (758 on 730, the powerbombs' lift) sits with his seat
+    // in front of the carrier's face and his thighs round his head, not on top of it
+    // with his whole body hung down the far side. The pair's other users (the bent man
+    // in front of a scoop, a lift from behind) move a few pixels with them.
+    {730, -10, 0},
+    {758, -8, 0},
+};
+
 void gridFrame(FrameBuilder& b, int frame, Upper u, const char* legs, int hx, int hy) {
+    for (const Shift& s : kShifted)
+        if (s.frame == frame) hx += s.dx, hy += s.dy;
     b.put(frame, P(u.body, legs).at(hx, hy).face(u.face, u.nod));
 }
 
