@@ -212,6 +212,12 @@ TEST(DollFrames, GrappleGridsRepeatTheirUpperBodiesOverEachLegsPosture) {
         for (std::size_t k = 0; k < g.blocks.size(); ++k) {
             const std::size_t first = g.blocks[k][0] ? 0 : 2;
             const Row& blockFirst = at(g.blocks[k][first]);
+            // The grid's own place for the block's legs: where most of its frames put them.
+            std::map<std::pair<int, int>, int> places;
+            for (int f : g.blocks[k])
+                if (f) ++places[{at(f).legsX, at(f).legsY}];
+            const auto gridPlace =
+                std::max_element(places.begin(), places.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
             for (std::size_t j = 0; j < g.blocks[k].size(); ++j) {
                 const int f = g.blocks[k][j];
                 if (!f) continue;
@@ -223,7 +229,7 @@ TEST(DollFrames, GrappleGridsRepeatTheirUpperBodiesOverEachLegsPosture) {
                 // less what the uppers themselves differ by in the first block.
                 EXPECT_TRUE(legsFromBody(r) - legsFromBody(blockFirst) ==
                             legsFromBody(at(column(j))) - legsFromBody(at(column(first == 0 ? firstColumn : first))));
-                EXPECT_LE(std::abs(r.legsX - blockFirst.legsX) + std::abs(r.legsY - blockFirst.legsY), kMostShift);
+                EXPECT_LE(std::abs(r.legsX - gridPlace.first) + std::abs(r.legsY - gridPlace.second), kMostShift);
             }
         }
     }

@@ -357,6 +357,9 @@ const std::vector<Shift> kShifted = {
     // in front of a scoop, a lift from behind) move a few pixels with them.
     {730, -10, 0},
     {758, -8, 0},
+    // Falling back into a German suplex or a bridging hold (837), the man lies on the
+    // mat under the one going over him rather than level with him in the air.
+    {837, 2, 22},
 };
 
 void gridFrame(FrameBuilder& b, int frame, Upper u, const char* legs, int hx, int hy) {
