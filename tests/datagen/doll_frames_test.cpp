@@ -144,7 +144,6 @@ bool sameUpper(const Row& a, const Row& b) {
     return a.headF == b.headF && a.headX == b.headX && a.headY == b.headY && a.headZ == b.headZ && a.bodyF == b.bodyF &&
            a.bodyX == b.bodyX && a.bodyY == b.bodyY && a.bodyZ == b.bodyZ;
 }
-bool sameLegs(const Row& a, const Row& b) { return a.legsF == b.legsF && a.legsX == b.legsX && a.legsY == b.legsY; }
 
 TEST(DollFrames, MovementGroupsShareTheirUpperBodyAndStepWithTheirOwnLegs) {
     ASSERT_GE(groupBases().size(), 38u) << "the game's tables were not read";
@@ -188,17 +187,49 @@ std::vector<Grid> grids() {
     return {upright, back, face, upended, holds};
 }
 
+// A grid frame may be drawn whole a little away from its grid's place (where a move puts
+// the man so that the shared place draws him wrong); what it joins stays the grid's: the
+// same upper body, drawn as its column draws it, over the same legs, each where the grid
+// puts it from the other.
+struct Offset {
+    int x, y;
+    bool operator==(const Offset&) const = default;
+};
+Offset legsFromBody(const Row& r) { return {r.legsX - r.bodyX, r.legsY - r.bodyY}; }
+Offset operator-(Offset a, Offset b) { return {a.x - b.x, a.y - b.y}; }
+
+bool sameUpperDrawing(const Row& a, const Row& b) {
+    return a.headF == b.headF && a.headX - a.bodyX == b.headX - b.bodyX && a.headY - a.bodyY == b.headY - b.bodyY &&
+           a.headZ == b.headZ && a.bodyF == b.bodyF && a.bodyZ == b.bodyZ;
+}
+
 TEST(DollFrames, GrappleGridsRepeatTheirUpperBodiesOverEachLegsPosture) {
+    constexpr int kMostShift = 24;   // further, and it is another posture, not the grid's
     for (const Grid& g : grids()) {
         SCOPED_TRACE(g.name);
+        auto column = [&g](std::size_t j) { return g.blocks[0][j] ? g.blocks[0][j] : g.blocks[2][j]; };
+        const std::size_t firstColumn = g.blocks[0][0] ? 0 : 2;
         for (std::size_t k = 0; k < g.blocks.size(); ++k) {
+            const std::size_t first = g.blocks[k][0] ? 0 : 2;
+            const Row& blockFirst = at(g.blocks[k][first]);
+            // The grid's own place for the block's legs: where most of its frames put them.
+            std::map<std::pair<int, int>, int> places;
+            for (int f : g.blocks[k])
+                if (f) ++places[{at(f).legsX, at(f).legsY}];
+            const auto gridPlace =
+                std::max_element(places.begin(), places.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
             for (std::size_t j = 0; j < g.blocks[k].size(); ++j) {
                 const int f = g.blocks[k][j];
                 if (!f) continue;
                 SCOPED_TRACE("frame " + std::to_string(f));
-                EXPECT_TRUE(sameUpper(at(f), at(g.blocks[0][j] ? g.blocks[0][j] : g.blocks[2][j])));
-                const int first = g.blocks[k][0] ? g.blocks[k][0] : g.blocks[k][2];
-                EXPECT_TRUE(sameLegs(at(f), at(first)));
+                const Row& r = at(f);
+                EXPECT_TRUE(sameUpperDrawing(r, at(column(j))));
+                EXPECT_EQ(r.legsF, blockFirst.legsF);
+                // The legs sit under this upper body as they sit under the block's first,
+                // less what the uppers themselves differ by in the first block.
+                EXPECT_TRUE(legsFromBody(r) - legsFromBody(blockFirst) ==
+                            legsFromBody(at(column(j))) - legsFromBody(at(column(first == 0 ? firstColumn : first))));
+                EXPECT_LE(std::abs(r.legsX - gridPlace.first) + std::abs(r.legsY - gridPlace.second), kMostShift);
             }
         }
     }

@@ -15,6 +15,9 @@ namespace dolls {
 // The floor line, in pixels below the position point, that a standing wrestler's soles
 // touch.
 constexpr int kFloor = 60;
+// The layers of a frame's parts, added to the wrestler's own: the head over the body, the
+// legs under it.
+constexpr int kHeadLayer = 1, kBodyLayer = 0, kLegsLayer = -1;
 
 struct P {
     P(const char* body, const char* legs) : body(body), legs(legs ? legs : "") {}
@@ -38,7 +41,7 @@ struct P {
     double nod = 0;
     int hx = 0, hy = 0, groundLift = 0;
     bool grounded = true;
-    int hz = 1, bz = 0, lz = -1;
+    int hz = kHeadLayer, bz = kBodyLayer, lz = kLegsLayer;
     bool talking = false;
     int headDx = 0, headDy = 0, bodyDy = 0;
 };

@@ -344,8 +344,34 @@ struct Upper {
     double nod;
 };
 
+// Grid frames drawn whole a little away from their grid's waist place, where the moves
+// that show them place the man so that the shared place would draw him wrong: the
+// posture stays the grid's, only where it sits moves.
+struct Shift {
+    int frame, dx, dy;
+    int legsLayer = kLegsLayer;   // the legs may also come before the other man
+};
+const std::vector<Shift> kShifted = {
+    // A man sat on the shoulders (758 on 730, the powerbombs' lift) sits with his seat
+    // in front of the carrier's face and his thighs round his head, not on top of it
+    // with his whole body hung down the far side. The pair's other users (the bent man
+    // in front of a scoop, a lift from behind) move a few pixels with them.
+    {730, -10, 0},
+    {758, -8, 0},
+    // Falling back into a German suplex or a bridging hold (837), the man lies on the
+    // mat under the one going over him rather than level with him in the air.
+    {837, 2, 22},
+    // Slung over the shoulder for a burning hammer (844), the man's legs hook round the
+    // front of the carrier's neck: the death valley bomb and the cutie special carry
+    // theirs as a bar behind it.
+    {844, 0, 0, 2},
+};
+
 void gridFrame(FrameBuilder& b, int frame, Upper u, const char* legs, int hx, int hy) {
-    b.put(frame, P(u.body, legs).at(hx, hy).face(u.face, u.nod));
+    P p(u.body, legs);
+    for (const Shift& s : kShifted)
+        if (s.frame == frame) hx += s.dx, hy += s.dy, p.layers(p.hz, p.bz, s.legsLayer);
+    b.put(frame, p.at(hx, hy).face(u.face, u.nod));
 }
 
 // The attacker's grid: upright upper bodies over standing, stepping, squatting, kneeling
@@ -426,12 +452,14 @@ void gridBent(FrameBuilder& b) {
     for (int j = 0; j < 4; ++j) gridFrame(b, 910 + j, holds[j], "lieflat", 0, 32);
     for (int j = 0; j < 4; ++j) gridFrame(b, 914 + j, holds[j], "bridge", 0, 32);
     // The attacker's single postures: pressing a man overhead, locking the arms out,
-    // holding him high, the low blow, a lift.
+    // holding him high, the low blow.
     b.put(918, P("press", "wide").ground().face(F::Effort));
     b.put(919, P("armsup", "wide").ground().face(F::Effort));
     b.put(920, P("overhead", "wide").ground().face(F::Effort, -10));
     b.put(921, P("lowblow", "split").ground().face(F::Grin));
-    b.put(922, P("shoulders", "squat").at(0, 0).face(F::Effort));
+    // The last is only the death valley bomb's fall: on his back beside the man he
+    // dropped, one knee up, where the other drops over the back end sitting or bridging.
+    b.put(922, P("lieback", "lieknee").ground(0, -2).face(F::Effort));
 }
 
 void groundGrapple(FrameBuilder& b) {
