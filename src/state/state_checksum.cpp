@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "state/explosions.h"
-#include "state/frame_table.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -79,10 +78,6 @@ void hashProps(StateHasher& h) {
     h.add(exState); h.add(exTim); h.add(exX); h.add(exY); h.add(exZ); h.add(exFrame); h.add(exSlot);
 }
 
-void hashSettings(StateHasher& h) {
-    h.add(fHeadF);   // talking faces are written into it as the match runs
-}
-
 void hashMatchValues(StateHasher& h) {
     for (const MatchValue& v : matchValues()) {
         if (v.ints) h.add(static_cast<std::int32_t>(*v.ints));
@@ -113,7 +108,6 @@ std::uint64_t StateChecksum() {
     hashSlots(h);
     hashTeams(h);
     hashProps(h);
-    hashSettings(h);
     hashMatchValues(h);
     for (StateChecksumPart part : extraParts()) part(h);
     return h.value();

@@ -62,7 +62,7 @@ TEST(StateChecksum, MatchTeamPropAndSettingChangesCount) {
         {"pHolding", [] { pHolding[4] = 1; }},       {"exTim", [] { exTim[3] = 60; }},
         {"exSlot", [] { exSlot = 2; }},              {"no_items", [] { no_items = 7; }},
         {"matchtype", [] { matchtype = 4; }},        {"teams", [] { teams = 2; }},
-        {"maxHealth", [] { maxHealth = 100; }},      {"talking face", [] { fHeadF[1] = 1; }},
+        {"maxHealth", [] { maxHealth = 100; }},
     };
     for (const Change& c : changes) {
         clearAll();
@@ -81,6 +81,15 @@ TEST(StateChecksum, MatchTeamPropAndSettingChangesCount) {
     weap[2] = 78;
     chFire[1] = 5;
     EXPECT_EQ(StateChecksum(), base);
+    // Nor the frame table's art values, which a talking face writes into as it changes:
+    // the face itself is the slot's pTalkHead.
+    const int face = fHeadF[1];
+    const float waist = fBodyY[720];
+    fHeadF[1] = face + 1;
+    fBodyY[720] = waist + 3.0f;
+    EXPECT_EQ(StateChecksum(), base);
+    fHeadF[1] = face;
+    fBodyY[720] = waist;
 }
 
 namespace {
