@@ -91,6 +91,11 @@ std::set<int> groupBases() {
 constexpr int kWeakStance = 10;
 bool stoops(int base) { return base == kWeakStance || base == card::MoveCard{}.victimBase || base == kGripFrame; }
 
+// How far a part's layer may lie from its figure's: far enough to put one man's body
+// behind the limbs of a man he holds two layers further back, not so far that it passes
+// a third man standing a few pixels deeper.
+constexpr int kLayerReach = 5;
+
 TEST(DollFrames, TableHoldsExactlyTheDefinedFramesWithValuesInsideTheStrips) {
     const std::set<int> want(dolls::definedFrames().begin(), dolls::definedFrames().end());
     ASSERT_EQ(want.size(), 664u);
@@ -109,7 +114,7 @@ TEST(DollFrames, TableHoldsExactlyTheDefinedFramesWithValuesInsideTheStrips) {
             EXPECT_TRUE(r.legsX == 0 && r.legsY == 0 && r.legsZ == 0);
         }
         for (int v : {r.headX, r.headY, r.bodyX, r.bodyY, r.legsX, r.legsY}) EXPECT_LE(std::abs(v), 120);
-        for (int z : {r.headZ, r.bodyZ, r.legsZ}) EXPECT_LE(std::abs(z), 3);
+        for (int z : {r.headZ, r.bodyZ, r.legsZ}) EXPECT_LE(std::abs(z), kLayerReach);
     }
 }
 
@@ -188,6 +193,10 @@ std::vector<Grid> grids() {
     return {upright, back, face, upended, holds};
 }
 
+// Grid frames drawn apart from their grid, their upper body layered as their own:
+// the scorpion lock's holder (759) has the held man's legs across his chest.
+const std::set<int> kOwnPlaces = {759};
+
 TEST(DollFrames, GrappleGridsRepeatTheirUpperBodiesOverEachLegsPosture) {
     for (const Grid& g : grids()) {
         SCOPED_TRACE(g.name);
@@ -196,7 +205,8 @@ TEST(DollFrames, GrappleGridsRepeatTheirUpperBodiesOverEachLegsPosture) {
                 const int f = g.blocks[k][j];
                 if (!f) continue;
                 SCOPED_TRACE("frame " + std::to_string(f));
-                EXPECT_TRUE(sameUpper(at(f), at(g.blocks[0][j] ? g.blocks[0][j] : g.blocks[2][j])));
+                if (!kOwnPlaces.count(f))
+                    EXPECT_TRUE(sameUpper(at(f), at(g.blocks[0][j] ? g.blocks[0][j] : g.blocks[2][j])));
                 const int first = g.blocks[k][0] ? g.blocks[k][0] : g.blocks[k][2];
                 EXPECT_TRUE(sameLegs(at(f), at(first)));
             }

@@ -344,8 +344,25 @@ struct Upper {
     double nod;
 };
 
+// Grid frames drawn apart from their grid: a waist moved from the grid's shared place,
+// and the layers of head, body and legs.
+struct OwnPlace {
+    int frame;
+    int dx, dy;
+    int hz, bz, lz;
+};
+const std::vector<OwnPlace> kOwnPlaces = {
+    // The scorpion lock's holder: the held man's legs, hooked round his, cross in front of
+    // his thighs (the Boston crab's holder keeps them behind him, under his arms).
+    {759, 0, 0, 1, -5, -1},
+};
+
 void gridFrame(FrameBuilder& b, int frame, Upper u, const char* legs, int hx, int hy) {
-    b.put(frame, P(u.body, legs).at(hx, hy).face(u.face, u.nod));
+    P p(u.body, legs);
+    p.at(hx, hy).face(u.face, u.nod);
+    for (const OwnPlace& o : kOwnPlaces)
+        if (o.frame == frame) p.at(hx + o.dx, hy + o.dy).layers(o.hz, o.bz, o.lz);
+    b.put(frame, p);
 }
 
 // The attacker's grid: upright upper bodies over standing, stepping, squatting, kneeling
