@@ -13,7 +13,7 @@ plat::Image gfxRing[no_rings + 2], gfxRopes[no_rings + 2];
 plat::Image gRing, gRopes;
 plat::Image gGround, gCrowd1, gCrowd2, gCrowd3, gCage, gGas, gSigns;
 plat::Image gHall, gCrowd4, gCrowd5, gCrowd6, gVideoScreen, gRailings;
-plat::Image gBlood, gGore, gExplosion;
+plat::Image gBlood, gGore, gExplosion, gTapHand;
 plat::Image gHeads, gBodies, gLegs, gPortraits, gSelect;
 
 namespace {
@@ -70,6 +70,7 @@ const Picture kPictures[] = {
     {Group::Effects, &gBlood, "gfx/blood01.png", {30, 120, 2}},
     {Group::Effects, &gGore, "gfx/blood02.png", {85, 120, 3}},
     {Group::Effects, &gExplosion, "items/explosion.png", {170, 120, 3}},
+    {Group::Effects, &gTapHand, "gfx/taphand.png", {kTapHandWidth, kTapHandHeight, kTapHandCells}},
 
     {Group::Characters, &gHeads, "chars/heads/heads.png", {30, 30, 75}},
     {Group::Characters, &gBodies, "chars/bodies/bodies.png", {105, 65, 63}},

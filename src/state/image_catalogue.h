@@ -28,8 +28,12 @@ extern plat::Image gGround, gCrowd1, gCrowd2, gCrowd3, gCage, gGas, gSigns;
 // (gCrowd4 its front rows, gCrowd5 and gCrowd6 the rest), the video screen, the railings.
 extern plat::Image gHall, gCrowd4, gCrowd5, gCrowd6, gVideoScreen, gRailings;
 
-// Blood drops, floor stains, explosions.
-extern plat::Image gBlood, gGore, gExplosion;
+// Blood drops, floor stains, explosions, and the hand a held man taps out with: for each
+// skin tone (0 palest .. 4 darkest) a raised hand and a hand slapping the mat.
+extern plat::Image gBlood, gGore, gExplosion, gTapHand;
+constexpr int kTapHandWidth = 36, kTapHandHeight = 30, kTapHandPoses = 2, kSkinTones = 5;
+constexpr int kTapHandCells = kTapHandPoses * kSkinTones;
+constexpr int kTapHandMatBelowCentre = 10;   // where the slapping palm meets the mat
 
 // Thumbnails: head, body or legs image n, or the character whose head is n, is cell n - 1.
 extern plat::Image gHeads, gBodies, gLegs, gPortraits, gSelect;

@@ -91,6 +91,11 @@ std::set<int> groupBases() {
 constexpr int kWeakStance = 10;
 bool stoops(int base) { return base == kWeakStance || base == card::MoveCard{}.victimBase || base == kGripFrame; }
 
+// How far a part's layer may lie from its figure's: far enough to put one man's body
+// behind the limbs of a man he holds two layers further back, not so far that it passes
+// a third man standing a few pixels deeper.
+constexpr int kLayerReach = 5;
+
 TEST(DollFrames, TableHoldsExactlyTheDefinedFramesWithValuesInsideTheStrips) {
     const std::set<int> want(dolls::definedFrames().begin(), dolls::definedFrames().end());
     ASSERT_EQ(want.size(), 664u);
@@ -109,7 +114,7 @@ TEST(DollFrames, TableHoldsExactlyTheDefinedFramesWithValuesInsideTheStrips) {
             EXPECT_TRUE(r.legsX == 0 && r.legsY == 0 && r.legsZ == 0);
         }
         for (int v : {r.headX, r.headY, r.bodyX, r.bodyY, r.legsX, r.legsY}) EXPECT_LE(std::abs(v), 120);
-        for (int z : {r.headZ, r.bodyZ, r.legsZ}) EXPECT_LE(std::abs(z), 3);
+        for (int z : {r.headZ, r.bodyZ, r.legsZ}) EXPECT_LE(std::abs(z), kLayerReach);
     }
 }
 
@@ -198,9 +203,13 @@ struct Offset {
 Offset legsFromBody(const Row& r) { return {r.legsX - r.bodyX, r.legsY - r.bodyY}; }
 Offset operator-(Offset a, Offset b) { return {a.x - b.x, a.y - b.y}; }
 
-bool sameUpperDrawing(const Row& a, const Row& b) {
+// Grid frames whose parts are layered their own way: the scorpion lock's holder (759) has
+// the held man's legs across his body.
+const std::set<int> kOwnLayers = {759};
+
+bool sameUpperDrawing(const Row& a, const Row& b, bool ownLayers) {
     return a.headF == b.headF && a.headX - a.bodyX == b.headX - b.bodyX && a.headY - a.bodyY == b.headY - b.bodyY &&
-           a.headZ == b.headZ && a.bodyF == b.bodyF && a.bodyZ == b.bodyZ;
+           a.bodyF == b.bodyF && (ownLayers || (a.headZ == b.headZ && a.bodyZ == b.bodyZ));
 }
 
 TEST(DollFrames, GrappleGridsRepeatTheirUpperBodiesOverEachLegsPosture) {
@@ -223,7 +232,7 @@ TEST(DollFrames, GrappleGridsRepeatTheirUpperBodiesOverEachLegsPosture) {
                 if (!f) continue;
                 SCOPED_TRACE("frame " + std::to_string(f));
                 const Row& r = at(f);
-                EXPECT_TRUE(sameUpperDrawing(r, at(column(j))));
+                EXPECT_TRUE(sameUpperDrawing(r, at(column(j)), kOwnLayers.count(f) > 0));
                 EXPECT_EQ(r.legsF, blockFirst.legsF);
                 // The legs sit under this upper body as they sit under the block's first,
                 // less what the uppers themselves differ by in the first block.

@@ -33,6 +33,7 @@ std::vector<Expected> expectedPictures() {
         {"gfx/bubble01.png", 500, 40, 1},    {"gfx/host.png", 300, 230, 1},      {"gfx/level01.png", 180, 130, 1},
         // strips whose cells the game fixes
         {"gfx/blood01.png", 30, 120, 2},     {"gfx/blood02.png", 85, 120, 3},    {"items/explosion.png", 170, 120, 3},
+        {"gfx/taphand.png", 36, 30, 10},
         {"arena/crowd01.png", 740, 190, 2},  {"arena/crowd02.png", 200, 200, 2}, {"arena/crowd03.png", 200, 200, 2},
         {"arena/signs.png", 85, 65, 32},     {"arena/ground.png", 1800, 720, 1}, {"arena/cage.png", 600, 452, 1},
         {"arena/gas.png", 660, 300, 1},

@@ -72,7 +72,8 @@ TEST(ImageCatalogue, FilesAndStrips) {
         {"arena/signs.png", 85, 65, 32},   {"arena/hall.png", 0, 0, 0},        {"arena/crowd04.png", 0, 0, 0},
         {"arena/crowd06.png", 0, 0, 0},    {"arena/video.png", 0, 0, 0},       {"arena/railings.png", 0, 0, 0},
         {"gfx/blood01.png", 30, 120, 2},    {"gfx/blood02.png", 85, 120, 3},
-        {"items/explosion.png", 170, 120, 3}, {"chars/heads/heads.png", 30, 30, 75},
+        {"items/explosion.png", 170, 120, 3}, {"gfx/taphand.png", 36, 30, 10},
+        {"chars/heads/heads.png", 30, 30, 75},
         {"chars/bodies/bodies.png", 105, 65, 63}, {"chars/legs/legs.png", 130, 70, 50},
         {"chars/portraits.png", 100, 100, 75}, {"chars/select.png", 60, 30, 75},
     };
@@ -84,5 +85,5 @@ TEST(ImageCatalogue, FilesAndStrips) {
     }
     for (const char* absent : {"gfx/match12.png", "arena/ring06.png", "arena/ropes06.png"})
         EXPECT_FALSE(files.count(absent)) << absent;
-    EXPECT_EQ(files.size(), 21u + 7u + 6u + 8u + 3u + 5u + 12u + 6u + 6u);
+    EXPECT_EQ(files.size(), 21u + 7u + 6u + 8u + 4u + 5u + 12u + 6u + 6u);
 }

@@ -7,6 +7,7 @@
 #include "match/draw/camera.h"
 #include "match/draw/crowd_animation.h"
 #include "match/draw/slot_meters.h"
+#include "match/draw/tap_out_hand.h"
 #include "match/match_loop.h"
 #include "platform/display.h"
 #include "platform/timer.h"
@@ -108,6 +109,7 @@ void DrawArena() {
     const int slots = no_plays < kSlotEntries ? no_plays : kMaxPlays;
     for (int layer = kFirstLayer; layer <= kLastLayer; ++layer) {
         for (int s = 1; s <= slots; ++s) drawParts(s, layer, pulse);
+        DrawTapOutHands(layer, slots);
         drawItems(layer);
         drawScenery(layer);
         CrowdStep();

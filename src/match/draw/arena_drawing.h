@@ -1,9 +1,9 @@
 // The arena, drawn back to front once per drawn frame (also while the match is paused):
 // the floor, then a painter's pass over the drawing layers 0 to 600 (a layer is the whole
 // part of a depth, larger is nearer), drawing at each layer, in this order, the
-// participants' parts, the items, the scenery of the layer, the weapons on the floor
-// (layer 168), the gas cloud (580), the explosions and the blood; then, over it all, the
-// participants' meters and tags.
+// participants' parts (and the hand of a man tapping out), the items, the scenery of the
+// layer, the weapons on the floor (layer 168), the gas cloud (580), the explosions and
+// the blood; then, over it all, the participants' meters and tags.
 #pragma once
 
 // The match's canvas, and the smaller one of the special view (drawn larger).

@@ -344,11 +344,12 @@ struct Upper {
     double nod;
 };
 
-// Grid frames drawn whole a little away from their grid's waist place, where the moves
-// that show them place the man so that the shared place would draw him wrong: the
-// posture stays the grid's, only where it sits moves.
+// Grid frames drawn whole a little away from their grid's waist place, or with their parts
+// layered their own way, where the moves that show them place the man so that the shared
+// place would draw him wrong: the posture stays the grid's, only where it sits moves.
 struct Shift {
     int frame, dx, dy;
+    int headLayer = kHeadLayer, bodyLayer = kBodyLayer;
     int legsLayer = kLegsLayer;   // the legs may also come before the other man
 };
 const std::vector<Shift> kShifted = {
@@ -364,13 +365,16 @@ const std::vector<Shift> kShifted = {
     // Slung over the shoulder for a burning hammer (844), the man's legs hook round the
     // front of the carrier's neck: the death valley bomb and the cutie special carry
     // theirs as a bar behind it.
-    {844, 0, 0, 2},
+    {844, 0, 0, kHeadLayer, kBodyLayer, 2},
+    // The scorpion lock's holder (759): the held man's legs, hooked round his, cross in
+    // front of his body (the Boston crab's holder keeps them behind him, under his arms).
+    {759, 0, 0, kHeadLayer, -5, kLegsLayer},
 };
 
 void gridFrame(FrameBuilder& b, int frame, Upper u, const char* legs, int hx, int hy) {
     P p(u.body, legs);
     for (const Shift& s : kShifted)
-        if (s.frame == frame) hx += s.dx, hy += s.dy, p.layers(p.hz, p.bz, s.legsLayer);
+        if (s.frame == frame) hx += s.dx, hy += s.dy, p.layers(s.headLayer, s.bodyLayer, s.legsLayer);
     b.put(frame, p.at(hx, hy).face(u.face, u.nod));
 }
 

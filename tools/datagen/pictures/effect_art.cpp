@@ -1,8 +1,9 @@
-// Blood drops, floor stains and the explosion.
+// Blood drops, floor stains, the explosion and the tap-out hand.
 #include <cmath>
 
 #include "pictures/catalogue.h"
 #include "pictures/palette.h"
+#include "state/image_catalogue.h"
 
 namespace pictures {
 
@@ -130,12 +131,84 @@ void drawExplosion(cairo_t* cr, int cell) {
     if (cell == 0) glow(cr, cx, ground - 14, 34, 26, Rgb{1, 1, 0.9}, 0.95);
 }
 
+// The tap-out hand: a forearm coming in from the left and its open hand, drawn once for
+// each skin tone (tone x poses + pose). Pose 0 is raised to strike, pose 1 slaps the
+// mat, its palm flat on the cell's mat line, with the slap's marks over it.
+constexpr double kTapMat = kTapHandHeight / 2.0 + kTapHandMatBelowCentre;
+
+void handOutline(cairo_t* cr, Rgb skin) {
+    setColor(cr, skin);
+    cairo_fill_preserve(cr);
+    setColor(cr, palette::ink);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+}
+
+// A forearm and an open hand, the fingers pointing along +x from the wrist at (0, 0).
+void openHand(cairo_t* cr, Rgb skin) {
+    cairo_move_to(cr, -13, -2.6);
+    cairo_line_to(cr, 0, -3.2);
+    cairo_line_to(cr, 0, 3.2);
+    cairo_line_to(cr, -13, 2.6);
+    cairo_close_path(cr);
+    handOutline(cr, skin);
+    // The palm, the four fingers together and the thumb apart from them.
+    cairo_move_to(cr, -1, -3.6);
+    cairo_curve_to(cr, 4, -4.6, 9, -4.4, 12.5, -3.2);
+    cairo_curve_to(cr, 14.2, -2.4, 14.2, 1.6, 12.5, 2.4);
+    cairo_curve_to(cr, 9, 3.6, 4, 4.4, -1, 3.6);
+    cairo_close_path(cr);
+    handOutline(cr, skin);
+    cairo_move_to(cr, 2.5, -3.4);
+    cairo_curve_to(cr, 4, -7.5, 6.5, -8.6, 8, -7.2);
+    cairo_curve_to(cr, 8.4, -5.8, 6.5, -4.4, 5.5, -3.6);
+    handOutline(cr, skin);
+    setColor(cr, palette::ink, 0.6);
+    cairo_set_line_width(cr, 0.8);
+    for (double y : {-1.2, 1.0}) {
+        cairo_move_to(cr, 7.5, y);
+        cairo_line_to(cr, 13, y * 0.8);
+    }
+    cairo_stroke(cr);
+}
+
+void drawTapHand(cairo_t* cr, int cell) {
+    const Rgb skin = palette::skins[cell / kTapHandPoses];
+    cairo_save(cr);
+    if (cell % kTapHandPoses == 0) {
+        cairo_translate(cr, 17, 15);
+        cairo_rotate(cr, -0.75);
+        openHand(cr, skin);
+    } else {
+        glow(cr, 24, kTapMat + 0.5, 10, 2, Rgb{0, 0, 0}, 0.35);
+        cairo_translate(cr, 17, kTapMat - 3.4);
+        cairo_rotate(cr, 0.05);
+        openHand(cr, skin);
+        cairo_restore(cr);
+        cairo_save(cr);
+        // The slap's marks: short strokes fanning up from the palm, pale with a dark edge.
+        for (int pass = 0; pass < 2; ++pass) {
+            setColor(cr, pass == 0 ? palette::ink : Rgb{1, 1, 1});
+            cairo_set_line_width(cr, pass == 0 ? 2.6 : 1.3);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            for (double a : {-2.3, -1.75, -1.2}) {
+                const double cx = 24, cy = kTapMat - 6;
+                cairo_move_to(cr, cx + std::cos(a) * 6.5, cy + std::sin(a) * 6.5);
+                cairo_line_to(cr, cx + std::cos(a) * 12, cy + std::sin(a) * 12);
+            }
+            cairo_stroke(cr);
+        }
+    }
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 void addEffectPictures(std::vector<Picture>& out) {
     out.push_back({"gfx/blood01.png", 30, 120, 2, drawBlood});
     out.push_back({"gfx/blood02.png", 85, 120, 3, drawStain});
     out.push_back({"items/explosion.png", 170, 120, 3, drawExplosion});
+    out.push_back({"gfx/taphand.png", kTapHandWidth, kTapHandHeight, kTapHandCells, drawTapHand});
 }
 
 }  // namespace pictures
