@@ -365,6 +365,10 @@ const std::vector<Shift> kShifted = {
     // front of the carrier's neck: the death valley bomb and the cutie special carry
     // theirs as a bar behind it.
     {844, 0, 0, 2},
+    // Halfway through the moonsault's backflip over a standing man (850, no other move
+    // shows it) the flier lies level with his legs thrown up, a stride from the man he
+    // flips onto: the level body passes above that man's head, not through his chest.
+    {850, 0, -60},
 };
 
 void gridFrame(FrameBuilder& b, int frame, Upper u, const char* legs, int hx, int hy) {
