@@ -55,8 +55,43 @@ void tableTop(cairo_t* cr, ArtRandom& rnd, double x0, double x1, double top, dou
 
 // ---- 0: the announce table ------------------------------------------------------------
 
+// Half of the announce table, top and skirt, 74 wide from x0, standing on (x, 118) and
+// tipped by angle about that point.
+void announceHalf(cairo_t* cr, double x, double angle, double x0) {
+    cairo_save(cr);
+    cairo_translate(cr, x, 118);
+    cairo_rotate(cr, angle);
+    cairo_rectangle(cr, x0, -44, 74, 9);
+    shaded(cr, -44, -35, rgb(60, 62, 72));
+    cairo_rectangle(cr, x0, -35, 74, 30);
+    shaded(cr, -35, -5, kCanvas);
+    cairo_rectangle(cr, x0, -35, 74, 2);
+    solid(cr, palette::crimson, 0);
+    cairo_restore(cr);
+}
+
+// Giving way under a body: each half tipped into the middle on its outer foot, a monitor
+// and the papers thrown up.
+void announceTableBreaking(cairo_t* cr, ArtRandom& rnd) {
+    for (int side = -1; side <= 1; side += 2)
+        announceHalf(cr, side < 0 ? 11 : 159, -side * 0.3, side < 0 ? 0 : -74);
+    splinters(cr, rnd, kMidX - 4, 98, 8, rgb(90, 92, 100));
+    splinters(cr, rnd, kMidX + 4, 98, 8, rgb(90, 92, 100));
+    cairo_save(cr);
+    cairo_translate(cr, 122, 52);
+    cairo_rotate(cr, 0.5);
+    quad(cr, -18, -12, 18, -12, 16, 12, -16, 12);
+    shaded(cr, -12, 12, rgb(58, 60, 68));
+    cairo_restore(cr);
+    debris(cr, rnd, 45, 125, 40, 80, 12, rgb(235, 235, 230));
+}
+
 void announceTable(cairo_t* cr, int state, ArtRandom& rnd, bool mirrored) {
     floorShadow(cr, kMidX, 114, 80, 9);
+    if (state == kBreaking) {
+        announceTableBreaking(cr, rnd);
+        return;
+    }
     TextStyle banner;
     banner.face = Face::SansItalic;
     banner.size = 17;
@@ -88,18 +123,7 @@ void announceTable(cairo_t* cr, int state, ArtRandom& rnd, bool mirrored) {
         uprightText(cr, "LIVE  COMMENTARY", kMidX, 110, banner, mirrored);
     } else {
         // split in the middle, both halves dropped to the floor
-        for (int side = -1; side <= 1; side += 2) {
-            cairo_save(cr);
-            cairo_translate(cr, kMidX + side * 4, 118);
-            cairo_rotate(cr, side * 0.28);
-            cairo_rectangle(cr, side < 0 ? -74 : 0, -44, 74, 9);
-            shaded(cr, -44, -35, rgb(60, 62, 72));
-            cairo_rectangle(cr, side < 0 ? -74 : 0, -35, 74, 30);
-            shaded(cr, -35, -5, kCanvas);
-            cairo_rectangle(cr, side < 0 ? -74 : 0, -35, 74, 2);
-            solid(cr, palette::crimson, 0);
-            cairo_restore(cr);
-        }
+        for (int side = -1; side <= 1; side += 2) announceHalf(cr, kMidX + side * 4, side * 0.28, side < 0 ? -74 : 0);
         splinters(cr, rnd, kMidX, 100, 7, rgb(90, 92, 100));
         // a monitor on the floor, screen cracked
         quad(cr, 116, 100, 152, 104, 150, 118, 114, 116);
