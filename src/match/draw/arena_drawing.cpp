@@ -67,7 +67,8 @@ void drawParts(int i, int layer, float pulse) {
 void drawItems(int layer) {
     for (int k = 1; k <= no_items && k < kItemEntries; ++k) {
         if (iZ[k] != layer || (iDir[k] != 0 && iDir[k] != 1)) continue;
-        plat::drawImage(i[k], cam + iX[k], camY + iY[k], ItemCellShown(k, plat::tickCount()) + iDir[k] * kItemFacingCells);
+        const int cell = ItemCellShown(k, plat::tickCount()) + iDir[k] * kItemFacingCells;
+        plat::drawImage(i[k], cam + iX[k], camY + iY[k], cell);
     }
 }
 
