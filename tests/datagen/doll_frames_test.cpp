@@ -231,8 +231,8 @@ TEST(DollFrames, GrappleGridsRepeatTheirUpperBodiesOverEachLegsPosture) {
                 // less what the uppers themselves differ by in the first block.
                 EXPECT_TRUE(legsFromBody(r) - legsFromBody(blockFirst) ==
                             legsFromBody(at(column(j))) - legsFromBody(at(column(first == 0 ? firstColumn : first))));
-                if (!kFlown.count(f))
-                    EXPECT_LE(std::abs(r.legsX - gridPlace.first) + std::abs(r.legsY - gridPlace.second), kMostShift);
+                const int shift = std::abs(r.legsX - gridPlace.first) + std::abs(r.legsY - gridPlace.second);
+                EXPECT_TRUE(shift <= kMostShift || kFlown.count(f)) << "moved " << shift;
             }
         }
     }
