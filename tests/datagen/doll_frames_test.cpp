@@ -214,6 +214,8 @@ bool sameUpperDrawing(const Row& a, const Row& b, bool ownLayers) {
 
 TEST(DollFrames, GrappleGridsRepeatTheirUpperBodiesOverEachLegsPosture) {
     constexpr int kMostShift = 24;   // further, and it is another posture, not the grid's
+    // Unless the posture flies: the grid's place is where it lies or is held.
+    const std::set<int> kFlown = {850};   // the moonsault's flier, over a standing man's head
     for (const Grid& g : grids()) {
         SCOPED_TRACE(g.name);
         auto column = [&g](std::size_t j) { return g.blocks[0][j] ? g.blocks[0][j] : g.blocks[2][j]; };
@@ -238,7 +240,8 @@ TEST(DollFrames, GrappleGridsRepeatTheirUpperBodiesOverEachLegsPosture) {
                 // less what the uppers themselves differ by in the first block.
                 EXPECT_TRUE(legsFromBody(r) - legsFromBody(blockFirst) ==
                             legsFromBody(at(column(j))) - legsFromBody(at(column(first == 0 ? firstColumn : first))));
-                EXPECT_LE(std::abs(r.legsX - gridPlace.first) + std::abs(r.legsY - gridPlace.second), kMostShift);
+                const int shift = std::abs(r.legsX - gridPlace.first) + std::abs(r.legsY - gridPlace.second);
+                EXPECT_TRUE(shift <= kMostShift || kFlown.count(f)) << "moved " << shift;
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "combat/blood.h"
+#include "match/draw/breaking_items.h"
 #include "match/draw/camera.h"
 #include "match/draw/crowd_animation.h"
 #include "match/draw/slot_meters.h"
@@ -67,7 +68,8 @@ void drawParts(int i, int layer, float pulse) {
 void drawItems(int layer) {
     for (int k = 1; k <= no_items && k < kItemEntries; ++k) {
         if (iZ[k] != layer || (iDir[k] != 0 && iDir[k] != 1)) continue;
-        plat::drawImage(i[k], cam + iX[k], camY + iY[k], iFrame[k] + iDir[k] * kItemFacingCells);
+        const int cell = ItemCellShown(k, plat::tickCount()) + iDir[k] * kItemFacingCells;
+        plat::drawImage(i[k], cam + iX[k], camY + iY[k], cell);
     }
 }
 

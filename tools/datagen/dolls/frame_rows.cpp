@@ -369,6 +369,10 @@ const std::vector<Shift> kShifted = {
     // The scorpion lock's holder (759): the held man's legs, hooked round his, cross in
     // front of his body (the Boston crab's holder keeps them behind him, under his arms).
     {759, 0, 0, kHeadLayer, -5, kLegsLayer},
+    // Halfway through the moonsault's backflip over a standing man (850, no other move
+    // shows it) the flier lies level with his legs thrown up, a stride from the man he
+    // flips onto: the level body passes above that man's head, not through his chest.
+    {850, 0, -60},
 };
 
 void gridFrame(FrameBuilder& b, int frame, Upper u, const char* legs, int hx, int hy) {

@@ -55,8 +55,43 @@ void tableTop(cairo_t* cr, ArtRandom& rnd, double x0, double x1, double top, dou
 
 // ---- 0: the announce table ------------------------------------------------------------
 
+// Half of the announce table, top and skirt, 74 wide from x0, standing on (x, 118) and
+// tipped by angle about that point.
+void announceHalf(cairo_t* cr, double x, double angle, double x0) {
+    cairo_save(cr);
+    cairo_translate(cr, x, 118);
+    cairo_rotate(cr, angle);
+    cairo_rectangle(cr, x0, -44, 74, 9);
+    shaded(cr, -44, -35, rgb(60, 62, 72));
+    cairo_rectangle(cr, x0, -35, 74, 30);
+    shaded(cr, -35, -5, kCanvas);
+    cairo_rectangle(cr, x0, -35, 74, 2);
+    solid(cr, palette::crimson, 0);
+    cairo_restore(cr);
+}
+
+// Giving way under a body: each half tipped into the middle on its outer foot, a monitor
+// and the papers thrown up.
+void announceTableBreaking(cairo_t* cr, ArtRandom& rnd) {
+    for (int side = -1; side <= 1; side += 2)
+        announceHalf(cr, side < 0 ? 11 : 159, -side * 0.3, side < 0 ? 0 : -74);
+    splinters(cr, rnd, kMidX - 4, 98, 8, rgb(90, 92, 100));
+    splinters(cr, rnd, kMidX + 4, 98, 8, rgb(90, 92, 100));
+    cairo_save(cr);
+    cairo_translate(cr, 122, 52);
+    cairo_rotate(cr, 0.5);
+    quad(cr, -18, -12, 18, -12, 16, 12, -16, 12);
+    shaded(cr, -12, 12, rgb(58, 60, 68));
+    cairo_restore(cr);
+    debris(cr, rnd, 45, 125, 40, 80, 12, rgb(235, 235, 230));
+}
+
 void announceTable(cairo_t* cr, int state, ArtRandom& rnd, bool mirrored) {
     floorShadow(cr, kMidX, 114, 80, 9);
+    if (state == kBreaking) {
+        announceTableBreaking(cr, rnd);
+        return;
+    }
     TextStyle banner;
     banner.face = Face::SansItalic;
     banner.size = 17;
@@ -88,18 +123,7 @@ void announceTable(cairo_t* cr, int state, ArtRandom& rnd, bool mirrored) {
         uprightText(cr, "LIVE  COMMENTARY", kMidX, 110, banner, mirrored);
     } else {
         // split in the middle, both halves dropped to the floor
-        for (int side = -1; side <= 1; side += 2) {
-            cairo_save(cr);
-            cairo_translate(cr, kMidX + side * 4, 118);
-            cairo_rotate(cr, side * 0.28);
-            cairo_rectangle(cr, side < 0 ? -74 : 0, -44, 74, 9);
-            shaded(cr, -44, -35, rgb(60, 62, 72));
-            cairo_rectangle(cr, side < 0 ? -74 : 0, -35, 74, 30);
-            shaded(cr, -35, -5, kCanvas);
-            cairo_rectangle(cr, side < 0 ? -74 : 0, -35, 74, 2);
-            solid(cr, palette::crimson, 0);
-            cairo_restore(cr);
-        }
+        for (int side = -1; side <= 1; side += 2) announceHalf(cr, kMidX + side * 4, side * 0.28, side < 0 ? -74 : 0);
         splinters(cr, rnd, kMidX, 100, 7, rgb(90, 92, 100));
         // a monitor on the floor, screen cracked
         quad(cr, 116, 100, 152, 104, 150, 118, 114, 116);
@@ -118,9 +142,63 @@ void announceTable(cairo_t* cr, int state, ArtRandom& rnd, bool mirrored) {
 
 // ---- 1: the wooden table ----------------------------------------------------------------
 
+// One half of a snapped top, hinged on its outer end at (px, py) and tipped by angle
+// (positive drops the inner end when side < 0): top face, grain and front edge.
+void snappedHalf(cairo_t* cr, ArtRandom& rnd, int side, double px, double py, double length, double angle,
+                 double depth, Rgb c) {
+    cairo_save(cr);
+    cairo_translate(cr, px, py);
+    cairo_rotate(cr, angle);
+    const double x0 = side < 0 ? -8 : 8 - length;
+    cairo_rectangle(cr, x0, 0, length, depth);
+    shaded(cr, 0, depth, shade(c, 1.1));
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, 0, length, depth);
+    cairo_clip(cr);
+    woodGrain(cr, rnd, x0, 0, length, depth, c);
+    cairo_restore(cr);
+    cairo_rectangle(cr, x0, depth, length, 4);
+    solid(cr, shade(c, 0.7), 0.8);
+    cairo_restore(cr);
+}
+
+// A steel leg from its top to the floor, bent at the knee by `bow` (buckling under the load).
+void buckledLeg(cairo_t* cr, double x, double top, double bottom, double bow, Rgb c, double w) {
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x + bow, (top + bottom) / 2);
+    cairo_line_to(cr, x + bow / 3, bottom);
+    setColor(cr, shade(c, 0.45));
+    cairo_set_line_width(cr, w + 1.2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    setColor(cr, c);
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+}
+
+// The top snapping in the middle under a body: both halves tipped into a V on their
+// still-standing legs, splinters and chips thrown up from the break.
+constexpr double kSnapAngle = 0.42;
+
+void woodenTableBreaking(cairo_t* cr, ArtRandom& rnd) {
+    buckledLeg(cr, 30, 80, 106, 5, kDarkSteel, 2.5);
+    buckledLeg(cr, 140, 80, 106, -5, kDarkSteel, 2.5);
+    for (int side = -1; side <= 1; side += 2) {
+        const double px = side < 0 ? 22 : 148;
+        snappedHalf(cr, rnd, side, px, 66, 72, -side * kSnapAngle, 13, kWood);
+    }
+    buckledLeg(cr, 22, 78, 119, 7, kSteel, 3.5);
+    buckledLeg(cr, 148, 78, 119, -7, kSteel, 3.5);
+    splinters(cr, rnd, kMidX - 4, 96, 8, kWood);
+    splinters(cr, rnd, kMidX + 4, 96, 8, kWood);
+    debris(cr, rnd, 50, 120, 48, 88, 12, kWood);
+}
+
 void woodenTable(cairo_t* cr, int state, ArtRandom& rnd, bool) {
     floorShadow(cr, kMidX, 113, 76, 8);
-    if (state == 0) {
+    if (state == kBreaking) {
+        woodenTableBreaking(cr, rnd);
+    } else if (state == 0) {
         leg(cr, 30, 80, 106, kDarkSteel);
         leg(cr, 140, 80, 106, kDarkSteel);
         cairo_move_to(cr, 30, 86);
@@ -159,10 +237,48 @@ void woodenTable(cairo_t* cr, int state, ArtRandom& rnd, bool) {
 
 // ---- 2: the glass table ---------------------------------------------------------------------
 
+void glassShard(cairo_t* cr, ArtRandom& rnd, double x, double y, double s, Rgb glass) {
+    quad(cr, x, y, x + s, y - s * 0.5, x + s * 1.2, y + s * 0.2, x + s * 0.3, y + s * 0.4);
+    setColor(cr, glass, rnd.real(0.5, 0.9));
+    cairo_fill_preserve(cr);
+    setColor(cr, Rgb{1, 1, 1}, 0.7);
+    cairo_set_line_width(cr, 0.5);
+    cairo_stroke(cr);
+}
+
+// The pane bursting under a body: the frame bowed in the middle, the pane's ends still
+// in it, shards flung up and out from the middle.
+void glassTableBreaking(cairo_t* cr, ArtRandom& rnd, Rgb glass) {
+    for (double x0 : {38.0, 112.0}) {
+        cairo_rectangle(cr, x0, 66, 20, 12);
+        setColor(cr, glass, 0.5);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 45; ++i) {
+        const double a = rnd.real(-M_PI, 0.3), r = rnd.real(4, 42);
+        glassShard(cr, rnd, kMidX + std::cos(a) * r * 1.3, 84 + std::sin(a) * r, rnd.real(1.5, 5), glass);
+    }
+    cairo_move_to(cr, 38, 77);
+    cairo_line_to(cr, kMidX, 90);
+    cairo_line_to(cr, 132, 77);
+    setColor(cr, shade(kSteel, 0.45));
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    setColor(cr, kSteel);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    for (double x : {38.0, 132.0}) leg(cr, x, 79, 119, kSteel, 3);
+}
+
 void glassTable(cairo_t* cr, int state, ArtRandom& rnd, bool) {
     floorShadow(cr, kMidX, 113, 52, 7);
     const Rgb glass = rgb(170, 225, 240);
     for (double x : {46.0, 124.0}) leg(cr, x, 76, 106, shade(kSteel, 0.8), 2.5);
+    if (state == kBreaking) {
+        glassTableBreaking(cr, rnd, glass);
+        return;
+    }
     if (state == 0) {
         cairo_rectangle(cr, 38, 66, 94, 12);
         setColor(cr, glass, 0.5);
@@ -188,13 +304,8 @@ void glassTable(cairo_t* cr, int state, ArtRandom& rnd, bool) {
             cairo_fill(cr);
         }
         for (int i = 0; i < 40; ++i) {
-            const double x = rnd.real(20, 150), y = rnd.real(104, 119), s = rnd.real(1.5, 5);
-            quad(cr, x, y, x + s, y - s * 0.5, x + s * 1.2, y + s * 0.2, x + s * 0.3, y + s * 0.4);
-            setColor(cr, glass, rnd.real(0.5, 0.9));
-            cairo_fill_preserve(cr);
-            setColor(cr, Rgb{1, 1, 1}, 0.7);
-            cairo_set_line_width(cr, 0.5);
-            cairo_stroke(cr);
+            const double x = rnd.real(20, 150), y = rnd.real(104, 119);
+            glassShard(cr, rnd, x, y, rnd.real(1.5, 5), glass);
         }
     }
     cairo_rectangle(cr, 38, 76, 94, 3);

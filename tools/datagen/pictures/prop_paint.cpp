@@ -100,11 +100,10 @@ void uprightText(cairo_t* cr, const std::string& text, double cx, double cy, con
 
 void itemCell(cairo_t* cr, int cell, PropArt art, unsigned seed, double flameWidth, double flameBase) {
     const int facing = cell / 4, state = cell % 4;
-    if (state == 3) return;   // never shown
     cairo_save(cr);
     if (facing == 1) mirrorAbout(cr, kMidX);
     datagen::ArtRandom rnd(seed + (state == 0 ? 0 : 1));
-    art(cr, state == 0 ? 0 : 1, rnd, facing == 1);
+    art(cr, state == 0 || state == kBreaking ? state : 1, rnd, facing == 1);
     if (state == 2) {
         char_(cr, 0.45);
         datagen::ArtRandom fire(seed + 7);

@@ -36,7 +36,11 @@ void uprightText(cairo_t* cr, const std::string& text, double cx, double cy, con
 
 // The frame shared by every item and weapon strip: facing 1 is facing 0 mirrored, the
 // same art in the same place. `state` is the item state (0 intact, 1 broken,
-// 2 burning); burning draws the broken prop in flames.
+// 2 burning); burning draws the broken prop in flames. The fourth cell of each facing is
+// the prop giving way under a body crashing through it (kBreaking), shown for a moment
+// before the broken one: a prop whose art draws nothing of its own for it (it tests only
+// for 0) shows its broken picture there.
+inline constexpr int kBreaking = 3;
 using PropArt = void (*)(cairo_t* cr, int state, datagen::ArtRandom& rnd, bool mirrored);
 void itemCell(cairo_t* cr, int cell, PropArt art, unsigned seed, double flameWidth, double flameBase);
 void weaponCell(cairo_t* cr, int cell, PropArt art, unsigned seed);
