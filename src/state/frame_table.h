@@ -12,6 +12,9 @@
 
 constexpr int kFrameEntries = 1101;   // frames 0..1100
 constexpr int kNoLegs = 44;           // legs cell of a frame that draws no legs
+// How far below the position point a standing figure's soles touch the floor: the frames
+// are drawn to it, and the drawing finds the mat line at a figure's depth by it.
+constexpr int kSolesBelowPoint = 60;
 
 extern int fHeadF[kFrameEntries];     // 0..25; a talking frame's entry changes at run time
 extern float fHeadX[kFrameEntries];

@@ -357,7 +357,7 @@ TEST(DollFrames, StandingFiguresKeepTheDataFoldersScreenGeometry) {
 // viewer, on a floor line as much lower. No stage of any move may push a figure through
 // its floor: a head driven into the mat touches it, it does not vanish below it.
 TEST(DollFrames, NoGrappleStageSinksAFigureThroughTheMat) {
-    constexpr int kFloor = 60, kTolerance = 12;
+    constexpr int kFloor = kSolesBelowPoint, kTolerance = 12;
     int stages = 0;
     for (const card::MoveCard& c : AllCards()) {
         int frame[2] = {c.attackerBase, c.victimBase}, dy[2] = {0, 0};

@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "state/frame_table.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
@@ -17,7 +18,7 @@ namespace {
 
 // A standing figure reaches about 56 above its depth and 60 below it, and 40 to either
 // side at the body; the marker keeps this far inside the view's edges.
-constexpr float kFigureTop = 56.0f, kFigureBottom = 60.0f, kFigureHalfWidth = 40.0f;
+constexpr float kFigureTop = 56.0f, kFigureBottom = kSolesBelowPoint, kFigureHalfWidth = 40.0f;
 constexpr int kEdgeRoom = 14;
 constexpr std::size_t kLongestName = 15;
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "state/frame_table.h"
 #include "state/image_catalogue.h"
 #include "state/match_state.h"
 #include "state/slots.h"
 
 namespace {
 
-constexpr float kSolesBelowPoint = 60.0f;   // the mat line at a man's depth
 // The hand lies this far to the side of the head's centre, away from the holder.
 constexpr float kBesideHead = 15.0f;
 // A head this far above the mat is held upright: the hand taps beside it, not the mat.

@@ -9,12 +9,12 @@
 
 #include "dolls/cells.h"
 #include "dolls/frame_table.h"
+#include "state/frame_table.h"
 
 namespace dolls {
 
-// The floor line, in pixels below the position point, that a standing wrestler's soles
-// touch.
-constexpr int kFloor = 60;
+// The floor line below the position point that a standing wrestler's soles touch.
+constexpr int kFloor = kSolesBelowPoint;
 // The layers of a frame's parts, added to the wrestler's own: the head over the body, the
 // legs under it.
 constexpr int kHeadLayer = 1, kBodyLayer = 0, kLegsLayer = -1;
