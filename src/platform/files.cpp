@@ -80,20 +80,13 @@ bool copyMissing(const std::string& src, const std::string& dst, Write&& write) 
     return ok && !ec;
 }
 
-// Flushes everything written to the filesystem that holds path: one wait for the disk
-// where a flush of each file would wait once a file.
-bool flushFilesystemOf(const std::string& path) {
+// Flushes a folder to disk through `flush` on it: fsync for the folder's own entries,
+// syncfs for everything written to its filesystem (one wait for the disk where a flush
+// of each file would wait once a file).
+bool flushFolder(const std::string& path, int (*flush)(int)) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool flushed = ::syncfs(fd) == 0;
-    ::close(fd);
-    return flushed;
-}
-
-bool flushFolder(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool flushed = ::fsync(fd) == 0;
+    const bool flushed = flush(fd) == 0;
     ::close(fd);
     return flushed;
 }
@@ -131,13 +124,13 @@ bool copyFolderWhole(const std::string& src, const std::string& dst) {
     });
     // The files reach the disk before the folder takes its name: a crash before then
     // leaves only the temporary folder, which no start takes for the user folder.
-    ok = ok && flushFilesystemOf(temp) && std::rename(temp.c_str(), whole.c_str()) == 0;
+    ok = ok && flushFolder(temp, ::syncfs) && std::rename(temp.c_str(), whole.c_str()) == 0;
     if (!ok) {
         fs::remove_all(temp, ec);
         // Another start of the game may have put its own whole copy there first.
         return false;
     }
-    flushFolder(whole.parent_path().string());
+    flushFolder(whole.parent_path().string(), ::fsync);
     return true;
 }
 
