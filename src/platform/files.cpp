@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -80,15 +82,37 @@ bool copyMissing(const std::string& src, const std::string& dst, Write&& write) 
     return ok && !ec;
 }
 
-// Flushes a folder to disk through `flush` on it: fsync for the folder's own entries,
-// syncfs for everything written to its filesystem (one wait for the disk where a flush
-// of each file would wait once a file).
-bool flushFolder(const std::string& path, int (*flush)(int)) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// How many flushes wait for the disk at once. The filesystem's journal takes the flushes
+// that come together in one write: fifty files flushed side by side cost about one
+// flush's wait, where one after another they cost fifty. (A flush of the whole
+// filesystem would also wait for whatever else is being written to it.)
+constexpr std::size_t kFlushesAtOnce = 8;
+
+bool flushPath(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool flushed = flush(fd) == 0;
+    const bool flushed = ::fsync(fd) == 0;
     ::close(fd);
     return flushed;
+}
+
+// Flushes every file and folder inside `folder`, then the folder itself.
+bool flushTree(const std::string& folder) {
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) paths.push_back(entry.path().string());
+    if (ec) return false;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> ok{true};
+    const auto flushSome = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++)
+            if (!flushPath(paths[i])) ok = false;
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < std::min(kFlushesAtOnce, paths.size()); ++i) helpers.emplace_back(flushSome);
+    flushSome();
+    for (std::thread& helper : helpers) helper.join();
+    return ok && flushPath(folder);
 }
 
 // The temporary folders of copies that a process, no longer running, never finished.
@@ -124,13 +148,13 @@ bool copyFolderWhole(const std::string& src, const std::string& dst) {
     });
     // The files reach the disk before the folder takes its name: a crash before then
     // leaves only the temporary folder, which no start takes for the user folder.
-    ok = ok && flushFolder(temp, ::syncfs) && std::rename(temp.c_str(), whole.c_str()) == 0;
+    ok = ok && flushTree(temp) && std::rename(temp.c_str(), whole.c_str()) == 0;
     if (!ok) {
         fs::remove_all(temp, ec);
         // Another start of the game may have put its own whole copy there first.
         return false;
     }
-    flushFolder(whole.parent_path().string(), ::fsync);
+    flushPath(whole.parent_path().string());
     return true;
 }
 
