@@ -45,7 +45,7 @@ protected:
         for (int i = 0; i < ticks; ++i) plat::waitTimer();
     }
 
-    static Rgb at(const TPixmap& p, int x, int y) { return movie_fixture::pixelAt(p.pixels, p.pitch, x, y); }
+    static Rgb at(const TPixmap& p, int x, int y) { return movie_fixture::pixelAt(p.pixels.data(), p.pitch, x, y); }
     static int shown(const TPixmap& p, int width, int height) {
         return movie_fixture::colourIndex(at(p, width * 3 / 4, height * 3 / 4));
     }
