@@ -193,6 +193,18 @@ void movx_MoviesTask(MovieRecord* r, int) {
     plat::MovieDecoder& m = *r->movie;
     settle(r);
     const double now = clockNow(r);
+    if (m.undecoded()) {
+        // A movie opened from its header in a run that draws nothing runs on its clock
+        // alone, its sound unread; the first frame drawn decodes from the picture due
+        // (at the end, the last one), and the sound picks up there.
+        if (!plat::frameWanted()) {
+            r->pictureDue = true;
+            return;
+        }
+        const double d = durationOf(r);
+        m.seek(r->done && d > 0 ? std::max(0.0, d - m.frameDuration() / 2) : now);
+        if (!m.decode()) return;
+    }
 
     bool changed = r->pictureDue;
     if (!m.hasFrame() && m.nextFrame()) changed = true;   // the first picture shows from time 0

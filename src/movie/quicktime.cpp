@@ -31,7 +31,7 @@ PixmapRef CreatePixmap(int width, int height) {
     pixmap->width = width;
     pixmap->height = height;
     pixmap->pitch = (width * 3 + 3) & ~3;
-    pixmap->pixels.assign(std::size_t(pixmap->pitch) * std::size_t(height), 0);
+    pixmap->pixels.resize(std::size_t(pixmap->pitch) * std::size_t(height));
     return pixmap;
 }
 
@@ -183,8 +183,9 @@ int TQuickTime::DrawMovieImage(plat::Image image, int x, int y) {
     }
     const std::uint64_t picture = myQTClass ? myQTClass->pictures : 0;
     // The pixmap only changes when the movie renders a picture: upload it then, or
-    // when it is drawn through another image.
-    if (image != uploadedImage_ || picture != uploadedPicture_) {
+    // when it is drawn through another image; and only for a frame that is drawn (the
+    // first drawn frame of a run that draws few uploads what it shows).
+    if (plat::frameWanted() && (image != uploadedImage_ || picture != uploadedPicture_)) {
         plat::updateImageRGB(image, _pixmap->pixels.data(), _pixmap->width, _pixmap->height, _pixmap->pitch);
         uploadedImage_ = image;
         uploadedPicture_ = picture;

@@ -15,6 +15,7 @@
 
 #include "movie/movie_glue.h"
 #include "platform/display.h"
+#include "platform/pixel_bytes.h"
 
 // A 24-bit RGB picture buffer: bytes red, green, blue, rows top to bottom, each row
 // starting on a 4-byte boundary (a 960-pixel row takes 2880 bytes).
@@ -22,7 +23,7 @@ struct TPixmap {
     int width = 0;
     int height = 0;
     int pitch = 0;
-    std::vector<std::uint8_t> pixels;
+    plat::ClearBytes pixels;   // black until a picture is rendered
 };
 using PixmapRef = std::shared_ptr<TPixmap>;
 

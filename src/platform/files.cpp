@@ -1,16 +1,19 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -39,23 +42,120 @@ bool makeFolders(const std::string& path) {
     return fileType(path) == FileType::Folder;
 }
 
-bool copyFolder(const std::string& src, const std::string& dst) {
+namespace {
+
+constexpr const char* kUnfinishedMark = ".tmp-";
+
+// Writes a whole buffer to a new file, with no flush to disk: for a folder that is made
+// durable as a whole.
+bool writeNewFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && done == size;
+}
+
+// Copies the files src holds that dst lacks, each through `write`.
+template <typename Write>
+bool copyMissing(const std::string& src, const std::string& dst, Write&& write) {
     std::error_code ec;
     if (fileType(src) != FileType::Folder) return false;
     if (!makeFolders(dst)) return false;
     bool ok = true;
     for (const auto& entry : fs::recursive_directory_iterator(src, ec)) {
-        const fs::path rel = fs::relative(entry.path(), src, ec);
-        const fs::path target = fs::path(dst) / rel;
+        // Lexically: fs::relative resolves every link of both paths, two system calls a
+        // folder of each, for every file.
+        const fs::path target = fs::path(dst) / entry.path().lexically_relative(src);
         if (entry.is_directory()) {
             ok = makeFolders(target.string()) && ok;
         } else if (fileType(target.string()) == FileType::None) {
             std::vector<std::uint8_t> bytes;
-            ok = readWholeFile(entry.path().string(), bytes) &&
-                 writeFileAtomic(target.string(), bytes.data(), bytes.size()) && ok;
+            ok = readWholeFile(entry.path().string(), bytes) && write(target.string(), bytes) && ok;
         }
     }
     return ok && !ec;
+}
+
+// How many flushes wait for the disk at once. The filesystem's journal takes the flushes
+// that come together in one write: fifty files flushed side by side cost about one
+// flush's wait, where one after another they cost fifty. (A flush of the whole
+// filesystem would also wait for whatever else is being written to it.)
+constexpr std::size_t kFlushesAtOnce = 8;
+
+bool flushPath(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    return flushed;
+}
+
+// Flushes every file and folder inside `folder`, then the folder itself.
+bool flushTree(const std::string& folder) {
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) paths.push_back(entry.path().string());
+    if (ec) return false;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> ok{true};
+    const auto flushSome = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++)
+            if (!flushPath(paths[i])) ok = false;
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < std::min(kFlushesAtOnce, paths.size()); ++i) helpers.emplace_back(flushSome);
+    flushSome();
+    for (std::thread& helper : helpers) helper.join();
+    return ok && flushPath(folder);
+}
+
+// The temporary folders of copies that a process, no longer running, never finished.
+void removeAbandonedCopies(const fs::path& whole) {
+    const std::string prefix = whole.filename().string() + kUnfinishedMark;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(whole.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || !isUnfinishedWrite(name) || !entry.is_directory()) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+    }
+}
+
+}  // namespace
+
+bool copyFolder(const std::string& src, const std::string& dst) {
+    return copyMissing(src, dst, [](const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        return writeFileAtomic(path, bytes.data(), bytes.size());
+    });
+}
+
+bool copyFolderWhole(const std::string& src, const std::string& dst) {
+    fs::path whole(dst);
+    if (!whole.has_filename()) whole = whole.parent_path();
+    if (fileType(src) != FileType::Folder || !makeFolders(whole.parent_path().string())) return false;
+    removeAbandonedCopies(whole);
+    const std::string temp = whole.string() + kUnfinishedMark + std::to_string(::getpid());
+    std::error_code ec;
+    fs::remove_all(temp, ec);
+    bool ok = copyMissing(src, temp, [](const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        return writeNewFile(path, bytes.data(), bytes.size());
+    });
+    // The files reach the disk before the folder takes its name: a crash before then
+    // leaves only the temporary folder, which no start takes for the user folder.
+    ok = ok && flushTree(temp) && std::rename(temp.c_str(), whole.c_str()) == 0;
+    if (!ok) {
+        fs::remove_all(temp, ec);
+        // Another start of the game may have put its own whole copy there first.
+        return false;
+    }
+    flushPath(whole.parent_path().string());
+    return true;
 }
 
 std::vector<std::string> listFolder(const std::string& path) {
@@ -204,10 +304,6 @@ void OutFile::writeInt(std::int32_t value) {
 void OutFile::writeBytes(const std::string& bytes) { data_.insert(data_.end(), bytes.begin(), bytes.end()); }
 
 bool OutFile::commit() { return !path_.empty() && writeFileAtomic(path_, data_.data(), data_.size()); }
-
-namespace {
-constexpr const char* kUnfinishedMark = ".tmp-";
-}  // namespace
 
 bool isUnfinishedWrite(const std::string& name) {
     const auto mark = name.rfind(kUnfinishedMark);

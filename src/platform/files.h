@@ -18,6 +18,12 @@ bool makeFolders(const std::string& path);
 // left alone, so a copy over a partial earlier copy only fills in what is missing.
 // Returns false when anything could not be copied.
 bool copyFolder(const std::string& src, const std::string& dst);
+// Copies src to dst, where nothing is yet, so that dst only ever appears whole: the copy
+// is made in a temporary folder beside it (named as writeFileAtomic names its temporary
+// files), its files are flushed to disk side by side, and it is renamed into place.
+// Temporary folders that an earlier copy left, its process gone, are removed first.
+// False, with nothing left behind, when anything fails or dst appeared meanwhile.
+bool copyFolderWhole(const std::string& src, const std::string& dst);
 std::vector<std::string> listFolder(const std::string& path);   // names, sorted
 // A folder's path as the rest of the code joins names to it: ending with '/'. An empty
 // path is the working folder, "./".

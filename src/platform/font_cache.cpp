@@ -32,10 +32,21 @@ struct Glyph {
     int atlasX = 0, atlasY = 0;
 };
 
+struct Bitmap {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+// A font at one size: the glyphs' measures from the start, their atlas once text is
+// drawn (a run that draws no frame never makes it: measuring text needs none).
 struct GlyphSet {
     int ascent = 0, descent = 0;
     Glyph glyphs[256];
     std::unique_ptr<detail::TexturePage> page;
+    std::vector<Bitmap> bitmaps;   // until the atlas is made
+    int strideX = 1, strideY = 1;   // an atlas cell with its clear border
+
+    detail::TexturePage& atlas();
 };
 
 struct FontRec {
@@ -64,11 +75,8 @@ std::unique_ptr<GlyphSet> renderGlyphs(FT_Face face, int pixelSize) {
     set->ascent = int((face->size->metrics.ascender + 63) >> 6);
     set->descent = int((-face->size->metrics.descender + 63) >> 6);
 
-    struct Bitmap {
-        int w = 0, h = 0;
-        std::vector<std::uint8_t> coverage;
-    };
-    std::vector<Bitmap> bitmaps(256);
+    std::vector<Bitmap>& bitmaps = set->bitmaps;
+    bitmaps.resize(256);
     int cellW = 1, cellH = 1;
     for (int c = 0; c < 256; ++c) {
         if (!printable(c) || FT_Load_Char(face, FT_ULong(c), FT_LOAD_RENDER) != 0) continue;
@@ -91,25 +99,37 @@ std::unique_ptr<GlyphSet> renderGlyphs(FT_Face face, int pixelSize) {
         cellH = std::max(cellH, g.h);
     }
     // 16 by 16 cells, each with a clear pixel round it.
-    const int strideX = cellW + 2, strideY = cellH + 2;
-    set->page = std::make_unique<detail::TexturePage>(16 * strideX, 16 * strideY, false);
-    std::uint8_t* px = set->page->pixels();
-    const int pageW = set->page->width();
+    set->strideX = cellW + 2;
+    set->strideY = cellH + 2;
+    for (int c = 0; c < 256; ++c) {
+        Glyph& g = set->glyphs[c];
+        g.atlasX = (c % 16) * set->strideX + 1;
+        g.atlasY = (c / 16) * set->strideY + 1;
+    }
+    return set;
+}
+
+detail::TexturePage& GlyphSet::atlas() {
+    if (page) return *page;
+    bitmaps.resize(256);   // none when the size could not be set
+    page = std::make_unique<detail::TexturePage>(16 * strideX, 16 * strideY, false);
+    std::uint8_t* px = page->pixels();
+    const int pageW = page->width();
     for (int i = 0; i < 16 * strideX * 16 * strideY; ++i) {
         px[i * 4 + 0] = px[i * 4 + 1] = px[i * 4 + 2] = 255;
         px[i * 4 + 3] = 0;
     }
     for (int c = 0; c < 256; ++c) {
-        Glyph& g = set->glyphs[c];
-        g.atlasX = (c % 16) * strideX + 1;
-        g.atlasY = (c / 16) * strideY + 1;
+        const Glyph& g = glyphs[c];
         const Bitmap& b = bitmaps[std::size_t(c)];
         for (int y = 0; y < b.h; ++y)
             for (int x = 0; x < b.w; ++x)
                 px[(std::size_t(g.atlasY + y) * std::size_t(pageW) + std::size_t(g.atlasX + x)) * 4 + 3] =
                     b.coverage[std::size_t(y) * std::size_t(b.w) + std::size_t(x)];
     }
-    return set;
+    bitmaps.clear();
+    bitmaps.shrink_to_fit();
+    return *page;
 }
 
 FontRec* findFont(Font font) {
@@ -198,7 +218,7 @@ void drawText(float x, float y, const std::string& text) {
     if (!font || !renderer || text.empty()) return;
     const float s = detail::scale();
     GlyphSet* set = drawingSet(*font, s);
-    SDL_Texture* tex = set->page->texture();
+    SDL_Texture* tex = set->atlas().texture();
     if (!tex) return;
     int r, g, b;
     getColor(r, g, b);

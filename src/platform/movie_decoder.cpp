@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/ffmpeg_library.h"
 #include "platform/ffmpeg_util.h"
+#include "platform/movie_header.h"
 
 namespace plat {
 
@@ -157,6 +158,10 @@ double streamStart(const AVStream* stream) {
 struct MovieDecoder::Impl {
     // First, so it goes last: everything below is freed by the libraries it holds.
     std::shared_ptr<const ffmpeg::Calls> libraries;
+    // The file of a movie opened from its header alone, until something is decoded.
+    std::string undecodedPath;
+    bool undecodedJumped = false;
+    double undecodedAt = 0;   // where its last jump went
     const ffmpeg::Calls* av = nullptr;
     TrackReader picture;
     TrackReader sound;
@@ -182,6 +187,8 @@ struct MovieDecoder::Impl {
     AVChannelLayout resamplerLayout{};
     int outRate = 0, outChannels = 0;
     double soundFrom = 0;   // sound before this time (after a jump) is dropped
+
+    bool open(const std::string& path);
 
     ~Impl() {
         if (!av) return;
@@ -272,53 +279,85 @@ MovieDecoder::MovieDecoder() = default;
 
 MovieDecoder::~MovieDecoder() { close(); }
 
-bool MovieDecoder::open(const std::string& path) {
-    close();
-    if (path.empty()) return false;
-    auto m = std::make_unique<Impl>();
+bool MovieDecoder::Impl::open(const std::string& path) {
     // The libraries load on a thread of their own, the first time for some seconds on a
     // busy machine, while the window goes on answering (and showing its last frame).
     ffmpeg::startLoadingLibraries();
     while (ffmpeg::stillLoadingAfter(kLibraryPoll)) keepWindowAlive();
-    m->libraries = ffmpeg::holdLibraries();
-    if (!m->libraries) return false;
-    const ffmpeg::Calls* av = m->av = m->libraries.get();
-    if (!m->picture.open(*av, path, AVMEDIA_TYPE_VIDEO)) return false;
-    const AVStream* video = m->picture.stream;
-    m->width = m->picture.codec->width;
-    m->height = m->picture.codec->height;
-    if (m->width <= 0 || m->height <= 0 || m->width > kMaxSide || m->height > kMaxSide) return false;
+    libraries = ffmpeg::holdLibraries();
+    if (!libraries) return false;
+    av = libraries.get();
+    if (!picture.open(*av, path, AVMEDIA_TYPE_VIDEO)) return false;
+    const AVStream* video = picture.stream;
+    width = picture.codec->width;
+    height = picture.codec->height;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
 
-    m->origin = streamStart(video);
+    origin = streamStart(video);
     AVRational rate = video->avg_frame_rate;
     if (rate.num <= 0 || rate.den <= 0) rate = video->r_frame_rate;
-    if (rate.num > 0 && rate.den > 0) m->frameDuration = av_q2d(av_inv_q(rate));
+    if (rate.num > 0 && rate.den > 0) frameDuration = av_q2d(av_inv_q(rate));
 
-    const AVFormatContext* format = m->picture.format;
+    const AVFormatContext* format = picture.format;
     if (format->duration != AV_NOPTS_VALUE && format->duration > 0) {
         const double start = format->start_time == AV_NOPTS_VALUE ? 0.0 : double(format->start_time) / AV_TIME_BASE;
-        m->duration = start + double(format->duration) / AV_TIME_BASE - m->origin;
+        duration = start + double(format->duration) / AV_TIME_BASE - origin;
     } else if (video->duration != AV_NOPTS_VALUE && video->duration > 0) {
-        m->duration = streamStart(video) + m->picture.seconds(video->duration) - m->origin;
+        duration = streamStart(video) + picture.seconds(video->duration) - origin;
     }
 
-    m->current = av->av_frame_alloc();
-    m->ahead = av->av_frame_alloc();
-    m->soundFrame = av->av_frame_alloc();
-    if (!m->current || !m->ahead || !m->soundFrame) return false;
+    current = av->av_frame_alloc();
+    ahead = av->av_frame_alloc();
+    soundFrame = av->av_frame_alloc();
+    if (!current || !ahead || !soundFrame) return false;
 
     // A movie whose sound cannot be read still plays, silent.
-    if (m->sound.open(*av, path, AVMEDIA_TYPE_AUDIO) && m->sound.codec->sample_rate > 0 &&
-        m->sound.codec->ch_layout.nb_channels > 0) {
-        m->hasSound = true;
-        m->outRate = m->sound.codec->sample_rate;
-        m->outChannels = std::min(m->sound.codec->ch_layout.nb_channels, 2);
+    if (sound.open(*av, path, AVMEDIA_TYPE_AUDIO) && sound.codec->sample_rate > 0 &&
+        sound.codec->ch_layout.nb_channels > 0) {
+        hasSound = true;
+        outRate = sound.codec->sample_rate;
+        outChannels = std::min(sound.codec->ch_layout.nb_channels, 2);
     } else {
-        m->sound.close();
+        sound.close();
     }
+    return true;
+}
 
+bool MovieDecoder::open(const std::string& path) {
+    close();
+    if (path.empty()) return false;
+    auto m = std::make_unique<Impl>();
+    // A movie none of whose pictures is shown yet plays from its header alone: a run
+    // that draws nothing then never loads the libraries.
+    MovieFacts facts;
+    if (!frameWanted() && readMovieFacts(path, facts) && facts.width <= kMaxSide && facts.height <= kMaxSide) {
+        m->undecodedPath = path;
+        m->width = facts.width;
+        m->height = facts.height;
+        m->duration = facts.duration;
+        m->frameDuration = facts.frameDuration;
+        m->hasSound = facts.sampleRate > 0;
+        m->outRate = facts.sampleRate;
+        m->outChannels = facts.channels;
+    } else if (!m->open(path)) {
+        return false;
+    }
     impl_ = std::move(m);
     ++g_liveDecoders;
+    return true;
+}
+
+bool MovieDecoder::undecoded() const { return impl_ && !impl_->undecodedPath.empty(); }
+
+bool MovieDecoder::decode() {
+    if (!undecoded()) return impl_ != nullptr;
+    const Impl& was = *impl_;
+    auto m = std::make_unique<Impl>();
+    if (!m->open(was.undecodedPath)) return false;
+    const bool jumped = was.undecodedJumped;
+    const double at = was.undecodedAt;
+    impl_ = std::move(m);
+    if (jumped) seek(at);
     return true;
 }
 
@@ -336,10 +375,10 @@ double MovieDecoder::frameDuration() const { return impl_ ? impl_->frameDuration
 int MovieDecoder::sampleRate() const { return impl_ && impl_->hasSound ? impl_->outRate : 0; }
 int MovieDecoder::channels() const { return impl_ && impl_->hasSound ? impl_->outChannels : 0; }
 
-bool MovieDecoder::nextFrame() { return impl_ && impl_->step(); }
+bool MovieDecoder::nextFrame() { return decode() && impl_->step(); }
 
 bool MovieDecoder::peekNextTime(double& seconds) {
-    if (!impl_ || !impl_->decodeAhead()) return false;
+    if (!decode() || !impl_->decodeAhead()) return false;
     seconds = impl_->aheadTime;
     return true;
 }
@@ -349,7 +388,7 @@ double MovieDecoder::frameTime() const { return impl_ ? impl_->currentTime : 0.0
 bool MovieDecoder::pictureEnded() const { return impl_ && impl_->picture.ended && !impl_->haveAhead; }
 
 bool MovieDecoder::copyFrame(std::uint8_t* rgb, int bufWidth, int bufHeight, int pitch) {
-    if (!impl_ || !rgb || bufWidth <= 0 || bufHeight <= 0 || pitch < bufWidth * 3) return false;
+    if (!rgb || bufWidth <= 0 || bufHeight <= 0 || pitch < bufWidth * 3 || !decode()) return false;
     Impl& m = *impl_;
     if (!m.convert()) return false;
     const int rows = std::min(bufHeight, m.rgbHeight);
@@ -360,7 +399,7 @@ bool MovieDecoder::copyFrame(std::uint8_t* rgb, int bufWidth, int bufHeight, int
 }
 
 bool MovieDecoder::readSound(std::vector<std::int16_t>& samples, double& startSeconds) {
-    if (!impl_ || !impl_->hasSound) return false;
+    if (!impl_ || !impl_->hasSound || !decode()) return false;
     Impl& m = *impl_;
     const ffmpeg::Calls* av = m.av;
     while (m.sound.receive(m.soundFrame)) {
@@ -401,8 +440,13 @@ bool MovieDecoder::readSound(std::vector<std::int16_t>& samples, double& startSe
 bool MovieDecoder::seek(double seconds) {
     if (!impl_) return false;
     Impl& m = *impl_;
-    const ffmpeg::Calls* av = m.av;
     if (seconds < 0) seconds = 0;
+    if (undecoded()) {
+        m.undecodedJumped = true;
+        m.undecodedAt = seconds;
+        return m.duration <= 0 || seconds < m.duration - kTimeSlack;
+    }
+    const ffmpeg::Calls* av = m.av;
     if (m.duration > 0 && seconds >= m.duration - kTimeSlack) {
         // Nothing left to show or play: no decoding at all.
         av->av_frame_unref(m.ahead);
@@ -434,7 +478,9 @@ bool MovieDecoder::seek(double seconds) {
 }
 
 int liveMovieDecoderCount() { return g_liveDecoders; }
-void startLoadingMovieLibraries() { ffmpeg::startLoadingLibraries(); }
+void startLoadingMovieLibraries() {
+    if (frameWanted()) ffmpeg::startLoadingLibraries();
+}
 
 bool movieLibrariesLoaded() { return ffmpeg::librariesLoaded(); }
 

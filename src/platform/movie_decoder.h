@@ -23,7 +23,16 @@ public:
     // Opens a movie file by its path (never a URL or any other protocol). False, with
     // nothing held, when the file is missing, is no movie, or has no picture track
     // this build can decode. Opening again first closes what was open.
+    // Opened while no frame is wanted (a run that draws only its screenshots), a movie
+    // whose header states all the facts below is opened from the header alone: it is
+    // undecoded until the first call that needs a picture or sound, which loads the
+    // libraries then and goes on from the last jump.
     bool open(const std::string& path);
+    // Whether the movie was opened from its header and nothing has been decoded yet.
+    bool undecoded() const;
+    // Loads the libraries and opens the tracks of an undecoded movie, at its last jump
+    // (or its start); true when the movie is open and decoding.
+    bool decode();
     // Releases everything; safe to call at any time, also twice.
     void close();
     bool isOpen() const;
@@ -77,7 +86,8 @@ private:
 int liveMovieDecoderCount();
 // Starts loading the movie libraries in the background (they take a while: they bring
 // some hundred others with them), so that the first open finds them ready or nearly;
-// without it the first open loads them.
+// without it the first open loads them. A run that draws no frame does not start it: its
+// movies open undecoded.
 void startLoadingMovieLibraries();
 // Whether the movie libraries are loaded: from the first open on, or once an early load
 // has finished (a check for tests).

@@ -2,7 +2,8 @@
 // resize leaves new bytes as they come (no zeroing pass, which on a fresh picture faults
 // every page in once more); and a large one asks the kernel for huge pages, so that
 // writing it in faults 2 MiB at a time rather than 4 KiB. On this kind of machine page
-// faults were half of what decoding the start-up's pictures cost.
+// faults were half of what decoding the start-up's pictures cost. And buffers that must
+// read clear until written (a movie's picture), without writing the zeros.
 #pragma once
 
 #include <cstddef>
@@ -18,19 +19,30 @@ namespace detail {
 // and marked for huge pages before it is touched; a small one comes from the heap.
 void* allocatePixels(std::size_t bytes);
 void freePixels(void* block, std::size_t bytes) noexcept;
+// Blocks that read zero until written: a large one is mapped on its own, the kernel's
+// clear pages left untouched until written (a vector would write zeros over every page
+// first, and the heap's calloc clears a reused block the same way); a small one comes
+// from calloc.
+void* allocateClear(std::size_t bytes);
+void freeClear(void* block, std::size_t bytes) noexcept;
 }  // namespace detail
 
-template <typename T>
-struct PixelAllocator {
+// A vector's allocator over one pair of the block functions above, whose elements are
+// default-initialised: a resize leaves new bytes as the block gives them.
+template <typename T, void* (*Allocate)(std::size_t), void (*Free)(void*, std::size_t) noexcept>
+struct BlockAllocator {
     using value_type = T;
-    PixelAllocator() = default;
     template <typename U>
-    PixelAllocator(const PixelAllocator<U>&) noexcept {}
+    struct rebind {
+        using other = BlockAllocator<U, Allocate, Free>;
+    };
+    BlockAllocator() = default;
+    template <typename U>
+    BlockAllocator(const BlockAllocator<U, Allocate, Free>&) noexcept {}
 
-    T* allocate(std::size_t n) { return static_cast<T*>(detail::allocatePixels(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { detail::freePixels(p, n * sizeof(T)); }
+    T* allocate(std::size_t n) { return static_cast<T*>(Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { Free(p, n * sizeof(T)); }
 
-    // Default-initialised: left as it comes.
     template <typename U>
     void construct(U* p) noexcept {
         ::new (static_cast<void*>(p)) U;
@@ -41,11 +53,14 @@ struct PixelAllocator {
     }
 
     template <typename U>
-    bool operator==(const PixelAllocator<U>&) const noexcept {
+    bool operator==(const BlockAllocator<U, Allocate, Free>&) const noexcept {
         return true;
     }
 };
 
-using PixelBytes = std::vector<std::uint8_t, PixelAllocator<std::uint8_t>>;
+// Pixels left as they come: their users write them whole.
+using PixelBytes = std::vector<std::uint8_t, BlockAllocator<std::uint8_t, detail::allocatePixels, detail::freePixels>>;
+// Bytes that read zero until written.
+using ClearBytes = std::vector<std::uint8_t, BlockAllocator<std::uint8_t, detail::allocateClear, detail::freeClear>>;
 
 }  // namespace plat

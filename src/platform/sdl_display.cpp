@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "platform/display.h"
@@ -36,6 +37,9 @@ struct DisplayState {
     Backend backend = Backend::Headless;
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;   // headless target
+    // The headless surface's pixels, from calloc: a fresh block is the kernel's clear pages,
+    // touched only where a frame is put on it, where SDL would clear it byte by byte.
+    void* surfacePixels = nullptr;
     SDL_Renderer* renderer = nullptr;
     int generation = 0;
     int width = 0, height = 0;
@@ -180,13 +184,21 @@ std::vector<std::uint32_t> shownHeadlessFrame() {
     return frame;
 }
 
+void freeSurface() {
+    if (g.surface) SDL_FreeSurface(g.surface);
+    std::free(g.surfacePixels);
+    g.surface = nullptr;
+    g.surfacePixels = nullptr;
+}
+
 bool openHeadless(int w, int h) {
-    g.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!g.surface) return false;
-    g.renderer = SDL_CreateSoftwareRenderer(g.surface);
+    if (w <= 0 || h <= 0) return false;
+    g.surfacePixels = std::calloc(std::size_t(w) * std::size_t(h), 4);
+    if (g.surfacePixels)
+        g.surface = SDL_CreateRGBSurfaceWithFormatFrom(g.surfacePixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (g.surface) g.renderer = SDL_CreateSoftwareRenderer(g.surface);
     if (!g.renderer) {
-        SDL_FreeSurface(g.surface);
-        g.surface = nullptr;
+        freeSurface();
         return false;
     }
     return true;
@@ -293,10 +305,9 @@ void closeDisplay() {
     detail::TexturePage::dropAllTextures();
     dropTarget();
     if (g.renderer) SDL_DestroyRenderer(g.renderer);
-    if (g.surface) SDL_FreeSurface(g.surface);
+    freeSurface();
     if (g.window) SDL_DestroyWindow(g.window);
     g.renderer = nullptr;
-    g.surface = nullptr;
     g.window = nullptr;
     g.width = g.height = 0;
 }

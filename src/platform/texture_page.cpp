@@ -16,8 +16,7 @@ std::uint64_t g_lastSerial = 0;
 }  // namespace
 
 TexturePage::TexturePage(int width, int height, bool streaming)
-    : width_(std::max(1, width)), height_(std::max(1, height)), streaming_(streaming),
-      rgba_(std::size_t(width_) * std::size_t(height_) * 4, 0) {
+    : width_(std::max(1, width)), height_(std::max(1, height)), streaming_(streaming) {
     livePages().push_back(this);
 }
 
@@ -79,6 +78,13 @@ SDL_Texture* TexturePage::texture() {
 
 bool TexturePage::hasTexture() const { return texture_ && generation_ == rendererGeneration(); }
 
+std::uint8_t* TexturePage::pixels() {
+    // Clear until written: made at the first write (or the first texture), so a page
+    // that is never drawn (a run that draws no frame) never touches its memory.
+    if (!fill_ && rgba_.empty()) rgba_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);
+    return rgba_.data();
+}
+
 void TexturePage::releasePixels() {
     // Assigning {} would only empty the vector and keep its memory.
     PixelBytes().swap(rgba_);
@@ -104,12 +110,25 @@ void TexturePage::upload() {
 void TexturePage::send() {
     const DisplayWait wait;
     serial_ = ++g_lastSerial;
-    std::vector<std::uint32_t> argb(std::size_t(width_) * std::size_t(height_));
-    const std::uint8_t* p = rgba_.data();
-    for (std::uint32_t& px : argb) {
-        px = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
-        p += 4;
+    const std::uint8_t* p = pixels();
+    const auto convertRow = [&p, this](std::uint32_t* argb) {
+        for (int x = 0; x < width_; ++x, p += 4)
+            argb[x] = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+    };
+    // A streaming texture (a movie's picture, sent again at every new picture) is written
+    // in place: a full-size buffer made for each send was a fresh block, faulted in and
+    // cleared, every picture.
+    void* locked = nullptr;
+    int pitch = 0;
+    if (streaming_ && SDL_LockTexture(texture_, nullptr, &locked, &pitch) == 0) {
+        auto* rows = static_cast<std::uint8_t*>(locked);
+        for (int y = 0; y < height_; ++y)
+            convertRow(reinterpret_cast<std::uint32_t*>(rows + std::size_t(y) * std::size_t(pitch)));
+        SDL_UnlockTexture(texture_);
+        return;
     }
+    std::vector<std::uint32_t> argb(std::size_t(width_) * std::size_t(height_));
+    for (int y = 0; y < height_; ++y) convertRow(argb.data() + std::size_t(y) * std::size_t(width_));
     SDL_UpdateTexture(texture_, nullptr, argb.data(), width_ * 4);
 }
 

@@ -38,8 +38,9 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // R, G, B, A bytes, rows packed; only pages that keep their pixels have them.
-    std::uint8_t* pixels() { return rgba_.data(); }
+    // R, G, B, A bytes, rows packed, clear at first; only pages that keep their pixels
+    // have them.
+    std::uint8_t* pixels();
     // The texture for the current renderer, made on first use; null without a display.
     SDL_Texture* texture();
     // Whether the current renderer has the texture already.

@@ -34,6 +34,9 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
         ReportFileProblem(resource, "the template user folder is missing; nothing was copied");
         return UserFolderState::CopyFailed;
     }
+    // A first copy appears whole or not at all; should another start of the game have
+    // put its copy there first, that one is checked as any existing folder is.
+    if (there == plat::FileType::None && plat::copyFolderWhole(resource, support)) return UserFolderState::Copied;
     if (there == plat::FileType::Folder && !AnyTemplateFileMissing(support, resource)) return UserFolderState::Complete;
     if (!plat::copyFolder(resource, support)) {
         ReportFileProblem(support, "could not be filled from the template");

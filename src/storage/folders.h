@@ -24,8 +24,10 @@ enum class UserFolderState {
 };
 
 // Makes sure the user folder holds every file of the template: copies the template when
-// nothing exists at `support`, and copies in any template file missing from an existing
-// folder. Never overwrites a file. Problems are reported on standard error.
+// nothing exists at `support` (whole, through a temporary folder, so that a copy cut off
+// by a crash is never taken for the user folder; file by file where that cannot be done),
+// and copies in any template file missing from an existing folder. Never overwrites a
+// file. Problems are reported on standard error.
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource);
 
 // Removes the temporary files that a save cut off before its rename left in `support`

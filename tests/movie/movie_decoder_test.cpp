@@ -18,7 +18,7 @@ Rgb colourAt(plat::MovieDecoder& d, int x, int y) {
     const int pitch = d.width() * 3;
     std::vector<std::uint8_t> rgb(std::size_t(pitch) * d.height());
     EXPECT_TRUE(d.copyFrame(rgb.data(), d.width(), d.height(), pitch));
-    return movie_fixture::pixelAt(rgb, pitch, x, y);
+    return movie_fixture::pixelAt(rgb.data(), pitch, x, y);
 }
 
 int shownFrame(plat::MovieDecoder& d) { return movie_fixture::colourIndex(colourAt(d, d.width() * 3 / 4, d.height() * 3 / 4)); }
@@ -99,9 +99,9 @@ TEST_F(DecoderFixture, ThePictureGoesTopLeftAndNothingOutsideItIsTouched) {
             }
         }
         for (std::size_t i = std::size_t(c.pitch) * c.bufHeight; i < buffer.size(); ++i) ASSERT_EQ(buffer[i], kUntouched);
-        EXPECT_TRUE(movie_fixture::near(movie_fixture::pixelAt(buffer, c.pitch, 0, 0), {255, 255, 255}));
+        EXPECT_TRUE(movie_fixture::near(movie_fixture::pixelAt(buffer.data(), c.pitch, 0, 0), {255, 255, 255}));
         if (w > 40) {
-            EXPECT_TRUE(movie_fixture::near(movie_fixture::pixelAt(buffer, c.pitch, 50, 40), movie_fixture::kColours[0]));
+            EXPECT_TRUE(movie_fixture::near(movie_fixture::pixelAt(buffer.data(), c.pitch, 50, 40), movie_fixture::kColours[0]));
         }
     }
 }

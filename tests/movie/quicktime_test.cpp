@@ -45,7 +45,7 @@ protected:
         for (int i = 0; i < ticks; ++i) plat::waitTimer();
     }
 
-    static Rgb at(const TPixmap& p, int x, int y) { return movie_fixture::pixelAt(p.pixels, p.pitch, x, y); }
+    static Rgb at(const TPixmap& p, int x, int y) { return movie_fixture::pixelAt(p.pixels.data(), p.pitch, x, y); }
     static int shown(const TPixmap& p, int width, int height) {
         return movie_fixture::colourIndex(at(p, width * 3 / 4, height * 3 / 4));
     }
@@ -349,4 +349,123 @@ TEST(MovieModule, SmallFunctions) {
     EXPECT_EQ(CreatePixmap(0, 10), nullptr);
     EXPECT_EQ(CreatePixmap(960, 640)->pitch, 2880);
     EXPECT_EQ(CreatePixmap(1, 1)->pitch, 4);
+}
+
+namespace {
+
+// The same movie played decoded (frames drawn) and in a run that draws none of its
+// frames, each on the headless clock: when it ends, what its header gives, whether the
+// libraries decoded anything.
+struct PlayedMovie {
+    int width = 0, height = 0;
+    double duration = 0, frameDuration = 0;
+    int sampleRate = 0, channels = 0;
+    int endTick = -1;
+    bool stayedUndecoded = false;
+};
+
+PlayedMovie PlayToTheEnd(const std::string& path, bool undrawn, int skipAtTick) {
+    plat::headless::Options options;
+    options.script = "30000 end\n";
+    options.drawOnlyForShots = undrawn;
+    plat::headless::configure(options);
+    plat::init(plat::Backend::Headless);
+    plat::createTimer(60);
+    PlayedMovie played;
+    {
+        const PixmapRef pixmap = CreatePixmap(64, 48);
+        TQuickTime movie;
+        EXPECT_EQ(movie.LoadMovieToPixmap(path, pixmap, 0, 0), 1);
+        const plat::MovieDecoder& d = *movie.myQTClass->movie;
+        played = {d.width(), d.height(), d.duration(), d.frameDuration(), d.sampleRate(), d.channels()};
+        movie.StartMovie();
+        for (int tick = 0; tick < 60 * 60 && played.endTick < 0; ++tick) {
+            if (tick == skipAtTick) movie.SetMovieTime(std::int32_t(d.duration() * kMovieTimeScale) - 50);
+            plat::waitTimer();
+            movie.UpdateMovie(0);
+            if (movie.IsMovieDone()) played.endTick = tick;
+        }
+        played.stayedUndecoded = d.undecoded();
+    }
+    EXPECT_EQ(plat::liveMovieDecoderCount(), 0);
+    EXPECT_EQ(plat::liveStreamCount(), 0);
+    plat::shutdown();
+    return played;
+}
+
+}  // namespace
+
+// A run that draws nothing never decodes a movie whose header states its facts: the
+// header gives what the libraries give, and the movie ends on the same tick, played
+// through or skipped to near its end. A header that leaves facts out (Matroska's is not
+// read) still plays decoded.
+TEST(UndrawnMovies, PlayFromTheirHeaderAndEndOnTheDecodedTick) {
+    TempFolder dir;
+    struct Case {
+        const char* what;
+        std::string path;
+        bool fromTheHeader;
+        int skipAtTick;
+    };
+    std::vector<Case> cases;
+    const std::pair<const char*, Shape> shapes[] = {
+        {"picture only", {64, 48, 10, 12, 0, 2}},
+        {"stereo sound", {64, 48, 24, 30, 44100, 2}},
+        {"mono sound, odd rate", {96, 64, 25, 20, 22050, 1}},
+        {"compressed sound", {64, 48, 10, 20, 44100, 2, true}},
+    };
+    for (const auto& [what, shape] : shapes) {
+        const std::string path = dir.path() + what + std::string(".mov");
+        ASSERT_TRUE(movie_fixture::writeMovie(path, shape));
+        cases.push_back({what, path, true, -1});
+    }
+    cases.push_back({"the game's intro", testing_support::dataFolder() + "intro.mov", true, -1});
+    cases.push_back({"the game's intro, skipped", testing_support::dataFolder() + "intro.mov", true, 20});
+    const std::string mkv = dir.path() + "header.mkv";
+    ASSERT_TRUE(movie_fixture::writeMovie(mkv, {64, 48, 10, 12, 8000, 1}));
+    cases.push_back({"Matroska", mkv, false, -1});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlayedMovie decoded = PlayToTheEnd(c.path, false, c.skipAtTick);
+        const PlayedMovie undrawn = PlayToTheEnd(c.path, true, c.skipAtTick);
+        EXPECT_FALSE(decoded.stayedUndecoded);
+        EXPECT_EQ(undrawn.stayedUndecoded, c.fromTheHeader);
+        EXPECT_EQ(undrawn.width, decoded.width);
+        EXPECT_EQ(undrawn.height, decoded.height);
+        EXPECT_EQ(undrawn.duration, decoded.duration);
+        EXPECT_EQ(undrawn.frameDuration, decoded.frameDuration);
+        EXPECT_EQ(undrawn.sampleRate, decoded.sampleRate);
+        EXPECT_EQ(undrawn.channels, decoded.channels);
+        EXPECT_GE(decoded.endTick, 0);
+        EXPECT_EQ(undrawn.endTick, decoded.endTick);
+    }
+}
+
+// What only the libraries could tell apart is left to them: a copy of a movie whose
+// header comes after its pictures, cut off, and one whose header was cut off.
+TEST(UndrawnMovies, ACutOffFileIsNotTakenAtItsHeadersWord) {
+    TempFolder dir;
+    const std::string whole = dir.path() + "whole.mov";
+    ASSERT_TRUE(movie_fixture::writeMovie(whole, {64, 48, 10, 40, 8000, 1}));
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(plat::readWholeFile(whole, bytes));
+    plat::headless::Options options;
+    options.drawOnlyForShots = true;
+    plat::headless::configure(options);
+    plat::init(plat::Backend::Headless);
+    for (const std::size_t keep : {bytes.size() - 1, bytes.size() / 2}) {
+        SCOPED_TRACE(keep);
+        const std::string cut = dir.path() + "cut.mov";
+        ASSERT_TRUE(plat::writeFileAtomic(cut, bytes.data(), keep));
+        plat::MovieDecoder d;
+        if (d.open(cut)) {
+            EXPECT_FALSE(d.undecoded());
+        }
+    }
+    plat::MovieDecoder d;
+    ASSERT_TRUE(d.open(whole));
+    EXPECT_TRUE(d.undecoded()) << "the whole file is";
+    d.close();
+    plat::shutdown();
 }

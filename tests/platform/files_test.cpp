@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/files.h"
 #include "support/test_support.h"
 
@@ -112,6 +115,44 @@ TEST(Folders, CopyFillsInOnlyWhatIsMissing) {
     EXPECT_EQ(got, std::vector<std::uint8_t>{2});
     EXPECT_EQ(plat::fileType(dst + "sub"), plat::FileType::Folder);
     EXPECT_EQ(plat::fileType(dst + "none"), plat::FileType::None);
+}
+
+// A whole copy appears at once or not at all, and clears away the temporary folders of
+// copies whose process is gone, never those of a copy still running.
+TEST(Folders, AWholeCopyAppearsOnlyWhole) {
+    TempFolder dir;
+    const std::string src = dir.path() + "src/";
+    ASSERT_TRUE(plat::makeFolders(src + "sub"));
+    const std::uint8_t a[] = {1, 2, 3}, b[] = {4};
+    ASSERT_TRUE(plat::writeFileAtomic(src + "a.dat", a, 3));
+    ASSERT_TRUE(plat::writeFileAtomic(src + "sub/b.dat", b, 1));
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string abandoned = dir.path() + "dst.tmp-" + std::to_string(gone);
+    const std::string running = dir.path() + "dst.tmp-" + std::to_string(::getppid());
+    ASSERT_TRUE(plat::makeFolders(abandoned));
+    ASSERT_TRUE(plat::makeFolders(running));
+
+    ASSERT_TRUE(plat::copyFolderWhole(src, dir.path() + "dst/"));
+    std::vector<std::uint8_t> got;
+    ASSERT_TRUE(plat::readWholeFile(dir.path() + "dst/a.dat", got));
+    EXPECT_EQ(got, std::vector<std::uint8_t>({1, 2, 3}));
+    ASSERT_TRUE(plat::readWholeFile(dir.path() + "dst/sub/b.dat", got));
+    EXPECT_EQ(got, std::vector<std::uint8_t>{4});
+    EXPECT_EQ(plat::listFolder(dir.path()),
+              (std::vector<std::string>{"dst", "dst.tmp-" + std::to_string(::getppid()), "src"}));
+
+    // A folder already there (another start's copy) is left as it is.
+    const std::uint8_t own[] = {9};
+    ASSERT_TRUE(plat::writeFileAtomic(dir.path() + "dst/a.dat", own, 1));
+    EXPECT_FALSE(plat::copyFolderWhole(src, dir.path() + "dst"));
+    ASSERT_TRUE(plat::readWholeFile(dir.path() + "dst/a.dat", got));
+    EXPECT_EQ(got, std::vector<std::uint8_t>{9});
+    EXPECT_EQ(plat::listFolder(dir.path()).size(), 3u) << "no temporary folder is left behind";
+    EXPECT_FALSE(plat::copyFolderWhole(dir.path() + "missing/", dir.path() + "other/"));
+    EXPECT_EQ(plat::fileType(dir.path() + "other"), plat::FileType::None);
 }
 
 TEST(Folders, UserFolderFollowsXdgDataHome) {

@@ -56,8 +56,8 @@ bool writeMovie(const std::string& path, const Shape& shape) {
     return writer.close();
 }
 
-Rgb pixelAt(const std::vector<std::uint8_t>& rgb, int pitch, int x, int y) {
-    const std::uint8_t* p = &rgb[std::size_t(y) * pitch + std::size_t(x) * 3];
+Rgb pixelAt(const std::uint8_t* rgb, int pitch, int x, int y) {
+    const std::uint8_t* p = rgb + std::size_t(y) * std::size_t(pitch) + std::size_t(x) * 3;
     return {p[0], p[1], p[2]};
 }
 

@@ -39,7 +39,7 @@ std::int16_t soundSample(std::int64_t n, int channel);
 bool writeMovie(const std::string& path, const Shape& shape);
 
 // The colour at (x, y) of a decoded RGB buffer.
-Rgb pixelAt(const std::vector<std::uint8_t>& rgb, int pitch, int x, int y);
+Rgb pixelAt(const std::uint8_t* rgb, int pitch, int x, int y);
 // True when two colours agree within the codec's tolerance.
 bool near(const Rgb& a, const Rgb& b, int tolerance = 16);
 // Which frame's colour this is, or -1.
