@@ -1,5 +1,6 @@
-// The display: a window with an accelerated renderer, or (headless) SDL's software
-// renderer drawing into an offscreen surface of the same size. Both go through one
+// The display: a window with an accelerated renderer (SDL's software renderer where
+// OpenGL would itself be drawn in software), or (headless) SDL's software renderer
+// drawing into an offscreen surface of the same size. Both go through one
 // SDL_Renderer, so everything draws the same way on either.
 //
 // A frame is drawn into a frame target: the window's area at the canvas's scale times the
@@ -204,6 +205,41 @@ bool openHeadless(int w, int h) {
     return true;
 }
 
+// KESTROVA_RENDERER=opengl or =software makes the choice below by hand: to try the other
+// one where the usual one misbehaves, and for the tests of each.
+constexpr const char* kOpenGL = "opengl";
+constexpr const char* kSoftware = "software";
+std::string chosenRenderer() {
+    const char* chosen = std::getenv("KESTROVA_RENDERER");
+    return chosen ? chosen : "";
+}
+
+// Whether the current OpenGL context is drawn by the processor (no graphics card, or a
+// virtual display): Mesa's rasterizers name themselves so.
+bool rasterizesInSoftware() {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string renderer(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (renderer.find(software) != std::string::npos) return true;
+    return false;
+}
+
+// Where OpenGL itself runs on the processor, it costs ten times the frame's own drawing
+// to put a frame through it (13 to 20 ms a frame under a virtual display, against 1 to
+// 1.5 ms this way): SDL's software renderer, the one headless runs use, draws straight
+// into the window's pixels, which go to the display through shared memory rather than
+// through OpenGL (SDL's default for a window's pixels on X11). Frames are then shown
+// without waiting for the screen's refresh; the game's own timer paces them.
+SDL_Renderer* drawInSoftware(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, kSoftware);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 bool openWindow(int w, int h, bool fullscreen, bool waitForRefresh) {
     const detail::DisplayWait wait;
     // A headless run shown in a window starts the video system only here.
@@ -213,9 +249,18 @@ bool openWindow(int w, int h, bool fullscreen, bool waitForRefresh) {
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     g.window = SDL_CreateWindow(detail::appTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!g.window) return false;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    g.renderer = SDL_CreateRenderer(g.window, -1,
-                                    SDL_RENDERER_ACCELERATED | (waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
+    const std::string chosen = chosenRenderer();
+    if (chosen == kSoftware) {
+        g.renderer = drawInSoftware(g.window);
+    } else {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        g.renderer = SDL_CreateRenderer(g.window, -1,
+                                        SDL_RENDERER_ACCELERATED | (waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (g.renderer && chosen != kOpenGL && rasterizesInSoftware()) {
+            SDL_DestroyRenderer(g.renderer);
+            g.renderer = drawInSoftware(g.window);
+        }
+    }
     if (!g.renderer) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
         g.renderer = SDL_CreateRenderer(g.window, -1, 0);

@@ -11,6 +11,7 @@
 
 #include "platform/app.h"
 #include "platform/display.h"
+#include "platform/layers.h"
 #include "support/test_support.h"
 
 namespace {
@@ -54,6 +55,8 @@ void DrawFrame(plat::Font font, plat::Image picture, bool onFrame, float scale) 
     plat::drawText(kLabelX, kSecondY, kLabel);
 }
 
+void DrawLabelsAroundAPicture(bool software);
+
 }  // namespace
 
 TEST(TextureBinding, ALabelAfterAPictureOffTheFrameShowsItsOwnGlyphsInARealWindow) {
@@ -62,8 +65,22 @@ TEST(TextureBinding, ALabelAfterAPictureOffTheFrameShowsItsOwnGlyphsInARealWindo
         case testing_support::WindowRun::Elsewhere: return;
         case testing_support::WindowRun::Here: break;
     }
+    // Each renderer a window may draw with: OpenGL on a graphics card, SDL's own where
+    // OpenGL would be drawn in software.
+    for (const bool software : {false, true}) {
+        SCOPED_TRACE(software ? "software" : "opengl");
+        setenv("KESTROVA_RENDERER", software ? "software" : "opengl", 1);
+        DrawLabelsAroundAPicture(software);
+    }
+    unsetenv("KESTROVA_RENDERER");
+}
+
+namespace {
+
+void DrawLabelsAroundAPicture(bool software) {
     plat::init(plat::Backend::Window);
     ASSERT_TRUE(plat::openDisplay({kWidth, kHeight, false, false, false}));
+    ASSERT_EQ(plat::detail::softwareRenderer(), software) << "the window draws with the renderer asked for";
     const plat::Font font = plat::loadFont(std::string(KESTROVA_FONT_DIR) + "/LiberationSans-Bold.ttf", 20, true, false);
     ASSERT_NE(font, 0);
     const plat::Image picture = RedPicture();
@@ -82,3 +99,5 @@ TEST(TextureBinding, ALabelAfterAPictureOffTheFrameShowsItsOwnGlyphsInARealWindo
     }
     plat::shutdown();
 }
+
+}  // namespace
