@@ -46,19 +46,25 @@ namespace {
 
 constexpr const char* kUnfinishedMark = ".tmp-";
 
+// Writes the whole buffer, through interruptions and short writes.
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 // Writes a whole buffer to a new file, with no flush to disk: for a folder that is made
 // durable as a whole.
 bool writeNewFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    return ::close(fd) == 0 && done == size;
+    const bool written = writeAll(fd, data, size);
+    return ::close(fd) == 0 && written;
 }
 
 // Copies the files src holds that dst lacks, each through `write`.
@@ -317,14 +323,7 @@ bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::siz
     const std::string temp = path + kUnfinishedMark + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    const bool written = done == size && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());

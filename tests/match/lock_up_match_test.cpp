@@ -27,18 +27,7 @@ constexpr int kPlayer = 1, kOpponent = 2;
 constexpr long long kStart = 1, kBell = 300, kLength = 6000;
 constexpr int kSlamHeight = 30;
 
-// Grab, then punch with up held once the lock-up allows a choice: the ticks after the
-// start on which each key goes down and up.
-constexpr long long kGrabDown = kBell + 5, kGrabUp = kBell + 8, kUpDown = kBell + 45, kPunchDown = kBell + 50,
-                    kPunchUp = kBell + 53, kUpUp = kBell + 54;
-std::string keys() {
-    return KeyScript(kStart, {{kGrabDown, "down S"},
-                              {kGrabUp, "up S"},
-                              {kUpDown, "down Up"},
-                              {kPunchDown, "down A"},
-                              {kPunchUp, "up A"},
-                              {kUpUp, "up Up"}});
-}
+constexpr SlamKeys kSlam = SlamKeysAfter(kBell);
 
 struct Seen {
     bool placed = false;
@@ -77,7 +66,7 @@ void watch() {
 
 class LockUpMatch : public MatchTest {
 protected:
-    static void SetUpTestSuite() { SetUpTestSuiteWith(keys()); }
+    static void SetUpTestSuite() { SetUpTestSuiteWith(SlamScript(kStart, kSlam)); }
 };
 
 TEST_F(LockUpMatch, ThePlayerLocksUpAndSlamsAndTheComputerAnswersWithMovesOfItsOwn) {
@@ -99,10 +88,10 @@ TEST_F(LockUpMatch, ThePlayerLocksUpAndSlamsAndTheComputerAnswersWithMovesOfItsO
     // The order of things; how many ticks the grab and the slam take is the card
     // traces' to keep. The punch comes when the lock-up may choose, and is taken while
     // it is held down.
-    EXPECT_GT(seen.lockedAt, kGrabDown) << "the grab locks up";
-    EXPECT_LT(seen.lockedAt, kPunchDown);
-    EXPECT_GE(seen.slamAt, kPunchDown) << "the punch with up held plays the slam";
-    EXPECT_LE(seen.slamAt, kPunchUp);
+    EXPECT_GT(seen.lockedAt, kSlam.grabDown) << "the grab locks up";
+    EXPECT_LT(seen.lockedAt, kSlam.punchDown);
+    EXPECT_GE(seen.slamAt, kSlam.punchDown) << "the punch with up held plays the slam";
+    EXPECT_LE(seen.slamAt, kSlam.punchUp);
     EXPECT_EQ(seen.slamEndedAt - seen.slamAt, CardLength(kMoveBodySlam)) << "the match plays the whole card";
     EXPECT_EQ(seen.victimAnimAfter, kAnimLying) << "the opponent lies after the slam";
     EXPECT_NE(seen.computerMove, 0) << "the computer grabbed the player and chose a move";

@@ -152,6 +152,15 @@ std::string KeyScript(long long start, std::initializer_list<KeyAt> keys) {
     return script;
 }
 
+std::string SlamScript(long long start, const SlamKeys& k) {
+    return KeyScript(start, {{k.grabDown, "down S"},
+                             {k.grabUp, "up S"},
+                             {k.upDown, "down Up"},
+                             {k.punchDown, "down A"},
+                             {k.punchUp, "up A"},
+                             {k.upUp, "up Up"}});
+}
+
 int CardLength(int move) {
     const card::MoveCard* c = FindCard(move);
     EXPECT_NE(c, nullptr) << "no card plays move " << move;

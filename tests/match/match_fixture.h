@@ -53,6 +53,16 @@ struct KeyAt {
 // The lines as a headless input script has them, on the platform's clock from start.
 std::string KeyScript(long long start, std::initializer_list<KeyAt> keys);
 
+// Grab, then punch with up held once the lock-up allows a choice (the body slam): the
+// ticks on which each key goes down and up.
+struct SlamKeys {
+    long long grabDown, grabUp, upDown, punchDown, punchUp, upUp;
+};
+constexpr SlamKeys SlamKeysAfter(long long bell) {
+    return {bell + 5, bell + 8, bell + 45, bell + 50, bell + 53, bell + 54};
+}
+std::string SlamScript(long long start, const SlamKeys& k);
+
 // The match's per-slot, team, item, weapon and explosion state all back to zero and the
 // frame table as read, as in a program just started.
 void ClearMatchState();

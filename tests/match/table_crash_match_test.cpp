@@ -29,16 +29,7 @@ constexpr int kLandingTick = 50, kLyingFrom = 61;
 constexpr float kRefereeAside = -120, kRefereeBehind = 50;
 constexpr int kCaving = 3, kPile = 1;   // the table strip's cells
 
-constexpr long long kGrabDown = kBell + 5, kGrabUp = kBell + 8, kUpDown = kBell + 45, kPunchDown = kBell + 50,
-                    kPunchUp = kBell + 53, kUpUp = kBell + 54;
-std::string keys() {
-    return KeyScript(kStart, {{kGrabDown, "down S"},
-                              {kGrabUp, "up S"},
-                              {kUpDown, "down Up"},
-                              {kPunchDown, "down A"},
-                              {kPunchUp, "up A"},
-                              {kUpUp, "up Up"}});
-}
+constexpr SlamKeys kSlam = SlamKeysAfter(kBell);
 
 bool placed = false, tableDown = false;
 
@@ -73,7 +64,7 @@ void watch() {
 
 class TableCrashMatch : public MatchTest {
 protected:
-    static void SetUpTestSuite() { SetUpTestSuiteWith(keys()); }
+    static void SetUpTestSuite() { SetUpTestSuiteWith(SlamScript(kStart, kSlam)); }
 };
 
 }  // namespace
