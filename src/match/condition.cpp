@@ -142,7 +142,7 @@ void specialState(int i) {
     attSkl[i] = kSpecialSkill;
 }
 
-// Only the finishers performed in the special state spend its budget.
+// Only the special moves performed in the special state spend its budget.
 void specialStateEnd(int i) {
     pSpecialTim[i] = std::max(pSpecialTim[i], 0);
     if (pSpecialTim[i] != 0 || pSpecial[i] != 1) return;

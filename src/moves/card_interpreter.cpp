@@ -154,7 +154,7 @@ bool effect(const MoveCard& c, const Step& s, int a, int v) {
         break;
     case Op::Crowd: MoveCrowdReaction(a, s.crowdFrom); break;
     case Op::HeavyPop: Pop(a, kCrowdCheer, Rnd(kHeavyPopFrom, Popularity(a))); break;
-    case Op::FinisherPop: Pop(a, kCrowdCheer, Popularity(a)); break;
+    case Op::SpecialPop: Pop(a, kCrowdCheer, Popularity(a)); break;
     case Op::VictimCrowd: if (victim) CrowdReaction(v); break;
     case Op::Cut: if (victim) Blade(v, s.cutChance); break;
     case Op::DeadFrame: if (victim) pDeadFrame[v] = s.deadFrame; break;
@@ -164,7 +164,7 @@ bool effect(const MoveCard& c, const Step& s, int a, int v) {
         pDT[v] += HealthLost(v);
         pSpecialTim[a] -= s.spend;
         break;
-    case Op::FinisherCost: pSpecialTim[a] -= s.spend; break;
+    case Op::SpecialCost: pSpecialTim[a] -= s.spend; break;
     case Op::RopeExit:
         if (ThrowRopeExit(c.move, a, v)) return false;
         break;

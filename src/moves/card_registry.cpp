@@ -32,9 +32,9 @@ constexpr CardGroup kGroups[] = {
     {SpecialOverheadSlamCards, CardChain::Special},
     {SpecialDriverCards, CardChain::Special},
     {SpecialDiveCards, CardChain::Special},
-    {FinisherFaceFirstCards, CardChain::Special},
-    {FinisherLiftCards, CardChain::Special},
-    {FinisherTakedownCards, CardChain::Special},
+    {SpecialFaceFirstCards, CardChain::Special},
+    {SpecialLiftCards, CardChain::Special},
+    {SpecialTakedownCards, CardChain::Special},
     {GroundThrowCards, CardChain::Ground},
 };
 

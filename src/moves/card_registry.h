@@ -27,9 +27,9 @@ std::span<const card::MoveCard> SpecialSuplexCards();        // special suplexes
 std::span<const card::MoveCard> SpecialOverheadSlamCards();  // press slam, chokeslams, whip
 std::span<const card::MoveCard> SpecialDriverCards();        // ducked under and driven down
 std::span<const card::MoveCard> SpecialDiveCards();          // moonsault, frog splash
-std::span<const card::MoveCard> FinisherFaceFirstCards();   // specials down face or head first
-std::span<const card::MoveCard> FinisherLiftCards();        // specials lifted high, down on the back
-std::span<const card::MoveCard> FinisherTakedownCards();    // specials taken down without a lift
+std::span<const card::MoveCard> SpecialFaceFirstCards();   // specials down face or head first
+std::span<const card::MoveCard> SpecialLiftCards();        // specials lifted high, down on the back
+std::span<const card::MoveCard> SpecialTakedownCards();    // specials taken down without a lift
 std::span<const card::MoveCard> GroundThrowCards();   // thrown from a grip on a downed man
 
 // The move routine whose chain plays a card: the standing moves and the specials are

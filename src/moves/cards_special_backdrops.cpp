@@ -2,7 +2,7 @@
 // where he stood: the belly-to-belly brainbuster, the German brainbuster, the double
 // underhook DDT and the burning hammer.
 #include "moves/card_registry.h"
-#include "moves/finisher_phrases.h"
+#include "moves/special_phrases.h"
 #include "state/move_numbers.h"
 
 using namespace card;

@@ -1,7 +1,7 @@
 // The special moves that open with a kick to the gut while both still stand where the
 // lock-up left them: the stunner and the kick-in DDT.
 #include "moves/card_registry.h"
-#include "moves/finisher_phrases.h"
+#include "moves/special_phrases.h"
 #include "state/move_numbers.h"
 
 using namespace card;

@@ -1,7 +1,7 @@
 // The special moves in which the attacker leaps onto his man lying on the mat: the
 // moonsault and the frog splash.
 #include "moves/card_registry.h"
-#include "moves/finisher_phrases.h"
+#include "moves/special_phrases.h"
 #include "state/anim_numbers.h"
 #include "state/move_numbers.h"
 
@@ -22,7 +22,7 @@ constexpr auto kMoonsault = Append(Steps({
     Row(60, P(883, 125, -20, 1, Opp), P(833, 117, 9, -1, Opp)),
     // Struck while the attacker is still in the air: the tick shows row 50.
     At(60),
-}), kSplashFinisher, Steps({
+}), kSplashSpecial, Steps({
     Row(70, P(867, 140, 17, 1, Opp), P(829, 117, 17, -1, Opp)),
 }));
 
@@ -42,7 +42,7 @@ constexpr auto kFrogSplash = Append(Steps({
     RowVictimIn(105, P(877, 63, -33, 1, Same), kLaidOutWrithing, kAnimLying),
     Row(115, P(473, 95, -6, 1, Same), P(831, 100, 17, -1, Opp)),
     At(115),
-}), kSplashFinisher, Steps({
+}), kSplashSpecial, Steps({
     Row(130, P(896, 158, 0, 1, Same), P(829, 100, 17, -1, Opp)),
     Row(140, P(834, 180, 0, 1, Same), P(829, 100, 17, -1, Opp)),
 }));

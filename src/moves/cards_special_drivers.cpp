@@ -1,7 +1,7 @@
 // The special moves that duck under the victim, hoist him and drive him down in front:
 // the Quenlit driver, the tombstone, the Olympic slam and the tornado drop.
 #include "moves/card_registry.h"
-#include "moves/finisher_phrases.h"
+#include "moves/special_phrases.h"
 #include "state/move_numbers.h"
 
 using namespace card;
@@ -30,8 +30,8 @@ constexpr auto kQuenlitDriver = Append(kUpsideDown, Steps({
     Row(75, P(754, 0, -5, 1, Same), P(871, 18, -84, -1, Same)),
     Row(90, P(805, 5, 49, 1, Same), P(890, 32, -31, -1, Same)),
     At(90),
-}), kDropFinisher, Steps({
-    Cut(10), DeadFrame(375), FinisherCost(),
+}), kDropSpecial, Steps({
+    Cut(10), DeadFrame(375), SpecialCost(),
     Row(110, P(817, 5, 49, 1, Same), P(904, 55, 7, -2, Same)),
 }));
 
@@ -40,8 +40,8 @@ constexpr auto kTombstone = Append(kUpsideDown, Steps({
     Row(70, P(720, 5, 2, 1, Same), P(902, 18, -52, -2, Same)),
     Row(95, P(773, 13, -25, 1, Same), P(900, 21, -72, -2, Same)),
     At(110),
-}), kDropFinisher, Steps({
-    Cut(10), DeadFrame(375), FinisherCost(),
+}), kDropSpecial, Steps({
+    Cut(10), DeadFrame(375), SpecialCost(),
     Row(110, P(771, 25, 21, 1, Same), P(894, 37, -23, -2, Same)),
     Row(130, P(875, 30, 0, 1, Same), P(829, 70, 16, -1, Same)),
 }));
@@ -52,8 +52,8 @@ constexpr auto kOlympicSlam = Append(kOnTheShoulder, Steps({
     Row(65, P(764, 20, 2, 1, Opp), P(874, 36, -80, 0, Same)),
     Row(80, P(833, 44, -28, 0, Opp), P(904, 79, -15, 0, Same)),
     At(90),
-}), kDropFinisher, Steps({
-    DeadFrame(370), FinisherCost(),
+}), kDropSpecial, Steps({
+    DeadFrame(370), SpecialCost(),
     Row(90, P(834, 52, -8, 0, Opp), P(833, 91, 10, 0, Same)),
     Row(110, P(832, 52, 18, 0, Opp), P(836, 91, 18, 0, Same)),
 }));
@@ -63,8 +63,8 @@ constexpr auto kTornadoDrop = Append(kOnTheShoulder, Steps({
     Row(70, P(762, 19, 0, 1, Same), P(904, 41, -54, -1, Same)),
     Row(85, P(805, 18, 20, 1, Same), P(856, 52, -30, -1, Same)),
     At(95),
-}), kDropFinisher, Steps({
-    DeadFrame(370), FinisherCost(),
+}), kDropSpecial, Steps({
+    DeadFrame(370), SpecialCost(),
     Row(95, P(809, 30, 49, 1, Same), P(836, 66, 13, -1, Same)),
 }));
 

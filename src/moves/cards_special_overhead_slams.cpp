@@ -1,7 +1,7 @@
 // The special moves that hold the victim up overhead and bring him down in front: the
 // super press slam, the chokeslam, the kneeling chokeslam and the human whip.
 #include "moves/card_registry.h"
-#include "moves/finisher_phrases.h"
+#include "moves/special_phrases.h"
 #include "state/move_numbers.h"
 
 using namespace card;
@@ -25,13 +25,13 @@ constexpr auto kSuperPressSlam = Steps({
     Row(95, kPressedUp, kPressedUpVictim),
     Row(115, kPressedHigh, kPressedHighVictim),
     // The crowd answers the attacker whether or not he still holds anyone.
-    AtUnguarded(115), FinisherPop(),
+    AtUnguarded(115), SpecialPop(),
     Row(135, kPressedUp, kPressedUpVictim),
     Row(155, kPressedHigh, kPressedHighVictim),
     Row(175, P(700, 8, 0, 1, Same), P(888, 42, -88, -1, Same)),
     Row(185, P(951, 5, 0, 1, Same), P(896, 66, -12, -1, Same)),
     At(195), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(13), Down(), DownTime(220, 4),
-        Smash(), Heat(7, 5), FinisherPop(), DeadFrame(370), FinisherCost(),
+        Smash(), Heat(7, 5), SpecialPop(), DeadFrame(370), SpecialCost(),
     Row(195, P(950, 5, 0, 1, Same), P(860, 79, 14, -1, Same)),
 });
 
@@ -70,7 +70,7 @@ constexpr auto kHumanWhip = Append(kByTheThroat, Steps({
     Steer(51, 94, 1),
     Row(95, P(952, -2, -4, 0, Same), P(896, 54, -26, -1, Same)),
     At(110),
-}), kSplashFinisher, Steps({
+}), kSplashSpecial, Steps({
     Row(110, P(795, 6, 19, 0, Same), P(833, 71, 4, -1, Same)),
 }));
 

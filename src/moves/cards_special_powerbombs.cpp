@@ -1,7 +1,7 @@
 // The special moves that start with the victim bent over in front and hoisted: the
 // pull-driver, the double underhook facebuster and the thunder fire powerbomb.
 #include "moves/card_registry.h"
-#include "moves/finisher_phrases.h"
+#include "moves/special_phrases.h"
 #include "state/move_numbers.h"
 
 using namespace card;
@@ -35,7 +35,7 @@ constexpr auto kDoubleUnderhookFacebuster = Append(kUnderhooks, Steps({
     Row(85, P(777, -24, -16, 1, Same), P(873, 5, -28, -1, Opp)),
     Row(100, P(778, -42, 0, 1, Same), P(882, -13, -10, -1, Opp)),
     At(110), Sound(Snd::Fall), Sound(Snd::Impact), Pain(3), StunOut(), Damage(15), Down(), DownTime(220, 4),
-        Smash(), Heat(7, 5), FinisherPop(), Cut(5), DeadFrame(375), FinisherCost(),
+        Smash(), Heat(7, 5), SpecialPop(), Cut(5), DeadFrame(375), SpecialCost(),
     Row(110, P(778, -61, 20, 1, Same), P(862, -27, 13, -1, Opp)),
 }));
 
@@ -49,7 +49,7 @@ constexpr auto kThunderFirePowerbomb = Append(kBentOver, Steps({
     Row(125, P(878, 59, 0, 1, Same), P(896, 97, 4, -2, Opp)),
     // The landing first, so what lies under the victim counts towards its down time.
     At(125), Sound(Snd::Fall), Smash(), Sound(Snd::Impact), Pain(3), StunOut(), Damage(15), Down(),
-        DownTime(220, 4), Heat(7, 5), Crowd(0.1f), DeadFrame(370), FinisherCost(),
+        DownTime(220, 4), Heat(7, 5), Crowd(0.1f), DeadFrame(370), SpecialCost(),
     Row(145, P(875, 59, 0, 1, Same), P(860, 112, 17, -2, Opp)),
 }));
 

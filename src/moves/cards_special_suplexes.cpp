@@ -1,7 +1,7 @@
 // The special suplexes that bring the victim down in front: the sitting front
 // suplex, the sambo suplex and the suplex Kestrova.
 #include "moves/card_registry.h"
-#include "moves/finisher_phrases.h"
+#include "moves/special_phrases.h"
 #include "state/move_numbers.h"
 
 using namespace card;
@@ -22,9 +22,9 @@ constexpr auto kSittingFrontSuplex = Append(kStraightUp, Steps({
     Steer(35, 49, 1),
     Row(70, P(737, -6, 2, 1, Same), P(883, 9, -90, -1, Opp)),
     Row(85, P(758, -4, 0, 1, Same), P(882, 57, -30, -1, Opp)),
-    // A finisher's landing, so its cost is taken even from a grapple button.
-    At(95), Sound(Snd::Fall), Sound(Snd::Hit, 1), FinisherCost(), Pain(3), StunOut(), Damage(12), Down(),
-        DownTime(220, 4), Smash(), Heat(0, 5), FinisherPop(), Cut(20), DeadFrame(375),
+    // A special move's landing, so its cost is taken even from a grapple button.
+    At(95), Sound(Snd::Fall), Sound(Snd::Hit, 1), SpecialCost(), Pain(3), StunOut(), Damage(12), Down(),
+        DownTime(220, 4), Smash(), Heat(0, 5), SpecialPop(), Cut(20), DeadFrame(375),
     Row(95, P(810, 1, 49, 1, Same), P(862, 62, 18, -1, Opp)),
 }));
 
@@ -52,8 +52,8 @@ constexpr auto kSamboSuplex = Append(Steps({
     Row(90, P(876, 42, -42, 2, Same), P(835, 42, -48, -1, Opp)),
     Row(100, P(876, 50, -17, 2, Same), P(835, 50, -22, -1, Opp)),
     At(110),
-}), kDropFinisher, Steps({
-    DeadFrame(370), FinisherCost(),
+}), kDropSpecial, Steps({
+    DeadFrame(370), SpecialCost(),
     Row(110, P(862, 70, 12, 2, Same), P(859, 72, 15, -1, Opp)),
 }));
 

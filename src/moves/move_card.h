@@ -43,11 +43,11 @@
 //       StunOut() victim's stun points 0; Damage(d); Down(); DownTime(base, mul, k)
 //       sets the victim's down time to (base - health) * mul + k; Heat(a, v) raises the
 //       attacker's momentum by a and lowers the victim's by v; Crowd(lo) the usual
-//       crowd reaction with a volume from [lo, popularity); HeavyPop(); FinisherPop();
+//       crowd reaction with a volume from [lo, popularity); HeavyPop(); SpecialPop();
 //       VictimCrowd() the crowd's usual reaction to the victim (as on a botch);
 //       Cut(c) the victim's cut roll; DeadFrame(f); SpecialBonus(spend) when the
 //       attacker is in the special state (5 more damage, more down time, spend ticks of
-//       his special budget); FinisherCost(n); RopeExit() the throws' rope test (a pass
+//       his special budget); SpecialCost(n); RopeExit() the throws' rope test (a pass
 //       hands both wrestlers on and ends the move at once).
 //   End{after, attacker anim, ...}   on the first tick with T > after: the hand-over
 //       (see End below for what each field changes).
@@ -117,12 +117,12 @@ enum class Op : std::uint8_t {
     Heat,
     Crowd,
     HeavyPop,
-    FinisherPop,
+    SpecialPop,
     VictimCrowd,
     Cut,
     DeadFrame,
     SpecialBonus,
-    FinisherCost,
+    SpecialCost,
     RopeExit,
 };
 
@@ -176,7 +176,7 @@ struct Step {
     int damage = 0;        // Damage
     int cutChance = 0;     // Cut
     int deadFrame = 0;     // DeadFrame
-    int spend = 0;         // SpecialBonus, FinisherCost: ticks of the special budget
+    int spend = 0;         // SpecialBonus, SpecialCost: ticks of the special budget
     float crowdFrom = 0;   // Crowd: the lowest volume
 };
 
@@ -210,12 +210,12 @@ constexpr Step DownTime(int base, int scale, int extra = 0) {
 constexpr Step Heat(int gained, int lost) { return {.op = Op::Heat, .heat = {.gained = gained, .lost = lost}}; }
 constexpr Step Crowd(float lo) { return {.op = Op::Crowd, .crowdFrom = lo}; }
 constexpr Step HeavyPop() { return {.op = Op::HeavyPop}; }
-constexpr Step FinisherPop() { return {.op = Op::FinisherPop}; }
+constexpr Step SpecialPop() { return {.op = Op::SpecialPop}; }
 constexpr Step VictimCrowd() { return {.op = Op::VictimCrowd}; }
 constexpr Step Cut(int chance) { return {.op = Op::Cut, .cutChance = chance}; }
 constexpr Step DeadFrame(int frame) { return {.op = Op::DeadFrame, .deadFrame = frame}; }
 constexpr Step SpecialBonus(int spend = 300) { return {.op = Op::SpecialBonus, .spend = spend}; }
-constexpr Step FinisherCost(int spend = 300) { return {.op = Op::FinisherCost, .spend = spend}; }
+constexpr Step SpecialCost(int spend = 300) { return {.op = Op::SpecialCost, .spend = spend}; }
 constexpr Step RopeExit() { return {.op = Op::RopeExit}; }
 
 // The hand-over on the first tick with T > after, in this order: the attacker's frame,

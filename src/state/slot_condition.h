@@ -25,7 +25,7 @@ extern int pInjured[kSlotEntries];       // 0 none, 1 injured, 2 badly injured
 extern int pBloody[kSlotEntries];        // 1: bleeding, head drawn bloodied
 extern int pHeat[kSlotEntries];          // momentum 0..100
 extern int pSpecial[kSlotEntries];       // 1 in special mode
-extern int pSpecialTim[kSlotEntries];    // special points: 1000, each finisher costs 300
+extern int pSpecialTim[kSlotEntries];    // special points: 1000, each special move costs 300
 extern int pTapping[kSlotEntries];       // 1 when tapping out of a hold
 extern int pWrenchTim[kSlotEntries];     // on a holder: how long the hold may last
 

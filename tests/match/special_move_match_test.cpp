@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kPlayer = 1, kOpponent = 2;
 constexpr long long kStart = 1, kBell = 300, kLength = 6000;
-constexpr int kSpecialBudget = 1000, kFinisherCost = 300;
+constexpr int kSpecialBudget = 1000, kSpecialCost = 300;
 
 // Each special the match can show, with the tick its picture is taken at (the victim held
 // highest, the diver highest in the air).
@@ -141,21 +141,21 @@ protected:
         EXPECT_GE(seen.specialAt, kPunchDown) << "while the punch is held down";
         EXPECT_LE(seen.specialAt, kPunchUp);
         EXPECT_EQ(seen.specialEndedAt - seen.specialAt, CardLength(pairing.player)) << "the match plays the whole card";
-        EXPECT_EQ(seen.budgetAfter, kSpecialBudget - kFinisherCost);
+        EXPECT_EQ(seen.budgetAfter, kSpecialBudget - kSpecialCost);
         EXPECT_EQ(seen.victimAnimAfter, kAnimLying);
         EXPECT_TRUE(seen.computerSpecial == pairing.computer || seen.computerSpecial == pairing.player)
             << "the computer in the special state played " << seen.computerSpecial;
         EXPECT_TRUE(seen.computerEnded);
     }
 };
-class FinisherMatch : public SpecialMoveMatch {};
+class SpecialMovePair : public SpecialMoveMatch {};
 
 TEST_F(SpecialMoveMatch, ThePlayerAndTheComputerEachPerformTheirSpecialInTheSpecialState) {
     if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     playPairing({kMoveSuperPressSlam, kMoveFrogSplash, "press-slam"});
 }
 
-TEST_F(FinisherMatch, TheSitoutSlamAndTheFlatlinerPlayTheSameWay) {
+TEST_F(SpecialMovePair, TheSitoutSlamAndTheFlatlinerPlayTheSameWay) {
     if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     playPairing({kMoveSitoutSideKestrova, kMoveFlatliner, "sitout-slam"});
 }

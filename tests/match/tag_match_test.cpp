@@ -167,7 +167,7 @@ TEST_F(TagMatch, EveryApronPositionTakenInPicture) {
 
 // The exhibition list's tag match, as its road leaves it (the preset, then the team
 // set-up's opening split) and with every wrestler on the computer: the legal men tag
-// out, and the match ends by its own rule, a fall on a legal man. A quick finisher can end
+// out, and the match ends by its own rule, a fall on a legal man. A quick special move can end
 // a match before anyone tags, so the tags are counted over the cases together.
 TEST_F(TagMatch, TheListsTagMatchTagsAndEndsByAFall) {
     const MatchRow* row = nullptr;

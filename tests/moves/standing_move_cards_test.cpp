@@ -32,7 +32,7 @@ TEST_F(StandingMoveTest, WorkedImpactsOfTheStandingAndSpecialMovesFromTheirOwnNu
         {142, 100, 0, 96, 208, 1000},  {145, 100, 0, 92, 324, 1000},  {145, 100, 1, 87, 437, 700},
         {149, 100, 0, 92, 216, 1000},  {149, 100, 1, 92, 216, 1000},
         // The special moves: the special state adds its bonus to the heavy ones only, and
-        // every finisher spends 300 whether or not the attacker is in it.
+        // every special move spends 300 whether or not the attacker is in it.
         {250, 100, 0, 85, 540, 700},  {251, 100, 0, 88, 528, 700},  {252, 150, 0, 141, 177, 1000},
         {252, 150, 1, 136, 241, 700}, {253, 150, 0, 142, 234, 1000}, {253, 150, 1, 137, 297, 700},
         {254, 150, 0, 135, 340, 700}, {254, 150, 1, 135, 340, 700}, {255, 150, 0, 135, 340, 700},

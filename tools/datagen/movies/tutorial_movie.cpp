@@ -292,7 +292,7 @@ Scene tauntScene(double s) {
             p.pose = blend(poses::slamDown, poses::taunt, progress(s, 7.1, 7.6));
             settle(p, kFloor);
         }
-        shout(sc, s, 7.0, 99, "Finisher!");
+        shout(sc, s, 7.0, 99, "Special!");
     }
     return sc;
 }
@@ -379,7 +379,7 @@ const Lesson kLessons[] = {
       "Wear him down first, or he kicks out."}},
     {"Taunt", 8.0, tauntScene,
      {"[D] taunts the crowd and fires up your heat.", "Taunt at full heat to go special for a while:",
-      "in a lock-up, [A], [Z] or [X] then unleashes your finisher."}},
+      "in a lock-up, [A], [Z] or [X] then unleashes your special move."}},
     {"Pick up", 6.5, pickUpScene,
      {"[C] picks up a weapon or an item near you, and puts it down.", "With a weapon in hand, [A] swings it.",
       "Chairs, tables, ladders and more wait around the ring."}},

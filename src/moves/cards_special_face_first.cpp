@@ -2,7 +2,7 @@
 // twisting cutter, the inverted stunner and the flatliner.
 #include "moves/card_phrases.h"
 #include "moves/card_registry.h"
-#include "moves/finisher_phrases.h"
+#include "moves/special_phrases.h"
 #include "state/move_numbers.h"
 
 using namespace card;
@@ -66,4 +66,4 @@ constexpr MoveCard kCards[] = {
 
 }  // namespace
 
-std::span<const MoveCard> FinisherFaceFirstCards() { return kCards; }
+std::span<const MoveCard> SpecialFaceFirstCards() { return kCards; }

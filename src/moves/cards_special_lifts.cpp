@@ -2,7 +2,7 @@
 // side slam, the jackknife powerbomb, the Death Valley bomb and the cutie special.
 #include "moves/card_phrases.h"
 #include "moves/card_registry.h"
-#include "moves/finisher_phrases.h"
+#include "moves/special_phrases.h"
 #include "state/move_numbers.h"
 
 using namespace card;
@@ -21,8 +21,8 @@ constexpr Step kSitoutSideSlam[] = {
     // next tick, so a press on the window's last tick still turns the whole fall.
     Steer(46, 74, 1),
     // Only the victim lands: what lies under the attacker's seat is not struck.
-    At(100), Sound(Snd::Impact), Sound(Snd::Fall), FinisherPop(), Pain(3), StunOut(), Damage(12), Down(),
-        DownTime(220, 4), Smash(), Heat(0, 10), DeadFrame(370), FinisherCost(),
+    At(100), Sound(Snd::Impact), Sound(Snd::Fall), SpecialPop(), Pain(3), StunOut(), Damage(12), Down(),
+        DownTime(220, 4), Smash(), Heat(0, 10), DeadFrame(370), SpecialCost(),
 };
 
 constexpr Step kJackknifePowerbomb[] = {
@@ -81,4 +81,4 @@ constexpr MoveCard kCards[] = {
 
 }  // namespace
 
-std::span<const MoveCard> FinisherLiftCards() { return kCards; }
+std::span<const MoveCard> SpecialLiftCards() { return kCards; }

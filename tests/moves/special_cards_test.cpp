@@ -21,7 +21,7 @@ namespace {
 
 constexpr int A = 2, V = 1;
 
-class FinisherCard : public Grapple {
+class SpecialCard : public Grapple {
 protected:
     // Starts move m with the attacker at x 0 facing dir, the victim 30 in front of him;
     // hands so sure that no lift fails unless a test says so.
@@ -34,7 +34,7 @@ protected:
     void playOut(int m) { PlayOut(A, m, 400); }
 };
 
-TEST_F(FinisherCard, TheSitoutSlamTurnsFromTheTickAfterThePress) {
+TEST_F(SpecialCard, TheSitoutSlamTurnsFromTheTickAfterThePress) {
     // Left on the window's last tick: that tick still shows the old side, the next one
     // the new, and the victim lands and lies on the new side, facing with the turn.
     start(274, 0);
@@ -50,7 +50,7 @@ TEST_F(FinisherCard, TheSitoutSlamTurnsFromTheTickAfterThePress) {
     EXPECT_EQ(pDir[V], 1);
 }
 
-TEST_F(FinisherCard, TheLiftsFailOnTheTechniqueRoll) {
+TEST_F(SpecialCard, TheLiftsFailOnTheTechniqueRoll) {
     struct Quotient {
         int move, technique, q;
     };
@@ -88,7 +88,7 @@ TEST_F(FinisherCard, TheLiftsFailOnTheTechniqueRoll) {
     }
 }
 
-TEST_F(FinisherCard, AVictimGoneBeforeTheImpactTakesNothingAndTheMoveStillEnds) {
+TEST_F(SpecialCard, AVictimGoneBeforeTheImpactTakesNothingAndTheMoveStillEnds) {
     struct Case {
         int move, cutAt, attackerAnim, stunLost;
         int technique = 1 << 20;
@@ -118,7 +118,7 @@ TEST_F(FinisherCard, AVictimGoneBeforeTheImpactTakesNothingAndTheMoveStillEnds) 
     }
 }
 
-TEST_F(FinisherCard, OnlyAnAttackerWhoLandsIsHurtByWhatLiesUnderHim) {
+TEST_F(SpecialCard, OnlyAnAttackerWhoLandsIsHurtByWhatLiesUnderHim) {
     struct Case {
         int move;
         float x;     // where the attacker comes down, from facing +x
@@ -140,7 +140,7 @@ TEST_F(FinisherCard, OnlyAnAttackerWhoLandsIsHurtByWhatLiesUnderHim) {
     no_weaps = 0;
 }
 
-class FinisherSounds : public HoldTest {};
+class SpecialMoveSounds : public HoldTest {};
 
 // A pain cry by its number, in either voice.
 std::string named(const std::string& file) {
@@ -148,7 +148,7 @@ std::string named(const std::string& file) {
     return file.substr(0, file.find('.'));
 }
 
-TEST_F(FinisherSounds, EveryBlowSoundsInItsOrder) {
+TEST_F(SpecialMoveSounds, EveryBlowSoundsInItsOrder) {
     struct Case {
         int move, tick;
         std::vector<std::string> heard;   // crowds and blood left out

@@ -2,7 +2,7 @@
 // Russian legsweep, the leg drop and the low blow.
 #include "moves/card_phrases.h"
 #include "moves/card_registry.h"
-#include "moves/finisher_phrases.h"
+#include "moves/special_phrases.h"
 #include "state/move_numbers.h"
 
 using namespace card;
@@ -55,4 +55,4 @@ constexpr MoveCard kCards[] = {
 
 }  // namespace
 
-std::span<const MoveCard> FinisherTakedownCards() { return kCards; }
+std::span<const MoveCard> SpecialTakedownCards() { return kCards; }

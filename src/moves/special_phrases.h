@@ -1,5 +1,5 @@
 // Phrases the special moves share: the gut kick that opens several, the landings of the
-// finishers and the end of the drops and dives. The cards from 272 on write their events
+// special moves and the end of the drops and dives. The cards from 272 on write their events
 // after all their rows, so an event sees the pose of every row that applies on its tick,
 // and a steering window written after the rows turns the move from the next tick on.
 #pragma once
@@ -16,25 +16,25 @@ constexpr std::array<Step, 1> kGutKick = {
 };
 constexpr std::array<Step, 3> kGutKickLands = {At(11), Pain(2), Sound(Snd::Hit, 3)};
 
-// A finisher that drives the victim face or head first into the mat: both land, the
+// A special move that drives the victim face or head first into the mat: both land, the
 // damage before the landings so what lies under him adds to the down time.
 constexpr std::array<Step, 15> HeadFirstFinish(int tick, int pain, int damage, int cut) {
-    return {At(tick),   Sound(Snd::Hit, 1), Sound(Snd::Fall), FinisherPop(),        Pain(pain),
+    return {At(tick),   Sound(Snd::Hit, 1), Sound(Snd::Fall), SpecialPop(),        Pain(pain),
             StunOut(),  Damage(damage),     Down(),           DownTime(220, 4),     Smash(Who::Attacker),
-            Smash(),    Heat(0, 10),        Cut(cut),         DeadFrame(375),       FinisherCost()};
+            Smash(),    Heat(0, 10),        Cut(cut),         DeadFrame(375),       SpecialCost()};
 }
 
 // Dropped on the mat from a lift, joined on after the move's own At(tick); the move adds
 // its own cut roll, lying frame and cost.
-inline constexpr auto kDropFinisher = Steps({
-    Sound(Snd::Impact), Sound(Snd::Fall), FinisherPop(), Pain(3), StunOut(), Damage(15), Down(),
+inline constexpr auto kDropSpecial = Steps({
+    Sound(Snd::Impact), Sound(Snd::Fall), SpecialPop(), Pain(3), StunOut(), Damage(15), Down(),
     DownTime(220, 4), Smash(), Heat(0, 10),
 });
 
 // Flung or dived onto: the whole landing, joined on after the move's own At(tick).
-inline constexpr auto kSplashFinisher = Steps({
-    Sound(Snd::Hit, 1), Sound(Snd::Fall), FinisherPop(), Pain(3), StunOut(), Damage(15), Down(),
-    DownTime(220, 4), Smash(), Heat(0, 10), Cut(20), DeadFrame(375), FinisherCost(),
+inline constexpr auto kSplashSpecial = Steps({
+    Sound(Snd::Hit, 1), Sound(Snd::Fall), SpecialPop(), Pain(3), StunOut(), Damage(15), Down(),
+    DownTime(220, 4), Smash(), Heat(0, 10), Cut(20), DeadFrame(375), SpecialCost(),
 });
 
 // The end of the drops and dives that leave the attacker crouched over a victim lying in
