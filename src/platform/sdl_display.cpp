@@ -214,6 +214,10 @@ std::string chosenRenderer() {
     return chosen ? chosen : "";
 }
 
+// Learnt at the first window, so that a change of screen mode opens the software
+// renderer without making and dropping an OpenGL one first.
+bool g_openGlDrawnInSoftware = false;
+
 // Whether the current OpenGL context is drawn by the processor (no graphics card, or a
 // virtual display): Mesa's rasterizers name themselves so.
 bool rasterizesInSoftware() {
@@ -250,13 +254,14 @@ bool openWindow(int w, int h, bool fullscreen, bool waitForRefresh) {
     g.window = SDL_CreateWindow(detail::appTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!g.window) return false;
     const std::string chosen = chosenRenderer();
-    if (chosen == kSoftware) {
+    if (chosen == kSoftware || (chosen != kOpenGL && g_openGlDrawnInSoftware)) {
         g.renderer = drawInSoftware(g.window);
     } else {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         g.renderer = SDL_CreateRenderer(g.window, -1,
                                         SDL_RENDERER_ACCELERATED | (waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (g.renderer && chosen != kOpenGL && rasterizesInSoftware()) {
+            g_openGlDrawnInSoftware = true;
             SDL_DestroyRenderer(g.renderer);
             g.renderer = drawInSoftware(g.window);
         }
