@@ -22,6 +22,7 @@
 #include "state/slots.h"
 #include "state/sprite_composition.h"
 #include "state/styles.h"
+#include "support/bench_main.h"
 
 extern const unsigned char kestrova_font1[];
 extern const std::size_t kestrova_font1_size;
@@ -119,4 +120,4 @@ BENCHMARK(BM_DrawBloodSoakedArenaFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KESTROVA_BENCHMARK_MAIN()

@@ -23,6 +23,7 @@
 #include "state/promos.h"
 #include "state/slots.h"
 #include "state/weapons.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -91,4 +92,4 @@ BENCHMARK(BM_ComputerMatchTicks)->Arg(2)->Arg(4)->Arg(26);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KESTROVA_BENCHMARK_MAIN()

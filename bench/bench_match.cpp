@@ -30,6 +30,7 @@
 #include "state/slots.h"
 #include "state/weapons.h"
 #include "bench_game.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -206,4 +207,4 @@ BENCHMARK(BM_MemoryOverAHundredMatches)->Iterations(1)->Unit(benchmark::kMillise
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KESTROVA_BENCHMARK_MAIN()

@@ -10,6 +10,7 @@
 
 #include "platform/movie_decoder.h"
 #include "movies/movie_writer.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -95,4 +96,4 @@ BENCHMARK(BM_Seek)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KESTROVA_BENCHMARK_MAIN()

@@ -43,6 +43,7 @@
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "shell/screen_numbers.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -323,10 +324,8 @@ BENCHMARK(BM_UndrawnBattleRoyal)->UseManualTime()->Iterations(1)->Unit(benchmark
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    reportScreens(false);
-    if (haveDisplay()) reportScreens(true);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, [] {
+        reportScreens(false);
+        if (haveDisplay()) reportScreens(true);
+    });
 }

@@ -1,12 +1,20 @@
-# The include rules of src/, checked before the game library builds; a broken rule fails
-# the build with the file and the line.
+# The include rules of a tree, checked before its code builds; a broken rule fails the
+# build with the file and the line. RULES names the tree: src (the default) or tools.
 #
+# src/:
 # 1. Only src/platform includes the headers of the libraries the platform layer wraps.
 #    Their include folders are not on the game's path, but some of them sit in the
 #    system's default folder, where the compiler would find them anyway.
 # 2. The folders form floors, each built on the ones below it only. A folder never
 #    includes a folder above it, so a service called from a move lives under the moves
 #    and nothing reaches up at link time where no include shows it.
+# tools/ (the programs the build makes beside the game, on top of all of src/):
+# 3. A tool includes the game's floors and the tools' own folders, never the tests'
+#    support (what a tool and a test share lives in tools/), and never SDL, OpenAL or
+#    libpng, which the platform layer wraps; FFmpeg's encoders only in the movie writer.
+# 4. The data generator's folders form floors too: the shared drawing helpers, then the
+#    painters of pictures, dolls, sounds and the template, which keep apart, then the
+#    movies, which play the sounds.
 set(floors
   platform   # SDL2, OpenAL, FFmpeg, libpng, FreeType behind our own calls
   state      # the game's globals and the tables loaded from the data folder
@@ -25,9 +33,72 @@ set(apart
   "match/ai match/draw"
   "match/draw match/ai")
 
+cmake_minimum_required(VERSION 3.25)
+
+# The data generator's floors: "a b" are folders on one floor, kept apart.
+set(art_floors "common" "pictures dolls sounds template" "movies")
+# The tools' own folders, which any tool may include (the generator's are on its path).
+set(tool_folders fight_setup)
+set(wrapped "#[ \t]*include[ \t]*[<\"](SDL[^>\"]*|AL/[^>\"]*|png\\.h|pngconf\\.h)[>\"]")
+set(encoders "#[ \t]*include[ \t]*[<\"](libav[a-z]*/[^>\"]*|libsw[a-z]*/[^>\"]*)[>\"]")
+if(NOT DEFINED RULES)
+  set(RULES src)
+endif()
+
+# Sets ${out} to the floor of a generator folder, or -1 where it is none of them.
+function(art_floor folder out)
+  set(level 0)
+  foreach(floor ${art_floors})
+    string(REPLACE " " ";" names "${floor}")
+    if(folder IN_LIST names)
+      set(${out} ${level} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR level "${level} + 1")
+  endforeach()
+  set(${out} -1 PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 set(libraries "#[ \t]*include[ \t]*[<\"](SDL[^>\"]*|AL/[^>\"]*|libav[a-z]*/[^>\"]*|libsw[a-z]*/[^>\"]*|png\\.h|pngconf\\.h|ft2build\\.h|freetype/[^>\"]*|vorbis/[^>\"]*|ogg/[^>\"]*)[>\"]")
 set(found "")
+if(RULES STREQUAL "tools")
+  foreach(source ${sources})
+    file(RELATIVE_PATH rel ${SOURCE_DIR} ${source})
+    file(STRINGS ${source} lines REGEX "${wrapped}")
+    if(lines)
+      string(APPEND found "\n  ${rel}: only src/platform includes SDL, OpenAL and libpng: ${lines}")
+    endif()
+    file(STRINGS ${source} lines REGEX "${encoders}")
+    if(lines AND NOT rel STREQUAL "datagen/movies/movie_writer.cpp")
+      string(APPEND found "\n  ${rel}: only the movie writer includes FFmpeg: ${lines}")
+    endif()
+    set(own "")
+    set(own_level -1)
+    if(rel MATCHES "^datagen/([a-z_]+)/")
+      set(own ${CMAKE_MATCH_1})
+      art_floor(${own} own_level)
+    endif()
+    file(STRINGS ${source} includes REGEX "^#[ \t]*include[ \t]*\"[a-z_]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+      string(REGEX REPLACE "/.*" "" to "${header}")
+      art_floor(${to} to_level)
+      if(to IN_LIST floors OR to IN_LIST tool_folders)
+        continue()
+      elseif(to_level EQUAL -1)
+        string(APPEND found "\n  ${rel}: a tool includes the game and the tools, never ${to}/ (${header})")
+      elseif(own_level GREATER -1 AND (to_level GREATER own_level OR (to_level EQUAL own_level AND NOT to STREQUAL own)))
+        string(APPEND found "\n  ${rel}: the generator's ${own} never includes its ${to} (${header})")
+      endif()
+    endforeach()
+  endforeach()
+  if(found)
+    message(FATAL_ERROR "The include rules of tools/ are broken:${found}")
+  endif()
+  file(TOUCH ${STAMP})
+  return()
+endif()
 foreach(source ${sources})
   file(RELATIVE_PATH rel ${SOURCE_DIR} ${source})
   string(REGEX MATCH "^[a-z_]+/" top "${rel}")

@@ -56,7 +56,9 @@ constexpr std::string_view kControlsText =
 std::string_view GameVersion() { return KESTROVA_VERSION; }
 
 std::string UsageText(const CommandLine& line) {
-    std::string text = "Usage: " + Said(line.program) + " [OPTION]...\n" + Said(line.summary) + "\nOptions:\n";
+    const std::string operands = line.operands.empty() ? "" : " " + Said(line.operands);
+    std::string text =
+        "Usage: " + Said(line.program) + " [OPTION]..." + operands + "\n" + Said(line.summary) + "\nOptions:\n";
     std::size_t width = 0;
     ForEachOption(line, [&](const CommandOption& option) { width = std::max(width, OptionColumn(option).size()); });
     ForEachOption(line, [&](const CommandOption& option) {
@@ -64,24 +66,34 @@ std::string UsageText(const CommandLine& line) {
         text += "  " + column + std::string(width - column.size() + 2, ' ') + Said(option.help) + "\n";
     });
     if (!line.details.empty()) text += "\n" + line.details;
+    if (!line.aboutTheGame) return text;
     return text + "\n" + FoldersText() + "\n" + Said(kControlsText);
+}
+
+int RefuseCommandLine(const CommandLine& line, const std::string& why, std::FILE* err) {
+    const std::string program(line.program);
+    std::fprintf(err, "%s: %s\nTry '%s --help' for the options.\n", program.c_str(), why.c_str(), program.c_str());
+    return kCommandLineExit;
 }
 
 std::optional<int> ReadCommandLine(const CommandLine& line, int argc, const char* const* argv, std::FILE* out,
                                    std::FILE* err) {
     const std::string program(line.program);
-    auto refuse = [&](const std::string& why) {
-        std::fprintf(err, "%s: %s\nTry '%s --help' for the options.\n", program.c_str(), why.c_str(), program.c_str());
-        return kCommandLineExit;
-    };
+    auto refuse = [&](const std::string& why) { return RefuseCommandLine(line, why, err); };
     struct Given {
         const CommandOption* option;
         std::string value;
     };
     std::vector<Given> given;
+    std::vector<std::string> operands;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const CommandOption* option = FindOption(line, arg);
+        const bool room = line.mostOperands < 0 || int(operands.size()) < line.mostOperands;
+        if (!option && !arg.starts_with("-") && room) {
+            operands.push_back(arg);
+            continue;
+        }
         if (!option) return refuse((arg.starts_with("-") ? "unknown option '" : "unexpected argument '") + arg + "'");
         Given g{option, {}};
         if (!option->value.empty()) {
@@ -103,10 +115,15 @@ std::optional<int> ReadCommandLine(const CommandLine& line, int argc, const char
         std::fprintf(out, "%s %s\n", program.c_str(), Said(GameVersion()).c_str());
         return 0;
     }
+    if (int(operands.size()) < line.fewestOperands) return refuse("expects " + Said(line.operands));
     for (const Given& g : given) {
         if (!g.option->take) continue;
         const std::string why = g.option->take(g.value);
         if (!why.empty()) return refuse(Said(g.option->name) + " " + why);
+    }
+    for (const std::string& operand : operands) {
+        const std::string why = line.takeOperand ? line.takeOperand(operand) : "";
+        if (!why.empty()) return refuse("'" + operand + "' " + why);
     }
     return std::nullopt;
 }

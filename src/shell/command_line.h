@@ -1,7 +1,8 @@
-// The command lines of the game and of its headless runner. One table of options drives
-// both the reading of the arguments and the usage text, so an option cannot be read
-// without being described, nor described without being read. --help and --version are
-// every program's; a program's table holds the rest.
+// The command lines of every program the build makes: the game, its headless runner, the
+// soak, the data generator and the contact sheets. One table of options drives both the
+// reading of the arguments and the usage text, so an option cannot be read without being
+// described, nor described without being read. --help and --version are every program's;
+// a program's table holds the rest.
 #pragma once
 
 #include <cstdio>
@@ -23,6 +24,15 @@ struct CommandLine {
     std::string_view summary;   // what the program does: the usage's opening lines
     std::span<const CommandOption> options;
     std::string details;        // more usage, between the options and the folders
+    // The arguments that are not options, as the usage names them after [OPTION]...
+    // ("OUTPUT_FOLDER"), how few and how many there may be (-1: any number), and what
+    // takes each in turn, as an option's `take` does.
+    std::string_view operands = {};
+    int fewestOperands = 0, mostOperands = 0;
+    std::string (*takeOperand)(const std::string& value) = nullptr;
+    // The game's programs end their usage with where the user and data folders are and
+    // where the controls are explained; the developers' tools do not.
+    bool aboutTheGame = true;
 };
 
 // The exit code of a command line that could not be read.
@@ -35,6 +45,10 @@ constexpr int kCommandLineExit = 2;
 // nor --version is among them; then they are taken in the order given.
 std::optional<int> ReadCommandLine(const CommandLine& line, int argc, const char* const* argv,
                                    std::FILE* out = stdout, std::FILE* err = stderr);
+
+// Prints why the command line cannot be run, in one line, and the hint to `err`;
+// returns the exit code for it. For what a program finds wrong once the line has read.
+int RefuseCommandLine(const CommandLine& line, const std::string& why, std::FILE* err = stderr);
 
 std::string UsageText(const CommandLine& line);
 std::string_view GameVersion();

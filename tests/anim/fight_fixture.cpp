@@ -9,10 +9,10 @@
 #include "state/slots.h"
 #include "state/styles.h"
 #include "state/weapons.h"
-#include "support/standing_wrestler.h"
+#include "fight_setup/standing_wrestler.h"
 
 void Fight::SetUp() {
-    testing_support::ClearForAFight();
+    fight_setup::ClearForAFight();
     plat::seedRandom(7);
     no_plays = 3;
     matchstate = 1;
@@ -20,7 +20,7 @@ void Fight::SetUp() {
 }
 
 void Fight::Place(int slot, float x, float y, int dir) {
-    testing_support::PlaceStandingWrestler(slot, x, y, dir);
+    fight_setup::PlaceStandingWrestler(slot, x, y, dir);
 }
 
 void Fight::Start(int slot, int anim) {

@@ -18,6 +18,7 @@ set(stages
   "src/CMakeFiles/kestrova_platform.dir src/libkestrova_platform.a"
   "src/CMakeFiles/kestrova_core.dir src/libkestrova_core.a"
   "tools/CMakeFiles/kestrova_movie_writer.dir tools/libkestrova_movie_writer.a"
+  "tools/CMakeFiles/kestrova_art.dir tools/libkestrova_art.a"
   "tools/CMakeFiles/kestrova_datagen.dir bin/kestrova_datagen")
 set(data_rule tools/CMakeFiles/kestrova_data.dir)
 

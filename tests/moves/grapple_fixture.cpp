@@ -15,10 +15,10 @@
 #include "state/slot_condition.h"
 #include "state/slot_figure.h"
 #include "state/weapons.h"
-#include "support/standing_wrestler.h"
+#include "fight_setup/standing_wrestler.h"
 
 void Grapple::SetUp() {
-    testing_support::ClearForAFight();
+    fight_setup::ClearForAFight();
     plat::seedRandom(11);
     no_plays = 2;
     matchstate = 1;
@@ -28,7 +28,7 @@ void Grapple::SetUp() {
 }
 
 void Grapple::Place(int slot, float x, float y, int dir) {
-    testing_support::PlaceStandingWrestler(slot, x, y, dir);
+    fight_setup::PlaceStandingWrestler(slot, x, y, dir);
     // Sure hands: the rolls on these attributes rarely fail.
     attStr[slot] = attSkl[slot] = attAgl[slot] = 100;
 }

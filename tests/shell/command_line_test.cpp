@@ -103,3 +103,54 @@ TEST(CommandLine, HelpListsEveryOptionOnALineAndVersionPrintsTheVersion) {
     EXPECT_EQ(version.out, "prog " + std::string(GameVersion()) + "\n");
     EXPECT_FALSE(GameVersion().empty());
 }
+
+// A tool's folders and numbers after the options: counted, refused where there are too
+// few or too many, and taken in order only once the whole line has read.
+TEST(CommandLine, OperandsAreCountedAndTakenInOrderAfterTheOptions) {
+    const CommandLine line{"tool",
+                           "What tool does.\n",
+                           kTestOptions,
+                           {},
+                           "IN OUT [MORE]",
+                           2,
+                           3,
+                           [](const std::string& v) {
+                               if (v == "bad") return std::string("is no good");
+                               g_taken.push_back(v);
+                               return std::string();
+                           },
+                           false};
+    struct Case {
+        std::vector<const char*> args;
+        std::optional<int> exit;
+        const char* err;
+        std::vector<std::string> taken;
+    };
+    const Case cases[] = {
+        {{"a", "b"}, std::nullopt, nullptr, {"a", "b"}},
+        {{"a", "--flag", "b", "c"}, std::nullopt, nullptr, {"--flag", "a", "b", "c"}},
+        {{"a"}, 2, "tool: expects IN OUT [MORE]", {}},
+        {{"a", "b", "c", "d"}, 2, "tool: unexpected argument 'd'", {}},
+        {{"a", "b", "-x"}, 2, "tool: unknown option '-x'", {}},
+        {{"a", "bad"}, 2, "tool: 'bad' is no good", {"a"}},
+        {{"--help"}, 0, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        std::string label;
+        for (const char* a : c.args) label += std::string(a) + " ";
+        std::vector<const char*> args = c.args;
+        args.insert(args.begin(), "tool");
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        g_taken.clear();
+        EXPECT_EQ(ReadCommandLine(line, int(args.size()), args.data(), out, err), c.exit) << label;
+        const std::string said = ReadBack(err);
+        EXPECT_EQ(g_taken, c.taken) << label;
+        if (c.err) EXPECT_EQ(said.substr(0, said.find('\n')), c.err) << label;
+        const std::string usage = ReadBack(out);
+        if (c.exit == 0) {
+            EXPECT_EQ(usage.rfind("Usage: tool [OPTION]... IN OUT [MORE]\n", 0), 0u) << usage;
+            EXPECT_EQ(usage.find("user folder"), std::string::npos) << "a tool's usage is not the game's";
+        }
+    }
+}

@@ -1,4 +1,4 @@
-// The command lines of the two programs as a user meets them, and what the headless
+// The command lines of every program as a user meets them, and what the headless
 // runner promises about its script and its trace, with real processes.
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -33,10 +34,10 @@ struct Said {
     std::string out, err;
 };
 
-// Runs a program of the build with the arguments, without a display, the user folder
-// in `home`.
+// Runs a program of the build with the arguments in `home`, without a display, the user
+// folder in `home` too.
 Said RunProgram(const std::string& home, const std::string& program, const std::string& arguments) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + home + " " +
+    const std::string command = "cd " + home + " && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + home + " " +
                                 testing_support::binFolder() + program + " " + arguments + " >" + home + "out.txt 2>" +
                                 home + "err.txt";
     Said said{testing_support::runCommand(command), {}, {}};
@@ -56,32 +57,87 @@ std::string DocumentedExample() {
 }
 }  // namespace
 
-TEST(ProgramCommandLines, BothProgramsExplainThemselvesAndRefuseWhatTheyDoNotKnow) {
-    testing_support::TempFolder home;
-    for (const std::string program : {"kestrova", "kestrova_headless"}) {
+// Every program the build makes. The benchmarks' usage is Google Benchmark's own.
+std::vector<std::string> BuiltPrograms() {
+    std::vector<std::string> programs = {"kestrova", "kestrova_headless", "kestrova_soak", "kestrova_datagen",
+                                         "kestrova_sheets"};
+    const std::string benches = KESTROVA_BENCH_PROGRAMS;
+    for (std::size_t at = 0; at < benches.size();) {
+        const std::size_t end = std::min(benches.find(' ', at), benches.size());
+        if (end > at) programs.push_back(benches.substr(at, end - at));
+        at = end + 1;
+    }
+    return programs;
+}
+
+TEST(ProgramCommandLines, EveryProgramExplainsItselfAndRefusesWhatItDoesNotKnow) {
+    for (const std::string& program : BuiltPrograms()) {
+        SCOPED_TRACE(program);
+        testing_support::TempFolder home;
+        const bool bench = program.starts_with("bench_");
+        const bool game = program == "kestrova" || program == "kestrova_headless";
         // No display: --help and --version must not try to open a window.
         const Said help = RunProgram(home.path(), program, "--help");
-        EXPECT_EQ(help.exit, 0) << program << help.err;
-        EXPECT_EQ(help.err, "") << program;
-        for (const std::string& part :
-             {"Usage: " + program + " [OPTION]...\n", std::string("\n  --help "), std::string("\n  --version "),
-              "\n  user folder  " + home.path() + "Kestrova/\n",
-              "\n  data folder  " + testing_support::binFolder() + "data/\n", std::string("\nControls: ")})
-            EXPECT_NE(help.out.find(part), std::string::npos) << program << ": " << part << " in\n" << help.out;
+        EXPECT_EQ(help.exit, 0) << help.err;
+        EXPECT_EQ(help.err, "");
+        const std::string usage = bench ? "benchmark [--benchmark_list_tests" : "Usage: " + program + " [OPTION]...";
+        EXPECT_EQ(help.out.rfind(usage, 0), 0u) << help.out;
+        if (!bench) {
+            for (const char* part : {"\n  --help ", "\n  --version "})
+                EXPECT_NE(help.out.find(part), std::string::npos) << part << " in\n" << help.out;
+            // Where the player's files are and how to play is the game's to say.
+            for (const std::string& part : {"\n  user folder  " + home.path() + "Kestrova/\n",
+                                            "\n  data folder  " + testing_support::binFolder() + "data/\n",
+                                            std::string("\nControls: ")})
+                EXPECT_EQ(help.out.find(part) != std::string::npos, game) << part << " in\n" << help.out;
+        }
 
         const Said version = RunProgram(home.path(), program, "--version");
-        EXPECT_EQ(version.exit, 0) << program;
+        EXPECT_EQ(version.exit, 0);
         EXPECT_EQ(version.out, program + " " + std::string(GameVersion()) + "\n");
 
+        // Nothing runs: no output, no folder named after the option, no user folder.
         const Said unknown = RunProgram(home.path(), program, "--frob");
-        EXPECT_EQ(unknown.exit, 2) << program;
+        EXPECT_EQ(unknown.exit, 2);
         EXPECT_EQ(unknown.err, program + ": unknown option '--frob'\nTry '" + program + " --help' for the options.\n");
-        EXPECT_EQ(unknown.out, "") << program;
+        EXPECT_EQ(unknown.out, "");
+        std::vector<std::string> left = plat::listFolder(home.path());
+        std::erase_if(left, [](const std::string& name) { return name == "out.txt" || name == "err.txt"; });
+        EXPECT_EQ(left, std::vector<std::string>{}) << "a command line alone made files";
     }
-    const Said missing = RunProgram(home.path(), "kestrova_headless", "--help --seed");
-    EXPECT_EQ(missing.exit, 2);
-    EXPECT_EQ(missing.err.substr(0, missing.err.find('\n')), "kestrova_headless: --seed needs a value (N)");
-    EXPECT_TRUE(plat::listFolder(home.path() + "Kestrova/").empty()) << "a command line alone made the user folder";
+}
+
+TEST(ProgramCommandLines, AMissingValueOrOperandIsRefusedBeforeAnythingRuns) {
+    struct Case {
+        const char* program;
+        const char* arguments;
+        const char* error;   // the first line on standard error
+    };
+    const Case cases[] = {
+        {"kestrova_headless", "--help --seed", "kestrova_headless: --seed needs a value (N)"},
+        {"kestrova_soak", "--help --matches", "kestrova_soak: --matches needs a value (N)"},
+        // The soak once read its options in pairs: a lone one started a thousand matches.
+        {"kestrova_soak", "--matches", "kestrova_soak: --matches needs a value (N)"},
+        {"kestrova_soak", "--kind 12", "kestrova_soak: --kind wants a whole number from 0 to 11"},
+        {"kestrova_soak", "--require 101", "kestrova_soak: --require wants a whole number from 0 to 100"},
+        {"kestrova_datagen", "", "kestrova_datagen: expects one of OUTPUT_FOLDER, --preview FOLDER and --frames FILE"},
+        {"kestrova_datagen", "out --frames frames.txt",
+         "kestrova_datagen: expects one of OUTPUT_FOLDER, --preview FOLDER and --frames FILE"},
+        {"kestrova_datagen", "one two", "kestrova_datagen: unexpected argument 'two'"},
+        {"kestrova_sheets", "data", "kestrova_sheets: expects DATA_FOLDER SHEET_FOLDER [MOVE]..."},
+        {"kestrova_sheets", "data sheets 136 slam", "kestrova_sheets: 'slam' is not a move number, as 136"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
+        testing_support::TempFolder home;
+        const Said said = RunProgram(home.path(), c.program, c.arguments);
+        EXPECT_EQ(said.exit, 2);
+        EXPECT_EQ(said.err.substr(0, said.err.find('\n')), c.error);
+        EXPECT_EQ(said.out, "");
+        std::vector<std::string> left = plat::listFolder(home.path());
+        std::erase_if(left, [](const std::string& name) { return name == "out.txt" || name == "err.txt"; });
+        EXPECT_EQ(left, std::vector<std::string>{}) << "a refused command line made files";
+    }
 }
 
 TEST(ProgramCommandLines, TheRunnersUsageGivesTheScriptCommandsAndWhenAScreenTakesKeys) {

@@ -1,7 +1,6 @@
 // The data generator: writes the whole data folder and the template user folder. Its
 // output is deterministic: the same program writes the same bytes.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "dolls/dolls.h"
@@ -9,21 +8,38 @@
 #include "pictures/pictures.h"
 #include "movies/movie_files.h"
 #include "platform/files.h"
+#include "shell/command_line.h"
 #include "sounds/sound_files.h"
 #include "template/template_folder.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: kestrova_datagen OUTPUT_FOLDER\n"
-    "         writes the data folder and the template user folder\n"
-    "       kestrova_datagen --preview FOLDER\n"
-    "         mock screens composed from the pictures\n"
-    "       kestrova_datagen --sheets DATA_FOLDER SHEET_FOLDER [MOVE...]\n"
-    "         the dolls' contact sheets, and every card and hold played out under cards/;\n"
-    "         given move numbers, only theirs\n"
-    "       kestrova_datagen --frames FILE\n"
-    "         only the frame-composition table\n";
+std::string g_output, g_previewFolder, g_frameFile;
+
+std::string keep(std::string& into, const std::string& value) {
+    into = value;
+    return {};
+}
+
+constexpr CommandOption kOptions[] = {
+    {"--preview", "FOLDER", "draw the pictures into FOLDER/data/ and compose mock screens from them",
+     [](const std::string& v) { return keep(g_previewFolder, v); }},
+    {"--frames", "FILE", "write only the frame-composition table",
+     [](const std::string& v) { return keep(g_frameFile, v); }},
+};
+
+const CommandLine kLine{
+    "kestrova_datagen",
+    "Writes the data folder (pictures, paper dolls, sounds, movies) and the template user\n"
+    "folder into OUTPUT_FOLDER, the same bytes every time; the build runs it.\n",
+    kOptions,
+    "The dolls' contact sheets are kestrova_sheets'.\n",
+    "[OUTPUT_FOLDER]",
+    0,
+    1,
+    [](const std::string& v) { return keep(g_output, v); },
+    false,
+};
 
 struct Step {
     const char* what;
@@ -43,23 +59,12 @@ const Step kSteps[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--preview") return pictures::writePreviews(argv[2]) ? 0 : 1;
-    if (argc >= 4 && std::string(argv[1]) == "--sheets") {
-        std::vector<int> moves;
-        for (int i = 4; i < argc; ++i) moves.push_back(std::atoi(argv[i]));
-        return dolls::writeSheets(argv[2], argv[3], moves);
-    }
-    if (argc == 3 && std::string(argv[1]) == "--frames") return dolls::writeFrameTable(argv[2]) ? 0 : 1;
-    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    // An option it does not know is never taken for a folder to fill.
-    if (argc != 2 || argv[1][0] == '-') {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-    const std::string out = plat::folderPath(argv[1]);
+    if (const auto exit = ReadCommandLine(kLine, argc, argv)) return *exit;
+    if (int(!g_output.empty()) + int(!g_previewFolder.empty()) + int(!g_frameFile.empty()) != 1)
+        return RefuseCommandLine(kLine, "expects one of OUTPUT_FOLDER, --preview FOLDER and --frames FILE");
+    if (!g_previewFolder.empty()) return pictures::writePreviews(g_previewFolder) ? 0 : 1;
+    if (!g_frameFile.empty()) return dolls::writeFrameTable(g_frameFile) ? 0 : 1;
+    const std::string out = plat::folderPath(g_output);
     for (const char* sub : {"music", "sfx", "gfx", "arena", "items", "chars/heads", "chars/bodies", "chars/legs",
                             "template"}) {
         if (!plat::makeFolders(out + sub)) {

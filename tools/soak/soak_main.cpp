@@ -1,17 +1,14 @@
 // The soak: many random all-computer matches in one process, each to its end or to a tick
 // cap (twenty minutes, or the match's time limit where that is later, plus the entrances,
 // unless --cap says), to catch hangs, crashes and matches that never end. Built with the
-// sanitizers by `./dev soak`; `./dev test` runs a short version.
-//   kestrova_soak [--matches N] [--seed S] [--cap TICKS] [--only SEED] [--require PERCENT]
-//                 [--from M] [--trace FILE] [--kind ROW]
-// --from starts at the M-th match of the run's series, so one long soak can be split
-// between several processes and still play the same matches.
-// --kind plays only the match set-up's list row ROW (0 is the first), e.g. its tag match.
+// sanitizers by `./dev soak`; `./dev test` runs a short version. `kestrova_soak --help`
+// lists the options (the table below).
 // Each match prints its seed first, so a fault can be replayed alone with --only.
 // The summary gives, per match kind, how many ended by their own rules and how many hit
 // the cap; the exit code is 1 when fewer than the required share (95 % unless told) ended
 // by their rules.
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +26,7 @@
 #include "platform/app.h"
 #include "platform/headless.h"
 #include "platform/random.h"
+#include "shell/command_line.h"
 #include "shell/game.h"
 #include "state/anim_numbers.h"
 #include "state/items.h"
@@ -203,32 +201,78 @@ bool playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
     return ended;
 }
 
+// ---- the options' values ----------------------------------------------------------------
+struct Run {
+    long long matches = 1000, cap = 0, from = 0;   // cap 0: the default cap
+    long long base = 1, only = 0;
+    long long required = 95;
+};
+Run g_run;
+
+std::string takeNumber(const std::string& value, long long& into, long long highest = INT32_MAX) {
+    long long n = 0;
+    const char* end = value.data() + value.size();
+    const auto read = std::from_chars(value.data(), end, n);
+    if (value.empty() || read.ec != std::errc() || read.ptr != end || n < 0 || n > highest)
+        return "wants a whole number from 0 to " + std::to_string(highest);
+    into = n;
+    return {};
+}
+
+constexpr CommandOption kOptions[] = {
+    {"--matches", "N", "play N matches (1000)", [](const std::string& v) { return takeNumber(v, g_run.matches); }},
+    {"--seed", "S", "the series' seed: match M plays seed S * 1000003 + M (1)",
+     [](const std::string& v) { return takeNumber(v, g_run.base, INT64_MAX); }},
+    {"--from", "M", "start at the M-th match of the series, so one long soak can be split between processes",
+     [](const std::string& v) { return takeNumber(v, g_run.from); }},
+    {"--cap", "TICKS", "end a match that has not ended after TICKS ticks",
+     [](const std::string& v) { return takeNumber(v, g_run.cap); }},
+    {"--only", "SEED", "play the one match of that seed, as printed before it",
+     [](const std::string& v) { return takeNumber(v, g_run.only, INT64_MAX); }},
+    {"--require", "PERCENT", "the share of matches that must end by their own rules (95)",
+     [](const std::string& v) { return takeNumber(v, g_run.required, 100); }},
+    {"--kind", "ROW", "play only the match set-up's list row ROW (0 is the first), as its tag match",
+     [](const std::string& v) {
+         long long row = 0;
+         std::string why = takeNumber(v, row, kMatchRows - 1);
+         if (why.empty()) g_kind = static_cast<int>(row);
+         return why;
+     }},
+    {"--trace", "FILE", "write the referee's side of every slot, a line per tick and slot",
+     [](const std::string& v) {
+         g_trace = std::fopen(v.c_str(), "w");
+         if (!g_trace) return "cannot write " + v;
+         std::fprintf(g_trace, "tick,slot,job,anim,animtim,x,y,health,dt,walkatt,foc,cpin,counting,counter,pinning,"
+                               "count,state,inside,bloody,injured\n");
+         return std::string();
+     }},
+};
+
+const CommandLine kLine{
+    "kestrova_soak",
+    "Plays random all-computer matches one after another in one process, each to its end or\n"
+    "to a tick cap, to catch hangs, crashes and matches that never end. Each match prints\n"
+    "its seed first; the summary counts, per kind, the matches that ended by their own rules\n"
+    "and those that hit the cap.\n",
+    kOptions,
+    "The cap is twenty minutes, or the match's time limit where that is later, plus the\n"
+    "entrances. Exit code: 0 when the required share ended by their rules, 1 when fewer did,\n"
+    "2 for a command line it cannot read.\n",
+    {},
+    0,
+    0,
+    nullptr,
+    false,
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int matches = 1000, cap = 0, from = 0;   // cap 0: the default cap
-    std::uint64_t base = 1, only = 0;
-    double required = 95;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        const long long value = std::strtoll(argv[i + 1], nullptr, 10);
-        if (flag == "--matches") matches = static_cast<int>(value);
-        else if (flag == "--seed") base = static_cast<std::uint64_t>(value);
-        else if (flag == "--from") from = static_cast<int>(value);
-        else if (flag == "--cap") cap = static_cast<int>(value);
-        else if (flag == "--only") only = static_cast<std::uint64_t>(value);
-        else if (flag == "--require") required = static_cast<double>(value);
-        else if (flag == "--kind" && value >= 0 && value < kMatchRows) g_kind = static_cast<int>(value);
-        else if (flag == "--trace") {
-            g_trace = std::fopen(argv[i + 1], "w");
-            if (!g_trace) return 2;
-            std::fprintf(g_trace, "tick,slot,job,anim,animtim,x,y,health,dt,walkatt,foc,cpin,counting,counter,pinning,count,state,inside,bloody,injured\n");
-        }
-        else {
-            std::fprintf(stderr, "unknown option %s\n", flag.c_str());
-            return 2;
-        }
-    }
+    if (const auto exit = ReadCommandLine(kLine, argc, argv)) return *exit;
+    const int matches = static_cast<int>(g_run.matches), cap = static_cast<int>(g_run.cap),
+              from = static_cast<int>(g_run.from);
+    const std::uint64_t base = static_cast<std::uint64_t>(g_run.base), only = static_cast<std::uint64_t>(g_run.only);
+    const double required = static_cast<double>(g_run.required);
     ::setenv("XDG_DATA_HOME", scratchFolder().c_str(), 1);
     plat::headless::Options options;
     options.script = "1 press Return\n2000000000 end\n";   // past the intro; never runs out

@@ -16,7 +16,7 @@
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
-#include "support/standing_wrestler.h"
+#include "fight_setup/standing_wrestler.h"
 
 namespace dolls {
 namespace {
@@ -35,14 +35,14 @@ constexpr float kAttackerX = 20, kVictimAhead = 50, kVictimBehind = -10;
 
 // The tests' wrestler, with sure hands and a crouch to rise through.
 void place(int slot, float x, int dir) {
-    testing_support::PlaceStandingWrestler(slot, x, kPlayedDepth, dir);
+    fight_setup::PlaceStandingWrestler(slot, x, kPlayedDepth, dir);
     pCrouchFrame[slot] = kCrouch;
     attStr[slot] = attSkl[slot] = attAgl[slot] = kSureHands;
 }
 
 // A fresh ring with the attacker at 20 and the victim in front of him.
 void setUp(int dir, bool sameFacing) {
-    testing_support::ClearForAFight();
+    fight_setup::ClearForAFight();
     plat::seedRandom(kSeed);
     no_plays = 2;
     matchstate = 1;

@@ -1,4 +1,4 @@
-#include "support/standing_wrestler.h"
+#include "fight_setup/standing_wrestler.h"
 
 #include "state/attack_viability.h"
 #include "state/items.h"
@@ -10,7 +10,7 @@
 #include "state/styles.h"
 #include "state/weapons.h"
 
-namespace testing_support {
+namespace fight_setup {
 
 void ClearForAFight() {
     CreateSlotArrays();
@@ -43,4 +43,4 @@ void PlaceStandingWrestler(int slot, float x, float y, int dir) {
     pPunchStyle[slot] = pKickStyle[slot] = pBigStyle[slot] = 1;
 }
 
-}  // namespace testing_support
+}  // namespace fight_setup
