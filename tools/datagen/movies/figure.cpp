@@ -102,88 +102,73 @@ double legReach(const Pose& p) {
     return std::max(reach(p.hipFront, p.kneeFront), reach(p.hipBack, p.kneeBack));
 }
 
-Joints drawFigure(cairo_t* cr, const Figure& f, const Look& look) {
-    const Pose& p = f.pose;
+namespace {
+
+// The torso's line and the head, in the figure's own coordinates (hip at the origin).
+struct Core {
+    Vec hip, neck, shoulder, head, chest;
+};
+
+Core coreOf(const Pose& p) {
     const Vec hip{0, 0};
-    const Vec neck = along(hip, 180 - p.lean, kTorso);
-    const Vec shoulder = along(hip, 180 - p.lean, kTorso - 6);
-    const Vec head = along(neck, 180 - p.lean - p.head, kNeck + kHead);
+    return {hip, along(hip, 180 - p.lean, kTorso), along(hip, 180 - p.lean, kTorso - 6),
+            along(along(hip, 180 - p.lean, kTorso), 180 - p.lean - p.head, kNeck + kHead),
+            along(hip, 180 - p.lean, kTorso * 0.62)};
+}
 
-    // Far limbs first, then the body, then the near limbs over it.
-    std::vector<Stroke> back, front;
-    limbStrokes(back, p, false, hip, shoulder);
-    limbStrokes(front, p, true, hip, shoulder);
-    const Vec chest = along(hip, 180 - p.lean, kTorso * 0.62);
-
-    cairo_save(cr);
-    cairo_translate(cr, f.x, f.y);
-    cairo_rotate(cr, f.facing * f.turn * M_PI / 180.0);
-    cairo_scale(cr, f.facing * f.scale, f.scale);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-
-    auto torso = [&](double grow) {
-        cairo_set_line_width(cr, 36 + grow);
-        cairo_move_to(cr, hip.x, hip.y);
-        cairo_line_to(cr, chest.x, chest.y);
-        cairo_stroke(cr);
-        cairo_set_line_width(cr, 44 + grow);
-        cairo_move_to(cr, chest.x, chest.y);
-        cairo_line_to(cr, shoulder.x, shoulder.y);
-        cairo_stroke(cr);
-        cairo_arc(cr, head.x, head.y, kHead + grow / 2, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_set_line_width(cr, 16 + grow);
-        cairo_move_to(cr, neck.x, neck.y);
-        cairo_line_to(cr, head.x, head.y);
-        cairo_stroke(cr);
-    };
-    auto strokes = [&](const std::vector<Stroke>& list, double grow, bool colour) {
-        for (const Stroke& s : list) {
-            if (colour) setPart(cr, look, s.part, s.shade);
-            cairo_set_line_width(cr, s.width + grow);
-            cairo_move_to(cr, s.a.x, s.a.y);
-            cairo_line_to(cr, s.b.x + (s.a.x == s.b.x && s.a.y == s.b.y ? 0.01 : 0), s.b.y);
-            cairo_stroke(cr);
-        }
-    };
-
-    // The rim: every part a little larger in the light's colour, so the outline glows.
-    if (look.rimWidth > 0) {
-        const double grow = 2 * look.rimWidth / f.scale;
-        cairo_set_source_rgb(cr, look.rim.r, look.rim.g, look.rim.b);
-        strokes(back, grow, false);
-        torso(grow);
-        strokes(front, grow, false);
-    }
-    strokes(back, 0, true);
-    setPart(cr, look, Shirt, 1.0);
-    torso(0);
-    // The head and neck stay bare whatever the shirt.
-    setPart(cr, look, Skin, 1.0);
-    cairo_arc(cr, head.x, head.y, kHead, 0, 2 * M_PI);
+// The torso, the head and the neck, each `grow` wider than the figure's own.
+void drawCore(cairo_t* cr, const Core& t, double grow) {
+    cairo_set_line_width(cr, 36 + grow);
+    cairo_move_to(cr, t.hip.x, t.hip.y);
+    cairo_line_to(cr, t.chest.x, t.chest.y);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 44 + grow);
+    cairo_move_to(cr, t.chest.x, t.chest.y);
+    cairo_line_to(cr, t.shoulder.x, t.shoulder.y);
+    cairo_stroke(cr);
+    cairo_arc(cr, t.head.x, t.head.y, kHead + grow / 2, 0, 2 * M_PI);
     cairo_fill(cr);
-    if (look.striped) {
-        // A referee's stripes, clipped to the torso.
-        const double dx = shoulder.x - hip.x, dy = shoulder.y - hip.y, len = std::hypot(dx, dy);
-        const double nx = -dy / len * 21, ny = dx / len * 21;
-        cairo_save(cr);
-        cairo_move_to(cr, hip.x + nx, hip.y + ny);
-        cairo_line_to(cr, shoulder.x + nx, shoulder.y + ny);
-        cairo_line_to(cr, shoulder.x - nx, shoulder.y - ny);
-        cairo_line_to(cr, hip.x - nx, hip.y - ny);
-        cairo_close_path(cr);
-        cairo_clip(cr);
-        cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
-        for (int k = -5; k <= 5; ++k) cairo_rectangle(cr, k * 8 - 2, -90, 4, 110);
-        cairo_fill(cr);
-        cairo_restore(cr);
+    cairo_set_line_width(cr, 16 + grow);
+    cairo_move_to(cr, t.neck.x, t.neck.y);
+    cairo_line_to(cr, t.head.x, t.head.y);
+    cairo_stroke(cr);
+}
+
+// The limbs' strokes, `grow` wider, in their parts' colours or in the source already set.
+void drawStrokes(cairo_t* cr, const Look& look, const std::vector<Stroke>& list, double grow, bool colour) {
+    for (const Stroke& s : list) {
+        if (colour) setPart(cr, look, s.part, s.shade);
+        cairo_set_line_width(cr, s.width + grow);
+        cairo_move_to(cr, s.a.x, s.a.y);
+        cairo_line_to(cr, s.b.x + (s.a.x == s.b.x && s.a.y == s.b.y ? 0.01 : 0), s.b.y);
+        cairo_stroke(cr);
     }
-    // Trunks over the hips.
+}
+
+// A referee's stripes, clipped to the torso.
+void refereeStripes(cairo_t* cr, const Core& t) {
+    const double dx = t.shoulder.x - t.hip.x, dy = t.shoulder.y - t.hip.y, len = std::hypot(dx, dy);
+    const double nx = -dy / len * 21, ny = dx / len * 21;
+    cairo_save(cr);
+    cairo_move_to(cr, t.hip.x + nx, t.hip.y + ny);
+    cairo_line_to(cr, t.shoulder.x + nx, t.shoulder.y + ny);
+    cairo_line_to(cr, t.shoulder.x - nx, t.shoulder.y - ny);
+    cairo_line_to(cr, t.hip.x - nx, t.hip.y - ny);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
+    for (int k = -5; k <= 5; ++k) cairo_rectangle(cr, k * 8 - 2, -90, 4, 110);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// Trunks over the hips and the tops of both thighs.
+void trunks(cairo_t* cr, const Look& look, const Pose& p, const Core& t, const std::vector<Stroke>& back,
+            const std::vector<Stroke>& front) {
     setPart(cr, look, Trunks, 1.0);
     cairo_set_line_width(cr, 38);
-    cairo_move_to(cr, hip.x, hip.y + 2);
-    cairo_line_to(cr, along(hip, 180 - p.lean, 10).x, along(hip, 180 - p.lean, 10).y);
+    cairo_move_to(cr, t.hip.x, t.hip.y + 2);
+    cairo_line_to(cr, along(t.hip, 180 - p.lean, 10).x, along(t.hip, 180 - p.lean, 10).y);
     cairo_stroke(cr);
     for (const auto* list : {&back, &front}) {
         const Stroke& thigh = (*list)[0];
@@ -193,11 +178,11 @@ Joints drawFigure(cairo_t* cr, const Figure& f, const Look& look) {
         cairo_line_to(cr, lerp(thigh.a.x, thigh.b.x, 0.35), lerp(thigh.a.y, thigh.b.y, 0.35));
         cairo_stroke(cr);
     }
-    strokes(front, 0, true);
+}
 
-    cairo_restore(cr);
-
-    // Where the head and hands are now, in the caller's coordinates.
+// Where the head and hands are, in the caller's coordinates.
+Joints placedJoints(const Figure& f, const Core& t, const std::vector<Stroke>& back,
+                    const std::vector<Stroke>& front) {
     const double turn = f.facing * f.turn * M_PI / 180.0;
     auto place = [&](Vec v, double& outX, double& outY) {
         const double x = v.x * f.facing * f.scale, y = v.y * f.scale;
@@ -205,11 +190,52 @@ Joints drawFigure(cairo_t* cr, const Figure& f, const Look& look) {
         outY = f.y + x * std::sin(turn) + y * std::cos(turn);
     };
     Joints j{};
-    place(head, j.headX, j.headY);
+    place(t.head, j.headX, j.headY);
     place(front[5].b, j.handFrontX, j.handFrontY);
     place(back[5].b, j.handBackX, j.handBackY);
-    place(shoulder, j.shoulderX, j.shoulderY);
+    place(t.shoulder, j.shoulderX, j.shoulderY);
     return j;
+}
+
+}  // namespace
+
+Joints drawFigure(cairo_t* cr, const Figure& f, const Look& look) {
+    const Pose& p = f.pose;
+    const Core t = coreOf(p);
+
+    // Far limbs first, then the body, then the near limbs over it.
+    std::vector<Stroke> back, front;
+    limbStrokes(back, p, false, t.hip, t.shoulder);
+    limbStrokes(front, p, true, t.hip, t.shoulder);
+
+    cairo_save(cr);
+    cairo_translate(cr, f.x, f.y);
+    cairo_rotate(cr, f.facing * f.turn * M_PI / 180.0);
+    cairo_scale(cr, f.facing * f.scale, f.scale);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+
+    // The rim: every part a little larger in the light's colour, so the outline glows.
+    if (look.rimWidth > 0) {
+        const double grow = 2 * look.rimWidth / f.scale;
+        cairo_set_source_rgb(cr, look.rim.r, look.rim.g, look.rim.b);
+        drawStrokes(cr, look, back, grow, false);
+        drawCore(cr, t, grow);
+        drawStrokes(cr, look, front, grow, false);
+    }
+    drawStrokes(cr, look, back, 0, true);
+    setPart(cr, look, Shirt, 1.0);
+    drawCore(cr, t, 0);
+    // The head and neck stay bare whatever the shirt.
+    setPart(cr, look, Skin, 1.0);
+    cairo_arc(cr, t.head.x, t.head.y, kHead, 0, 2 * M_PI);
+    cairo_fill(cr);
+    if (look.striped) refereeStripes(cr, t);
+    trunks(cr, look, p, t, back, front);
+    drawStrokes(cr, look, front, 0, true);
+
+    cairo_restore(cr);
+    return placedJoints(f, t, back, front);
 }
 
 }  // namespace movies

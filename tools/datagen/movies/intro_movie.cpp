@@ -60,6 +60,46 @@ struct Pair {
     bool tealInFront = false;
 };
 
+// From the lift on: the teal wrestler goes up, is held and is slammed, and the amber one
+// rises to the crowd.
+void liftAndSlam(Pair& w, double t, double standY) {
+    // Up and over, level above the amber one's head.
+    const double up = progress(t, kLift, kHeld);
+    w.amber.pose = blend(poses::lockUp, poses::liftOverhead, up);
+    w.amber.x = lerp(445, 470, up);
+    const double overheadY = w.amber.y - 175;
+    w.teal.x = lerp(515, 470, up);
+    w.teal.y = lerp(standY, overheadY, up);
+    w.teal.turn = lerp(0, 95, up);
+    w.teal.pose = blend(poses::lockUp, poses::lying, up);
+    w.tealInFront = true;
+    if (t < kDrop) {
+        // Held up there while the roll builds, the amber one turning to the crowd.
+        const double sway = std::sin((t - kHeld) * 3.0);
+        w.amber.x += 6 * sway;
+        w.teal.x += 6 * sway;
+        return;
+    }
+    // Down onto the mat, falling faster and faster.
+    const double fall = clamp01((t - kDrop) / (kSlam - kDrop));
+    const double drop = fall * fall;
+    const double lyingY = kGround - 18;
+    w.teal.x = lerp(470, 560, drop);
+    w.teal.y = lerp(overheadY, lyingY, drop);
+    w.teal.turn = lerp(95, 90, drop);
+    w.amber.pose = blend(poses::liftOverhead, poses::slamDown, drop);
+    if (t < kSlam) return;
+    w.teal.x = 560;
+    w.teal.y = lyingY;
+    w.teal.turn = 90;
+    w.teal.pose = poses::lying;
+    // Up again, arms raised to the crowd.
+    const double rise = progress(t, kSlam + 0.4, kSlam + 1.2);
+    w.amber.pose = blend(poses::slamDown, poses::taunt, rise);
+    w.amber.y = standY + (1 - rise) * 12;
+    w.amber.x = 470 - 30 * rise;
+}
+
 // The two wrestlers at time t.
 Pair wrestlers(double t) {
     Pair w;
@@ -89,43 +129,7 @@ Pair wrestlers(double t) {
     w.teal.x = lerp(560, 515, close);
     w.amber.pose = blend(poses::guard, poses::lockUp, close);
     w.teal.pose = blend(poses::guard, poses::lockUp, close);
-    if (t < kLift) return w;
-
-    // The lift: the teal wrestler goes up and over, level above the amber one's head.
-    const double up = progress(t, kLift, kHeld);
-    w.amber.pose = blend(poses::lockUp, poses::liftOverhead, up);
-    w.amber.x = lerp(445, 470, up);
-    const double overheadY = w.amber.y - 175;
-    w.teal.x = lerp(515, 470, up);
-    w.teal.y = lerp(standY, overheadY, up);
-    w.teal.turn = lerp(0, 95, up);
-    w.teal.pose = blend(poses::lockUp, poses::lying, up);
-    w.tealInFront = true;
-    if (t < kDrop) {
-        // Held up there while the roll builds, the amber one turning to the crowd.
-        const double sway = std::sin((t - kHeld) * 3.0);
-        w.amber.x += 6 * sway;
-        w.teal.x += 6 * sway;
-        return w;
-    }
-    // Down onto the mat, falling faster and faster.
-    const double fall = clamp01((t - kDrop) / (kSlam - kDrop));
-    const double drop = fall * fall;
-    const double lyingY = kGround - 18;
-    w.teal.x = lerp(470, 560, drop);
-    w.teal.y = lerp(overheadY, lyingY, drop);
-    w.teal.turn = lerp(95, 90, drop);
-    w.amber.pose = blend(poses::liftOverhead, poses::slamDown, drop);
-    if (t < kSlam) return w;
-    w.teal.x = 560;
-    w.teal.y = lyingY;
-    w.teal.turn = 90;
-    w.teal.pose = poses::lying;
-    // Up again, arms raised to the crowd.
-    const double rise = progress(t, kSlam + 0.4, kSlam + 1.2);
-    w.amber.pose = blend(poses::slamDown, poses::taunt, rise);
-    w.amber.y = standY + (1 - rise) * 12;
-    w.amber.x = 470 - 30 * rise;
+    if (t >= kLift) liftAndSlam(w, t, standY);
     return w;
 }
 

@@ -291,14 +291,10 @@ void outlinedText(Painter& p, const char* text, double x, double baseline, doubl
                 [&](cairo_t* kept) { strokeAndFill(kept, text, inX, inY, fill, 1.0, lineWidth); });
 }
 
-void titleLogo(Painter& p, double cx, double cy, double scale, double shine, double alpha) {
-    if (alpha <= 0) return;
-    cairo_t* cr = p.cr();
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, scale, scale);
-    cairo_push_group(cr);
-    // The belt: a strap, and a plate with a rim.
+namespace {
+
+// The belt: a strap, and a plate with a rim.
+void titleBelt(cairo_t* cr) {
     cairo_set_source_rgb(cr, 0.12, 0.07, 0.05);
     cairo_rectangle(cr, -430, -34, 860, 68);
     cairo_fill(cr);
@@ -328,7 +324,12 @@ void titleLogo(Painter& p, double cx, double cy, double scale, double shine, dou
     cairo_set_source_rgb(cr, 0.1, 0.06, 0.1);
     cairo_fill(cr);
     cairo_pattern_destroy(plate);
-    // The name, in gold.
+}
+
+// The name in gold on the plate, and the gleam: a slanted band of light that crosses the
+// letters while `shine` runs from 0 to 1.
+void titleName(Painter& p, double shine) {
+    cairo_t* cr = p.cr();
     p.font(96);
     cairo_text_extents_t e;
     cairo_text_extents(cr, "Kestrova", &e);
@@ -345,7 +346,6 @@ void titleLogo(Painter& p, double cx, double cy, double scale, double shine, dou
     cairo_set_source(cr, gold);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(gold);
-    // The gleam: a slanted band of light that crosses the letters.
     if (shine > 0 && shine < 1) {
         const double x = lerp(-320, 320, shine);
         cairo_pattern_t* band = cairo_pattern_create_linear(x - 60, -40, x + 60, 40);
@@ -358,6 +358,19 @@ void titleLogo(Painter& p, double cx, double cy, double scale, double shine, dou
     } else {
         cairo_new_path(cr);
     }
+}
+
+}  // namespace
+
+void titleLogo(Painter& p, double cx, double cy, double scale, double shine, double alpha) {
+    if (alpha <= 0) return;
+    cairo_t* cr = p.cr();
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    cairo_push_group(cr);
+    titleBelt(cr);
+    titleName(p, shine);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);

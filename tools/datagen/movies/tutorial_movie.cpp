@@ -410,19 +410,22 @@ double totalSeconds() {
     return t;
 }
 
-void drawScene(Painter& p, const Scene& sc, double t) {
-    cairo_t* cr = p.cr();
-    // The ring under a warm light, the far crowd dim behind it.
+// The special state: a golden glow about the player.
+void specialGlow(cairo_t* cr, const Figure& f, double special, double t) {
     cairo_save(cr);
-    cairo_rectangle(cr, 0, 80, 625, 380);
-    cairo_clip(cr);
-    // The crowd keeps still until the win: a lesson should be watched, not the fans.
-    crowd(p, sc.confetti > 0 ? t : 0.0, 150, 290, 0.8 * sc.confetti, 8 * sc.confetti, {0.3, 0.3, 0.45});
-    ringBack(p, kRing, 1.0);
-    spotlight(cr, 315, 60, 315, 360, 260, {1.0, 0.93, 0.8}, 0.35);
-    if (sc.chairX >= 0 && !sc.chairInHand) chairOnFloor(cr, sc.chairX, sc.chairY, 0.9);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    const double pulse = 0.7 + 0.3 * std::sin(t * 12);
+    cairo_pattern_t* g = cairo_pattern_create_radial(f.x, f.y - 30, 10, f.x, f.y - 30, 130);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.8, 0.2, 0.5 * special * pulse);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.6, 0.1, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
 
-    // Nearer figures over farther ones; a lying wrestler under whoever is on him.
+// The three men, nearer figures over farther ones; a lying wrestler under whoever is on him.
+void sceneFigures(cairo_t* cr, const Scene& sc, double t) {
     struct Drawn {
         const Figure* f;
         const Look* look;
@@ -434,51 +437,57 @@ void drawScene(Painter& p, const Scene& sc, double t) {
     if (sc.showReferee) order.push_back({&sc.referee, &kReferee, 0.5});
     std::stable_sort(order.begin(), order.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
     for (const Drawn& d : order) {
-        if (d.f == &sc.player && sc.special > 0) {
-            // The special state: a golden glow about the player.
-            cairo_save(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-            const double pulse = 0.7 + 0.3 * std::sin(t * 12);
-            cairo_pattern_t* g = cairo_pattern_create_radial(d.f->x, d.f->y - 30, 10, d.f->x, d.f->y - 30, 130);
-            cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.8, 0.2, 0.5 * sc.special * pulse);
-            cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.6, 0.1, 0);
-            cairo_set_source(cr, g);
-            cairo_paint(cr);
-            cairo_pattern_destroy(g);
-            cairo_restore(cr);
-        }
+        if (d.f == &sc.player && sc.special > 0) specialGlow(cr, *d.f, sc.special, t);
         const Joints j = drawFigure(cr, *d.f, *d.look);
         if (d.f == &sc.player && sc.chairInHand) chairInHand(cr, j.shoulderX, j.shoulderY, j.handFrontX, j.handFrontY, 0.85);
         if (d.f == &sc.player && sc.beltUp) beltInHand(cr, j.handFrontX, j.handFrontY, 0.9);
     }
-    ringFront(cr, kRing, 1.0);
+}
 
-    if (sc.heat >= 0) {
-        // The heat meter, as the match's display shows it.
-        const double x = 120, y = 100, w = 230, h = 18;
-        outlinedText(p, "HEAT", x - 10, y + 15, 18, {1, 1, 1}, 1.0, 1.0, 3);
-        cairo_set_source_rgb(cr, 0.1, 0.1, 0.14);
-        cairo_rectangle(cr, x - 2, y - 2, w + 4, h + 4);
+// The heat meter, as the match's display shows it.
+void heatMeter(Painter& p, const Scene& sc, double t) {
+    cairo_t* cr = p.cr();
+    const double x = 120, y = 100, w = 230, h = 18;
+    outlinedText(p, "HEAT", x - 10, y + 15, 18, {1, 1, 1}, 1.0, 1.0, 3);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.14);
+    cairo_rectangle(cr, x - 2, y - 2, w + 4, h + 4);
+    cairo_fill(cr);
+    const double glow = sc.special > 0 ? 0.75 + 0.25 * std::sin(t * 14) : 1.0;
+    cairo_set_source_rgb(cr, 1.0 * glow, lerp(0.3, 0.8, sc.heat) * glow, 0.1);
+    cairo_rectangle(cr, x, y, w * sc.heat, h);
+    cairo_fill(cr);
+}
+
+void confetti(cairo_t* cr, const Scene& sc, double t) {
+    for (int k = 0; k < 90; ++k) {
+        const double fall = std::fmod(t * (40 + 50 * hashUnit(30, k)) + 400 * hashUnit(31, k), 400);
+        const double x = 625 * hashUnit(32, k) + 20 * std::sin(t * 3 + k);
+        const Rgb c = k % 3 == 0 ? Rgb{1.0, 0.8, 0.2} : k % 3 == 1 ? Rgb{0.95, 0.95, 1.0} : Rgb{1.0, 0.45, 0.15};
+        cairo_save(cr);
+        cairo_translate(cr, x, 80 + fall);
+        cairo_rotate(cr, t * 4 + k);
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, sc.confetti);
+        cairo_rectangle(cr, -4, -2, 8, 4);
         cairo_fill(cr);
-        const double glow = sc.special > 0 ? 0.75 + 0.25 * std::sin(t * 14) : 1.0;
-        cairo_set_source_rgb(cr, 1.0 * glow, lerp(0.3, 0.8, sc.heat) * glow, 0.1);
-        cairo_rectangle(cr, x, y, w * sc.heat, h);
-        cairo_fill(cr);
+        cairo_restore(cr);
     }
-    if (sc.confetti > 0) {
-        for (int k = 0; k < 90; ++k) {
-            const double fall = std::fmod(t * (40 + 50 * hashUnit(30, k)) + 400 * hashUnit(31, k), 400);
-            const double x = 625 * hashUnit(32, k) + 20 * std::sin(t * 3 + k);
-            const Rgb c = k % 3 == 0 ? Rgb{1.0, 0.8, 0.2} : k % 3 == 1 ? Rgb{0.95, 0.95, 1.0} : Rgb{1.0, 0.45, 0.15};
-            cairo_save(cr);
-            cairo_translate(cr, x, 80 + fall);
-            cairo_rotate(cr, t * 4 + k);
-            cairo_set_source_rgba(cr, c.r, c.g, c.b, sc.confetti);
-            cairo_rectangle(cr, -4, -2, 8, 4);
-            cairo_fill(cr);
-            cairo_restore(cr);
-        }
-    }
+}
+
+void drawScene(Painter& p, const Scene& sc, double t) {
+    cairo_t* cr = p.cr();
+    // The ring under a warm light, the far crowd dim behind it.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 80, 625, 380);
+    cairo_clip(cr);
+    // The crowd keeps still until the win: a lesson should be watched, not the fans.
+    crowd(p, sc.confetti > 0 ? t : 0.0, 150, 290, 0.8 * sc.confetti, 8 * sc.confetti, {0.3, 0.3, 0.45});
+    ringBack(p, kRing, 1.0);
+    spotlight(cr, 315, 60, 315, 360, 260, {1.0, 0.93, 0.8}, 0.35);
+    if (sc.chairX >= 0 && !sc.chairInHand) chairOnFloor(cr, sc.chairX, sc.chairY, 0.9);
+    sceneFigures(cr, sc, t);
+    ringFront(cr, kRing, 1.0);
+    if (sc.heat >= 0) heatMeter(p, sc, t);
+    if (sc.confetti > 0) confetti(cr, sc, t);
     if (sc.shout) {
         const double pop = 1.0 + 0.4 * std::exp(-sc.shoutAge * 10);
         outlinedText(p, sc.shout, 315, 170, 64 * pop, {1.0, 0.85, 0.3}, std::min(1.0, sc.shoutAge * 8), 0.5, 8);

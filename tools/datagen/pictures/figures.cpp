@@ -96,47 +96,57 @@ void outlinedFill(cairo_t* cr, Rgb c, const Look& look) {
 
 }  // namespace
 
-Joints drawFigure(cairo_t* cr, double footX, double footY, double height, int facing, const Pose& pose,
-                  const Look& look) {
-    const double H = height;
+namespace {
+
+// A figure's joints with the hip at the origin, and its limbs' widths.
+struct Skeleton {
+    double H, headR, legW, armW;
+    Pt hip, up, shoulder, head;
+    Pt bKnee, bFoot, fKnee, fFoot, bShoulder, fShoulder, bElbow, bHand, fElbow, fHand;
+    double lowest;   // how far below the hip the lower foot's sole is
+};
+
+Skeleton skeletonOf(double height, int facing, const Pose& pose) {
+    Skeleton k{};
+    const double H = k.H = height;
     const double thigh = 0.25 * H, shin = 0.25 * H, torsoLen = 0.29 * H, upperArm = 0.16 * H, foreArm = 0.16 * H;
-    const double headR = 0.068 * H;
-    // Skeleton with the hip at the origin.
-    const Pt hip{0, 0};
+    k.headR = 0.068 * H;
+    k.legW = 0.085 * H, k.armW = 0.06 * H;
+    k.hip = Pt{0, 0};
     const double t = pose.torso * M_PI / 180;
-    const Pt up{std::sin(t) * facing, -std::cos(t)};
-    const Pt shoulder{hip.x + up.x * torsoLen, hip.y + up.y * torsoLen};
+    k.up = Pt{std::sin(t) * facing, -std::cos(t)};
+    k.shoulder = Pt{k.hip.x + k.up.x * torsoLen, k.hip.y + k.up.y * torsoLen};
     const double h = (pose.torso + pose.head) * M_PI / 180;
-    const Pt head{shoulder.x + std::sin(h) * facing * (headR + 0.03 * H), shoulder.y - std::cos(h) * (headR + 0.03 * H)};
+    k.head = Pt{k.shoulder.x + std::sin(h) * facing * (k.headR + 0.03 * H),
+                k.shoulder.y - std::cos(h) * (k.headR + 0.03 * H)};
     auto chain = [&](Pt from, double a1, double l1, double a2, double l2, Pt& mid, Pt& end) {
         const Pt d1 = limbDir(a1, facing);
         mid = Pt{from.x + d1.x * l1, from.y + d1.y * l1};
         const Pt d2 = limbDir(a2, facing);
         end = Pt{mid.x + d2.x * l2, mid.y + d2.y * l2};
     };
-    Pt bKnee, bFoot, fKnee, fFoot, bElbow, bHand, fElbow, fHand;
-    chain(hip, pose.backLeg, thigh, pose.backLeg + pose.backKnee, shin, bKnee, bFoot);
-    chain(hip, pose.frontLeg, thigh, pose.frontLeg + pose.frontKnee, shin, fKnee, fFoot);
-    const Pt bShoulder{shoulder.x - facing * 0.03 * H, shoulder.y + 0.01 * H};
-    const Pt fShoulder{shoulder.x + facing * 0.03 * H, shoulder.y + 0.01 * H};
-    chain(bShoulder, pose.backArm, upperArm, pose.backArm + pose.backElbow, foreArm, bElbow, bHand);
-    chain(fShoulder, pose.frontArm, upperArm, pose.frontArm + pose.frontElbow, foreArm, fElbow, fHand);
-    const double lowest = std::max(bFoot.y, fFoot.y) + 0.02 * H;
+    chain(k.hip, pose.backLeg, thigh, pose.backLeg + pose.backKnee, shin, k.bKnee, k.bFoot);
+    chain(k.hip, pose.frontLeg, thigh, pose.frontLeg + pose.frontKnee, shin, k.fKnee, k.fFoot);
+    k.bShoulder = Pt{k.shoulder.x - facing * 0.03 * H, k.shoulder.y + 0.01 * H};
+    k.fShoulder = Pt{k.shoulder.x + facing * 0.03 * H, k.shoulder.y + 0.01 * H};
+    chain(k.bShoulder, pose.backArm, upperArm, pose.backArm + pose.backElbow, foreArm, k.bElbow, k.bHand);
+    chain(k.fShoulder, pose.frontArm, upperArm, pose.frontArm + pose.frontElbow, foreArm, k.fElbow, k.fHand);
+    k.lowest = std::max(k.bFoot.y, k.fFoot.y) + 0.02 * H;
+    return k;
+}
 
-    cairo_save(cr);
-    cairo_translate(cr, footX, footY - lowest);
-    const double legW = 0.085 * H, armW = 0.06 * H;
-    const Rgb backShade{0.78, 0.78, 0.78};
-    auto dim = [&](Rgb c) { return Rgb{c.r * backShade.r, c.g * backShade.g, c.b * backShade.b}; };
-    auto armColour = [&](bool upper) { return (look.sleeves || upper) ? look.top : look.skin; };
-    // back arm and leg
-    limb(cr, bShoulder, bElbow, armW, dim(armColour(true)), look);
-    limb(cr, bElbow, bHand, armW * 0.9, dim(armColour(false)), look);
-    limb(cr, hip, bKnee, legW, dim(look.legs), look);
-    limb(cr, bKnee, bFoot, legW * 0.9, dim(look.legs), look);
-    const Pt bBoot{bKnee.x + (bFoot.x - bKnee.x) * 0.55, bKnee.y + (bFoot.y - bKnee.y) * 0.55};
-    limb(cr, bBoot, bFoot, legW, dim(look.boots), look);
-    // torso: a tapered block from the hips to the shoulders
+// A leg from the hip, its boot over the lower shin, in `legs` and `boots`.
+void leg(cairo_t* cr, const Skeleton& k, Pt knee, Pt foot, Rgb legs, Rgb boots, const Look& look) {
+    limb(cr, k.hip, knee, k.legW, legs, look);
+    limb(cr, knee, foot, k.legW * 0.9, legs, look);
+    const Pt boot{knee.x + (foot.x - knee.x) * 0.55, knee.y + (foot.y - knee.y) * 0.55};
+    limb(cr, boot, foot, k.legW, boots, look);
+}
+
+// The torso, a tapered block from the hips to the shoulders, and the trunks over the hips.
+void torsoAndTrunks(cairo_t* cr, const Skeleton& k, const Look& look) {
+    const Pt hip = k.hip, shoulder = k.shoulder, up = k.up;
+    const double H = k.H;
     const Pt side{-up.y, up.x};
     const double hw = 0.075 * H, sw = 0.1 * H;
     const double torsoPts[8] = {hip.x - side.x * hw, hip.y - side.y * hw,  hip.x + side.x * hw,
@@ -144,7 +154,6 @@ Joints drawFigure(cairo_t* cr, double footX, double footY, double height, int fa
                                 shoulder.x - side.x * sw, shoulder.y - side.y * sw};
     polygon(cr, torsoPts, 4);
     outlinedFill(cr, look.top, look);
-    // trunks over the hips
     const Pt trunkTop{hip.x + up.x * 0.07 * H, hip.y + up.y * 0.07 * H};
     const double trunkPts[8] = {hip.x - side.x * hw * 1.05 - up.x * 0.03 * H, hip.y - side.y * hw * 1.05 - up.y * 0.03 * H,
                                 hip.x + side.x * hw * 1.05 - up.x * 0.03 * H, hip.y + side.y * hw * 1.05 - up.y * 0.03 * H,
@@ -152,65 +161,114 @@ Joints drawFigure(cairo_t* cr, double footX, double footY, double height, int fa
                                 trunkTop.x - side.x * hw * 1.1, trunkTop.y - side.y * hw * 1.1};
     polygon(cr, trunkPts, 4);
     outlinedFill(cr, look.trunks, look);
-    // front leg
-    limb(cr, hip, fKnee, legW, look.legs, look);
-    limb(cr, fKnee, fFoot, legW * 0.9, look.legs, look);
-    const Pt fBoot{fKnee.x + (fFoot.x - fKnee.x) * 0.55, fKnee.y + (fFoot.y - fKnee.y) * 0.55};
-    limb(cr, fBoot, fFoot, legW, look.boots, look);
+}
+
+}  // namespace
+
+Joints drawFigure(cairo_t* cr, double footX, double footY, double height, int facing, const Pose& pose,
+                  const Look& look) {
+    const Skeleton k = skeletonOf(height, facing, pose);
+    cairo_save(cr);
+    cairo_translate(cr, footX, footY - k.lowest);
+    const Rgb backShade{0.78, 0.78, 0.78};
+    auto dim = [&](Rgb c) { return Rgb{c.r * backShade.r, c.g * backShade.g, c.b * backShade.b}; };
+    auto armColour = [&](bool upper) { return (look.sleeves || upper) ? look.top : look.skin; };
+    // back arm and leg
+    limb(cr, k.bShoulder, k.bElbow, k.armW, dim(armColour(true)), look);
+    limb(cr, k.bElbow, k.bHand, k.armW * 0.9, dim(armColour(false)), look);
+    leg(cr, k, k.bKnee, k.bFoot, dim(look.legs), dim(look.boots), look);
+    torsoAndTrunks(cr, k, look);
+    leg(cr, k, k.fKnee, k.fFoot, look.legs, look.boots, look);
     // head
-    cairo_arc(cr, head.x, head.y, headR, 0, 2 * M_PI);
+    cairo_arc(cr, k.head.x, k.head.y, k.headR, 0, 2 * M_PI);
     outlinedFill(cr, look.skin, look);
-    cairo_arc(cr, head.x - facing * headR * 0.15, head.y - headR * 0.15, headR * 0.95, M_PI * 1.05, M_PI * 1.95);
+    cairo_arc(cr, k.head.x - facing * k.headR * 0.15, k.head.y - k.headR * 0.15, k.headR * 0.95, M_PI * 1.05,
+              M_PI * 1.95);
     cairo_close_path(cr);
     setColor(cr, look.hair);
     cairo_fill(cr);
     // front arm over everything
-    limb(cr, fShoulder, fElbow, armW, armColour(true), look);
-    limb(cr, fElbow, fHand, armW * 0.9, armColour(false), look);
-    cairo_arc(cr, fHand.x, fHand.y, armW * 0.55, 0, 2 * M_PI);
+    limb(cr, k.fShoulder, k.fElbow, k.armW, armColour(true), look);
+    limb(cr, k.fElbow, k.fHand, k.armW * 0.9, armColour(false), look);
+    cairo_arc(cr, k.fHand.x, k.fHand.y, k.armW * 0.55, 0, 2 * M_PI);
     setColor(cr, look.skin);
     cairo_fill(cr);
     cairo_restore(cr);
-    const double oy = footY - lowest;
-    return Joints{footX + head.x, oy + head.y, footX + shoulder.x, oy + shoulder.y, footX + fHand.x, oy + fHand.y};
+    const double oy = footY - k.lowest;
+    return Joints{footX + k.head.x, oy + k.head.y, footX + k.shoulder.x, oy + k.shoulder.y, footX + k.fHand.x,
+                  oy + k.fHand.y};
 }
 
-void drawSpectator(cairo_t* cr, double x, double shoulderY, double scale, const Spectator& s) {
-    const double r = 10 * scale;
-    const Rgb skin = shade(s.skin, s.light), shirt = shade(s.shirt, s.light), hair = shade(s.hair, s.light);
-    const Rgb line = shade(shirt, 0.45);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    if (s.armsUp) {
-        // Raised arms bend at the elbow, which stands out past the shoulder: a straight
-        // stick from shoulder to fist reads as a pole, not an arm.
-        auto armPart = [&](double x0, double y0, double x1, double y1, double w, Rgb fill) {
-            cairo_move_to(cr, x0, y0);
-            cairo_line_to(cr, x1, y1);
-            setColor(cr, line);
-            cairo_set_line_width(cr, w + r * 0.22);
-            cairo_stroke_preserve(cr);
-            setColor(cr, fill);
-            cairo_set_line_width(cr, w);
-            cairo_stroke(cr);
-        };
-        for (int side = -1; side <= 1; side += 2) {
-            const double sx = x + side * r * 1.25, sy = shoulderY + r * 0.5;
-            const double ex = x + side * r * (2.1 + 0.35 * s.armSpread), ey = shoulderY - r * 0.9;
-            const double hx = x + side * r * (1.5 + 0.5 * s.armSpread), hy = shoulderY - r * 2.6;
-            armPart(ex, ey, hx, hy, r * 0.42, skin);     // forearm
-            armPart(sx, sy, ex, ey, r * 0.58, shirt);    // sleeve over the upper arm
-            cairo_save(cr);                           // the hand, a little wider than the wrist
-            cairo_translate(cr, hx, hy - r * 0.15);
-            cairo_scale(cr, r * 0.36, r * 0.44);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-            setColor(cr, skin);
-            cairo_fill_preserve(cr);
-            setColor(cr, line);
-            cairo_set_line_width(cr, r * 0.1);
-            cairo_stroke(cr);
-        }
+namespace {
+
+// Both arms raised, bent at the elbows; r is the head's radius.
+void raisedArms(cairo_t* cr, double x, double shoulderY, double r, const Spectator& s, Rgb skin, Rgb shirt, Rgb line) {
+    // Raised arms bend at the elbow, which stands out past the shoulder: a straight
+    // stick from shoulder to fist reads as a pole, not an arm.
+    auto armPart = [&](double x0, double y0, double x1, double y1, double w, Rgb fill) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        setColor(cr, line);
+        cairo_set_line_width(cr, w + r * 0.22);
+        cairo_stroke_preserve(cr);
+        setColor(cr, fill);
+        cairo_set_line_width(cr, w);
+        cairo_stroke(cr);
+    };
+    for (int side = -1; side <= 1; side += 2) {
+        const double sx = x + side * r * 1.25, sy = shoulderY + r * 0.5;
+        const double ex = x + side * r * (2.1 + 0.35 * s.armSpread), ey = shoulderY - r * 0.9;
+        const double hx = x + side * r * (1.5 + 0.5 * s.armSpread), hy = shoulderY - r * 2.6;
+        armPart(ex, ey, hx, hy, r * 0.42, skin);     // forearm
+        armPart(sx, sy, ex, ey, r * 0.58, shirt);    // sleeve over the upper arm
+        cairo_save(cr);                           // the hand, a little wider than the wrist
+        cairo_translate(cr, hx, hy - r * 0.15);
+        cairo_scale(cr, r * 0.36, r * 0.44);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        setColor(cr, skin);
+        cairo_fill_preserve(cr);
+        setColor(cr, line);
+        cairo_set_line_width(cr, r * 0.1);
+        cairo_stroke(cr);
     }
+}
+
+// The hair on top of the head, or a cap with a peak; none for style 1.
+void hairOrCap(cairo_t* cr, double x, double shoulderY, double r, const Spectator& s, Rgb shirt, Rgb hair) {
+    switch (s.hairStyle) {
+        case 1: break;
+        case 3:   // cap with a peak
+            cairo_save(cr);
+            cairo_translate(cr, x, shoulderY - r * 1.25);
+            cairo_scale(cr, r * 0.92, r * 0.72);
+            cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+            cairo_restore(cr);
+            setColor(cr, shade(shirt, 1.25));
+            cairo_fill(cr);
+            cairo_rectangle(cr, x - r * 0.95, shoulderY - r * 1.3, r * 1.9, r * 0.25);
+            cairo_fill(cr);
+            break;
+        case 4:
+            cairo_arc(cr, x, shoulderY - r * 2.0, r * 0.45, 0, 2 * M_PI);
+            setColor(cr, hair);
+            cairo_fill(cr);
+            [[fallthrough]];
+        default:
+            cairo_save(cr);
+            cairo_translate(cr, x, shoulderY - r * 1.05);
+            cairo_scale(cr, r * 0.9, r * 0.85);
+            cairo_arc(cr, 0, 0, 1, M_PI * 1.0, M_PI * 2.0);
+            cairo_restore(cr);
+            setColor(cr, hair);
+            cairo_fill(cr);
+            break;
+    }
+}
+
+// The shoulders and chest, the neck and the head, long hair falling behind it.
+void spectatorBody(cairo_t* cr, double x, double shoulderY, double r, const Spectator& s, Rgb skin, Rgb shirt,
+                   Rgb hair, Rgb line) {
     // shoulders and chest
     cairo_save(cr);
     cairo_translate(cr, x, shoulderY + r * 1.6);
@@ -241,34 +299,18 @@ void drawSpectator(cairo_t* cr, double x, double shoulderY, double scale, const 
     cairo_restore(cr);
     setColor(cr, skin);
     cairo_fill(cr);
-    switch (s.hairStyle) {
-        case 1: break;
-        case 3:   // cap with a peak
-            cairo_save(cr);
-            cairo_translate(cr, x, shoulderY - r * 1.25);
-            cairo_scale(cr, r * 0.92, r * 0.72);
-            cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
-            cairo_restore(cr);
-            setColor(cr, shade(shirt, 1.25));
-            cairo_fill(cr);
-            cairo_rectangle(cr, x - r * 0.95, shoulderY - r * 1.3, r * 1.9, r * 0.25);
-            cairo_fill(cr);
-            break;
-        case 4:
-            cairo_arc(cr, x, shoulderY - r * 2.0, r * 0.45, 0, 2 * M_PI);
-            setColor(cr, hair);
-            cairo_fill(cr);
-            [[fallthrough]];
-        default:
-            cairo_save(cr);
-            cairo_translate(cr, x, shoulderY - r * 1.05);
-            cairo_scale(cr, r * 0.9, r * 0.85);
-            cairo_arc(cr, 0, 0, 1, M_PI * 1.0, M_PI * 2.0);
-            cairo_restore(cr);
-            setColor(cr, hair);
-            cairo_fill(cr);
-            break;
-    }
+}
+
+}  // namespace
+
+void drawSpectator(cairo_t* cr, double x, double shoulderY, double scale, const Spectator& s) {
+    const double r = 10 * scale;
+    const Rgb skin = shade(s.skin, s.light), shirt = shade(s.shirt, s.light), hair = shade(s.hair, s.light);
+    const Rgb line = shade(shirt, 0.45);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (s.armsUp) raisedArms(cr, x, shoulderY, r, s, skin, shirt, line);
+    spectatorBody(cr, x, shoulderY, r, s, skin, shirt, hair, line);
+    hairOrCap(cr, x, shoulderY, r, s, shirt, hair);
     // a hint of a face: two eyes
     setColor(cr, Rgb{0.1, 0.07, 0.06}, 0.6);
     for (int side = -1; side <= 1; side += 2) {

@@ -604,6 +604,43 @@ void barrel(cairo_t* cr, int state, ArtRandom& rnd, bool) {
 
 // ---- 9: the shopping cart --------------------------------------------------------------------
 
+// The basket's outline: a wire trapezoid.
+void basketPath(cairo_t* cr) {
+    cairo_move_to(cr, 40, 56);
+    cairo_line_to(cr, 130, 56);
+    cairo_line_to(cr, 122, 94);
+    cairo_line_to(cr, 48, 94);
+    cairo_close_path(cr);
+}
+
+// The basket, its rim and its wire mesh.
+void cartBasket(cairo_t* cr, Rgb wire) {
+    basketPath(cr);
+    setColor(cr, wire, 0.18);
+    cairo_fill_preserve(cr);
+    setColor(cr, shade(wire, 0.5));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke_preserve(cr);
+    setColor(cr, wire);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    basketPath(cr);
+    cairo_clip(cr);
+    for (double x = 34; x < 136; x += 6) {
+        cairo_move_to(cr, x, 56);
+        cairo_line_to(cr, x + 2, 94);
+    }
+    for (double y = 62; y < 94; y += 7) {
+        cairo_move_to(cr, 30, y);
+        cairo_line_to(cr, 140, y);
+    }
+    setColor(cr, wire, 0.85);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void cartBody(cairo_t* cr) {
     const Rgb wire = rgb(190, 196, 204), red = rgb(200, 30, 40);
     // wheels behind
@@ -619,39 +656,7 @@ void cartBody(cairo_t* cr) {
     setColor(cr, shade(wire, 0.6));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    // the basket: a wire trapezoid
-    cairo_move_to(cr, 40, 56);
-    cairo_line_to(cr, 130, 56);
-    cairo_line_to(cr, 122, 94);
-    cairo_line_to(cr, 48, 94);
-    cairo_close_path(cr);
-    setColor(cr, wire, 0.18);
-    cairo_fill_preserve(cr);
-    setColor(cr, shade(wire, 0.5));
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke_preserve(cr);
-    setColor(cr, wire);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_move_to(cr, 40, 56);
-    cairo_line_to(cr, 130, 56);
-    cairo_line_to(cr, 122, 94);
-    cairo_line_to(cr, 48, 94);
-    cairo_close_path(cr);
-    cairo_clip(cr);
-    for (double x = 34; x < 136; x += 6) {
-        cairo_move_to(cr, x, 56);
-        cairo_line_to(cr, x + 2, 94);
-    }
-    for (double y = 62; y < 94; y += 7) {
-        cairo_move_to(cr, 30, y);
-        cairo_line_to(cr, 140, y);
-    }
-    setColor(cr, wire, 0.85);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    cartBasket(cr, wire);
     // handle, on the side it is pushed from
     cairo_move_to(cr, 40, 57);
     cairo_line_to(cr, 30, 50);

@@ -122,6 +122,79 @@ void frontRopes(cairo_t* cr) {
     }
 }
 
+// The time-limit match's clock face.
+void clockFace(cairo_t* cr) {
+    cairo_arc(cr, 340, 70, 30, 0, 2 * M_PI);
+    setColor(cr, rgb(245, 245, 240));
+    cairo_fill_preserve(cr);
+    setColor(cr, palette::gold);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        cairo_move_to(cr, 340 + std::cos(a) * 22, 70 + std::sin(a) * 22);
+        cairo_line_to(cr, 340 + std::cos(a) * 26, 70 + std::sin(a) * 26);
+    }
+    cairo_move_to(cr, 340, 70);
+    cairo_line_to(cr, 340, 50);
+    cairo_move_to(cr, 340, 70);
+    cairo_line_to(cr, 354, 76);
+    setColor(cr, palette::ink);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
+// Three drops of blood.
+void bloodDrops(cairo_t* cr) {
+    for (int i = 0; i < 3; ++i) {
+        const double x = 320 + i * 22, y = 52 + (i % 2) * 22, r = 12 - i * 2;
+        cairo_move_to(cr, x, y - r * 2);
+        cairo_curve_to(cr, x + r, y - r * 0.5, x + r, y + r, x, y + r);
+        cairo_curve_to(cr, x - r, y + r, x - r, y - r * 0.5, x, y - r * 2);
+        setColor(cr, palette::blood);
+        cairo_fill(cr);
+    }
+}
+
+// Crossed chair legs and a nail bat over the ring.
+void crossedWeapons(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 335, 70);
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_save(cr);
+        cairo_rotate(cr, s * 0.7);
+        roundedRect(cr, -5, -36, 10, 72, 4);
+        setColor(cr, s < 0 ? rgb(196, 150, 96) : rgb(150, 156, 168));
+        cairo_fill_preserve(cr);
+        setColor(cr, palette::ink);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    cairo_restore(cr);
+}
+
+// A trash can with its lid.
+void trashCan(cairo_t* cr) {
+    cairo_move_to(cr, 318, 50);
+    cairo_line_to(cr, 356, 50);
+    cairo_line_to(cr, 352, 100);
+    cairo_line_to(cr, 322, 100);
+    cairo_close_path(cr);
+    setColor(cr, rgb(160, 166, 174));
+    cairo_fill_preserve(cr);
+    setColor(cr, palette::ink);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 337, 48);
+    cairo_scale(cr, 22, 6);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setColor(cr, rgb(190, 196, 204));
+    cairo_fill(cr);
+}
+
 void extra(cairo_t* cr, Extra e) {
     TextStyle t;
     t.size = 30;
@@ -129,55 +202,9 @@ void extra(cairo_t* cr, Extra e) {
     t.outlineWidth = 2;
     t.outline = palette::ink;
     switch (e) {
-        case Extra::Clock: {
-            cairo_arc(cr, 340, 70, 30, 0, 2 * M_PI);
-            setColor(cr, rgb(245, 245, 240));
-            cairo_fill_preserve(cr);
-            setColor(cr, palette::gold);
-            cairo_set_line_width(cr, 4);
-            cairo_stroke(cr);
-            for (int i = 0; i < 12; ++i) {
-                const double a = i * M_PI / 6;
-                cairo_move_to(cr, 340 + std::cos(a) * 22, 70 + std::sin(a) * 22);
-                cairo_line_to(cr, 340 + std::cos(a) * 26, 70 + std::sin(a) * 26);
-            }
-            cairo_move_to(cr, 340, 70);
-            cairo_line_to(cr, 340, 50);
-            cairo_move_to(cr, 340, 70);
-            cairo_line_to(cr, 354, 76);
-            setColor(cr, palette::ink);
-            cairo_set_line_width(cr, 2.5);
-            cairo_stroke(cr);
-            break;
-        }
-        case Extra::Blood: {
-            for (int i = 0; i < 3; ++i) {
-                const double x = 320 + i * 22, y = 52 + (i % 2) * 22, r = 12 - i * 2;
-                cairo_move_to(cr, x, y - r * 2);
-                cairo_curve_to(cr, x + r, y - r * 0.5, x + r, y + r, x, y + r);
-                cairo_curve_to(cr, x - r, y + r, x - r, y - r * 0.5, x, y - r * 2);
-                setColor(cr, palette::blood);
-                cairo_fill(cr);
-            }
-            break;
-        }
-        case Extra::Weapons: {
-            cairo_save(cr);   // crossed chair legs and a nail bat over the ring
-            cairo_translate(cr, 335, 70);
-            for (int s = -1; s <= 1; s += 2) {
-                cairo_save(cr);
-                cairo_rotate(cr, s * 0.7);
-                roundedRect(cr, -5, -36, 10, 72, 4);
-                setColor(cr, s < 0 ? rgb(196, 150, 96) : rgb(150, 156, 168));
-                cairo_fill_preserve(cr);
-                setColor(cr, palette::ink);
-                cairo_set_line_width(cr, 2);
-                cairo_stroke(cr);
-                cairo_restore(cr);
-            }
-            cairo_restore(cr);
-            break;
-        }
+        case Extra::Clock: clockFace(cr); break;
+        case Extra::Blood: bloodDrops(cr); break;
+        case Extra::Weapons: crossedWeapons(cr); break;
         case Extra::Falls:
             t.size = 44;
             t.fill = palette::goldLight;
@@ -187,26 +214,7 @@ void extra(cairo_t* cr, Extra e) {
             t.fill = palette::goldLight;
             drawText(cr, "TAP!", 335, 66, t);
             break;
-        case Extra::Trash: {
-            cairo_move_to(cr, 318, 50);
-            cairo_line_to(cr, 356, 50);
-            cairo_line_to(cr, 352, 100);
-            cairo_line_to(cr, 322, 100);
-            cairo_close_path(cr);
-            setColor(cr, rgb(160, 166, 174));
-            cairo_fill_preserve(cr);
-            setColor(cr, palette::ink);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-            cairo_save(cr);
-            cairo_translate(cr, 337, 48);
-            cairo_scale(cr, 22, 6);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-            setColor(cr, rgb(190, 196, 204));
-            cairo_fill(cr);
-            break;
-        }
+        case Extra::Trash: trashCan(cr); break;
         case Extra::None: break;
     }
 }

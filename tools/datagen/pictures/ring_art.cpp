@@ -97,12 +97,9 @@ void pad(cairo_t* cr, double x, double y, Rgb c) {
     cairo_stroke(cr);
 }
 
-void drawRing(cairo_t* cr, const RingScheme& s, int style) {
-    // shadow of the platform on the floor around it
-    glow(cr, px(0), py(300), 330, 120, Rgb{0, 0, 0}, 0.5);
+// The platform's top: the apron, the mat inside the ropes and the trim line just inside them.
+void ringMat(cairo_t* cr, const RingScheme& s, int style, const double (&platform)[8]) {
     // apron: the whole platform top
-    const double platform[8] = {px(-kApronBackX), py(kApronBackRow), px(kApronBackX), py(kApronBackRow),
-                                px(kApronFrontX), py(kApronFrontRow), px(-kApronFrontX), py(kApronFrontRow)};
     polygon(cr, platform, 4);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, py(kApronBackRow), 0, py(kApronFrontRow));
     addStop(g, 0, shade(s.apron, 0.7));
@@ -132,7 +129,10 @@ void drawRing(cairo_t* cr, const RingScheme& s, int style) {
     setColor(cr, s.edge, 0.55);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // the league mark in the middle of the mat, lying flat
+}
+
+// The league mark in the middle of the mat, lying flat.
+void leagueMark(cairo_t* cr, const RingScheme& s) {
     cairo_save(cr);
     cairo_translate(cr, px(0), py(300));
     cairo_scale(cr, 1.0, 0.36);
@@ -150,16 +150,12 @@ void drawRing(cairo_t* cr, const RingScheme& s, int style) {
     mark.fillAlpha = 0.38;
     drawText(cr, "KESTROVA", 0, 8, mark);
     cairo_restore(cr);
-    // the light over the ring
-    glow(cr, px(0), py(300), 250, 80, palette::stageLight, 0.16);
-    // padded outer edge of the apron
-    polygon(cr, platform, 4);
-    setColor(cr, shade(s.apron, 0.45));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    // skirt: the front face below the apron
+}
+
+// The skirt: the front face below the apron, its folds, trim and lettering.
+void ringSkirt(cairo_t* cr, const RingScheme& s) {
     cairo_rectangle(cr, px(-kApronFrontX), py(kApronFrontRow), 2 * kApronFrontX, kHeight - py(kApronFrontRow));
-    g = cairo_pattern_create_linear(0, py(kApronFrontRow), 0, kHeight);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, py(kApronFrontRow), 0, kHeight);
     addStop(g, 0, shade(s.skirt, 1.5));
     addStop(g, 0.3, s.skirt);
     addStop(g, 1, shade(s.skirt, 0.7));
@@ -181,7 +177,11 @@ void drawRing(cairo_t* cr, const RingScheme& s, int style) {
     skirtText.fill = s.lettering;
     skirtText.shadowDx = 1, skirtText.shadowDy = 1;
     for (int side = -1; side <= 1; ++side) drawText(cr, "KESTROVA", px(side * 170.0), py(403), skirtText);
-    // side ropes (from the back posts to the front posts) and the back ropes
+}
+
+// The side ropes (from the back posts to the front posts), the back ropes, and the back
+// posts with their turnbuckle pads.
+void backRopesAndPosts(cairo_t* cr, const RingScheme& s) {
     for (int i = 0; i < 3; ++i) {
         const double h = kRopeHeights[i];
         for (int side = -1; side <= 1; side += 2) {
@@ -199,6 +199,24 @@ void drawRing(cairo_t* cr, const RingScheme& s, int style) {
         post(cr, px(side * kBackPostX), py(kMatBackRow - 1 - kPostHeight), py(kMatBackRow + 3), 8, s.post);
         for (double h : kRopeHeights) pad(cr, px(side * (kBackPostX - 3)), py(kMatBackRow - 1 - h), s.pad);
     }
+}
+
+void drawRing(cairo_t* cr, const RingScheme& s, int style) {
+    // shadow of the platform on the floor around it
+    glow(cr, px(0), py(300), 330, 120, Rgb{0, 0, 0}, 0.5);
+    const double platform[8] = {px(-kApronBackX), py(kApronBackRow), px(kApronBackX), py(kApronBackRow),
+                                px(kApronFrontX), py(kApronFrontRow), px(-kApronFrontX), py(kApronFrontRow)};
+    ringMat(cr, s, style, platform);
+    leagueMark(cr, s);
+    // the light over the ring
+    glow(cr, px(0), py(300), 250, 80, palette::stageLight, 0.16);
+    // padded outer edge of the apron
+    polygon(cr, platform, 4);
+    setColor(cr, shade(s.apron, 0.45));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    ringSkirt(cr, s);
+    backRopesAndPosts(cr, s);
 }
 
 void drawRopes(cairo_t* cr, const RingScheme& s) {

@@ -95,6 +95,44 @@ void crowdSilhouettes(cairo_t* cr, double w, double baseY, unsigned seed) {
     }
 }
 
+// The ring far off, under the lights.
+void farRing(cairo_t* cr, double cx) {
+    const double ring[8] = {cx - 330, 520, cx + 330, 520, cx + 400, 610, cx - 400, 610};
+    polygon(cr, ring, 4);
+    setColor(cr, rgb(60, 66, 84));
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - 400, 610, 800, 90);
+    setColor(cr, rgb(12, 12, 16));
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, cx - 330, 500 - i * 20);
+        cairo_line_to(cr, cx + 330, 500 - i * 20);
+        cairo_move_to(cr, cx - 400, 590 - i * 20);
+        cairo_line_to(cr, cx + 400, 590 - i * 20);
+        setColor(cr, i == 1 ? palette::silver : palette::crimson, 0.7);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+}
+
+// The steel plate behind the menu entries, with its rivets and gold rim.
+void menuPlate(cairo_t* cr, double cx) {
+    roundedRect(cr, cx - 150 + 4, 362 + 6, 300, 180, 14);
+    setColor(cr, Rgb{0, 0, 0}, 0.55);
+    cairo_fill(cr);
+    metalPlate(cr, cx - 150, 362, 300, 180, 14, rgb(150, 156, 168));
+    for (double y : {372.0, 532.0})
+        for (double x : {cx - 138, cx + 138}) {
+            cairo_arc(cr, x, y, 3, 0, 2 * M_PI);
+            setColor(cr, rgb(90, 94, 104));
+            cairo_fill(cr);
+        }
+    roundedRect(cr, cx - 150, 362, 300, 180, 14);
+    setColor(cr, palette::gold);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
 void drawTitleBackground(cairo_t* cr) {
     const double w = 1200, h = 700, cx = 600;
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, 250, 0, cx, 330, 700);
@@ -115,41 +153,11 @@ void drawTitleBackground(cairo_t* cr) {
     setColor(cr, rgb(14, 16, 22));
     cairo_fill(cr);
     for (double x = 250; x < 1000; x += 70) glow(cr, x, 16, 22, 10, palette::stageLight, 0.7);
-    // the ring far off, under the lights
-    const double ring[8] = {cx - 330, 520, cx + 330, 520, cx + 400, 610, cx - 400, 610};
-    polygon(cr, ring, 4);
-    setColor(cr, rgb(60, 66, 84));
-    cairo_fill(cr);
-    cairo_rectangle(cr, cx - 400, 610, 800, 90);
-    setColor(cr, rgb(12, 12, 16));
-    cairo_fill(cr);
-    for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, cx - 330, 500 - i * 20);
-        cairo_line_to(cr, cx + 330, 500 - i * 20);
-        cairo_move_to(cr, cx - 400, 590 - i * 20);
-        cairo_line_to(cr, cx + 400, 590 - i * 20);
-        setColor(cr, i == 1 ? palette::silver : palette::crimson, 0.7);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-    }
+    farRing(cr, cx);
     glow(cr, cx, 560, 420, 80, palette::stageLight, 0.25);
     crowdSilhouettes(cr, w, 640, 9101);
     grainHere(cr, 0, 0, w, h, 3, 9102);
-    // the steel plate behind the menu entries
-    roundedRect(cr, cx - 150 + 4, 362 + 6, 300, 180, 14);
-    setColor(cr, Rgb{0, 0, 0}, 0.55);
-    cairo_fill(cr);
-    metalPlate(cr, cx - 150, 362, 300, 180, 14, rgb(150, 156, 168));
-    for (double y : {372.0, 532.0})
-        for (double x : {cx - 138, cx + 138}) {
-            cairo_arc(cr, x, y, 3, 0, 2 * M_PI);
-            setColor(cr, rgb(90, 94, 104));
-            cairo_fill(cr);
-        }
-    roundedRect(cr, cx - 150, 362, 300, 180, 14);
-    setColor(cr, palette::gold);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    menuPlate(cr, cx);
     cairo_pattern_t* v = cairo_pattern_create_radial(w / 2, h / 2, h * 0.4, w / 2, h / 2, w * 0.62);
     addStop(v, 0, Rgb{0, 0, 0}, 0);
     addStop(v, 1, Rgb{0, 0, 0}, 0.85);
@@ -295,11 +303,9 @@ void paperColumns(cairo_t* cr, ArtRandom& rnd, double x, double y, double w, dou
     }
 }
 
-void drawPaper(cairo_t* cr) {
-    const double w = 1120, h = 600, cx = 600;
-    // the desk
+// The desk's wood under the page.
+void paperDesk(cairo_t* cr, double w, double h, ArtRandom& rnd) {
     fillVertical(cr, 0, 0, w, h, rgb(50, 30, 20), rgb(26, 15, 10));
-    ArtRandom rnd(9301);
     cairo_set_line_width(cr, 1);
     for (double y = 0; y < h; y += rnd.real(5, 11)) {
         cairo_move_to(cr, 0, y);
@@ -307,11 +313,10 @@ void drawPaper(cairo_t* cr) {
         setColor(cr, rgb(20, 10, 5), 0.35);
         cairo_stroke(cr);
     }
-    // the page, slightly turned
-    cairo_save(cr);
-    cairo_translate(cr, cx, 300);
-    cairo_rotate(cr, -0.015);
-    const double pw = 700, ph = 560;
+}
+
+// The page and its shadow, pw x ph about the origin.
+void paperPage(cairo_t* cr, double pw, double ph) {
     cairo_rectangle(cr, -pw / 2 + 8, -ph / 2 + 10, pw, ph);
     setColor(cr, Rgb{0, 0, 0}, 0.5);
     cairo_fill(cr);
@@ -322,40 +327,40 @@ void drawPaper(cairo_t* cr) {
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    const double left = -pw / 2 + 26, right = pw / 2 - 26, top = -ph / 2;
-    TextStyle mast;
-    mast.face = Face::Serif;
-    mast.size = 50;
-    mast.fill = rgb(20, 18, 16);
-    drawText(cr, "The Kestrova Times", 0, top + 48, mast);
+}
+
+TextStyle serif(Face face, double size, Rgb fill) {
+    TextStyle t;
+    t.face = face;
+    t.size = size;
+    t.fill = fill;
+    return t;
+}
+
+// The masthead, the headline and the deck between `left` and `right` below `top`.
+void paperHead(cairo_t* cr, double left, double right, double top) {
+    drawText(cr, "The Kestrova Times", 0, top + 48, serif(Face::Serif, 50, rgb(20, 18, 16)));
     cairo_rectangle(cr, left, top + 82, right - left, 2.5);
     setColor(cr, rgb(20, 18, 16));
     cairo_fill(cr);
     cairo_rectangle(cr, left, top + 104, right - left, 1);
     cairo_fill(cr);
-    TextStyle small;
-    small.face = Face::Serif;
-    small.size = 12;
-    small.fill = rgb(40, 36, 32);
+    const TextStyle small = serif(Face::Serif, 12, rgb(40, 36, 32));
     drawText(cr, "FINAL EDITION", left + 60, top + 94, small);
     drawText(cr, "SPORTS  *  ENTERTAINMENT  *  MAYHEM", 0, top + 94, small);
     drawText(cr, "ONE COIN", right - 40, top + 94, small);
-    TextStyle head;
-    head.face = Face::Serif;
-    head.size = 62;
-    head.fill = rgb(16, 14, 12);
+    TextStyle head = serif(Face::Serif, 62, rgb(16, 14, 12));
     head.size = fitSize(cr, "THANKS FOR PLAYING!", head, right - left);
     drawText(cr, "THANKS FOR PLAYING!", 0, top + 148, head);
-    TextStyle deck;
-    deck.face = Face::SerifItalic;
-    deck.size = 19;
-    deck.fill = rgb(50, 44, 38);
-    drawText(cr, "Tables broken, titles won: the crowd goes home hoarse", 0, top + 196, deck);
+    drawText(cr, "Tables broken, titles won: the crowd goes home hoarse", 0, top + 196,
+             serif(Face::SerifItalic, 19, rgb(50, 44, 38)));
     cairo_rectangle(cr, left, top + 214, right - left, 1);
     setColor(cr, rgb(20, 18, 16));
     cairo_fill(cr);
-    // a photo of the ring
-    const double phx = left, phy = top + 226, phw = 330, phh = 200;
+}
+
+// A photo of the ring, phw x phh at (phx, phy): the winner's arms up, the loser down.
+void paperPhoto(cairo_t* cr, double phx, double phy, double phw, double phh) {
     cairo_rectangle(cr, phx, phy, phw, phh);
     fillVertical(cr, phx, phy, phw, phh, rgb(60, 58, 54), rgb(30, 28, 26));
     const double mat[8] = {phx + 40, phy + 120, phx + phw - 40, phy + 120, phx + phw - 16, phy + 180, phx + 16, phy + 180};
@@ -384,8 +389,24 @@ void drawPaper(cairo_t* cr) {
     setColor(cr, rgb(20, 18, 16));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    small.face = Face::SerifItalic;
-    drawText(cr, "The last one standing soaks up the cheers.", phx + phw / 2, phy + phh + 12, small);
+    drawText(cr, "The last one standing soaks up the cheers.", phx + phw / 2, phy + phh + 12,
+             serif(Face::SerifItalic, 12, rgb(40, 36, 32)));
+}
+
+void drawPaper(cairo_t* cr) {
+    const double w = 1120, h = 600, cx = 600;
+    ArtRandom rnd(9301);
+    paperDesk(cr, w, h, rnd);
+    // the page, slightly turned
+    cairo_save(cr);
+    cairo_translate(cr, cx, 300);
+    cairo_rotate(cr, -0.015);
+    const double pw = 700, ph = 560;
+    paperPage(cr, pw, ph);
+    const double left = -pw / 2 + 26, right = pw / 2 - 26, top = -ph / 2;
+    paperHead(cr, left, right, top);
+    const double phx = left, phy = top + 226, phw = 330, phh = 200;
+    paperPhoto(cr, phx, phy, phw, phh);
     // columns of type
     paperColumns(cr, rnd, phx + phw + 16, phy, right - (phx + phw + 16), phh + 20);
     const double colW = (right - left - 30) / 3;
