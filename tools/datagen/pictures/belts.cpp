@@ -46,20 +46,12 @@ void plate(cairo_t* cr, double cx, double cy, double w, double h, const BeltLook
                             cx - w / 2,   cy + h * 0.22, cx - w / 2, cy - h * 0.22};
     polygon(cr, pts, 8);
     metalFill(cr, cy - h / 2, cy + h / 2, look.metal);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, w * 0.36, h * 0.38);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, cx, cy, w * 0.36, h * 0.38);
     setColor(cr, shade(look.metal, 0.5));
     cairo_set_line_width(cr, std::max(0.8, h / 22));
     cairo_stroke(cr);
     if (jewel) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, w * 0.3, h * 0.31);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        ellipsePath(cr, cx, cy, w * 0.3, h * 0.31);
         setColor(cr, jewelColour, 0.9);
         cairo_fill(cr);
         glow(cr, cx - w * 0.08, cy - h * 0.1, w * 0.18, h * 0.14, Rgb{1, 1, 1}, 0.35);
@@ -84,13 +76,7 @@ void drawBelt(cairo_t* cr, double cx, double cy, double w, double h, Belt belt, 
     const double sh = h * 0.42;
     // strap
     roundedRect(cr, cx - w / 2, cy - sh / 2, w, sh, sh * 0.45);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - sh / 2, 0, cy + sh / 2);
-    addStop(p, 0, shade(look.strap, 1.5));
-    addStop(p, 0.5, look.strap);
-    addStop(p, 1, shade(look.strap, 0.6));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillBevel(cr, cy - sh / 2, cy + sh / 2, look.strap, 1.5, 0.6);
     setColor(cr, Rgb{0, 0, 0}, 0.7);
     cairo_set_line_width(cr, std::max(0.6, h / 50));
     cairo_stroke(cr);

@@ -92,11 +92,7 @@ void drawExplosion(cairo_t* cr, int cell) {
     // scorch and shock ring on the floor
     glow(cr, cx, ground + 2, 70 * s + 10, 8 * s + 3, Rgb{0, 0, 0}, 0.45);
     if (cell > 0) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, ground + 1);
-        cairo_scale(cr, 78 * s, 7 * s);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        ellipsePath(cr, cx, ground + 1, 78 * s, 7 * s);
         setColor(cr, rgb(255, 220, 160), 0.5);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);

@@ -208,12 +208,7 @@ void raisedArms(cairo_t* cr, double x, double shoulderY, double r, const Spectat
     auto armPart = [&](double x0, double y0, double x1, double y1, double w, Rgb fill) {
         cairo_move_to(cr, x0, y0);
         cairo_line_to(cr, x1, y1);
-        setColor(cr, line);
-        cairo_set_line_width(cr, w + r * 0.22);
-        cairo_stroke_preserve(cr);
-        setColor(cr, fill);
-        cairo_set_line_width(cr, w);
-        cairo_stroke(cr);
+        strokeTwice(cr, Pen{line, w + r * 0.22}, Pen{fill, w});
     };
     for (int side = -1; side <= 1; side += 2) {
         const double sx = x + side * r * 1.25, sy = shoulderY + r * 0.5;
@@ -292,11 +287,7 @@ void spectatorBody(cairo_t* cr, double x, double shoulderY, double r, const Spec
         setColor(cr, hair);
         cairo_fill(cr);
     }
-    cairo_save(cr);
-    cairo_translate(cr, x, shoulderY - r * 0.9);
-    cairo_scale(cr, r * 0.85, r);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, x, shoulderY - r * 0.9, r * 0.85, r);
     setColor(cr, skin);
     cairo_fill(cr);
 }

@@ -336,11 +336,7 @@ void trashCan(cairo_t* cr, int state, ArtRandom& rnd, bool) {
         cairo_close_path(cr);
         cylinder(cr, 66, 104, metal);
         ribs(cr, 66, 104, 74, 116, metal);
-        cairo_save(cr);
-        cairo_translate(cr, kMidX, 70);
-        cairo_scale(cr, 22, 5.5);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        ellipsePath(cr, kMidX, 70, 22, 5.5);
         shaded(cr, 64, 76, shade(metal, 1.1));
         cairo_save(cr);
         cairo_translate(cr, kMidX, 66);
@@ -368,18 +364,10 @@ void trashCan(cairo_t* cr, int state, ArtRandom& rnd, bool) {
         cairo_stroke(cr);
         // a dent
         glow(cr, 82, 104, 8, 5, Rgb{0, 0, 0}, 0.35);
-        cairo_save(cr);
-        cairo_translate(cr, 101, 104);
-        cairo_scale(cr, 5, 12.5);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        ellipsePath(cr, 101, 104, 5, 12.5);
         solid(cr, rgb(30, 30, 32), 1);
         // the lid, flat on the floor
-        cairo_save(cr);
-        cairo_translate(cr, 35, 115);
-        cairo_scale(cr, 18, 4.5);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        ellipsePath(cr, 35, 115, 18, 4.5);
         shaded(cr, 110, 120, metal);
     }
 }
@@ -445,12 +433,7 @@ void steelSteps(cairo_t* cr, int state, ArtRandom& rnd, bool) {
 void barbedWire(cairo_t* cr, ArtRandom& rnd, double x0, double x1, double y, double amp) {
     cairo_move_to(cr, x0, y);
     for (double x = x0; x <= x1; x += 6) cairo_line_to(cr, x, y + std::sin(x * 0.5) * amp);
-    setColor(cr, rgb(60, 60, 64));
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke_preserve(cr);
-    setColor(cr, rgb(200, 204, 210));
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    strokeTwice(cr, Pen{rgb(60, 60, 64), 1.6}, Pen{rgb(200, 204, 210), 0.8});
     for (double x = x0 + 4; x < x1; x += rnd.real(7, 11)) {
         const double by = y + std::sin(x * 0.5) * amp;
         cairo_move_to(cr, x - 2, by - 2);
@@ -572,11 +555,7 @@ void barrel(cairo_t* cr, int state, ArtRandom& rnd, bool) {
             cairo_rectangle(cr, 63 - bulge + 4, y - 2, 44 + 2 * bulge - 8, 4);
             cylinder(cr, 60, 110, rgb(70, 70, 74), 0.6);
         }
-        cairo_save(cr);
-        cairo_translate(cr, kMidX, 66);
-        cairo_scale(cr, 19, 4.5);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        ellipsePath(cr, kMidX, 66, 19, 4.5);
         shaded(cr, 61, 71, shade(oak, 1.1));
     } else {
         floorShadow(cr, kMidX, 114, 44, 6);
@@ -590,11 +569,7 @@ void barrel(cairo_t* cr, int state, ArtRandom& rnd, bool) {
             cairo_restore(cr);
         }
         for (int i = 0; i < 2; ++i) {
-            cairo_save(cr);
-            cairo_translate(cr, 70 + i * 34, 112);
-            cairo_scale(cr, 20, 5);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
+            ellipsePath(cr, 70 + i * 34, 112, 20, 5);
             setColor(cr, rgb(60, 60, 64));
             cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);
@@ -606,11 +581,8 @@ void barrel(cairo_t* cr, int state, ArtRandom& rnd, bool) {
 
 // The basket's outline: a wire trapezoid.
 void basketPath(cairo_t* cr) {
-    cairo_move_to(cr, 40, 56);
-    cairo_line_to(cr, 130, 56);
-    cairo_line_to(cr, 122, 94);
-    cairo_line_to(cr, 48, 94);
-    cairo_close_path(cr);
+    const double basket[8] = {40, 56, 130, 56, 122, 94, 48, 94};
+    polygon(cr, basket, 4);
 }
 
 // The basket, its rim and its wire mesh.
@@ -618,12 +590,7 @@ void cartBasket(cairo_t* cr, Rgb wire) {
     basketPath(cr);
     setColor(cr, wire, 0.18);
     cairo_fill_preserve(cr);
-    setColor(cr, shade(wire, 0.5));
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke_preserve(cr);
-    setColor(cr, wire);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    strokeTwice(cr, Pen{shade(wire, 0.5), 2.2}, Pen{wire, 1.2});
     cairo_save(cr);
     basketPath(cr);
     cairo_clip(cr);

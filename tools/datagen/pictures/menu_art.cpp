@@ -33,14 +33,8 @@ void arenaDark(cairo_t* cr, double w, double h) {
     cairo_pattern_destroy(p);
 }
 
-void vignette(cairo_t* cr, double w, double h, double strength) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, h * 0.35, w / 2, h / 2, w * 0.62);
-    addStop(p, 0, Rgb{0, 0, 0}, 0);
-    addStop(p, 1, Rgb{0, 0, 0}, strength);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+void menuVignette(cairo_t* cr, double w, double h, double strength) {
+    vignette(cr, w, h, w / 2, h / 2, h * 0.35, w * 0.62, strength);
 }
 
 void ropesAcross(cairo_t* cr, double w, double y, double alpha) {
@@ -70,7 +64,7 @@ void drawMenuBackground(cairo_t* cr) {
     setColor(cr, Rgb{1, 1, 1}, 0.025);
     cairo_stroke(cr);
     grainHere(cr, 0, 0, kBackW, kBackH, 3, 11);
-    vignette(cr, kBackW, kBackH, 0.85);
+    menuVignette(cr, kBackW, kBackH, 0.85);
 }
 
 // ---- headings: 1200 x 48 at (wide(400), 24) -----------------------------------------------
@@ -150,27 +144,12 @@ void drawProfileCard(cairo_t* cr) {
     setColor(cr, Rgb{0, 0, 0}, 0.5);
     cairo_fill(cr);
     roundedRect(cr, 1, 1, 296, 144, 10);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 145);
-    addStop(p, 0, palette::panelTop);
-    addStop(p, 1, palette::panelBottom);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathVertical(cr, 0, 145, palette::panelTop, palette::panelBottom);
     // name plate and label column: light silver
     roundedRect(cr, 8, 5, 146, 24, 5);
-    cairo_pattern_t* plate = cairo_pattern_create_linear(0, 5, 0, 29);
-    addStop(plate, 0, rgb(236, 238, 242));
-    addStop(plate, 1, rgb(196, 200, 208));
-    cairo_set_source(cr, plate);
-    cairo_fill(cr);
-    cairo_pattern_destroy(plate);
+    fillPathVertical(cr, 5, 29, rgb(236, 238, 242), rgb(196, 200, 208));
     cairo_rectangle(cr, 14, 31, 96, 88);
-    p = cairo_pattern_create_linear(0, 31, 0, 119);
-    addStop(p, 0, rgb(226, 229, 234));
-    addStop(p, 1, rgb(190, 195, 204));
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathVertical(cr, 31, 119, rgb(226, 229, 234), rgb(190, 195, 204));
     // value column: dark, for the orange numbers
     cairo_rectangle(cr, 110, 31, 44, 88);
     setColor(cr, rgb(18, 20, 30));
@@ -244,12 +223,7 @@ void drawVersusBackground(cairo_t* cr) {
     cairo_line_to(cr, w, h);
     cairo_line_to(cr, cx - 90, h);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    addStop(p, 0, rgb(14, 34, 90));
-    addStop(p, 1, rgb(4, 10, 30));
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathVertical(cr, 0, h, rgb(14, 34, 90), rgb(4, 10, 30));
     // rays from the middle
     for (int i = 0; i < 36; ++i) {
         const double a0 = i * 2 * M_PI / 36, a1 = a0 + M_PI / 60;
@@ -264,15 +238,10 @@ void drawVersusBackground(cairo_t* cr) {
     ArtRandom rnd(8101);
     cairo_move_to(cr, cx + 90, 0);
     for (double y = 0; y <= h; y += 35) cairo_line_to(cr, cx + 90 - y * 180 / h + rnd.real(-14, 14), y);
-    setColor(cr, palette::goldLight, 0.35);
-    cairo_set_line_width(cr, 9);
-    cairo_stroke_preserve(cr);
-    setColor(cr, Rgb{1, 1, 1}, 0.95);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    strokeTwice(cr, Pen{palette::goldLight, 9, 0.35}, Pen{Rgb{1, 1, 1}, 2.5, 0.95});
     glow(cr, cx, cy - 22, 260, 170, palette::stageLight, 0.22);
     grainHere(cr, 0, 0, w, h, 4, 8102);
-    vignette(cr, w, h, 0.8);
+    menuVignette(cr, w, h, 0.8);
 }
 
 void drawVsMark(cairo_t* cr) {

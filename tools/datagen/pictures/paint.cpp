@@ -62,14 +62,54 @@ void polygon(cairo_t* cr, const double* xy, int n) {
     cairo_close_path(cr);
 }
 
-void fillVertical(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom, double alpha) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+void strokeTwice(cairo_t* cr, const Pen& under, const Pen& over) {
+    for (const Pen* pen : {&under, &over}) {
+        setColor(cr, pen->colour, pen->alpha);
+        cairo_set_line_width(cr, pen->width);
+        pen == &under ? cairo_stroke_preserve(cr) : cairo_stroke(cr);
+    }
+}
+
+void vignette(cairo_t* cr, double w, double h, double cx, double cy, double inner, double outer, double alpha) {
+    cairo_pattern_t* v = cairo_pattern_create_radial(cx, cy, inner, cx, cy, outer);
+    addStop(v, 0, Rgb{0, 0, 0}, 0);
+    addStop(v, 1, Rgb{0, 0, 0}, alpha);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, v);
+    cairo_fill(cr);
+    cairo_pattern_destroy(v);
+}
+
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+void fillPathVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha, bool keepPath) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     addStop(p, 0, top, alpha);
     addStop(p, 1, bottom, alpha);
-    cairo_rectangle(cr, x, y, w, h);
     cairo_set_source(cr, p);
-    cairo_fill(cr);
+    keepPath ? cairo_fill_preserve(cr) : cairo_fill(cr);
     cairo_pattern_destroy(p);
+}
+
+void fillBevel(cairo_t* cr, double y0, double y1, Rgb c, double lighter, double darker) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    addStop(p, 0, shade(c, lighter));
+    addStop(p, 0.5, c);
+    addStop(p, 1, shade(c, darker));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+
+void fillVertical(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom, double alpha) {
+    cairo_rectangle(cr, x, y, w, h);
+    fillPathVertical(cr, y, y + h, top, bottom, alpha);
 }
 
 void glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha) {

@@ -22,7 +22,28 @@ void addStop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1.0);
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A closed path through n points given as x0, y0, x1, y1, ...
 void polygon(cairo_t* cr, const double* xy, int n);
+// A stroke's colour, width and opacity.
+struct Pen {
+    Rgb colour;
+    double width;
+    double alpha = 1.0;
+};
+// Strokes the current path with `under` and then, over it, with `over`: a wire's dark
+// edge and its bright core, a limb's outline and its colour.
+void strokeTwice(cairo_t* cr, const Pen& under, const Pen& over);
+// Darkens a w x h picture towards its corners: clear within `inner` of (cx, cy), black at
+// `alpha` from `outer` out.
+void vignette(cairo_t* cr, double w, double h, double cx, double cy, double inner, double outer, double alpha);
+// Adds an axis-aligned ellipse about (cx, cy) to the path.
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 
+// Fills the current path with a vertical gradient from `top` at row y0 to `bottom` at y1,
+// and keeps the path where asked, for an outline.
+void fillPathVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1.0,
+                      bool keepPath = false);
+// Fills the current path, and keeps it, with a bevel from top to bottom: `c` lightened by
+// `lighter` at row y0, `c` itself half-way, darkened by `darker` at y1.
+void fillBevel(cairo_t* cr, double y0, double y1, Rgb c, double lighter, double darker);
 // Fills the rectangle with a top-to-bottom gradient.
 void fillVertical(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom, double alpha = 1.0);
 // A horizontal rule across 0..w at row y, h high: clear at both ends (edge and 1 - edge of

@@ -81,46 +81,43 @@ Look cardLook(int i) {
     return l;
 }
 
-void miniRing(cairo_t* cr) {
-    const double mat[8] = {70, 150, 330, 150, 360, 230, 40, 230};
-    polygon(cr, mat, 4);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 150, 0, 230);
-    addStop(p, 0, rgb(150, 154, 166));
-    addStop(p, 1, rgb(210, 212, 218));
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    cairo_rectangle(cr, 40, 230, 320, 14);
-    setColor(cr, rgb(20, 20, 26));
-    cairo_fill(cr);
+// Three ropes, red, white and red from the lowest up, between a post at each end.
+struct RopeSide {
+    double x0, x1;       // the posts
+    double lowRope;      // the lowest rope's row; the others 14 above each other
+    double alpha, width;
+    double postTop, postW, postH;
+    Rgb post;
+};
+const RopeSide kFarRopes{70, 330, 140, 0.85, 2.5, 104, 6, 46, rgb(120, 126, 138)};
+const RopeSide kNearRopes{40, 360, 220, 0.9, 3, 180, 8, 52, rgb(140, 146, 158)};
+
+void ropeSide(cairo_t* cr, const RopeSide& r) {
     for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, 70, 140 - i * 14);
-        cairo_line_to(cr, 330, 140 - i * 14);
-        setColor(cr, i == 1 ? palette::silver : palette::crimson, 0.85);
-        cairo_set_line_width(cr, 2.5);
+        cairo_move_to(cr, r.x0, r.lowRope - i * 14);
+        cairo_line_to(cr, r.x1, r.lowRope - i * 14);
+        setColor(cr, i == 1 ? palette::silver : palette::crimson, r.alpha);
+        cairo_set_line_width(cr, r.width);
         cairo_stroke(cr);
     }
-    for (double x : {70.0, 330.0}) {
-        cairo_rectangle(cr, x - 3, 104, 6, 46);
-        setColor(cr, rgb(120, 126, 138));
+    for (double x : {r.x0, r.x1}) {
+        cairo_rectangle(cr, x - r.postW / 2, r.postTop, r.postW, r.postH);
+        setColor(cr, r.post);
         cairo_fill(cr);
     }
 }
 
-void frontRopes(cairo_t* cr) {
-    for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, 40, 220 - i * 14);
-        cairo_line_to(cr, 360, 220 - i * 14);
-        setColor(cr, i == 1 ? palette::silver : palette::crimson, 0.9);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-    }
-    for (double x : {40.0, 360.0}) {
-        cairo_rectangle(cr, x - 4, 180, 8, 52);
-        setColor(cr, rgb(140, 146, 158));
-        cairo_fill(cr);
-    }
+void miniRing(cairo_t* cr) {
+    const double mat[8] = {70, 150, 330, 150, 360, 230, 40, 230};
+    polygon(cr, mat, 4);
+    fillPathVertical(cr, 150, 230, rgb(150, 154, 166), rgb(210, 212, 218));
+    cairo_rectangle(cr, 40, 230, 320, 14);
+    setColor(cr, rgb(20, 20, 26));
+    cairo_fill(cr);
+    ropeSide(cr, kFarRopes);
 }
+
+void frontRopes(cairo_t* cr) { ropeSide(cr, kNearRopes); }
 
 // The time-limit match's clock face.
 void clockFace(cairo_t* cr) {
@@ -176,21 +173,14 @@ void crossedWeapons(cairo_t* cr) {
 
 // A trash can with its lid.
 void trashCan(cairo_t* cr) {
-    cairo_move_to(cr, 318, 50);
-    cairo_line_to(cr, 356, 50);
-    cairo_line_to(cr, 352, 100);
-    cairo_line_to(cr, 322, 100);
-    cairo_close_path(cr);
+    const double can[8] = {318, 50, 356, 50, 352, 100, 322, 100};
+    polygon(cr, can, 4);
     setColor(cr, rgb(160, 166, 174));
     cairo_fill_preserve(cr);
     setColor(cr, palette::ink);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 337, 48);
-    cairo_scale(cr, 22, 6);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, 337, 48, 22, 6);
     setColor(cr, rgb(190, 196, 204));
     cairo_fill(cr);
 }

@@ -21,21 +21,26 @@ void solid(cairo_t* cr, Rgb c, double outline, bool preserve) {
     }
 }
 
-void shaded(cairo_t* cr, double y0, double y1, Rgb c, double outline) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    addStop(p, 0, shade(c, 1.3));
-    addStop(p, 1, shade(c, 0.7));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+namespace {
+
+// Strokes the filled path `outline` wide in `ink` (with round joins where asked), or
+// drops it where there is no outline.
+void outlineOrDrop(cairo_t* cr, Rgb ink, double outline, bool roundJoins) {
     if (outline > 0) {
-        setColor(cr, shade(c, 0.35));
+        setColor(cr, ink);
         cairo_set_line_width(cr, outline);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        if (roundJoins) cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
     } else {
         cairo_new_path(cr);
     }
+}
+
+}  // namespace
+
+void shaded(cairo_t* cr, double y0, double y1, Rgb c, double outline) {
+    fillPathVertical(cr, y0, y1, shade(c, 1.3), shade(c, 0.7), 1.0, true);
+    outlineOrDrop(cr, shade(c, 0.35), outline, true);
 }
 
 void cylinder(cairo_t* cr, double x0, double x1, Rgb c, double outline) {
@@ -47,13 +52,7 @@ void cylinder(cairo_t* cr, double x0, double x1, Rgb c, double outline) {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    if (outline > 0) {
-        setColor(cr, shade(c, 0.3));
-        cairo_set_line_width(cr, outline);
-        cairo_stroke(cr);
-    } else {
-        cairo_new_path(cr);
-    }
+    outlineOrDrop(cr, shade(c, 0.3), outline, false);
 }
 
 void leg(cairo_t* cr, double x, double top, double bottom, Rgb c, double w) {

@@ -85,13 +85,7 @@ void post(cairo_t* cr, double x, double top, double bottom, double width, Rgb c)
 
 void pad(cairo_t* cr, double x, double y, Rgb c) {
     roundedRect(cr, x - 7, y - 5.5, 14, 11, 3.5);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y - 5.5, 0, y + 5.5);
-    addStop(p, 0, shade(c, 1.5));
-    addStop(p, 0.5, c);
-    addStop(p, 1, shade(c, 0.55));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillBevel(cr, y - 5.5, y + 5.5, c, 1.5, 0.55);
     setColor(cr, shade(c, 0.3));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -101,17 +95,12 @@ void pad(cairo_t* cr, double x, double y, Rgb c) {
 void ringMat(cairo_t* cr, const RingScheme& s, int style, const double (&platform)[8]) {
     // apron: the whole platform top
     polygon(cr, platform, 4);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, py(kApronBackRow), 0, py(kApronFrontRow));
-    addStop(g, 0, shade(s.apron, 0.7));
-    addStop(g, 1, s.apron);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPathVertical(cr, py(kApronBackRow), py(kApronFrontRow), shade(s.apron, 0.7), s.apron);
     // mat inside the ropes
     const double mat[8] = {px(-kBackPostX), py(kMatBackRow), px(kBackPostX), py(kMatBackRow),
                            px(kFrontPostX), py(kMatFrontRow), px(-kFrontPostX), py(kMatFrontRow)};
     polygon(cr, mat, 4);
-    g = cairo_pattern_create_linear(0, py(kMatBackRow), 0, py(kMatFrontRow));
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, py(kMatBackRow), 0, py(kMatFrontRow));
     addStop(g, 0, shade(s.mat, 0.82));
     addStop(g, 0.5, s.mat);
     addStop(g, 1, shade(s.mat, 0.92));
@@ -257,12 +246,7 @@ void bar(cairo_t* cr, double x1, double y1, double x2, double y2, double width) 
     setColor(cr, rgb(30, 32, 36));
     cairo_set_line_width(cr, width + 2);
     cairo_stroke_preserve(cr);
-    setColor(cr, rgb(120, 128, 140));
-    cairo_set_line_width(cr, width);
-    cairo_stroke_preserve(cr);
-    setColor(cr, rgb(200, 208, 220), 0.7);
-    cairo_set_line_width(cr, width * 0.3);
-    cairo_stroke(cr);
+    strokeTwice(cr, Pen{rgb(120, 128, 140), width}, Pen{rgb(200, 208, 220), width * 0.3, 0.7});
 }
 
 void drawCage(cairo_t* cr) {

@@ -158,13 +158,7 @@ void drawTitleBackground(cairo_t* cr) {
     crowdSilhouettes(cr, w, 640, 9101);
     grainHere(cr, 0, 0, w, h, 3, 9102);
     menuPlate(cr, cx);
-    cairo_pattern_t* v = cairo_pattern_create_radial(w / 2, h / 2, h * 0.4, w / 2, h / 2, w * 0.62);
-    addStop(v, 0, Rgb{0, 0, 0}, 0);
-    addStop(v, 1, Rgb{0, 0, 0}, 0.85);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, v);
-    cairo_fill(cr);
-    cairo_pattern_destroy(v);
+    vignette(cr, w, h, w / 2, h / 2, h * 0.4, w * 0.62, 0.85);
 }
 
 // ---- the match-over panel: 500 x 280 at (wide(271), 205) on the match canvas, so
@@ -204,12 +198,7 @@ void drawWinnerPanel(cairo_t* cr) {
     panelPlate(cr, 105, palette::gold, 0.25, palette::goldLight);
     // portrait frame
     roundedRect(cr, cx - 57, 48, 114, 114, 6);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 48, 0, 162);
-    addStop(p, 0, palette::goldLight);
-    addStop(p, 1, palette::goldDark);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathVertical(cr, 48, 162, palette::goldLight, palette::goldDark);
     cairo_rectangle(cr, cx - 50, 55, 100, 100);
     setColor(cr, palette::ink);
     cairo_fill(cr);
@@ -244,12 +233,7 @@ void drawWinnerPanel(cairo_t* cr) {
     setColor(cr, Rgb{0, 0, 0}, 0.4);
     cairo_fill(cr);
     roundedRect(cr, 4, 235, 488, 34, 8);
-    p = cairo_pattern_create_linear(0, 235, 0, 269);
-    addStop(p, 0, rgb(255, 253, 244));
-    addStop(p, 1, rgb(226, 222, 206));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillPathVertical(cr, 235, 269, rgb(255, 253, 244), rgb(226, 222, 206), 1.0, true);
     setColor(cr, palette::gold);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -416,13 +400,7 @@ void drawPaper(cairo_t* cr) {
     foot.fill = palette::crimsonDark;
     drawText(cr, "Press ESC to leave the arena", 0, ph / 2 - 18, foot);
     cairo_restore(cr);
-    cairo_pattern_t* v = cairo_pattern_create_radial(cx, 300, 250, cx, 300, 760);
-    addStop(v, 0, Rgb{0, 0, 0}, 0);
-    addStop(v, 1, Rgb{0, 0, 0}, 0.6);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, v);
-    cairo_fill(cr);
-    cairo_pattern_destroy(v);
+    vignette(cr, w, h, cx, 300, 250, 760, 0.6);
 }
 
 // ---- the tournament browser ------------------------------------------------------------------
@@ -448,12 +426,7 @@ void drawBubble(cairo_t* cr) {
     setColor(cr, Rgb{0, 0, 0}, 0.4);
     cairo_fill(cr);
     shape(0, 0);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, 36);
-    addStop(p, 0, Rgb{1, 1, 1});
-    addStop(p, 1, rgb(228, 230, 236));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillPathVertical(cr, 2, 36, Rgb{1, 1, 1}, rgb(228, 230, 236), 1.0, true);
     setColor(cr, palette::ink);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -545,12 +518,7 @@ void drawTierPlate(cairo_t* cr) {
     cairo_fill(cr);
     metalPlate(cr, 6, 22, kPlateW - 12, 104, 8, rgb(120, 126, 138));
     cairo_rectangle(cr, kPlateMid - 52, 20, 104, 104);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 20, 0, 124);
-    addStop(p, 0, palette::goldLight);
-    addStop(p, 1, palette::goldDark);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathVertical(cr, 20, 124, palette::goldLight, palette::goldDark);
     cairo_rectangle(cr, kPlateMid - 50, 22, 100, 100);
     setColor(cr, palette::ink);
     cairo_fill(cr);

@@ -31,12 +31,7 @@ void chair(cairo_t* cr, int, ArtRandom&, bool) {
         cairo_move_to(cr, x0, y0);
         cairo_line_to(cr, x1, y1);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        setColor(cr, shade(tube, 0.35));
-        cairo_set_line_width(cr, w + 2.4);
-        cairo_stroke_preserve(cr);
-        setColor(cr, tube);
-        cairo_set_line_width(cr, w);
-        cairo_stroke(cr);
+        strokeTwice(cr, Pen{shade(tube, 0.35), w + 2.4}, Pen{tube, w});
     };
     for (int side = -1; side <= 1; side += 2) {
         bar(40, side * 21, 136, side * 21, 4.5);   // the back legs, one tube with the back's frame
@@ -136,11 +131,7 @@ void tnt(cairo_t* cr, int, ArtRandom&, bool mirrored) {
         const double y = 99 + i * 6;
         roundedRect(cr, 58, y, 52, 9, 4);
         shaded(cr, y, y + 9, shade(red, 1.0 - 0.08 * (2 - i)), 1);
-        cairo_save(cr);
-        cairo_translate(cr, 110, y + 4.5);
-        cairo_scale(cr, 2.5, 4.5);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        ellipsePath(cr, 110, y + 4.5, 2.5, 4.5);
         solid(cr, rgb(230, 200, 160), 0.6);
     }
     for (double x : {66.0, 98.0}) {   // tape
@@ -195,17 +186,9 @@ void pan(cairo_t* cr, int, ArtRandom&, bool) {
     shaded(cr, 106, 112, iron, 1);
     cairo_arc(cr, 43, 109, 1.5, 0, 2 * M_PI);
     solid(cr, rgb(10, 10, 10), 0);
-    cairo_save(cr);
-    cairo_translate(cr, 100, 110);
-    cairo_scale(cr, 27, 10);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, 100, 110, 27, 10);
     shaded(cr, 100, 120, shade(iron, 1.2), 1.2);
-    cairo_save(cr);
-    cairo_translate(cr, 100, 109);
-    cairo_scale(cr, 22, 7.5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, 100, 109, 22, 7.5);
     shaded(cr, 101, 117, shade(iron, 0.7), 0);
     glow(cr, 94, 107, 8, 2.5, Rgb{1, 1, 1}, 0.25);
 }
@@ -257,12 +240,7 @@ void nailBat(cairo_t* cr, int, ArtRandom& rnd, bool) {
         const double a = rnd.real(-2.6, -0.5), l = rnd.real(5, 9);
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + std::cos(a) * l, y + std::sin(a) * l);
-        setColor(cr, rgb(60, 60, 66));
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke_preserve(cr);
-        setColor(cr, rgb(210, 214, 222));
-        cairo_set_line_width(cr, 0.7);
-        cairo_stroke(cr);
+        strokeTwice(cr, Pen{rgb(60, 60, 66), 1.4}, Pen{rgb(210, 214, 222), 0.7});
     }
 }
 
