@@ -281,7 +281,6 @@ protected:
 };
 
 TEST_F(CameraInAWholeMatch, RunsTheSameTickForTickDrawnOrNotWhileTheCameraPans) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     float drawnCam = 0, undrawnCam = 0;
     // The first match of the program sets up a little differently from those after it
     // (they follow a match that was left): a first run to start both from the same.

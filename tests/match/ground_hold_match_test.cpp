@@ -86,7 +86,6 @@ protected:
 };
 
 TEST_F(GroundHoldMatch, ThePlayerHoldsADownedComputerWrestlerAndTheRefereeCallsTheSubmission) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     while (plat::tickCount() < kStart - 1) gamespeed();
     MatchTest::SetUp();
     pControl[kPlayer] = 1;
@@ -163,7 +162,6 @@ void watchComputer() {
 class ComputerGroundHoldMatch : public MatchTest {};
 
 TEST_F(ComputerGroundHoldMatch, TheComputerReachesDownAndPutsOnAHoldOfItsOwn) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     MatchTest::SetUp();
     screen = 5;
     matchtype = 1;

@@ -70,7 +70,6 @@ protected:
 };
 
 TEST_F(LockUpMatch, ThePlayerLocksUpAndSlamsAndTheComputerAnswersWithMovesOfItsOwn) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     Seen seen;
     g_seen = &seen;
     g_began = BeginKeyboardMatch(kStart, 5, watch);

@@ -37,10 +37,6 @@ extern const std::size_t kestrova_font2_size;
 
 std::unique_ptr<testing_support::TempFolder> MatchTest::home_;
 
-namespace {
-bool g_real = false;
-}
-
 void ClearMatchState() {
     CreateSlotArrays();
     CreateMatchStateArrays();
@@ -78,24 +74,11 @@ void MatchTest::SetUpTestSuiteWith(const std::string& script) {
         if (table.fill) table.fill();
     Load();
     LoadConfig();
-    // A picture from the data folder loads only on the real platform.
-    const plat::Image probe = plat::loadImage(appData + "chars/portraits.png");
-    g_real = probe != 0;
-    if (probe != 0) plat::freeImage(probe);
 }
 
 void MatchTest::TearDownTestSuite() {
     plat::shutdown();
     home_.reset();
-}
-
-bool MatchTest::RealPlatform() { return g_real; }
-
-bool MatchTest::WholeMatchesRun() {
-    if (!g_real) return false;
-    const plat::Image head = LoadHeadStrip(charHead1[1]);
-    if (head != 0) plat::freeImage(head);
-    return head != 0;
 }
 
 void MatchTest::SetUp() {

@@ -151,7 +151,6 @@ protected:
 };
 
 TEST_F(Pinfall, ThePlayerPinsHisOpponentTheRefereeCountsThreeAndTheFilesHoldTheResult) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     const int winsBefore = charWin[1], lossesBefore = charLose[2];
     const int popularity[] = {charPop[1], charPop[2], charPop[3]};
     const Played first = play(kFirstStart, "pinfall-");

@@ -77,7 +77,6 @@ protected:
 };
 
 TEST_F(RepeatPinMatch, ThePinThatFollowsAFallAtOnceIsCountedToo) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     while (plat::tickCount() < kStart - 1) gamespeed();
     pControl[kPlayer] = 1;
     screen = 5;

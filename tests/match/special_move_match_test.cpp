@@ -151,11 +151,9 @@ protected:
 class SpecialMovePair : public SpecialMoveMatch {};
 
 TEST_F(SpecialMoveMatch, ThePlayerAndTheComputerEachPerformTheirSpecialInTheSpecialState) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     playPairing({kMoveSuperPressSlam, kMoveFrogSplash, "press-slam"});
 }
 
 TEST_F(SpecialMovePair, TheSitoutSlamAndTheFlatlinerPlayTheSameWay) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     playPairing({kMoveSitoutSideKestrova, kMoveFlatliner, "sitout-slam"});
 }

@@ -70,7 +70,6 @@ protected:
 }  // namespace
 
 TEST_F(TableCrashMatch, TheTableCavesInUnderTheSlammedManAndLiesInPiecesOnceHeLies) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     BeginKeyboardMatch(kStart, 5, watch);
     int brokeOn = 0, firstCaving = 0, lastCaving = 0, pileFrom = 0;
     while (go == 0 && plat::tickCount() < kStart + kLength && (brokeOn == 0 || pAnim[kPlayer] == kMoveBodySlam)) {

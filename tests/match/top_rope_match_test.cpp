@@ -123,7 +123,6 @@ protected:
 };
 
 TEST_F(TopRope, ThePlayerClimbsSplashesADownedManAndFliesAtAStandingOne) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     pControl[kPlayer] = 1;
     pControl[kOpponent] = 2;
     screen = 5;
@@ -202,7 +201,6 @@ void holdDownInTheMiddle() {
 class ComputerOffTheTop : public MatchTest {};
 
 TEST_F(ComputerOffTheTop, AComputerWrestlerWhoseManIsDownClimbsAPostAndComesOffIt) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     // No pinfalls, so that the match goes on while he tries.
     pins = 0;
     plat::seedRandom(3);

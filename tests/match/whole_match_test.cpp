@@ -26,11 +26,6 @@
 
 class WholeMatch : public MatchTest {
 protected:
-    void SetUp() override {
-        MatchTest::SetUp();
-        if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
-    }
-
     // A match of four wrestlers, two referees, six items and six weapons as in a program just started, from the
     // given seed, run for `frames` frames; the checksum after every tick.
     std::vector<std::uint64_t> Play(std::uint64_t seed, int frames, bool draw) {

@@ -41,7 +41,10 @@ int runCommand(const std::string& commandLine) {
 WindowRun runWithAWindow(const std::string& binary, const std::string& filter) {
     const char* display = std::getenv("DISPLAY");
     if (display && *display) return WindowRun::Here;
-    if (runCommand("command -v xvfb-run >/dev/null 2>&1") != 0) return WindowRun::Nowhere;
+    if (runCommand("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        ADD_FAILURE() << "no display, and no xvfb-run to lend one: install the Debian package xvfb";
+        return WindowRun::Elsewhere;
+    }
     const std::string self = binFolder() + binary;
     // ctest runs several window tests at once, and two `xvfb-run -a` started together can
     // both take the first free server number, so one of them fails to start. Each search
