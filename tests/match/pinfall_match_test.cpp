@@ -26,6 +26,7 @@
 #include "state/state_checksum.h"
 #include "storage/wrestler_file.h"
 #include "support/test_support.h"
+#include "support/kept_files.h"
 
 namespace {
 
@@ -171,6 +172,6 @@ TEST_F(Pinfall, ThePlayerPinsHisOpponentTheRefereeCountsThreeAndTheFilesHoldTheR
     }
     const Played second = play(kSecondStart, "pinfall-again-");
     EXPECT_EQ(second.overAt, first.overAt);
-    EXPECT_TRUE(second.sums == first.sums) << "the same seed and keys give the same match";
+    EXPECT_TRUE(testing_support::SameTickForTick(first.sums, second.sums)) << "the same seed and keys give the same match";
     EXPECT_GT(first.sums.size(), 1000u);
 }

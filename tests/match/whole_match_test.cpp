@@ -23,6 +23,7 @@
 #include "state/slots.h"
 #include "state/state_checksum.h"
 #include "state/weapons.h"
+#include "support/kept_files.h"
 
 class WholeMatch : public MatchTest {
 protected:
@@ -71,7 +72,7 @@ TEST_F(WholeMatch, TheSameSeedGivesTheSameMatchTickForTickDrawnOrNot) {
     const auto undrawn = Play(99, 300, false);
     const auto otherSeed = Play(100, 300, false);
     ASSERT_EQ(drawn.size(), 300u);
-    EXPECT_EQ(undrawn, drawn);
+    EXPECT_TRUE(testing_support::SameTickForTick(drawn, undrawn));
     EXPECT_NE(otherSeed, drawn);
 }
 

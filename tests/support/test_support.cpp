@@ -32,6 +32,12 @@ TempFolder::~TempFolder() {
 std::string dataFolder() { return std::string(KESTROVA_TEST_DATA_DIR) + "/"; }
 std::string binFolder() { return std::string(KESTROVA_BIN_DIR) + "/"; }
 
+std::string shotFolder() {
+    const std::string shots = std::filesystem::path(KESTROVA_BIN_DIR).parent_path().string() + "/test-shots/";
+    plat::makeFolders(shots);
+    return shots;
+}
+
 int runCommand(const std::string& commandLine) {
     const int status = std::system(commandLine.c_str());
     if (status == -1) return -1;

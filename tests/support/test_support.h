@@ -20,6 +20,9 @@ private:
 
 std::string dataFolder();   // the generated data folder of this build
 std::string binFolder();    // where the build's executables are
+// Where tests keep what they leave to be looked at (pictures, a failure's records), in the
+// build tree; made if missing. Ends with '/'.
+std::string shotFolder();
 
 // Runs a command line through the shell; returns its exit status.
 int runCommand(const std::string& commandLine);
