@@ -13,6 +13,7 @@
 #include "platform/timer.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/explosions.h"
 #include "state/frame_table.h"
@@ -110,23 +111,12 @@ void MatchTest::SetUp() {
     Card(2, 1);
 }
 
-long long MatchTest::BeginKeyboardMatch(long long start, unsigned seed, void (*watch)()) {
-    while (plat::tickCount() < start - 1) gamespeed();
+void MatchTest::KeyboardAgainstAComputerThatGrabs() {
     SetUp();
     pControl[1] = 1;
-    screen = 5;
+    screen = kScreenMatch;
     matchtype = 1;
     optDifficulty = 4;
-    plat::seedRandom(seed);
-    SetUpMatch();
-    matchTickObserver = watch;
-    return plat::tickCount();
-}
-
-void MatchTest::EndKeyboardMatch() {
-    matchTickObserver = nullptr;
-    if (go == 0) go = -1;
-    LeaveMatch();
 }
 
 std::string KeyScript(long long start, std::initializer_list<KeyAt> keys) {
@@ -167,12 +157,6 @@ void HoldOpponentStill() {
     pReady[2] = 0;
     wX[2] = kMiddleApart;
     pY[2] = kMiddleDepth;
-}
-
-std::string MatchTest::ShotFolder() {
-    const std::string shots = testing_support::binFolder() + "../test-shots/";
-    plat::makeFolders(shots);
-    return shots;
 }
 
 void MatchTest::Card(int wrestlers, int referees) {
