@@ -26,11 +26,6 @@ protected:
 
     void SetUp() override {
         CareerTest::SetUp();
-        plat::init(plat::Backend::Headless);
-        const plat::Image probe = plat::createImage(4, 4);
-        plat::freeImage(probe);
-        plat::shutdown();
-        if (!probe) GTEST_SKIP() << "this build's platform layer makes no images";
         ASSERT_TRUE(movie_fixture::writeMovie(data_.path() + "end.mov", {64, 48, 10, 10, 0, 2}));
         plat::headless::Options options;
         options.script = "3000 end\n";

@@ -4,7 +4,9 @@
 // can be read on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -81,7 +83,6 @@ TEST(Pictures, NoCellThatTheGameShowsIsEmpty) {
         ASSERT_TRUE(png.ok);
         const int across = png.width / e.cellW;
         for (int cell = 0; cell < e.cells; ++cell) {
-            if (e.cells == 8 && cell % 4 == 3) continue;   // item cells 3 and 7 are never shown
             const int x0 = (cell % across) * e.cellW, y0 = (cell / across) * e.cellH;
             int opaque = 0;
             for (int y = y0; y < y0 + e.cellH; ++y)
@@ -183,7 +184,6 @@ TEST(ArenaGeometry, PropsStandOnTheCellsFloorLine) {
         const DecodedPng png = load(p.file);
         ASSERT_TRUE(png.ok);
         for (int cell = 0; cell < p.cells; ++cell) {
-            if (p.cells == 8 && cell % 4 == 3) continue;
             int lowest = -1, opaque = 0;
             for (int y = 0; y < 120; ++y)
                 for (int x = cell * 170; x < cell * 170 + 170; ++x)
@@ -198,6 +198,86 @@ TEST(ArenaGeometry, PropsStandOnTheCellsFloorLine) {
                     for (int x = (cell - 4) * 170; x < (cell - 3) * 170; ++x) mirrorOpaque += png.alpha(x, y) > 160;
                 EXPECT_NEAR(opaque, mirrorOpaque, mirrorOpaque * 0.05 + 5) << "cell " << cell;
             }
+        }
+    }
+}
+
+// ---- an item giving way -----------------------------------------------------------------------
+
+// Each facing of an item strip holds four cells: whole, broken, burning, and the item caving
+// in under a body, which the match shows for the few ticks after it sees a break happen
+// (match/draw/breaking_items.cpp), before the broken one.
+enum ItemCell { kWhole, kBroken, kBurning, kCavingIn, kCellsPerFacing };
+constexpr int kItemCellW = 170, kItemCellH = 120;
+
+// What a cell of an item strip covers: its opaque pixels and their bounding box.
+struct CellExtent {
+    int opaque = 0, left = kItemCellW, right = -1;
+    int width() const { return right - left + 1; }
+    double middle() const { return (left + right) / 2.0; }
+};
+
+CellExtent extentOf(const DecodedPng& png, int cell) {
+    CellExtent e;
+    for (int y = 0; y < kItemCellH; ++y)
+        for (int x = 0; x < kItemCellW; ++x)
+            if (png.alpha(cell * kItemCellW + x, y) > 160) {
+                ++e.opaque;
+                e.left = std::min(e.left, x);
+                e.right = std::max(e.right, x);
+            }
+    return e;
+}
+
+// The share of the pixels either cell covers that the two show differently: covered in
+// one and not the other, or of another brightness in both.
+double differingShare(const DecodedPng& png, int a, int b) {
+    int covered = 0, differ = 0;
+    for (int y = 0; y < kItemCellH; ++y)
+        for (int x = 0; x < kItemCellW; ++x) {
+            const int xa = a * kItemCellW + x, xb = b * kItemCellW + x;
+            const int alphaA = png.alpha(xa, y), alphaB = png.alpha(xb, y);
+            if (alphaA == 0 && alphaB == 0) continue;
+            ++covered;
+            const bool bothShown = alphaA > 64 && alphaB > 64;
+            differ += std::abs(alphaA - alphaB) > 64 ||
+                      (bothShown && std::abs(png.luminance(xa, y) - png.luminance(xb, y)) > 40);
+        }
+    return covered ? double(differ) / covered : 0;
+}
+
+TEST(ItemStrips, EveryItemShowsItselfGivingWayInItsCavingInCell) {
+    struct Item {
+        const char* file;
+        bool cavesIn;   // drawn caving in; the others show their broken picture for that moment
+    };
+    const Item items[] = {
+        {"items/announce.png", true}, {"items/table.png", true},    {"items/glass.png", true},
+        {"items/trash.png", false},   {"items/steps.png", false},   {"items/wire.png", false},
+        {"items/railing.png", false}, {"items/ladder.png", false},  {"items/barrel.png", false},
+        {"items/cart.png", false},
+    };
+    for (const Item& item : items) {
+        const DecodedPng png = load(item.file);
+        ASSERT_TRUE(png.ok) << item.file;
+        for (int facing : {0, 1}) {
+            SCOPED_TRACE(std::string(item.file) + (facing ? ", facing -x" : ", facing +x"));
+            const int first = facing * kCellsPerFacing, caving = first + kCavingIn;
+            // Whatever it shows, it is not the item standing whole, back up for a moment.
+            EXPECT_GT(differingShare(png, caving, first + kWhole), 0.3) << "the item stands whole while it breaks";
+            if (!item.cavesIn) {
+                EXPECT_LT(differingShare(png, caving, first + kBroken), 0.02) << "the item is not shown broken";
+                continue;
+            }
+            for (int other : {kBroken, kBurning})
+                EXPECT_GT(differingShare(png, caving, first + other), 0.3) << "the same picture as cell " << other;
+            // The whole item, giving way where it stood: about as much of it, as wide,
+            // under the body that lands in its middle.
+            const CellExtent whole = extentOf(png, first + kWhole), caved = extentOf(png, caving);
+            EXPECT_GT(caved.opaque, whole.opaque / 2) << "too little of the item";
+            EXPECT_LT(caved.opaque, whole.opaque * 3 / 2) << "more than the item";
+            EXPECT_GE(caved.width(), whole.width() * 4 / 5) << "narrower than the item";
+            EXPECT_NEAR(caved.middle(), whole.middle(), 15) << "away from where the item stood";
         }
     }
 }

@@ -51,11 +51,6 @@ protected:
     void SetUp() override {
         userBefore = appSupport;
         appSupport = user.path();
-        plat::init(plat::Backend::Headless);
-        const plat::Image probe = plat::createImage(4, 4);
-        plat::freeImage(probe);
-        plat::shutdown();
-        if (!probe) GTEST_SKIP() << "this build's platform layer makes no images";
     }
 
     void movie(const std::string& name) { ASSERT_TRUE(movie_fixture::writeMovie(data.path() + name, kMovie)); }

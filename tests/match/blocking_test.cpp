@@ -60,7 +60,6 @@ protected:
 };
 
 TEST_F(WalkingIntoAStandingWrestler, StopsApartHeadOnAtAnAngleAndOutOfAHeap) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     pControl[1] = 2;
     pControl[2] = 1;
     SetUpMatch();

@@ -26,6 +26,7 @@
 #include "state/slots.h"
 #include "state/sprite_composition.h"
 #include "state/state_checksum.h"
+#include "support/kept_files.h"
 
 namespace {
 
@@ -281,7 +282,6 @@ protected:
 };
 
 TEST_F(CameraInAWholeMatch, RunsTheSameTickForTickDrawnOrNotWhileTheCameraPans) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     float drawnCam = 0, undrawnCam = 0;
     // The first match of the program sets up a little differently from those after it
     // (they follow a match that was left): a first run to start both from the same.
@@ -291,5 +291,5 @@ TEST_F(CameraInAWholeMatch, RunsTheSameTickForTickDrawnOrNotWhileTheCameraPans) 
     ASSERT_EQ(drawn.size(), std::size_t(kFrames));
     EXPECT_GT(drawnCam, 500.0f) << "the drawn run's camera followed him out to the left";
     EXPECT_EQ(undrawnCam, 271.0f) << "nothing moved the camera of the run that was not drawn";
-    EXPECT_EQ(undrawn, drawn);
+    EXPECT_TRUE(testing_support::SameTickForTick(drawn, undrawn));
 }

@@ -70,7 +70,7 @@ TEST(ExhibitionReplay, TheSameSeedDrawsTheSamePicturesAndPlaysTheKeptMatch) {
     // The two runs are separate programs: side by side they take the time of one.
     auto play = [](const testing_support::TempFolder& folder) {
         return std::async(std::launch::async, [&folder] {
-            return PlayScript(folder, MatchScript(kRoad), KeptSeed(kRoad), Drawing::EveryFrame);
+            return PlayScript(folder, MatchScript(kRoad), KeptSeed(kRoad), Drawing::EveryFrame, true);
         });
     };
     auto playingA = play(first), playingB = play(second);
@@ -81,7 +81,8 @@ TEST(ExhibitionReplay, TheSameSeedDrawsTheSamePicturesAndPlaysTheKeptMatch) {
     EXPECT_TRUE(a.checksums == b.checksums) << "two drawn runs from one seed play two matches";
     // The undrawn run writes the kept checksums when they are taken anew.
     if (!testing_support::UpdatingKept()) {
-        EXPECT_TRUE(testing_support::SameAsKeptText(a.checksums, KeptChecksums(kRoad)));
+        EXPECT_TRUE(testing_support::SameAsKeptChecksums(a.checksums, KeptChecksums(kRoad),
+                                                         [&a](long long tick) { return TraceAround(a, tick); }));
     }
 
     for (const char* name : kShots) {

@@ -2,17 +2,12 @@
 // computer wrestler lying on the mat, grips him at the head, puts on the hold of his
 // Punch slot, and the referee checks it and calls the submission.
 #include <string>
+#include <vector>
 
 #include "match/match_fixture.h"
-#include "match/match_loop.h"
-#include "match/match_results.h"
-#include "match/match_start.h"
-#include "platform/display.h"
-#include "platform/files.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "match/whole_match_run.h"
 #include "shell/game.h"
-#include "shell/graphics.h"
+#include "shell/screen_numbers.h"
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -22,7 +17,6 @@
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
-#include "support/test_support.h"
 
 namespace {
 
@@ -41,12 +35,8 @@ struct Seen {
     long long grippedAt = 0, holdAt = 0, tappedAt = 0, checkedAt = 0, decidedAt = 0;
     int grip = 0;
 };
-Seen* g_seen = nullptr;
-long long g_began = 0;
 
-void watch() {
-    Seen& s = *g_seen;
-    const long long t = plat::tickCount() - g_began;
+void watch(Seen& s, long long t) {
     if (matchstate != 1) return;
     if (!s.placed) {
         s.placed = true;
@@ -86,31 +76,18 @@ protected:
 };
 
 TEST_F(GroundHoldMatch, ThePlayerHoldsADownedComputerWrestlerAndTheRefereeCallsTheSubmission) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
-    while (plat::tickCount() < kStart - 1) gamespeed();
     MatchTest::SetUp();
     pControl[kPlayer] = 1;
-    screen = 5;
+    screen = kScreenMatch;
     matchtype = 1;
-    plat::seedRandom(7);
     Seen seen;
-    g_seen = &seen;
-    SetUpMatch();
-    g_began = plat::tickCount();
-    matchTickObserver = watch;
-    const std::string shots = testing_support::binFolder() + "../test-shots/";
-    plat::makeFolders(shots);
-    bool holdShot = false;
-    while (go == 0 && plat::tickCount() < g_began + kLength && seen.decidedAt == 0) {
-        const bool due =
-            !holdShot && seen.checkedAt != 0 && pAnim[kPlayer] == kMoveViciousHeadlock && pAnimTim[kPlayer] == 60;
-        MatchFrame(due);
-        if (due) holdShot = plat::saveScreenshot(shots + "ground-headlock-checked.png");
-    }
-    matchTickObserver = nullptr;
-    if (go == 0) go = -1;
-    LeaveMatch();
-    g_seen = nullptr;
+    WholeMatchRun run(kStart, 7, [&] { watch(seen, run.Ticks()); });
+    std::vector<MatchPicture> pictures = {{"ground-headlock-checked", [&] {
+                                               return seen.checkedAt != 0 && pAnim[kPlayer] == kMoveViciousHeadlock &&
+                                                      pAnimTim[kPlayer] == 60;
+                                           }}};
+    run.Play(kLength, [&] { return seen.decidedAt != 0; }, pictures);
+    run.Leave();
 
     // The reach down catches before the punch, at the head since the player stands behind
     // the way the opponent faces (how many ticks it takes is the card traces' to keep);
@@ -121,7 +98,7 @@ TEST_F(GroundHoldMatch, ThePlayerHoldsADownedComputerWrestlerAndTheRefereeCallsT
     EXPECT_GE(seen.holdAt, kPunchDown);
     EXPECT_LE(seen.holdAt, kPunchUp);
     EXPECT_NE(seen.checkedAt, 0) << "the referee came to check the hold";
-    EXPECT_TRUE(holdShot);
+    EXPECT_TRUE(pictures[0].taken);
     EXPECT_NE(seen.tappedAt, 0);
     EXPECT_GE(seen.decidedAt, seen.tappedAt) << "the call follows the tap";
     EXPECT_NE(seen.decidedAt, 0) << "the referee called the submission";
@@ -133,14 +110,11 @@ struct ComputerSeen {
     long long grippedAt = 0, holdAt = 0;
     int hold = 0;
 };
-ComputerSeen* g_computer = nullptr;
 
 // The test's hand keeps the second wrestler down whenever nobody holds him, until the
 // first has put a hold on him: the computer lifts a downed man more often than it holds
 // him.
-void watchComputer() {
-    ComputerSeen& s = *g_computer;
-    const long long t = plat::tickCount() - g_began;
+void watchComputer(ComputerSeen& s, long long t) {
     if (matchstate != 1) return;
     if (s.holdAt == 0 && pGrappler[kOpponent] == 0) {
         pAnim[kOpponent] = kAnimLying;
@@ -163,22 +137,14 @@ void watchComputer() {
 class ComputerGroundHoldMatch : public MatchTest {};
 
 TEST_F(ComputerGroundHoldMatch, TheComputerReachesDownAndPutsOnAHoldOfItsOwn) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     MatchTest::SetUp();
-    screen = 5;
+    screen = kScreenMatch;
     matchtype = 1;
     optDifficulty = 4;   // the computer grabs and chooses often
-    plat::seedRandom(3);
     ComputerSeen seen;
-    g_computer = &seen;
-    SetUpMatch();
-    g_began = plat::tickCount();
-    matchTickObserver = watchComputer;
-    while (go == 0 && plat::tickCount() < g_began + kLength && seen.holdAt == 0) MatchFrame(false);
-    matchTickObserver = nullptr;
-    if (go == 0) go = -1;
-    LeaveMatch();
-    g_computer = nullptr;
+    WholeMatchRun run(kStart, 3, [&] { watchComputer(seen, run.Ticks()); });
+    run.Play(kLength, [&] { return seen.holdAt != 0; });
+    run.Leave();
     EXPECT_NE(seen.grippedAt, 0) << "the computer reached down and gripped the downed man";
     EXPECT_NE(seen.holdAt, 0) << "and put a hold on him";
     EXPECT_GT(seen.holdAt, seen.grippedAt);

@@ -62,7 +62,6 @@ class HardcoreProps : public MatchTest {};
 }  // namespace
 
 TEST_F(HardcoreProps, EveryKindTheArenaAllowsIsTakenUpAndUsedWithoutAFault) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     Card(4, 1);
     rules = 0;
     optChamps = 4;   // two Tag belts at ringside

@@ -1,25 +1,14 @@
 // A grapple in a whole headless match: the player at the keyboard grabs a computer
 // wrestler, the two lock up, and punch with up held plays the move in that slot; later
 // the computer grabs him and plays moves of its own.
-#include <string>
+#include <vector>
 
 #include "match/match_fixture.h"
-#include "match/match_loop.h"
-#include "match/match_results.h"
-#include "match/match_start.h"
-#include "platform/display.h"
-#include "platform/files.h"
-#include "platform/random.h"
-#include "platform/timer.h"
-#include "shell/game.h"
-#include "shell/graphics.h"
+#include "match/whole_match_run.h"
 #include "state/anim_numbers.h"
-#include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/move_numbers.h"
-#include "state/options.h"
 #include "state/slots.h"
-#include "support/test_support.h"
 
 namespace {
 
@@ -35,12 +24,8 @@ struct Seen {
     int victimAnimAfter = -1;
     int computerMove = 0;   // a move the computer started on the player
 };
-Seen* g_seen = nullptr;
-long long g_began = 0;
 
-void watch() {
-    Seen& s = *g_seen;
-    const long long t = plat::tickCount() - g_began;
+void watch(Seen& s, long long t) {
     if (matchstate != 1) return;
     if (!s.placed) {
         // Face to face a step apart in the middle of the ring.
@@ -70,20 +55,15 @@ protected:
 };
 
 TEST_F(LockUpMatch, ThePlayerLocksUpAndSlamsAndTheComputerAnswersWithMovesOfItsOwn) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     Seen seen;
-    g_seen = &seen;
-    g_began = BeginKeyboardMatch(kStart, 5, watch);
+    KeyboardAgainstAComputerThatGrabs();
+    WholeMatchRun run(kStart, 5, [&] { watch(seen, run.Ticks()); });
     // A picture of the slam at its height (only that frame is drawn).
-    bool slamShot = false;
-    while (go == 0 && plat::tickCount() < g_began + kLength && seen.computerMove == 0) {
-        const bool due = !slamShot && pAnim[kPlayer] == kMoveBodySlam && pAnimTim[kPlayer] == kSlamHeight;
-        MatchFrame(due);
-        if (due) slamShot = plat::saveScreenshot(ShotFolder() + "lock-up-body-slam.png");
-    }
-    EXPECT_TRUE(slamShot);
-    EndKeyboardMatch();
-    g_seen = nullptr;
+    std::vector<MatchPicture> pictures = {
+        {"lock-up-body-slam", [] { return pAnim[kPlayer] == kMoveBodySlam && pAnimTim[kPlayer] == kSlamHeight; }}};
+    run.Play(kLength, [&] { return seen.computerMove != 0; }, pictures);
+    EXPECT_TRUE(pictures[0].taken);
+    run.Leave();
 
     // The order of things; how many ticks the grab and the slam take is the card
     // traces' to keep. The punch comes when the lock-up may choose, and is taken while

@@ -13,6 +13,7 @@
 #include "platform/timer.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/explosions.h"
 #include "state/frame_table.h"
@@ -36,10 +37,6 @@ extern const unsigned char kestrova_font2[];
 extern const std::size_t kestrova_font2_size;
 
 std::unique_ptr<testing_support::TempFolder> MatchTest::home_;
-
-namespace {
-bool g_real = false;
-}
 
 void ClearMatchState() {
     CreateSlotArrays();
@@ -78,24 +75,11 @@ void MatchTest::SetUpTestSuiteWith(const std::string& script) {
         if (table.fill) table.fill();
     Load();
     LoadConfig();
-    // A picture from the data folder loads only on the real platform.
-    const plat::Image probe = plat::loadImage(appData + "chars/portraits.png");
-    g_real = probe != 0;
-    if (probe != 0) plat::freeImage(probe);
 }
 
 void MatchTest::TearDownTestSuite() {
     plat::shutdown();
     home_.reset();
-}
-
-bool MatchTest::RealPlatform() { return g_real; }
-
-bool MatchTest::WholeMatchesRun() {
-    if (!g_real) return false;
-    const plat::Image head = LoadHeadStrip(charHead1[1]);
-    if (head != 0) plat::freeImage(head);
-    return head != 0;
 }
 
 void MatchTest::SetUp() {
@@ -127,23 +111,12 @@ void MatchTest::SetUp() {
     Card(2, 1);
 }
 
-long long MatchTest::BeginKeyboardMatch(long long start, unsigned seed, void (*watch)()) {
-    while (plat::tickCount() < start - 1) gamespeed();
+void MatchTest::KeyboardAgainstAComputerThatGrabs() {
     SetUp();
     pControl[1] = 1;
-    screen = 5;
+    screen = kScreenMatch;
     matchtype = 1;
     optDifficulty = 4;
-    plat::seedRandom(seed);
-    SetUpMatch();
-    matchTickObserver = watch;
-    return plat::tickCount();
-}
-
-void MatchTest::EndKeyboardMatch() {
-    matchTickObserver = nullptr;
-    if (go == 0) go = -1;
-    LeaveMatch();
 }
 
 std::string KeyScript(long long start, std::initializer_list<KeyAt> keys) {
@@ -184,12 +157,6 @@ void HoldOpponentStill() {
     pReady[2] = 0;
     wX[2] = kMiddleApart;
     pY[2] = kMiddleDepth;
-}
-
-std::string MatchTest::ShotFolder() {
-    const std::string shots = testing_support::binFolder() + "../test-shots/";
-    plat::makeFolders(shots);
-    return shots;
 }
 
 void MatchTest::Card(int wrestlers, int referees) {

@@ -25,21 +25,9 @@ protected:
     // Wrestlers 1..w with characters 1..w, then referees with the characters after them.
     static void Card(int wrestlers, int referees);
 
-    // The real headless platform draws and loads pictures; the stand-in loads nothing,
-    // so whole matches (which stop on a missing head strip) only run on the real one.
-    static bool RealPlatform();
-    // Whole matches need the real platform and the data folder's body-part strips.
-    static bool WholeMatchesRun();
-
-    // The keyboard player in slot 1 against a computer that grabs and chooses often, in
-    // the plain one-on-one, set up once the platform's clock reaches start and seeded with
-    // seed; watch sees every tick from then on. Returns the tick the match began at.
-    long long BeginKeyboardMatch(long long start, unsigned seed, void (*watch)());
-    // Stops watching and leaves the match, ended or not.
-    static void EndKeyboardMatch();
-
-    // Where the match tests keep their pictures (made if missing).
-    static std::string ShotFolder();
+    // The fixture's plain one-on-one again, the keyboard player in slot 1 against a
+    // computer that grabs and chooses often, entered as the dispatcher enters a match.
+    void KeyboardAgainstAComputerThatGrabs();
 
     static std::unique_ptr<testing_support::TempFolder> home_;
 };

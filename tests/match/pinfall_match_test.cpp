@@ -10,22 +10,16 @@
 #include <vector>
 
 #include "match/match_fixture.h"
-#include "match/match_loop.h"
-#include "match/match_results.h"
-#include "match/match_start.h"
-#include "platform/display.h"
-#include "platform/files.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "match/whole_match_run.h"
 #include "shell/game.h"
-#include "shell/graphics.h"
+#include "shell/screen_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/roster.h"
 #include "state/slots.h"
 #include "state/state_checksum.h"
 #include "storage/wrestler_file.h"
-#include "support/test_support.h"
+#include "support/kept_files.h"
 
 namespace {
 
@@ -93,7 +87,15 @@ void pinIfTheGameDidNot() {
     pPinnedFrame[kOpponent] = 450;
 }
 
-Played* g_played = nullptr;
+// What the match has shown by now, after every tick.
+void track(Played& played, int t) {
+    if (played.pinAt == 0 && pAnim[kPlayer] == 40) played.pinAt = t;
+    played.countsSeen = std::max(played.countsSeen, pCount[kReferee]);
+    if (played.overAt == 0 && matchstate == 2) {
+        played.overAt = t;
+        played.winnerSlot = winner;
+    }
+}
 
 }  // namespace
 
@@ -102,56 +104,34 @@ protected:
     static void SetUpTestSuite() { SetUpTestSuiteWith(keysFrom(kFirstStart) + keysFrom(kSecondStart)); }
 
     Played play(long long start, const std::string& shotPrefix) {
-        while (plat::tickCount() < start - 1) gamespeed();
         // Leaving the first match set the item and weapon counts for the menus: the
         // fixture's plain exhibition again.
         MatchTest::SetUp();
         pControl[kPlayer] = 1;
-        screen = 5;   // as the dispatcher enters the match
+        screen = kScreenMatch;   // as the dispatcher enters the match
         pins = 1;
         subs = kos = injs = bleeds = 0;
         matchtype = 1;
-        plat::seedRandom(11);
-        Played run;
-        g_played = &run;
-        SetUpMatch();
-        const long long began = plat::tickCount();
-        matchTickObserver = [] {
-            keepOpponentDown(g_played->placed);
+        Played played;
+        WholeMatchRun match(start, 11, [&] {
+            keepOpponentDown(played.placed);
             pinIfTheGameDidNot();
-            g_played->sums.push_back(StateChecksum());
-        };
-        const std::string shots = testing_support::binFolder() + "../test-shots/";
-        plat::makeFolders(shots);
-        bool countShot = false, panelShot = false;
+            played.sums.push_back(StateChecksum());
+            track(played, static_cast<int>(match.Ticks()));
+        });
         // Only the two frames kept as pictures are drawn: drawing changes nothing of the
         // match, and the picture of a frame is taken once it is shown.
-        int t = 0;
-        while (go == 0 && plat::tickCount() < began + kLeaveBy) {
-            const bool countDue = !countShot && pCount[kReferee] == 2;
-            const bool panelDue = !panelShot && run.overAt > 0 && t > run.overAt + 100;
-            MatchFrame(countDue || panelDue);
-            if (countDue) countShot = plat::saveScreenshot(shots + shotPrefix + "referee-counting.png");
-            if (panelDue) panelShot = plat::saveScreenshot(shots + shotPrefix + "match-over.png");
-            t = static_cast<int>(plat::tickCount() - began);
-            if (run.pinAt == 0 && pAnim[kPlayer] == 40) run.pinAt = t;
-            run.countsSeen = std::max(run.countsSeen, pCount[kReferee]);
-            if (run.overAt == 0 && matchstate == 2) {
-                run.overAt = t;
-                run.winnerSlot = winner;
-            }
-        }
-        EXPECT_TRUE(countShot && panelShot);
-        matchTickObserver = nullptr;
-        if (go == 0) go = -1;
-        LeaveMatch();
-        g_played = nullptr;
-        return run;
+        std::vector<MatchPicture> pictures = {
+            {shotPrefix + "referee-counting", [] { return pCount[kReferee] == 2; }},
+            {shotPrefix + "match-over", [&] { return played.overAt > 0 && match.Ticks() > played.overAt + 100; }},
+        };
+        match.Play(kLeaveBy, nullptr, pictures);
+        EXPECT_TRUE(pictures[0].taken && pictures[1].taken);
+        return played;
     }
 };
 
 TEST_F(Pinfall, ThePlayerPinsHisOpponentTheRefereeCountsThreeAndTheFilesHoldTheResult) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     const int winsBefore = charWin[1], lossesBefore = charLose[2];
     const int popularity[] = {charPop[1], charPop[2], charPop[3]};
     const Played first = play(kFirstStart, "pinfall-");
@@ -172,6 +152,7 @@ TEST_F(Pinfall, ThePlayerPinsHisOpponentTheRefereeCountsThreeAndTheFilesHoldTheR
     }
     const Played second = play(kSecondStart, "pinfall-again-");
     EXPECT_EQ(second.overAt, first.overAt);
-    EXPECT_TRUE(second.sums == first.sums) << "the same seed and keys give the same match";
+    EXPECT_TRUE(testing_support::SameTickForTick(first.sums, second.sums))
+        << "the same seed and keys give the same match";
     EXPECT_GT(first.sums.size(), 1000u);
 }

@@ -58,7 +58,6 @@ protected:
 };
 
 TEST_F(PlayerAtTheKeys, WalksPausesAndQuitsThroughThePrompt) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     pControl[1] = 1;
     SetUpMatch();
     // Out of everyone's way, facing the middle of the ring.
@@ -108,7 +107,6 @@ protected:
 };
 
 TEST_F(SkippingTheEntrances, ReturnBringsEveryEntrantInAndTheBellFollows) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     optEntrances = 1;
     SetUpMatch();
     const float camera = cam;

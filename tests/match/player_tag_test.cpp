@@ -67,7 +67,6 @@ protected:
 }  // namespace
 
 TEST_F(PlayerTag, TheKeyboardGoesWithTheTagToThePartner) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     Card(4, 1);
     teams = kTagTeams;
     pTeam[1] = pTeam[2] = 1;

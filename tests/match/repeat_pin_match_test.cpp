@@ -6,12 +6,9 @@
 #include <string>
 
 #include "match/match_fixture.h"
-#include "match/match_loop.h"
-#include "match/match_start.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "match/whole_match_run.h"
 #include "shell/game.h"
-#include "shell/graphics.h"
+#include "shell/screen_numbers.h"
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -34,13 +31,10 @@ struct Seen {
     int firstFallAt = 0, riseEndedAt = 0, secondPinAt = 0, secondFallAt = 0;
     int lastAnim = 0;
 };
-Seen* g_seen = nullptr;
-long long g_began = 0;
 
 // The test's hand on the opponent: down on the mat a step from the player at the bell,
 // kept lying, and too spent ever to work off his down time, so each pin stands until three.
-void watch() {
-    Seen& s = *g_seen;
+void watch(Seen& s, int t) {
     if (matchstate != 1) return;
     if (!s.placed) {
         s.placed = true;
@@ -57,7 +51,6 @@ void watch() {
     pHP[kOpponent] = 0;
     if (pAnim[kOpponent] == kAnimLying) pDT[kOpponent] = 100000;
 
-    const int t = static_cast<int>(plat::tickCount() - g_began);
     const int anim = pAnim[kPlayer];
     if (anim == kAnimPinning && s.lastAnim != kAnimPinning) {
         ++s.pinsStarted;
@@ -77,22 +70,15 @@ protected:
 };
 
 TEST_F(RepeatPinMatch, ThePinThatFollowsAFallAtOnceIsCountedToo) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
-    while (plat::tickCount() < kStart - 1) gamespeed();
     pControl[kPlayer] = 1;
-    screen = 5;
+    screen = kScreenMatch;
     matchtype = kTypeMostFalls;
     pins = 1;
     subs = kos = injs = bleeds = 0;
-    plat::seedRandom(17);
     Seen seen;
-    g_seen = &seen;
-    SetUpMatch();
-    g_began = plat::tickCount();
-    matchTickObserver = watch;
-    while (go == 0 && plat::tickCount() < g_began + kLength && seen.secondFallAt == 0) MatchFrame(false);
-    EndKeyboardMatch();
-    g_seen = nullptr;
+    WholeMatchRun run(kStart, 17, [&] { watch(seen, static_cast<int>(run.Ticks())); });
+    run.Play(kLength, [&] { return seen.secondFallAt != 0; });
+    run.Leave();
 
     ASSERT_GT(seen.firstFallAt, 0) << "the first pin was counted";
     ASSERT_EQ(seen.pinsStarted, 2);

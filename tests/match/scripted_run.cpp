@@ -1,6 +1,7 @@
 #include "match/scripted_run.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -26,6 +27,19 @@ ScriptedRun PlayScript(const testing_support::TempFolder& folder, const std::str
     run.exitCode = testing_support::runCommand(command + " 2>" + run.folder + "stderr.txt");
     run.checksums = testing_support::ReadText(sums);
     return run;
+}
+
+std::string TraceAround(const ScriptedRun& run, long long tick) {
+    std::istringstream trace(testing_support::ReadText(run.folder + "trace.csv"));
+    std::string header, line, lines;
+    if (!std::getline(trace, header)) return "(the run kept no trace)";
+    while (std::getline(trace, line)) {
+        const long long at = std::atoll(line.c_str());
+        if (at == tick - 1 || at == tick) lines += "  " + line + "\n";
+        if (at > tick) break;
+    }
+    return "the new run's trace on ticks " + std::to_string(tick - 1) + " and " + std::to_string(tick) + " (" +
+           header + "):\n" + lines;
 }
 
 std::vector<std::string> MatchScriptNames() {

@@ -21,6 +21,10 @@ enum class Drawing { EveryFrame, OnlyShots };
 ScriptedRun PlayScript(const testing_support::TempFolder& folder, const std::string& script, unsigned seed,
                        Drawing drawing, bool trace = false);
 
+// What the run's trace (asked for with trace) holds on the tick before `tick` and on
+// tick itself: a line a slot, under the trace's header.
+std::string TraceAround(const ScriptedRun& run, long long tick);
+
 // The match scripts' names (without .script), and where a name's files are.
 std::vector<std::string> MatchScriptNames();
 std::string MatchScript(const std::string& name);

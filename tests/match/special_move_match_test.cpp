@@ -4,24 +4,14 @@
 // picture of each special at its height is kept. Two pairings: the press slam against the
 // frog splash, and the sitout slam against the flatliner.
 #include <string>
+#include <vector>
 
 #include "match/match_fixture.h"
-#include "match/match_loop.h"
-#include "match/match_results.h"
-#include "match/match_start.h"
-#include "platform/display.h"
-#include "platform/files.h"
-#include "platform/random.h"
-#include "platform/timer.h"
-#include "shell/game.h"
-#include "shell/graphics.h"
+#include "match/whole_match_run.h"
 #include "state/anim_numbers.h"
-#include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/move_numbers.h"
-#include "state/options.h"
 #include "state/slots.h"
-#include "support/test_support.h"
 
 namespace {
 
@@ -48,7 +38,6 @@ struct Pairing {
     int player, computer;
     const char* name;   // of the pictures
 };
-const Pairing* g_pairing = nullptr;
 
 // Grab, then punch once the lock-up allows a choice: the ticks after the start on which
 // each key goes down and up.
@@ -66,12 +55,8 @@ struct Seen {
     int computerSpecial = 0;
     bool computerEnded = false;
 };
-Seen* g_seen = nullptr;
-long long g_began = 0;
 
-void watch() {
-    Seen& s = *g_seen;
-    const long long t = plat::tickCount() - g_began;
+void watch(Seen& s, const Pairing& pairing, long long t) {
     if (matchstate != 1) return;
     if (!s.placed) {
         // Face to face a step apart in the middle of the ring, the player in the special
@@ -80,8 +65,8 @@ void watch() {
         FaceToFaceInTheMiddle();
         pSpecial[kPlayer] = 1;
         pSpecialTim[kPlayer] = kSpecialBudget;
-        movSpec[kPlayer] = g_pairing->player;
-        movSpec[kOpponent] = g_pairing->computer;
+        movSpec[kPlayer] = pairing.player;
+        movSpec[kOpponent] = pairing.computer;
     }
     // The test's hand on the opponent until the grab has him.
     if (s.lockedAt == 0 && pAnim[kOpponent] != kAnimLockedUp) HoldOpponentStill();
@@ -114,25 +99,21 @@ protected:
     // Plays one pairing's match and checks what both wrestlers did.
     void playPairing(const Pairing& pairing) {
         Seen seen;
-        g_seen = &seen;
-        g_pairing = &pairing;
-        g_began = BeginKeyboardMatch(kStart, 5, watch);
-        const std::string shot = ShotFolder() + "special-" + pairing.name;
-        bool playerShot = false, computerShot = false;
-        while (go == 0 && plat::tickCount() < g_began + kLength && !seen.computerEnded) {
-            const bool playerDue =
-                !playerShot && isSpecial(pAnim[kPlayer]) && pAnimTim[kPlayer] == heightOf(pAnim[kPlayer]);
-            const bool computerDue = !computerShot && isSpecial(pAnim[kOpponent]) &&
-                                     pGrappling[kOpponent] == kPlayer && pAnimTim[kOpponent] == heightOf(pAnim[kOpponent]);
-            MatchFrame(playerDue || computerDue);
-            if (playerDue) playerShot = plat::saveScreenshot(shot + "-by-the-player.png");
-            if (computerDue) computerShot = plat::saveScreenshot(shot + "-by-the-computer.png");
-        }
-        EXPECT_TRUE(playerShot);
-        EXPECT_TRUE(computerShot);
-        EndKeyboardMatch();
-        g_seen = nullptr;
-        g_pairing = nullptr;
+        KeyboardAgainstAComputerThatGrabs();
+        WholeMatchRun run(kStart, 5, [&] { watch(seen, pairing, run.Ticks()); });
+        const std::string shot = std::string("special-") + pairing.name;
+        std::vector<MatchPicture> pictures = {
+            {shot + "-by-the-player",
+             [] { return isSpecial(pAnim[kPlayer]) && pAnimTim[kPlayer] == heightOf(pAnim[kPlayer]); }},
+            {shot + "-by-the-computer",
+             [] {
+                 return isSpecial(pAnim[kOpponent]) && pGrappling[kOpponent] == kPlayer &&
+                        pAnimTim[kOpponent] == heightOf(pAnim[kOpponent]);
+             }},
+        };
+        run.Play(kLength, [&] { return seen.computerEnded; }, pictures);
+        for (const MatchPicture& p : pictures) EXPECT_TRUE(p.taken) << p.name;
+        run.Leave();
 
         // The order of things; how many ticks the grab takes is the card traces' to keep.
         EXPECT_GT(seen.lockedAt, kGrabDown) << "the grab locks up";
@@ -151,11 +132,9 @@ protected:
 class SpecialMovePair : public SpecialMoveMatch {};
 
 TEST_F(SpecialMoveMatch, ThePlayerAndTheComputerEachPerformTheirSpecialInTheSpecialState) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     playPairing({kMoveSuperPressSlam, kMoveFrogSplash, "press-slam"});
 }
 
 TEST_F(SpecialMovePair, TheSitoutSlamAndTheFlatlinerPlayTheSameWay) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     playPairing({kMoveSitoutSideKestrova, kMoveFlatliner, "sitout-slam"});
 }

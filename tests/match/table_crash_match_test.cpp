@@ -7,6 +7,7 @@
 #include "match/draw/breaking_items.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
+#include "match/whole_match_run.h"
 #include "platform/display.h"
 #include "platform/timer.h"
 #include "shell/game.h"
@@ -15,6 +16,7 @@
 #include "state/match_state.h"
 #include "state/move_numbers.h"
 #include "state/slots.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -70,10 +72,11 @@ protected:
 }  // namespace
 
 TEST_F(TableCrashMatch, TheTableCavesInUnderTheSlammedManAndLiesInPiecesOnceHeLies) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
-    BeginKeyboardMatch(kStart, 5, watch);
+    KeyboardAgainstAComputerThatGrabs();
+    WholeMatchRun run(kStart, 5, watch);
     int brokeOn = 0, firstCaving = 0, lastCaving = 0, pileFrom = 0;
-    while (go == 0 && plat::tickCount() < kStart + kLength && (brokeOn == 0 || pAnim[kPlayer] == kMoveBodySlam)) {
+    // Every frame is drawn: the cell shown is what the drawing saw happen.
+    while (go == 0 && run.Ticks() < kLength && (brokeOn == 0 || pAnim[kPlayer] == kMoveBodySlam)) {
         MatchFrame(true);
         if (!tableDown || pAnim[kPlayer] != kMoveBodySlam) continue;
         const int t = pAnimTim[kPlayer];
@@ -82,9 +85,9 @@ TEST_F(TableCrashMatch, TheTableCavesInUnderTheSlammedManAndLiesInPiecesOnceHeLi
         if (cell == kCaving) lastCaving = t, firstCaving = firstCaving ? firstCaving : t;
         if (cell == kPile && pileFrom == 0) pileFrom = t;
         if (t >= kLandingTick - 2 && t <= kLyingFrom + 2)
-            plat::saveScreenshot(ShotFolder() + "table-crash-t" + std::to_string(t) + ".png");
+            plat::saveScreenshot(testing_support::shotFolder() + "table-crash-t" + std::to_string(t) + ".png");
     }
-    EndKeyboardMatch();
+    run.Leave();
 
     ASSERT_EQ(brokeOn, kLandingTick) << "the slam lands on the table and breaks it";
     EXPECT_EQ(firstCaving, kLandingTick + 1) << "caving in as he comes down onto it";

@@ -60,13 +60,7 @@ void observe() {
     }
 }
 
-class TagMatch : public MatchTest {
-protected:
-    void SetUp() override {
-        MatchTest::SetUp();
-        if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
-    }
-};
+class TagMatch : public MatchTest {};
 
 }  // namespace
 

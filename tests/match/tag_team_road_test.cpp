@@ -44,7 +44,6 @@ long long FirstTick(const std::vector<TraceRow>& rows, int slot, int anim, long 
 }  // namespace
 
 TEST_F(MatchTest, ThePlayerTagsHisPartnerInAndIsTaggedBackFromTheMenus) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     testing_support::TempFolder folder;
     const std::string road = "tag_team_road";
     const ScriptedRun run = PlayScript(folder, MatchScript(road), KeptSeed(road), Drawing::OnlyShots, true);

@@ -16,10 +16,6 @@ namespace {
 
 class TimedEvents : public MatchTest {
 protected:
-    void SetUp() override {
-        MatchTest::SetUp();
-        if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
-    }
     void TearDown() override { Leave(); }
 
     void Start() {

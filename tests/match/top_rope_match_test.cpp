@@ -4,45 +4,46 @@
 // his opponent standing in the ring. The opponent is a pad player nobody touches, whom
 // the test holds down on the mat for the first dive and stands up for the second.
 #include <string>
+#include <vector>
 
 #include "match/match_fixture.h"
-#include "match/match_loop.h"
-#include "match/match_results.h"
-#include "match/match_start.h"
-#include "platform/display.h"
-#include "platform/files.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "match/whole_match_run.h"
 #include "shell/game.h"
+#include "shell/screen_numbers.h"
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
-#include "support/test_support.h"
 
 namespace {
 
 constexpr int kPlayer = 1, kOpponent = 2, kReferee = 3;
+constexpr long long kStart = 1;
 constexpr long long kBell = 300;          // ticks after the set-up without entrances
 constexpr long long kSecondRound = 700;   // the test puts him by the front left corner
+constexpr long long kEnd = kSecondRound + 300;
 
 // By tick after the start: up and right into the back right corner, left to turn on the
 // perch, kick for the splash; then down and left into the front left corner, right to
 // turn, punch for the flying attack.
 std::string keys() {
-    return KeyScript(1, {{kBell + 5, "down Up"},
-                         {kBell + 5, "down Right"},
-                         {kBell + 55, "up Up"},
-                         {kBell + 55, "up Right"},
-                         {kBell + 120, "press Left"},
-                         {kBell + 130, "press Z"},
-                         {kSecondRound + 5, "down Down"},
-                         {kSecondRound + 5, "down Left"},
-                         {kSecondRound + 45, "up Down"},
-                         {kSecondRound + 45, "up Left"},
-                         {kSecondRound + 110, "press Right"},
-                         {kSecondRound + 120, "press A"}});
+    return KeyScript(kStart, {{kBell + 5, "down Up"},
+                              {kBell + 5, "down Right"},
+                              {kBell + 55, "up Up"},
+                              {kBell + 55, "up Right"},
+                              {kBell + 120, "press Left"},
+                              {kBell + 130, "press Z"},
+                              {kSecondRound + 5, "down Down"},
+                              {kSecondRound + 5, "down Left"},
+                              {kSecondRound + 45, "up Down"},
+                              {kSecondRound + 45, "up Left"},
+                              {kSecondRound + 110, "press Right"},
+                              {kSecondRound + 120, "press A"}});
 }
+
+// The test's clock is the platform's, from the tick before the set-up: one tick ahead of
+// the match's own count from its set-up.
+long long onTheTestsClock(const WholeMatchRun& run) { return run.Ticks() + 1; }
 
 struct Seen {
     long long climbedBack = 0, splashed = 0, splashHit = 0, climbedFront = 0, flew = 0, flyingHit = 0;
@@ -50,11 +51,6 @@ struct Seen {
     int healthBeforeSplash = 0, healthAfterSplash = 0;
     int splashLandedInside = -1, flightLanding = 0;
 };
-
-Seen* g_seen = nullptr;
-long long g_began = 0;
-
-long long now() { return plat::tickCount() - g_began; }
 
 void stand(int s, float x, float y, int dir) {
     wX[s] = pOldX[s] = x;
@@ -80,9 +76,7 @@ void keepDown(int s) {
 }
 
 // The test's hand on the match, after every tick.
-void hand() {
-    Seen& s = *g_seen;
-    const long long t = now();
+void hand(Seen& s, long long t) {
     if (t == kBell + 1) {
         stand(kPlayer, 150, 200, 0);
         stand(kReferee, -100, 280, 1);
@@ -115,6 +109,12 @@ void hand() {
     if (s.flew > 0 && pAnim[kPlayer] == kAnimFlyingLanding) s.flightLanding = kAnimFlyingLanding;
 }
 
+// A picture of the player in a stage worth a look: due before the frame in which his
+// animation reaches tick `tick` of `anim`.
+MatchPicture playerIn(const char* name, int anim, int tick) {
+    return {name, [anim, tick] { return pAnim[kPlayer] == anim && pAnimTim[kPlayer] + 1 == tick; }};
+}
+
 }  // namespace
 
 class TopRope : public MatchTest {
@@ -123,41 +123,24 @@ protected:
 };
 
 TEST_F(TopRope, ThePlayerClimbsSplashesADownedManAndFliesAtAStandingOne) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     pControl[kPlayer] = 1;
     pControl[kOpponent] = 2;
-    screen = 5;
-    plat::seedRandom(5);
+    screen = kScreenMatch;
     Seen seen;
-    g_seen = &seen;
-    SetUpMatch();
-    g_began = plat::tickCount() - 1;
-    matchTickObserver = hand;
-    const std::string shots = testing_support::binFolder() + "../test-shots/";
-    plat::makeFolders(shots);
-    // The stages worth a look, by the player's animation and its tick.
-    struct Shot {
-        int anim, tick;
-        const char* name;
-        bool taken;
+    WholeMatchRun run(kStart, 5, [&] { hand(seen, onTheTestsClock(run)); });
+    // The stages worth a look; the perch's once he has sat there a moment.
+    std::vector<MatchPicture> wanted = {
+        playerIn("top-rope-1-climbing", kAnimUpBackRight, 35),
+        {"top-rope-2-perched",
+         [&run] { return pAnim[kPlayer] == kAnimPerch && onTheTestsClock(run) % 100 == kBell % 100 + 20; }},
+        playerIn("top-rope-3-splash", kAnimSplash, 30),
+        playerIn("top-rope-4-splashed", kAnimSplashLanding, 2),
+        playerIn("top-rope-5-front-post", kAnimUpFrontLeft, 50),
+        playerIn("top-rope-6-flying", kAnimFlyingAttack, 45),
+        playerIn("top-rope-7-struck", kAnimFlyingLanding, 5),
     };
-    Shot wanted[] = {
-        {kAnimUpBackRight, 35, "top-rope-1-climbing", false}, {kAnimPerch, -1, "top-rope-2-perched", false},
-        {kAnimSplash, 30, "top-rope-3-splash", false},        {kAnimSplashLanding, 2, "top-rope-4-splashed", false},
-        {kAnimUpFrontLeft, 50, "top-rope-5-front-post", false}, {kAnimFlyingAttack, 45, "top-rope-6-flying", false},
-        {kAnimFlyingLanding, 5, "top-rope-7-struck", false},
-    };
-    while (go == 0 && now() < kSecondRound + 300) {
-        Shot* due = nullptr;
-        for (Shot& w : wanted)
-            if (!w.taken && pAnim[kPlayer] == w.anim && (w.tick < 0 || pAnimTim[kPlayer] + 1 == w.tick)) due = &w;
-        // A perch shot waits until he has sat there a moment.
-        if (due && due->tick < 0 && now() % 100 != kBell % 100 + 20) due = nullptr;
-        MatchFrame(due != nullptr);
-        if (due) due->taken = plat::saveScreenshot(shots + due->name + ".png");
-    }
-    matchTickObserver = nullptr;
-    g_seen = nullptr;
+    run.Play(kEnd - 1, nullptr, wanted);   // to kEnd on the test's clock
+    run.Leave();
 
     EXPECT_GT(seen.climbedBack, kBell + 20) << "after a walk and a push into the corner";
     EXPECT_LT(seen.climbedBack, kBell + 55);
@@ -171,9 +154,7 @@ TEST_F(TopRope, ThePlayerClimbsSplashesADownedManAndFliesAtAStandingOne) {
     EXPECT_GT(seen.flew, kSecondRound + 120);
     EXPECT_GT(seen.flyingHit, seen.flew);
     EXPECT_EQ(seen.flightLanding, kAnimFlyingLanding);
-    for (const Shot& w : wanted) EXPECT_TRUE(w.taken) << w.name;
-    if (go == 0) go = -1;
-    LeaveMatch();
+    for (const MatchPicture& w : wanted) EXPECT_TRUE(w.taken) << w.name;
 }
 
 namespace {
@@ -181,20 +162,19 @@ namespace {
 struct ComputerSeen {
     int climb = 0, flight = 0;
 };
-ComputerSeen* g_computer = nullptr;
 
 // The computer's opponent lies in the middle of the ring for the whole match.
-void holdDownInTheMiddle() {
+void holdDownInTheMiddle(ComputerSeen& s) {
     if (matchstate != 1) return;
     wX[kOpponent] = 0;
     pY[kOpponent] = 240;
     keepDown(kOpponent);
     pHealth[kOpponent] = 200;
-    ComputerSeen& s = *g_computer;
     if (s.climb == 0 && pAnim[kPlayer] >= kAnimUpBackRight && pAnim[kPlayer] <= kAnimDownFrontLeft &&
         (pAnim[kPlayer] - kAnimUpBackRight) % 2 == 0)
         s.climb = pAnim[kPlayer];
-    if (s.flight == 0 && (pAnim[kPlayer] == kAnimFlyingAttack || pAnim[kPlayer] == kAnimSplash)) s.flight = pAnim[kPlayer];
+    if (s.flight == 0 && (pAnim[kPlayer] == kAnimFlyingAttack || pAnim[kPlayer] == kAnimSplash))
+        s.flight = pAnim[kPlayer];
 }
 
 }  // namespace
@@ -202,20 +182,12 @@ void holdDownInTheMiddle() {
 class ComputerOffTheTop : public MatchTest {};
 
 TEST_F(ComputerOffTheTop, AComputerWrestlerWhoseManIsDownClimbsAPostAndComesOffIt) {
-    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
     // No pinfalls, so that the match goes on while he tries.
     pins = 0;
-    plat::seedRandom(3);
     ComputerSeen seen;
-    g_computer = &seen;
-    SetUpMatch();
-    const long long began = plat::tickCount();
-    matchTickObserver = holdDownInTheMiddle;
-    while (go == 0 && plat::tickCount() < began + 8000 && seen.flight == 0) MatchFrame(false);
-    matchTickObserver = nullptr;
-    g_computer = nullptr;
+    WholeMatchRun run(kStart, 3, [&] { holdDownInTheMiddle(seen); });
+    run.Play(8000, [&] { return seen.flight != 0; });
+    run.Leave();
     EXPECT_NE(seen.climb, 0) << "he went up a post";
     EXPECT_NE(seen.flight, 0) << "and came off it at his man";
-    if (go == 0) go = -1;
-    LeaveMatch();
 }

@@ -23,14 +23,10 @@
 #include "state/slots.h"
 #include "state/state_checksum.h"
 #include "state/weapons.h"
+#include "support/kept_files.h"
 
 class WholeMatch : public MatchTest {
 protected:
-    void SetUp() override {
-        MatchTest::SetUp();
-        if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
-    }
-
     // A match of four wrestlers, two referees, six items and six weapons as in a program just started, from the
     // given seed, run for `frames` frames; the checksum after every tick.
     std::vector<std::uint64_t> Play(std::uint64_t seed, int frames, bool draw) {
@@ -76,7 +72,7 @@ TEST_F(WholeMatch, TheSameSeedGivesTheSameMatchTickForTickDrawnOrNot) {
     const auto undrawn = Play(99, 300, false);
     const auto otherSeed = Play(100, 300, false);
     ASSERT_EQ(drawn.size(), 300u);
-    EXPECT_EQ(undrawn, drawn);
+    EXPECT_TRUE(testing_support::SameTickForTick(drawn, undrawn));
     EXPECT_NE(otherSeed, drawn);
 }
 

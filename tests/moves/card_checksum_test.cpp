@@ -2,7 +2,10 @@
 // one checksum of both wrestlers' poses and state tick by tick. The kept checksums are in
 // fixtures/card_traces.txt: a change to the interpreter or to a card that moves any
 // wrestler on any tick shows here. A card without a kept line fails with the line to
-// add, once its moves have been looked at.
+// add, once its moves have been looked at. The kept line is one checksum of all the
+// card's ticks, so a card that plays otherwise leaves what each of its ticks now holds
+// in the test shots (card-traces/MOVE-FACING.txt): the same file written by the build
+// before, compared with it, names the first tick that differs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,11 +23,13 @@
 #include "moves/ground_holds.h"
 #include "moves/ground_moves.h"
 #include "moves/standing_holds.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -47,12 +52,56 @@ struct Fnv {
     void add(int i) { add(static_cast<std::uint64_t>(static_cast<std::int64_t>(i))); }
 };
 
-void addSlot(Fnv& f, int s) {
-    for (int v : {pAnim[s], pFrame[s], pZ[s], pDir[s], pReady[s], pHP[s], pHealth[s], pDown[s], pDT[s], pHeat[s],
-                  pDeadFrame[s], pGrappling[s], pGrappler[s], pSpecialTim[s]})
-        f.add(v);
-    f.add(wX[s]);
-    f.add(pY[s]);
+// Both wrestlers' state after each tick of a card: its checksum, and the same values as
+// text, a line a tick.
+struct Played {
+    Fnv sum;
+    std::string ticks;
+
+    void addTick(int tick) {
+        std::ostringstream line;
+        line << tick;
+        for (int s : {A, V}) {
+            line << " |";
+            for (int v : {pAnim[s], pFrame[s], pZ[s], pDir[s], pReady[s], pHP[s], pHealth[s], pDown[s], pDT[s],
+                          pHeat[s], pDeadFrame[s], pGrappling[s], pGrappler[s], pSpecialTim[s]}) {
+                sum.add(v);
+                line << " " << v;
+            }
+            sum.add(wX[s]);
+            sum.add(pY[s]);
+            line << " " << wX[s] << " " << pY[s];
+        }
+        ticks += line.str() + "\n";
+    }
+
+    std::string hex() const {
+        std::ostringstream out;
+        out << std::hex << sum.h;
+        return out.str();
+    }
+};
+
+const char* const kTickColumns =
+    "tick | A: anim frame z dir ready hp health down dt heat deadframe grappling grappler specialtim x y"
+    " | V: the same\n";
+
+// Compares a card's checksum with its kept line, or adds the line to keep to missing.
+void expectAsKept(const std::map<std::pair<int, int>, std::string>& kept, int move, int dir, const Played& played,
+                  std::string& missing) {
+    const auto it = kept.find({move, dir});
+    if (it == kept.end()) {
+        missing += std::to_string(move) + " " + std::to_string(dir) + " " + played.hex() + "\n";
+        return;
+    }
+    if (it->second == played.hex()) return;
+    const std::string folder = testing_support::shotFolder() + "card-traces/";
+    const std::string file = folder + std::to_string(move) + "-" + std::to_string(dir) + ".txt";
+    const std::string text = kTickColumns + played.ticks;
+    plat::makeFolders(folder);
+    plat::writeFileAtomic(file, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    ADD_FAILURE() << "move " << move << " facing " << dir << " plays otherwise: kept " << it->second << ", new "
+                  << played.hex() << "; each of its ticks as it now plays is in " << file;
 }
 
 std::map<std::pair<int, int>, std::string> keptTraces() {
@@ -82,18 +131,13 @@ TEST_F(CardChecksum, EveryCardPlaysAsKept) {
             pSpecial[A] = 1;                                // and every bonus shows
             pSpecialTim[A] = 1000;
             StartLinkedMove(A, V, c.move);
-            Fnv f;
-            for (int t = 0; t < kLongestMove && pAnim[A] == c.move; ++t) {
+            Played played;
+            for (int t = 1; t <= kLongestMove && pAnim[A] == c.move; ++t) {
                 Steps(1);
-                addSlot(f, A);
-                addSlot(f, V);
+                played.addTick(t);
             }
             EXPECT_NE(pAnim[A], c.move) << "move " << c.move << " never ended";
-            std::ostringstream sum;
-            sum << std::hex << f.h;
-            const auto it = kept.find({c.move, dir});
-            if (it == kept.end()) missing += std::to_string(c.move) + " " + std::to_string(dir) + " " + sum.str() + "\n";
-            else EXPECT_EQ(sum.str(), it->second) << "move " << c.move << " facing " << dir;
+            expectAsKept(kept, c.move, dir, played, missing);
         }
     }
     EXPECT_EQ(missing, "") << "cards without a kept trace; lines to keep:\n" << missing;
@@ -123,18 +167,13 @@ TEST_F(CardChecksum, EveryHoldPlaysAsKept) {
             } else {
                 StartLinkedMove(A, V, m);
             }
-            Fnv f;
-            for (int t = 0; t < kLongestMove * 3 && pAnim[A] == m; ++t) {
+            Played played;
+            for (int t = 1; t <= kLongestMove * 3 && pAnim[A] == m; ++t) {
                 Steps(1);
-                addSlot(f, A);
-                addSlot(f, V);
+                played.addTick(t);
             }
             EXPECT_NE(pAnim[A], m) << "hold " << m << " never ended";
-            std::ostringstream sum;
-            sum << std::hex << f.h;
-            const auto it = kept.find({m, dir});
-            if (it == kept.end()) missing += std::to_string(m) + " " + std::to_string(dir) + " " + sum.str() + "\n";
-            else EXPECT_EQ(sum.str(), it->second) << "hold " << m << " facing " << dir;
+            expectAsKept(kept, m, dir, played, missing);
         }
     }
     EXPECT_EQ(missing, "") << "holds without a kept trace; lines to keep:\n" << missing;

@@ -64,7 +64,7 @@ TEST(SilentAudio, RecordsPlaysAndKeepsChannelsByTheClock) {
 TEST(DeviceAudio, SamplesAndStreamsOnTheNullDriver) {
     HeadlessSession session;
     plat::detail::audioInit(true);
-    if (!plat::detail::audioHasDevice()) GTEST_SKIP() << "no OpenAL device at all";
+    ASSERT_TRUE(plat::detail::audioHasDevice()) << "no device on OpenAL Soft's null driver (ALSOFT_DRIVERS=null)";
     const plat::Sound loop = plat::loadSound(kBeep, true);
     ASSERT_NE(loop, 0);
     const plat::Channel ch = plat::playSound(loop);
@@ -103,7 +103,7 @@ TEST(DeviceAudio, SamplesAndStreamsOnTheNullDriver) {
 TEST(DeviceAudio, LongSoundsStreamFromTheirFilesAndKeepPlaying) {
     HeadlessSession session;
     plat::detail::audioInit(true);
-    if (!plat::detail::audioHasDevice()) GTEST_SKIP() << "no OpenAL device at all";
+    ASSERT_TRUE(plat::detail::audioHasDevice()) << "no device on OpenAL Soft's null driver (ALSOFT_DRIVERS=null)";
     const plat::Sound song = plat::loadSound(kSong, true);
     const plat::Sound beep = plat::loadSound(kBeep, true);
     ASSERT_NE(song, 0);
@@ -145,7 +145,9 @@ TEST(DeviceAudio, ASoundsGainIsUnderItsChannelsVolume) {
     for (bool device : {false, true}) {
         SCOPED_TRACE(device ? "device" : "clock only");
         plat::detail::audioInit(device);
-        if (device && !plat::detail::audioHasDevice()) GTEST_SKIP() << "no OpenAL device at all";
+        if (device) {
+            ASSERT_TRUE(plat::detail::audioHasDevice()) << "no device on OpenAL Soft's null driver (ALSOFT_DRIVERS=null)";
+        }
         const plat::Sound song = plat::loadSound(kSong, true);
         const plat::Sound beep = plat::loadSound(kBeep, true);
         ASSERT_NE(song, 0);

@@ -60,11 +60,8 @@ void DrawLabelsAroundAPicture(bool software);
 }  // namespace
 
 TEST(TextureBinding, ALabelAfterAPictureOffTheFrameShowsItsOwnGlyphsInARealWindow) {
-    switch (testing_support::runWithAWindow("test_platform", "TextureBinding.*")) {
-        case testing_support::WindowRun::Nowhere: GTEST_SKIP() << "no display and no xvfb-run to lend one";
-        case testing_support::WindowRun::Elsewhere: return;
-        case testing_support::WindowRun::Here: break;
-    }
+    const auto where = testing_support::runWithAWindow("test_platform", "TextureBinding.*");
+    if (where == testing_support::WindowRun::Elsewhere) return;
     // Each renderer a window may draw with: OpenGL on a graphics card, SDL's own where
     // OpenGL would be drawn in software.
     for (const bool software : {false, true}) {

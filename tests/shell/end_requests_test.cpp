@@ -209,11 +209,8 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, EndRequestOnAScreen, ::testing::ValuesIn(k
 // The game in a real window (under a virtual display when there is none), signalled a
 // moment after its window opens, as the desktop stops it at a logout.
 TEST(EndRequests, ASignalEndsTheGameInARealWindowWithinASecond) {
-    switch (testing_support::runWithAWindow("test_shell", "EndRequests.ASignalEndsTheGameInARealWindow*")) {
-        case testing_support::WindowRun::Nowhere: GTEST_SKIP() << "no display and no xvfb-run to lend one";
-        case testing_support::WindowRun::Elsewhere: return;
-        case testing_support::WindowRun::Here: break;
-    }
+    const auto where = testing_support::runWithAWindow("test_shell", "EndRequests.ASignalEndsTheGameInARealWindow*");
+    if (where == testing_support::WindowRun::Elsewhere) return;
     testing_support::TempFolder home;
     Child game({testing_support::binFolder() + "kestrova"}, {"XDG_DATA_HOME=" + home.path()});
     ASSERT_TRUE(game.started());

@@ -11,18 +11,6 @@
 #include "support/test_support.h"
 
 namespace {
-// The stand-in platform has no input and no frames: a walk through the screens would
-// wait for keys for ever, so the test waits for the real headless platform.
-bool RealHeadlessPlatform(const std::string& folder) {
-    plat::init(plat::Backend::Headless);
-    plat::openDisplay({});
-    plat::cls();
-    plat::flip();
-    const bool real = plat::saveScreenshot(folder + "probe.png");
-    plat::shutdown();
-    return real;
-}
-
 // Width of a PNG file, 0 when there is none.
 int PngWidth(const std::string& path) {
     std::vector<std::uint8_t> bytes;
@@ -45,7 +33,6 @@ void ExpectSameFolder(const std::string& got, const std::string& want) {
 
 TEST(HeadlessRun, AWalkThroughEveryScreenLeavesANewUserFolderAsTheTemplate) {
     testing_support::TempFolder home;
-    if (!RealHeadlessPlatform(home.path())) GTEST_SKIP() << "the headless platform is still the stand-in";
     const std::string script = std::string(KESTROVA_TEST_SOURCE_DIR) + "/fixtures/walk_every_screen.script";
     const std::string log = home.path() + "stderr.txt";
     const std::string command = "XDG_DATA_HOME=" + home.path() + " " + testing_support::binFolder() +
@@ -154,7 +141,6 @@ std::string TracedTick(const std::vector<std::string>& trace, std::int64_t tick)
 // the match exactly when it should; the same key one tick sooner is lost on every screen.
 TEST(HeadlessRun, EveryScreenTakesKeysFromTheDocumentedTickAndNotBefore) {
     testing_support::TempFolder home;
-    if (!RealHeadlessPlatform(home.path())) GTEST_SKIP() << "the headless platform is still the stand-in";
     struct Run {
         std::string label;
         WalkScript script;

@@ -1,6 +1,5 @@
 // Start-up against the generated data folder: every picture and sound the catalogues
-// name must be there and load. Until the data generator writes these files, and the
-// platform layer's loaders are in, the tests say so and skip.
+// name must be there and load.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -38,14 +37,11 @@ int loadedAndFreed(plat::Image image) {
     return image;
 }
 
-// Loads everything, then fails for each handle 0; skips when no load at all worked,
-// which means the loaders are still stand-ins.
+// Loads everything, then fails for each handle 0.
 void expectAllLoad(const std::vector<Load>& loads) {
     std::vector<std::string> failed;
     for (const Load& l : loads)
         if (l.load() == 0) failed.push_back(l.what);
-    if (failed.size() == loads.size())
-        GTEST_SKIP() << "no file loaded at all: the platform's loaders are not in yet";
     for (const std::string& f : failed) ADD_FAILURE() << f << " did not load";
 }
 
@@ -63,8 +59,8 @@ protected:
 TEST_F(DataFolder, EverySoundOfTheCatalogueLoads) {
     std::vector<std::string> files;
     for (const SoundFile& f : SoundCatalogueFiles()) files.push_back(f.file);
-    if (auto missing = missingFiles(files); !missing.empty())
-        GTEST_SKIP() << missing.size() << " sound files are not in the data folder yet, e.g. " << missing[0];
+    const std::vector<std::string> missing = missingFiles(files);
+    ASSERT_TRUE(missing.empty()) << missing.size() << " sound files are not in the data folder, e.g. " << missing[0];
 
     StartMenuMusic();
     LoadSoundCatalogue();
@@ -106,8 +102,8 @@ TEST_F(DataFolder, EveryPictureOfTheCatalogueLoads) {
     for (const std::string& f : iGfx) files.push_back(f);
     for (const std::string& f : weapGfx)
         if (!f.empty()) files.push_back(f);
-    if (auto missing = missingFiles(files); !missing.empty())
-        GTEST_SKIP() << missing.size() << " picture files are not in the data folder yet, e.g. " << missing[0];
+    const std::vector<std::string> missing = missingFiles(files);
+    ASSERT_TRUE(missing.empty()) << missing.size() << " picture files are not in the data folder, e.g. " << missing[0];
 
     LoadMenuImages();
     LoadEffectImages();
@@ -150,10 +146,8 @@ TEST_F(DataFolder, EveryPictureOfTheCatalogueLoads) {
 }
 
 TEST_F(DataFolder, FrameDataReadsWithoutADamagedLine) {
-    if (plat::fileType(appData + "frames.txt") != plat::FileType::File)
-        GTEST_SKIP() << "frames.txt is not in the data folder yet";
     const FrameTableReport report = ReadFrameTable(appData + "frames.txt");
-    EXPECT_TRUE(report.opened);
+    EXPECT_TRUE(report.opened) << "frames.txt is not in the data folder";
     for (const std::string& p : report.problems) ADD_FAILURE() << p;
     EXPECT_GE(report.frames, 664);
 }

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -15,6 +18,18 @@ bool UpdatingKept();
 // Text compared with the kept file at path line by line; a difference names the first
 // line on which the two part. When updating, writes the text there instead.
 ::testing::AssertionResult SameAsKeptText(const std::string& text, const std::string& path);
+
+// Per-tick checksums, "tick checksum" a line as the headless runner writes them, compared
+// with the kept file at path: a difference names the first tick on which the two part,
+// the kept and the new checksum there, and what that tick holds as holds(tick) tells it
+// (when given). When updating, writes the text there instead.
+::testing::AssertionResult SameAsKeptChecksums(const std::string& text, const std::string& path,
+                                               const std::function<std::string(long long tick)>& holds = {});
+
+// Two runs' checksums, one after each tick from the first: the same, or the first tick
+// (counted from 1) on which they part and each run's checksum there.
+::testing::AssertionResult SameTickForTick(const std::vector<std::uint64_t>& first,
+                                           const std::vector<std::uint64_t>& second);
 
 // The whole of a file as text; empty when it cannot be read.
 std::string ReadText(const std::string& path);

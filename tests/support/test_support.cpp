@@ -32,6 +32,12 @@ TempFolder::~TempFolder() {
 std::string dataFolder() { return std::string(KESTROVA_TEST_DATA_DIR) + "/"; }
 std::string binFolder() { return std::string(KESTROVA_BIN_DIR) + "/"; }
 
+std::string shotFolder() {
+    const std::string shots = std::filesystem::path(KESTROVA_BIN_DIR).parent_path().string() + "/test-shots/";
+    plat::makeFolders(shots);
+    return shots;
+}
+
 int runCommand(const std::string& commandLine) {
     const int status = std::system(commandLine.c_str());
     if (status == -1) return -1;
@@ -41,7 +47,10 @@ int runCommand(const std::string& commandLine) {
 WindowRun runWithAWindow(const std::string& binary, const std::string& filter) {
     const char* display = std::getenv("DISPLAY");
     if (display && *display) return WindowRun::Here;
-    if (runCommand("command -v xvfb-run >/dev/null 2>&1") != 0) return WindowRun::Nowhere;
+    if (runCommand("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        ADD_FAILURE() << "no display, and no xvfb-run to lend one: install the Debian package xvfb";
+        return WindowRun::Elsewhere;
+    }
     const std::string self = binFolder() + binary;
     // ctest runs several window tests at once, and two `xvfb-run -a` started together can
     // both take the first free server number, so one of them fails to start. Each search

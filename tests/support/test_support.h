@@ -20,15 +20,18 @@ private:
 
 std::string dataFolder();   // the generated data folder of this build
 std::string binFolder();    // where the build's executables are
+// Where tests keep what they leave to be looked at (pictures, a failure's records), in the
+// build tree; made if missing. Ends with '/'.
+std::string shotFolder();
 
 // Runs a command line through the shell; returns its exit status.
 int runCommand(const std::string& commandLine);
 
 // Where a test that needs a real window runs. With no display, the tests of `binary`
 // matching `filter` run again under a virtual one (xvfb-run) and the outcome is
-// recorded here as a failure or not: the caller returns (Elsewhere) or skips when
-// there is no virtual display to be had (Nowhere).
-enum class WindowRun { Here, Elsewhere, Nowhere };
+// recorded here as a failure or not, and the caller returns (Elsewhere). With no display
+// and no xvfb-run to lend one, that is the failure (the build's packages include xvfb).
+enum class WindowRun { Here, Elsewhere };
 WindowRun runWithAWindow(const std::string& binary, const std::string& filter);
 
 }  // namespace testing_support
