@@ -81,7 +81,7 @@ int nearestHead(double drawnDir, bool flip, Face face) {
             const HeadPose& h = heads[static_cast<std::size_t>(i)].pose;
             // The talking face and the heel's faces are kept for the frames that name them;
             // 0 and 2 stay available, the heel rule turns them into 3 and 5.
-            if (i == 1 || (i >= 3 && i <= 5)) continue;
+            if (i == 1 || (i >= kHeelFaces && i < 2 * kHeelFaces)) continue;
             if (pass == 0 && h.flip != flip) continue;
             const double diff = std::fabs(normalizeAngle(drawnHeadDir(h) - drawnDir));
             const double score = diff + (h.face == face ? 0.0 : 28.0);

@@ -6,14 +6,20 @@
 #include <vector>
 
 #include "dolls/skeleton.h"
+#include "state/frame_table.h"
+#include "state/image_catalogue.h"
 
 namespace dolls {
 
-// Cell sizes and counts of the three strips.
-constexpr int kHeadW = 30, kHeadH = 30, kHeadCells = 52, kHeadFaces = 26;
-constexpr int kBodyW = 105, kBodyH = 65, kBodyCells = 98;
-constexpr int kLegsW = 130, kLegsH = 70, kLegsCells = 35;
-constexpr int kNoLegs = 44;   // the frame table's legs cell for a frame without legs
+// Cell sizes and counts of the three strips, as the game reads them: the head strip holds
+// the faces, then the same faces bloody.
+constexpr int kHeadW = kHeadStrip.cellWidth, kHeadH = kHeadStrip.cellHeight, kHeadCells = kHeadStrip.cells;
+constexpr int kHeadFaces = kHeadCells / 2;
+constexpr int kBodyW = kBodyStrip.cellWidth, kBodyH = kBodyStrip.cellHeight, kBodyCells = kBodyStrip.cells;
+constexpr int kLegsW = kLegsStrip.cellWidth, kLegsH = kLegsStrip.cellHeight, kLegsCells = kLegsStrip.cells;
+using ::kNoLegs;   // the frame table's legs cell for a frame without legs
+// Faces 0..2 (resting, talking, straining) have the heel's angry brows at 3..5.
+constexpr int kHeelFaces = 3;
 
 struct BodyCell {
     std::string name;

@@ -9,15 +9,17 @@
 
 #include <cstdint>
 
+#include "state/image_catalogue.h"
+
 namespace dolls {
 
 struct Rgb {
     std::uint8_t r, g, b;
 };
 
-constexpr int kHeadCount = 67;
-constexpr int kBodyCount = 63;
-constexpr int kLegsCount = 50;
+constexpr int kHeadCount = no_heads;
+constexpr int kBodyCount = no_bodies;
+constexpr int kLegsCount = no_legs;
 constexpr int kRefereeHead = 67;
 constexpr int kRefereeBody = 63;
 constexpr int kRefereeLegs = 50;

@@ -32,4 +32,25 @@ Box bodyExtent(const BodyPose& pose);
 Box legsExtent(const LegsPose& pose);
 Box headExtent(const HeadPose& pose);
 
+// A painter draws its part facing +x only: paint(pose) is handed the pose unflipped, and
+// cairo is mirrored about the root for a flipped one.
+template <typename Pose, typename Paint>
+void paintFacing(cairo_t* cr, const Pose& pose, Paint paint) {
+    Pose facingForward = pose;
+    facingForward.flip = false;
+    cairo_save(cr);
+    if (pose.flip) cairo_scale(cr, -1, 1);
+    paint(facingForward);
+    cairo_restore(cr);
+}
+
+// The same for an extent: measured unflipped, mirrored for a flipped pose.
+template <typename Pose, typename Measure>
+Box extentFacing(const Pose& pose, Measure measure) {
+    Pose facingForward = pose;
+    facingForward.flip = false;
+    const Box box = measure(facingForward);
+    return pose.flip ? box.mirrored() : box;
+}
+
 }  // namespace dolls

@@ -12,15 +12,10 @@
 #include "dolls/costume_catalogue.h"
 #include "dolls/frame_table.h"
 #include "dolls/strips.h"
+#include "state/image_catalogue.h"
 
 namespace dolls {
 namespace {
-
-std::string twoDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
 
 // Each job draws and writes one file, so the output does not depend on which thread runs
 // which job or in what order.
@@ -53,16 +48,16 @@ bool writeDolls(const std::string& data) {
         std::vector<Job> jobs;
         // The biggest strips first, so the threads finish together.
         for (int n = 1; n <= kBodyCount; ++n)
-            jobs.push_back({data + "chars/bodies/body" + twoDigits(n) + ".png", [n] { return drawBodyStrip(n); }});
+            jobs.push_back({data + dirBody(n), [n] { return drawBodyStrip(n); }});
         for (int n = 1; n <= kLegsCount; ++n)
-            jobs.push_back({data + "chars/legs/legs" + twoDigits(n) + ".png", [n] { return drawLegsStrip(n); }});
+            jobs.push_back({data + dirlegs(n), [n] { return drawLegsStrip(n); }});
         for (int n = 1; n <= kHeadCount; ++n)
-            jobs.push_back({data + "chars/heads/head" + twoDigits(n) + ".png", [n] { return drawHeadStrip(n); }});
-        jobs.push_back({data + "chars/heads/heads.png", [] { return drawThumbnails('h'); }});
-        jobs.push_back({data + "chars/bodies/bodies.png", [] { return drawThumbnails('b'); }});
-        jobs.push_back({data + "chars/legs/legs.png", [] { return drawThumbnails('l'); }});
-        jobs.push_back({data + "chars/portraits.png", [] { return drawPortraits(); }});
-        jobs.push_back({data + "chars/select.png", [] { return drawSelectCells(); }});
+            jobs.push_back({data + dirHead(n), [n] { return drawHeadStrip(n); }});
+        jobs.push_back({data + "chars/heads/heads.png", drawHeadThumbnails});
+        jobs.push_back({data + "chars/bodies/bodies.png", drawBodyThumbnails});
+        jobs.push_back({data + "chars/legs/legs.png", drawLegsThumbnails});
+        jobs.push_back({data + "chars/portraits.png", drawPortraits});
+        jobs.push_back({data + "chars/select.png", drawSelectCells});
         if (!runJobs(jobs)) return false;
         return writeFrameTable(data + "frames.txt");
     } catch (const std::exception& e) {

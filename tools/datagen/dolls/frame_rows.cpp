@@ -11,6 +11,19 @@ namespace {
 
 using F = Face;
 
+// A family's rows: each frame and its pose, put with the last touch the family shares (its
+// face, its height).
+using Rows = std::vector<std::pair<int, P>>;
+
+template <typename Finish>
+void putRows(FrameBuilder& b, const Rows& rows, Finish finish) {
+    for (auto [frame, pose] : rows) b.put(frame, finish(pose));
+}
+P& straining(P& p) { return p.face(F::Effort); }
+
+// A man down on his back on the mat and hurting: lying, pinned, held down.
+P downOnBack(const char* body, const char* legs) { return P(body, legs).ground(-6).face(F::Pain); }
+
 // Legs families of the stances: standing, first step, second step.
 struct Family {
     const char* stand;
@@ -98,13 +111,13 @@ void strikes(FrameBuilder& b) {
         {229, P("mma", "kicklow")},      {230, P("balance", "kicklow")}, {231, P("guard", "kickmid")},
         {232, P("mma", "kicklow")},      {233, P("balance", "sidekick")},
     };
-    for (auto [f, p] : kicks) b.put(f, p.ground().face(F::Effort));
+    putRows(b, kicks, [](P& p) -> P& { return straining(p.ground()); });
 }
 
 // Charges of the big attacks and the airborne frames of the crushes and dives, drawn at
 // standing height: the animation lifts and moves the wrestler itself.
-void bigAttacks(FrameBuilder& b) {
-    const std::vector<std::pair<int, P>> charges = {
+void charges(FrameBuilder& b) {
+    putRows(b, {
         {140, P("shoulder", "split").ground(4)},   {141, P("lunge", "split").ground(4)},
         {142, P("lunge", "split").ground(2)},      {143, P("clothesline", "split").ground()},
         {144, P("elbow", "split").ground()},       {145, P("leap", "airtuck").at(0, -4)},
@@ -113,19 +126,20 @@ void bigAttacks(FrameBuilder& b) {
         {150, P("leap", "sit").at(0, -6)},     {151, P("soar", "airstraight").at(0, -8)},
         {152, P("doubled", "airtuck").at(0, -4)},  {153, P("shoulder", "wideA").ground(2)},
         {154, P("soar", "sit").at(0, -6)},
-    };
-    for (auto [f, p] : charges) b.put(f, p.face(F::Effort));
+    }, straining);
     b.put(155, P("clutchface", "stand").ground().face(F::Pain));           // blading
-    // Crushes in the air.
-    const std::vector<std::pair<int, P>> air = {
+}
+
+void crushes(FrameBuilder& b) {
+    // In the air.
+    putRows(b, {
         {156, P("elbowdrop", "airtuck")},  {157, P("elbowdrop", "flyback")}, {158, P("splash", "flyback")},
         {159, P("legdrop", "sit")},    {160, P("legdrop", "sit")},       {162, P("victory", "knees")},
         {163, P("headdive", "flyback")},   {164, P("splash", "airtuck")},    {165, P("soar", "flyback")},
         {166, P("diveback", "legsup")},    {167, P("doubled", "airtuck")},   {168, P("leap", "airstraight")},
         {169, P("kneedrop", "knees")},     {170, P("legdrop", "sit")},   {171, P("elbowdrop", "airstraight")},
         {172, P("headdive", "airtuck")},
-    };
-    for (auto [f, p] : air) b.put(f, p.at(0, -10).face(F::Effort));
+    }, [](P& p) -> P& { return straining(p.at(0, -10)); });
     b.put(161, P("chairup", "split").ground().face(F::Effort));            // the chair raised to swing
     // Landing on a downed man, whose body lies some 14 pixels deep on the floor.
     b.put(173, P("landed", "flyback").ground(0, 14).face(F::Effort, 10));
@@ -133,9 +147,11 @@ void bigAttacks(FrameBuilder& b) {
     b.put(175, P("elbowdrop", "flyback").ground(0, 14).face(F::Effort));
     b.put(176, P("elbowdrop", "flyback").ground(0, 12).face(F::Effort));
     b.put(177, P("splash", "flyback").ground(0, 14).face(F::Effort));
+}
 
-    // Big attacks thrown and flying attacks; the crushes' landings among them.
-    std::vector<std::pair<int, P>> blows = {
+// Big attacks thrown and flying attacks; the crushes' landings among them.
+void blows(FrameBuilder& b) {
+    putRows(b, {
         {240, P("clothesline", "wide").ground()},       {241, P("clothesline", "split").ground(4)},
         {242, P("clothesline", "wide").ground(2)},      {243, P("elbow", "wide").ground()},
         {244, P("shoulder", "wide").ground(2)},         {245, P("jab", "wideA").ground(3)},
@@ -146,36 +162,33 @@ void bigAttacks(FrameBuilder& b) {
         {256, P("hook", "wide").ground(2)},             {257, P("elbowdrop", "airtuck").at(0, -8)},
         {258, P("dropkick", "sit").at(0, -10)},
         {260, P("elbow", "stand").ground(2)},           {261, P("falling", "airstraight").at(0, -6)},
-        {262, P("dropkick", "sit").at(0, -6)},      {267, P("soar", "airsplit").at(0, -10)},
+        {262, P("dropkick", "sit").at(0, -6)},      {267, P("soar", "split").at(0, -10)},
         {270, P("clothesline", "wideB").ground(3)},     {271, P("headdive", "flyback").at(0, -8)},
-    };
-    // A leaping kick to the head (the enziguri, and the big attack that ends on it): the
-    // body thrown back, the near leg swung up level with a standing man's head.
-    blows.push_back({259, P("falling", "kickhigh").at(0, -34)});
-    for (auto [f, p] : blows) {
-        if (p.legs == "airsplit") p.withLegs("split");
-        b.put(f, p.face(F::Effort));
-    }
-    const std::vector<std::pair<int, P>> landings = {
+        // A leaping kick to the head (the enziguri, and the big attack that ends on it):
+        // the body thrown back, the near leg swung up level with a standing man's head.
+        {259, P("falling", "kickhigh").at(0, -34)},
+    }, straining);
+    putRows(b, {
         {263, P("landed", "flyback").ground(0, 14)},   {264, P("elbowdrop", "knees").ground(0, 10)},
         {265, P("legdrop", "sit").ground(-6, 10)},      {266, P("kneedrop", "knees").ground(0, 12)},
         {268, P("splash", "flyback").ground(0, 14)},    {269, P("headdive", "knees").ground(0, 10)},
         {272, P("elbowdrop", "flyback").ground(0, 12)},
-    };
-    for (auto [f, p] : landings) b.put(f, p.face(F::Effort));
+    }, straining);
     // The chair blow and its neighbours.
     b.put(280, P("chairhold", "split").ground().face(F::Effort));
     b.put(281, P("chairup", "stand").ground().face(F::Effort));
     b.put(282, P("chairswing", "wide").ground().face(F::Effort));
     b.put(283, P("chairswing", "split").ground(4).face(F::Effort, 10));
-    // Crushing a downed man from a kneel.
-    const std::vector<std::pair<int, P>> crush = {
+}
+
+// Crushing a downed man from a kneel.
+void kneelingCrushes(FrameBuilder& b) {
+    putRows(b, {
         {290, P("kneel", "kneelone").ground(-4, 8)},   {291, P("elbowdrop", "knees").ground(0, 10)},
         {292, P("refcount", "kneelone").ground(0, 6)},  {293, P("shoulder", "knees").ground(0, 8)},
         {294, P("doubled", "knees").ground(0, 8)},      {295, P("landed", "flyback").ground(0, 14)},
         {296, P("legdrop", "sit").ground(-6, 10)},
-    };
-    for (auto [f, p] : crush) b.put(f, p.face(F::Effort));
+    }, straining);
 }
 
 void selling(FrameBuilder& b) {
@@ -191,7 +204,7 @@ void selling(FrameBuilder& b) {
         {316, P("falling", "split").face(F::Pain)},          {317, P("reel", "airfall").face(F::Pain, -20)},
         {318, P("clutchface", "weary").face(F::Pain)},
     };
-    for (auto [f, p] : sells) b.put(f, p.ground());
+    putRows(b, sells, [](P& p) -> P& { return p.ground(); });
     b.put(349, P("snapback", "stand").ground().face(F::Pain, -40));
     b.put(350, P("falling", "split").ground(-3).face(F::Pain, -20));
     b.put(351, P("falling", "airfall").ground(-3).face(F::Pain, -20));
@@ -202,9 +215,9 @@ void selling(FrameBuilder& b) {
 // body lies along the floor with the head towards -x, so that a grab at the head end
 // (30 behind) and at the legs end (40 in front) both stand over the body.
 void lying(FrameBuilder& b) {
-    b.put(370, P("lieback", "lieflat").ground(-6).face(F::Pain));
-    b.put(371, P("liewrithe", "lieknee").ground(-6).face(F::Pain));
-    b.put(372, P("lieback", "lieknee").ground(-6).face(F::Pain));
+    b.put(370, downOnBack("lieback", "lieflat"));
+    b.put(371, downOnBack("liewrithe", "lieknee"));
+    b.put(372, downOnBack("lieback", "lieknee"));
     b.put(373, P("liewrithe", "lieflat").ground(-6).face(F::Out));
     b.put(375, P("liefront", "liefront").ground(-8).face(F::Out));
     b.put(376, P("liecrawl", "liefront").ground(-8).face(F::Pain));
@@ -230,12 +243,12 @@ void crouching(FrameBuilder& b) {
 // Pinned, kicking out and pinning. The pinner lies across the pinned man's chest, 10
 // behind his back, with no legs on most frames.
 void pins(FrameBuilder& b) {
-    b.put(450, P("lieback", "lieflat").ground(-6).face(F::Pain));
-    b.put(451, P("liewrithe", "lieknee").ground(-6).face(F::Pain));
+    b.put(450, downOnBack("lieback", "lieflat"));
+    b.put(451, downOnBack("liewrithe", "lieknee"));
     b.put(460, P("kickout", "lieknee").ground(-6).face(F::Effort));
     b.put(461, P("kickout", "lieflat").ground(-6).face(F::Effort));
     b.put(462, P("kickout", "liecurl").ground(-6).face(F::Effort));
-    b.put(463, P("liewrithe", "liecurl").ground(-6).face(F::Pain));
+    b.put(463, downOnBack("liewrithe", "liecurl"));
     b.put(464, P("kickout", "lieknee").ground(-4).face(F::Pain));
     b.put(465, P("kickout", "liecurl").ground(-4).face(F::Pain));
     b.put(466, P("liewrithe", "lieknee").ground(-4).face(F::Effort));
@@ -474,10 +487,10 @@ void groundGrapple(FrameBuilder& b) {
     // Holding a downed man: standing over him, bent, hands low in front.
     b.group(950, P("hold", "wide").ground(-14).face(F::Effort), "wideA", "wideB");
     // Held down at the head and at the legs: lying, breathing.
-    b.put(954, P("lieback", "lieflat").ground(-6).face(F::Pain));
-    b.put(955, P("liewrithe", "lieflat").ground(-6).face(F::Pain));
-    b.put(956, P("lieback", "lieknee").ground(-6).face(F::Pain));
-    b.put(957, P("liewrithe", "lieknee").ground(-6).face(F::Pain));
+    b.put(954, downOnBack("lieback", "lieflat"));
+    b.put(955, downOnBack("liewrithe", "lieflat"));
+    b.put(956, downOnBack("lieback", "lieknee"));
+    b.put(957, downOnBack("liewrithe", "lieknee"));
 }
 
 void showOff(FrameBuilder& b) {
@@ -491,7 +504,10 @@ void addFrameRows(FrameBuilder& b) {
     stances(b);
     carry(b);
     strikes(b);
-    bigAttacks(b);
+    charges(b);
+    crushes(b);
+    blows(b);
+    kneelingCrushes(b);
     selling(b);
     lying(b);
     crouching(b);

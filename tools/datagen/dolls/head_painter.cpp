@@ -10,7 +10,6 @@
 namespace dolls {
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
 constexpr Rgb kEyeWhite{246, 244, 240}, kPupil{28, 24, 24}, kMouth{70, 20, 24}, kTeeth{244, 242, 236},
     kBlood{176, 8, 10};
 
@@ -52,29 +51,25 @@ std::vector<Vec> capPoints(double grow, double napeY) {
     return pts;
 }
 
+// Hair that hangs behind the head and is drawn before it, as an outlined lock.
+struct BackLock {
+    Hair hair;
+    std::vector<Vec> outline;
+};
+const BackLock kBackLocks[] = {
+    {Hair::Long, {{-7.5, -6}, {-10.5, 0}, {-11.6, 8}, {-10.6, 13.8}, {-4.0, 13.6}, {-2.6, 4}, {-4, -4}}},
+    {Hair::Mullet, {{-7.6, -2}, {-9.6, 5}, {-9.0, 11.5}, {-4.4, 11.0}, {-3.4, 3}}},
+    {Hair::Ponytail, {{-7.2, -6.5}, {-11.8, -3.5}, {-13.4, 3.5}, {-12.6, 10.5}, {-10.8, 10.8}, {-10.8, 3.5}, {-9.0, -1.5}}},
+    {Hair::Pigtails, {{-7.6, -2}, {-11.5, 2}, {-12.4, 9}, {-10.2, 11.5}, {-9.0, 4}, {-6.8, 1}}},
+    {Hair::Bob, {{-8.6, -4}, {-9.6, 4}, {-8.0, 7.6}, {-1.5, 7.8}, {0.5, 3}}},
+};
+
 void hairBack(cairo_t* cr, const HeadLook& look) {
     const Rgb h = look.hairColour;
     switch (look.hair) {
-    case Hair::Long:
-        ink::polygonPath(cr, {{-7.5, -6}, {-10.5, 0}, {-11.6, 8}, {-10.6, 13.8}, {-4.0, 13.6}, {-2.6, 4}, {-4, -4}});
-        ink::fillOutlined(cr, h, 0.8);
-        break;
-    case Hair::Mullet:
-        ink::polygonPath(cr, {{-7.6, -2}, {-9.6, 5}, {-9.0, 11.5}, {-4.4, 11.0}, {-3.4, 3}});
-        ink::fillOutlined(cr, h, 0.8);
-        break;
-    case Hair::Ponytail:
-        ink::polygonPath(cr, {{-7.2, -6.5}, {-11.8, -3.5}, {-13.4, 3.5}, {-12.6, 10.5}, {-10.8, 10.8}, {-10.8, 3.5},
-                              {-9.0, -1.5}});
-        ink::fillOutlined(cr, h, 0.8);
-        break;
     case Hair::Afro:
         ink::ellipsePath(cr, {-1.5, -3.0}, 12.3, 11.3);
         ink::fillOutlined(cr, h, 0.9);
-        break;
-    case Hair::Pigtails:
-        ink::polygonPath(cr, {{-7.6, -2}, {-11.5, 2}, {-12.4, 9}, {-10.2, 11.5}, {-9.0, 4}, {-6.8, 1}});
-        ink::fillOutlined(cr, h, 0.8);
         break;
     case Hair::Braid:
         for (int i = 0; i < 5; ++i) {
@@ -86,29 +81,40 @@ void hairBack(cairo_t* cr, const HeadLook& look) {
         ink::ellipsePath(cr, {-7.6, -7.8}, 4.0, 3.8);
         ink::fillOutlined(cr, h, 0.8);
         break;
-    case Hair::Bob:
-        ink::polygonPath(cr, {{-8.6, -4}, {-9.6, 4}, {-8.0, 7.6}, {-1.5, 7.8}, {0.5, 3}});
-        ink::fillOutlined(cr, h, 0.8);
+    default:
+        for (const BackLock& lock : kBackLocks) {
+            if (lock.hair != look.hair) continue;
+            ink::polygonPath(cr, lock.outline);
+            ink::fillOutlined(cr, h, 0.8);
+        }
         break;
-    default: break;
     }
 }
 
-void hairCap(cairo_t* cr, const HeadLook& look) {
-    const Rgb h = look.hairColour;
-    switch (look.hair) {
-    case Hair::Bald: {
-        ink::ellipsePath(cr, {-2.5, -7.0}, 2.4, 1.2, -20);
-        ink::fillPlain(cr, {255, 255, 255}, 0.35);
-        break;
-    }
-    case Hair::Buzz:
-        ink::polygonPath(cr, capPoints(0.3, 3.5));
-        ink::fillPlain(cr, h, 0.6);
-        break;
+// The cap of hair over the skull: how far it grows past the skull, how low it comes at
+// the nape, and a thin crop's wash of colour (its opacity) where a full head of hair is
+// filled and outlined (0).
+struct CapCut {
+    Hair hair;
+    double grow, nape, wash;
+};
+constexpr CapCut kCapCuts[] = {
+    {Hair::Buzz, 0.3, 3.5, 0.6},  {Hair::Mohawk, 0.0, 3.0, 0.22}, {Hair::Spiky, 1.2, 3.5, 0},
+    {Hair::Curly, 1.0, 4.5, 0},   {Hair::Afro, 0.8, 4.0, 1.0},    {Hair::Slicked, 1.0, 3.0, 0},
+    {Hair::Pixie, 1.2, 2.5, 0},   {Hair::Bob, 1.4, 6.0, 0},
+};
+constexpr CapCut kUsualCap{Hair::Short, 1.3, 4.0, 0};
+
+CapCut capCut(Hair hair) {
+    for (const CapCut& cut : kCapCuts)
+        if (cut.hair == hair) return cut;
+    return kUsualCap;
+}
+
+// What stands on the cap: a mohawk's crest, spikes, curls, a slicked comb line, a fringe.
+void hairOnCap(cairo_t* cr, Hair hair, Rgb h) {
+    switch (hair) {
     case Hair::Mohawk: {
-        ink::polygonPath(cr, capPoints(0.0, 3.0));
-        ink::fillPlain(cr, h, 0.22);
         std::vector<Vec> crest;
         for (double th = -60; th >= -200; th -= 10) crest.push_back(skullPoint(th, -0.5));
         for (double th = -200; th <= -60; th += 14) {
@@ -119,53 +125,47 @@ void hairCap(cairo_t* cr, const HeadLook& look) {
         ink::fillOutlined(cr, h, 0.7);
         break;
     }
-    case Hair::Spiky: {
-        std::vector<Vec> pts = capPoints(1.2, 3.5);
-        ink::polygonPath(cr, pts);
-        ink::fillOutlined(cr, h, 0.8);
+    case Hair::Spiky:
         for (double th = -60; th >= -190; th -= 26) {
             ink::polygonPath(cr, {skullPoint(th - 9, 0.8), skullPoint(th, 5.0), skullPoint(th + 9, 0.8)});
             ink::fillOutlined(cr, h, 0.6);
         }
         break;
-    }
-    case Hair::Curly: {
-        ink::polygonPath(cr, capPoints(1.0, 4.5));
-        ink::fillOutlined(cr, h, 0.8);
+    case Hair::Curly:
         for (double th = -55; th >= -215; th -= 18) {
             ink::ellipsePath(cr, skullPoint(th, 1.4), 2.2, 2.2);
             ink::fillOutlined(cr, h, 0.5);
         }
         break;
-    }
-    case Hair::Afro: {
-        ink::polygonPath(cr, capPoints(0.8, 4.0));
-        ink::fillPlain(cr, h);
-        break;
-    }
     case Hair::Slicked:
-        ink::polygonPath(cr, capPoints(1.0, 3.0));
-        ink::fillOutlined(cr, h, 0.8);
         ink::strokeLine(cr, {skullPoint(-70, -1.5), skullPoint(-120, -1.0), skullPoint(-160, -1.5)},
                         ink::mix(h, {255, 255, 255}, 0.45), 0.8);
         break;
     case Hair::Pixie:
-        ink::polygonPath(cr, capPoints(1.2, 2.5));
-        ink::fillOutlined(cr, h, 0.8);
         ink::polygonPath(cr, {{5.5, -8.5}, {8.6, -5.0}, {4.0, -5.5}});
         ink::fillPlain(cr, h);
         break;
     case Hair::Bob:
-        ink::polygonPath(cr, capPoints(1.4, 6.0));
-        ink::fillOutlined(cr, h, 0.8);
         ink::polygonPath(cr, {{4.5, -9.0}, {8.8, -4.6}, {5.0, -4.0}, {2.0, -5.0}});
         ink::fillPlain(cr, h);
         break;
-    default:
-        ink::polygonPath(cr, capPoints(1.3, 4.0));
-        ink::fillOutlined(cr, h, 0.8);
-        break;
+    default: break;
     }
+}
+
+void hairCap(cairo_t* cr, const HeadLook& look) {
+    const Rgb h = look.hairColour;
+    if (look.hair == Hair::Bald) {
+        // The shine on a bald head.
+        ink::ellipsePath(cr, {-2.5, -7.0}, 2.4, 1.2, -20);
+        ink::fillPlain(cr, {255, 255, 255}, 0.35);
+        return;
+    }
+    const CapCut cut = capCut(look.hair);
+    ink::polygonPath(cr, capPoints(cut.grow, cut.nape));
+    if (cut.wash > 0) ink::fillPlain(cr, h, cut.wash);
+    else ink::fillOutlined(cr, h, 0.8);
+    hairOnCap(cr, look.hair, h);
 }
 
 void facialHair(cairo_t* cr, const HeadLook& look) {
@@ -328,49 +328,48 @@ void blood(cairo_t* cr) {
 void paintHead(cairo_t* cr, const HeadPose& pose, const HeadLook& look, bool bloody) {
     const bool woman = look.sex == Sex::Woman;
     const Rgb skin = skinColour(look.tone);
-    HeadPose p = pose;
-    p.flip = false;
-    const Vec c = headCentre(p);
-    cairo_save(cr);
-    if (pose.flip) cairo_scale(cr, -1, 1);
-    cairo_translate(cr, c.x, c.y);
-    cairo_rotate(cr, p.tilt * kDeg);
-    // The neck runs from the neck joint (below the head) into the head.
-    const Vec neckJoint = {-1.5, 12.0};
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    paintFacing(cr, pose, [&](const HeadPose& p) {
+        const Vec c = headCentre(p);
+        cairo_translate(cr, c.x, c.y);
+        cairo_rotate(cr, p.tilt * kDeg);
+        // The neck runs from the neck joint (below the head) into the head.
+        const Vec neckJoint = {-1.5, 12.0};
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
-    hairBack(cr, look);
-    // One outline around neck, skull and face together.
-    neckPath(cr, neckJoint);
-    headShapePath(cr, woman);
-    ink::setColour(cr, ink::outlineOf(skin));
-    cairo_set_line_width(cr, 1.8);
-    cairo_stroke(cr);
-    neckPath(cr, neckJoint);
-    ink::fillPlain(cr, skin);
-    headShapePath(cr, woman);
-    ink::fillPlain(cr, skin);
-    // Jaw shadow on the neck.
-    ink::polygonPath(cr, {{-1.5, 6.8}, {3.5, 9.0}, {2.6, 10.4}, {-2.5, 8.4}});
-    ink::fillPlain(cr, shade(skin, 0.82));
+        hairBack(cr, look);
+        // One outline around neck, skull and face together.
+        neckPath(cr, neckJoint);
+        headShapePath(cr, woman);
+        ink::setColour(cr, ink::outlineOf(skin));
+        cairo_set_line_width(cr, 1.8);
+        cairo_stroke(cr);
+        neckPath(cr, neckJoint);
+        ink::fillPlain(cr, skin);
+        headShapePath(cr, woman);
+        ink::fillPlain(cr, skin);
+        // Jaw shadow on the neck.
+        ink::polygonPath(cr, {{-1.5, 6.8}, {3.5, 9.0}, {2.6, 10.4}, {-2.5, 8.4}});
+        ink::fillPlain(cr, shade(skin, 0.82));
 
-    if (look.mark == FaceMark::Mask) mask(cr, look, woman);
-    if (look.mark != FaceMark::Mask) {
-        ink::ellipsePath(cr, {-1.0, 0.5}, 1.9, 2.8);
-        ink::fillOutlined(cr, shade(skin, 0.92), 0.5);
-        hairCap(cr, look);
-        facialHair(cr, look);
-    }
-    // Features stay inside the head's outline, so the talking pair keeps one silhouette.
-    cairo_save(cr);
-    headShapePath(cr, woman);
-    cairo_clip(cr);
-    faceMark(cr, look);
-    eye(cr, pose, look);
-    mouth(cr, pose, look);
-    if (bloody) blood(cr);
-    cairo_restore(cr);
-    cairo_restore(cr);
+        if (look.mark == FaceMark::Mask) {
+            mask(cr, look, woman);
+        } else {
+            // The ear, then the hair over it.
+            ink::ellipsePath(cr, {-1.0, 0.5}, 1.9, 2.8);
+            ink::fillOutlined(cr, shade(skin, 0.92), 0.5);
+            hairCap(cr, look);
+            facialHair(cr, look);
+        }
+        // Features stay inside the head's outline, so the talking pair keeps one silhouette.
+        cairo_save(cr);
+        headShapePath(cr, woman);
+        cairo_clip(cr);
+        faceMark(cr, look);
+        eye(cr, p, look);
+        mouth(cr, p, look);
+        if (bloody) blood(cr);
+        cairo_restore(cr);
+    });
 }
 
 Box headExtent(const HeadPose& pose) {

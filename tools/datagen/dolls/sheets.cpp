@@ -22,6 +22,7 @@
 #include "dolls/frame_table.h"
 #include "dolls/grapple_keys.h"
 #include "platform/files.h"
+#include "state/image_catalogue.h"
 
 namespace dolls {
 namespace {
@@ -58,17 +59,17 @@ void drawCell(cairo_t* cr, const Strip& s, int cell, double x, double y, bool mi
     cairo_restore(cr);
 }
 
+// As the match draws them: past this legs cell (at kNoLegs) a frame draws no legs.
+constexpr int kLastLegsCell = 35;
+
 struct Costume {
     Strip head, body, legs;
     bool heel = false, bloody = false;
 };
 
 Costume loadCostume(const std::string& data, int head, int body, int legs) {
-    char h[64], b[64], l[64];
-    std::snprintf(h, sizeof h, "chars/heads/head%02d.png", head);
-    std::snprintf(b, sizeof b, "chars/bodies/body%02d.png", body);
-    std::snprintf(l, sizeof l, "chars/legs/legs%02d.png", legs);
-    return {loadStrip(data + h, 30, 30), loadStrip(data + b, 105, 65), loadStrip(data + l, 130, 70)};
+    return {loadStrip(data + dirHead(head), kHeadW, kHeadH), loadStrip(data + dirBody(body), kBodyW, kBodyH),
+            loadStrip(data + dirlegs(legs), kLegsW, kLegsH)};
 }
 
 void freeCostume(Costume& c) {
@@ -122,12 +123,12 @@ void compose(cairo_t* cr, const Table& table, const std::vector<Figure>& figures
         if (it != table.end()) v = it->second;
         const double s = f.facing == 0 ? 1 : -1;
         int headCell = v.talk ? 0 : v.headF;
-        if (f.costume->heel && headCell <= 2) headCell += 3;
-        if (f.costume->bloody) headCell += 26;
+        if (f.costume->heel && headCell < kHeelFaces) headCell += kHeelFaces;
+        if (f.costume->bloody) headCell += kHeadFaces;
         const bool m = f.facing == 1;
         parts.push_back({f.layer + v.headZ, f.slot, 0, &f.costume->head, headCell, f.x + s * v.headX, f.y + v.headY, m});
         parts.push_back({f.layer + v.bodyZ, f.slot, 1, &f.costume->body, v.bodyF, f.x + s * v.bodyX, f.y + v.bodyY, m});
-        if (v.legsF <= 35)
+        if (v.legsF <= kLastLegsCell)
             parts.push_back({f.layer + v.legsZ, f.slot, 2, &f.costume->legs, v.legsF, f.x + s * v.legsX, f.y + v.legsY, m});
     }
     std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) {
@@ -136,6 +137,28 @@ void compose(cairo_t* cr, const Table& table, const std::vector<Figure>& figures
         return a.order < b.order;
     });
     for (const Part& p : parts) drawCell(cr, *p.strip, p.cell, p.x, p.y, p.mirrored);
+}
+
+// A contact sheet on white, saved and let go by finishSheet.
+struct Sheet {
+    cairo_surface_t* surface;
+    cairo_t* cr;
+};
+
+Sheet blankSheet(int w, int h) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    return {s, cr};
+}
+
+bool finishSheet(const Sheet& sheet, const std::string& path) {
+    const bool ok = datagen::writePng(sheet.surface, path);
+    std::printf("%s\n", path.c_str());
+    cairo_destroy(sheet.cr);
+    cairo_surface_destroy(sheet.surface);
+    return ok;
 }
 
 void label(cairo_t* cr, double x, double y, const std::string& text, double size = 11) {
@@ -164,22 +187,14 @@ void panelBackground(cairo_t* cr, double x, double y, double w, double h, double
     cairo_stroke(cr);
 }
 
-bool save(cairo_surface_t* s, const std::string& path) {
-    const bool ok = datagen::writePng(s, path);
-    std::printf("%s\n", path.c_str());
-    return ok;
-}
-
 // Every defined frame, a hundred to a sheet, with one costume.
 bool frameSheets(const Table& table, const Costume& c, int facing, const std::string& prefix, const std::string& out) {
     const std::vector<int>& frames = definedFrames();
     const int cols = 10, rows = 10, pw = 150, ph = 190;
     bool ok = true;
     for (std::size_t first = 0; first < frames.size(); first += cols * rows) {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * pw, rows * ph);
-        cairo_t* cr = cairo_create(s);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
+        const Sheet sheet = blankSheet(cols * pw, rows * ph);
+        cairo_t* cr = sheet.cr;
         for (std::size_t i = first; i < std::min(frames.size(), first + cols * rows); ++i) {
             const int k = static_cast<int>(i - first);
             const double x = (k % cols) * pw, y = (k / cols) * ph;
@@ -190,9 +205,7 @@ bool frameSheets(const Table& table, const Costume& c, int facing, const std::st
         }
         char name[64];
         std::snprintf(name, sizeof name, "%s_%04d.png", prefix.c_str(), frames[first]);
-        ok = save(s, out + name) && ok;
-        cairo_destroy(cr);
-        cairo_surface_destroy(s);
+        ok = finishSheet(sheet, out + name) && ok;
     }
     return ok;
 }
@@ -242,19 +255,17 @@ bool pairSheets(const Table& table, const Costume& a, const Costume& v, const st
     const std::vector<std::vector<Scene>> rows = pairRows();
     const int pw = 230, ph = 250, rowsPerSheet = 8, cols = 12;
     bool ok = true;
-    int sheet = 0;
+    int sheetNumber = 0;
     // Long rows wrap onto further lines.
     std::vector<std::vector<Scene>> lines;
     for (const auto& r : rows) {
         for (std::size_t i = 0; i < r.size(); i += cols)
             lines.emplace_back(r.begin() + static_cast<long>(i), r.begin() + static_cast<long>(std::min(r.size(), i + cols)));
     }
-    for (std::size_t first = 0; first < lines.size(); first += rowsPerSheet, ++sheet) {
+    for (std::size_t first = 0; first < lines.size(); first += rowsPerSheet, ++sheetNumber) {
         const int n = static_cast<int>(std::min<std::size_t>(rowsPerSheet, lines.size() - first));
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * pw, n * ph);
-        cairo_t* cr = cairo_create(s);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
+        const Sheet sheet = blankSheet(cols * pw, n * ph);
+        cairo_t* cr = sheet.cr;
         for (int r = 0; r < n; ++r) {
             const auto& line = lines[first + static_cast<std::size_t>(r)];
             for (std::size_t i = 0; i < line.size(); ++i) {
@@ -270,73 +281,76 @@ bool pairSheets(const Table& table, const Costume& a, const Costume& v, const st
             }
         }
         char name[64];
-        std::snprintf(name, sizeof name, "pairs_%02d.png", sheet);
-        ok = save(s, out + name) && ok;
-        cairo_destroy(cr);
-        cairo_surface_destroy(s);
+        std::snprintf(name, sizeof name, "pairs_%02d.png", sheetNumber);
+        ok = finishSheet(sheet, out + name) && ok;
     }
     return ok;
 }
 
-// Every card and hold as the game plays it, a figure pair every few ticks, one sheet per
-// move and starting facing, the camera fixed on the ring.
-bool cardSheets(const Table& table, const Costume& a, const Costume& v, const std::string& out,
-                const std::vector<int>& onlyMoves) {
-    constexpr int kEvery = 3, cols = 12, ph = 180;
-    constexpr double kFigureRoom = 160;   // a figure's width, and a little
-    constexpr double kFeetRoom = 50;   // below the floor line, for the labels' sake
-    bool ok = plat::makeFolders(out + "cards/");
-    const std::vector<PlayedMove> played = playEveryMove();
-    // Which moves show each frame: a frame redrawn for one move changes all of them.
+// Which moves show each frame, a line a frame: a frame redrawn for one move changes all of
+// them.
+void writeFrameUsers(const std::vector<PlayedMove>& played, const std::string& path) {
     std::map<int, std::set<int>> users;
     for (const PlayedMove& m : played)
         for (const PlayedTick& t : m.ticks) users[t.attacker.frame].insert(m.move), users[t.victim.frame].insert(m.move);
-    if (std::FILE* f = std::fopen((out + "cards/frame_users.txt").c_str(), "w")) {
-        for (const auto& [frame, moves] : users) {
-            std::fprintf(f, "%d:", frame);
-            for (int m : moves) std::fprintf(f, " %d", m);
-            std::fprintf(f, "\n");
-        }
-        std::fclose(f);
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return;
+    for (const auto& [frame, moves] : users) {
+        std::fprintf(f, "%d:", frame);
+        for (int m : moves) std::fprintf(f, " %d", m);
+        std::fprintf(f, "\n");
     }
+    std::fclose(f);
+}
+
+// One move played out, a figure pair every few ticks, the camera fixed on the ring.
+bool cardSheet(const Table& table, const Costume& a, const Costume& v, const PlayedMove& m, const std::string& out) {
+    constexpr int kEvery = 3, cols = 12, ph = 180;
+    constexpr double kFigureRoom = 160;   // a figure's width, and a little
+    constexpr double kFeetRoom = 50;   // below the floor line, for the labels' sake
+    std::vector<const PlayedTick*> shown;
+    for (const PlayedTick& t : m.ticks)
+        if (t.tick % kEvery == 1 || &t == &m.ticks.back()) shown.push_back(&t);
+    if (shown.empty()) return true;
+    double low = m.ticks.front().attacker.x, high = low;
+    for (const PlayedTick& t : m.ticks)
+        for (float x : {t.attacker.x, t.victim.x}) low = std::min<double>(low, x), high = std::max<double>(high, x);
+    const double centre = (low + high) / 2;
+    const int pw = static_cast<int>(std::max(kFigureRoom + 20, high - low + kFigureRoom));
+    const int rows = static_cast<int>((shown.size() + cols - 1) / cols);
+    const Sheet sheet = blankSheet(cols * pw, rows * ph);
+    cairo_t* cr = sheet.cr;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const PlayedTick& t = *shown[i];
+        const double x = static_cast<double>(i % cols) * pw, y = static_cast<double>(i / cols) * ph;
+        const double px = x + pw / 2.0, py = y + ph - kFloor - kFeetRoom + 30;
+        panelBackground(cr, x, y, pw, ph, px, py);
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, pw, ph);
+        cairo_clip(cr);
+        auto at = [&](const Costume* c, const PlayedFigure& f, int slot) {
+            return Figure{c, f.frame, px + f.x - centre, py + f.y - kPlayedDepth, f.facing, f.layer, slot};
+        };
+        compose(cr, table, {at(&v, t.victim, 1), at(&a, t.attacker, 2)});
+        cairo_restore(cr);
+        label(cr, x + 4, y + 13,
+              "t" + std::to_string(t.tick) + "  " + std::to_string(t.attacker.frame) + "/" +
+                  std::to_string(t.victim.frame), 10);
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "cards/%s%03d_%d.png", m.hold ? "hold" : "card", m.move, m.facing);
+    return finishSheet(sheet, out + name);
+}
+
+// Every card and hold as the game plays it, one sheet per move and starting facing.
+bool cardSheets(const Table& table, const Costume& a, const Costume& v, const std::string& out,
+                const std::vector<int>& onlyMoves) {
+    bool ok = plat::makeFolders(out + "cards/");
+    const std::vector<PlayedMove> played = playEveryMove();
+    writeFrameUsers(played, out + "cards/frame_users.txt");
     for (const PlayedMove& m : played) {
         if (!onlyMoves.empty() && std::find(onlyMoves.begin(), onlyMoves.end(), m.move) == onlyMoves.end()) continue;
-        std::vector<const PlayedTick*> shown;
-        for (const PlayedTick& t : m.ticks)
-            if (t.tick % kEvery == 1 || &t == &m.ticks.back()) shown.push_back(&t);
-        if (shown.empty()) continue;
-        double low = m.ticks.front().attacker.x, high = low;
-        for (const PlayedTick& t : m.ticks)
-            for (float x : {t.attacker.x, t.victim.x}) low = std::min<double>(low, x), high = std::max<double>(high, x);
-        const double centre = (low + high) / 2;
-        const int pw = static_cast<int>(std::max(kFigureRoom + 20, high - low + kFigureRoom));
-        const int rows = static_cast<int>((shown.size() + cols - 1) / cols);
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * pw, rows * ph);
-        cairo_t* cr = cairo_create(s);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const PlayedTick& t = *shown[i];
-            const double x = static_cast<double>(i % cols) * pw, y = static_cast<double>(i / cols) * ph;
-            const double px = x + pw / 2.0, py = y + ph - kFloor - kFeetRoom + 30;
-            panelBackground(cr, x, y, pw, ph, px, py);
-            cairo_save(cr);
-            cairo_rectangle(cr, x, y, pw, ph);
-            cairo_clip(cr);
-            auto at = [&](const Costume* c, const PlayedFigure& f, int slot) {
-                return Figure{c, f.frame, px + f.x - centre, py + f.y - kPlayedDepth, f.facing, f.layer, slot};
-            };
-            compose(cr, table, {at(&v, t.victim, 1), at(&a, t.attacker, 2)});
-            cairo_restore(cr);
-            label(cr, x + 4, y + 13,
-                  "t" + std::to_string(t.tick) + "  " + std::to_string(t.attacker.frame) + "/" +
-                      std::to_string(t.victim.frame), 10);
-        }
-        char name[64];
-        std::snprintf(name, sizeof name, "cards/%s%03d_%d.png", m.hold ? "hold" : "card", m.move, m.facing);
-        ok = save(s, out + name) && ok;
-        cairo_destroy(cr);
-        cairo_surface_destroy(s);
+        ok = cardSheet(table, a, v, m, out) && ok;
     }
     return ok;
 }
@@ -344,24 +358,19 @@ bool cardSheets(const Table& table, const Costume& a, const Costume& v, const st
 // The costumes side by side: every head, body and legs number in its standing frame.
 bool costumeSheet(const std::string& data, const Table& table, const std::string& out) {
     const int cols = 17, pw = 90, ph = 150;
-    const int count = 67;
+    const int count = kHeadCount;
     const int rows = (count + cols - 1) / cols;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols * pw, rows * ph);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    const Sheet sheet = blankSheet(cols * pw, rows * ph);
+    cairo_t* cr = sheet.cr;
     for (int n = 1; n <= count; ++n) {
-        Costume c = loadCostume(data, n, std::min(n, 63), std::min(n, 50));
+        Costume c = loadCostume(data, n, std::min(n, kBodyCount), std::min(n, kLegsCount));
         const double x = ((n - 1) % cols) * pw, y = ((n - 1) / cols) * ph;
         panelBackground(cr, x, y, pw, ph, x + pw / 2.0, y + 75);
         compose(cr, table, {{&c, 1, x + pw / 2.0, y + 75, 0, 300, 1}});
         label(cr, x + 3, y + 12, std::to_string(n));
         freeCostume(c);
     }
-    const bool ok = save(s, out + "costumes.png");
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
-    return ok;
+    return finishSheet(sheet, out + "costumes.png");
 }
 
 }  // namespace

@@ -7,7 +7,12 @@
 // waist on one point and the head's neck on the body's neck.
 #pragma once
 
+#include <cmath>
+
 namespace dolls {
+
+// The painters turn cairo by angles in degrees.
+constexpr double kDeg = M_PI / 180.0;
 
 struct Vec {
     double x = 0, y = 0;
@@ -15,6 +20,8 @@ struct Vec {
 inline Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
 inline Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 inline Vec operator*(Vec a, double s) { return {a.x * s, a.y * s}; }
+// The point a share t of the way from a to b.
+inline Vec lerp(Vec a, Vec b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 Vec direction(double degrees);   // unit vector of a direction angle
 Vec along(Vec from, double degrees, double length);
 

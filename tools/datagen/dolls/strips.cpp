@@ -9,11 +9,6 @@
 namespace dolls {
 namespace {
 
-cairo_surface_t* blankStrip(int cellW, int cellH, int cells) {
-    const int rows = (cells + kCellsAcross - 1) / kCellsAcross;
-    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cellW * kCellsAcross, cellH * rows);
-}
-
 // Runs draw with the origin on cell i's root (its centre moved by the anchor), clipped to
 // the cell.
 template <typename Draw>
@@ -27,18 +22,32 @@ void inCell(cairo_t* cr, int cellW, int cellH, int i, Anchor anchor, Draw draw) 
     cairo_restore(cr);
 }
 
-}  // namespace
-
-namespace {
-
-// A strip of cells: cell i drawn by draw(i) around the anchor anchorOf(i).
+// A strip with room for `room` cells, of which the first `drawn` are drawn: cell i by
+// draw(cr, i) around the anchor anchorOf(i).
 template <typename AnchorOf, typename Draw>
-cairo_surface_t* drawStrip(int cellW, int cellH, int cells, AnchorOf anchorOf, Draw draw) {
-    cairo_surface_t* s = blankStrip(cellW, cellH, cells);
+cairo_surface_t* drawStrip(int cellW, int cellH, int room, int drawn, AnchorOf anchorOf, Draw draw) {
+    const int rows = (room + kCellsAcross - 1) / kCellsAcross;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cellW * kCellsAcross, cellH * rows);
     cairo_t* cr = cairo_create(s);
-    for (int i = 0; i < cells; ++i) inCell(cr, cellW, cellH, i, anchorOf(i), [&] { draw(cr, i); });
+    for (int i = 0; i < drawn; ++i) inCell(cr, cellW, cellH, i, anchorOf(i), [&] { draw(cr, i); });
     cairo_destroy(cr);
     return s;
+}
+
+// The pose strips: every cell of a part in one costume.
+template <typename AnchorOf, typename Draw>
+cairo_surface_t* drawStrip(int cellW, int cellH, int cells, AnchorOf anchorOf, Draw draw) {
+    return drawStrip(cellW, cellH, cells, cells, anchorOf, draw);
+}
+
+// The costume strips: costume n drawn by draw(cr, n) in cell n - 1, every one in the same
+// pose. The heads' strips have room for more heads than there are.
+constexpr int kHeadRoom = 75;
+
+template <typename Draw>
+cairo_surface_t* drawCostumes(int cellW, int cellH, int room, int count, Anchor anchor, Draw draw) {
+    return drawStrip(cellW, cellH, room, count, [anchor](int) { return anchor; },
+                     [&](cairo_t* cr, int i) { draw(cr, i + 1); });
 }
 
 }  // namespace
@@ -64,34 +73,25 @@ cairo_surface_t* drawLegsStrip(int n) {
                      [&](cairo_t* cr, int i) { paintLegs(cr, legsCells()[static_cast<std::size_t>(i % count)].pose, look); });
 }
 
-cairo_surface_t* drawThumbnails(char part) {
-    if (part == 'h') {
-        cairo_surface_t* s = blankStrip(kHeadW, kHeadH, 75);
-        cairo_t* cr = cairo_create(s);
-        for (int n = 1; n <= kHeadCount; ++n)
-            inCell(cr, kHeadW, kHeadH, n - 1, headAnchor(0), [&] { paintHead(cr, headCells()[0].pose, headLook(n), false); });
-        cairo_destroy(cr);
-        return s;
-    }
-    if (part == 'b') {
-        cairo_surface_t* s = blankStrip(kBodyW, kBodyH, kBodyCount);
-        cairo_t* cr = cairo_create(s);
-        for (int n = 1; n <= kBodyCount; ++n)
-            inCell(cr, kBodyW, kBodyH, n - 1, bodyAnchor(0), [&] { paintBody(cr, bodyCells()[0].pose, bodyLook(n)); });
-        cairo_destroy(cr);
-        return s;
-    }
-    cairo_surface_t* s = blankStrip(kLegsW, kLegsH, kLegsCount);
-    cairo_t* cr = cairo_create(s);
-    for (int n = 1; n <= kLegsCount; ++n)
-        inCell(cr, kLegsW, kLegsH, n - 1, legsAnchor(0), [&] { paintLegs(cr, legsCells()[0].pose, legsLook(n)); });
-    cairo_destroy(cr);
-    return s;
+cairo_surface_t* drawHeadThumbnails() {
+    return drawCostumes(kHeadW, kHeadH, kHeadRoom, kHeadCount, headAnchor(0),
+                        [](cairo_t* cr, int n) { paintHead(cr, headCells()[0].pose, headLook(n), false); });
+}
+
+cairo_surface_t* drawBodyThumbnails() {
+    return drawCostumes(kBodyW, kBodyH, kBodyCount, kBodyCount, bodyAnchor(0),
+                        [](cairo_t* cr, int n) { paintBody(cr, bodyCells()[0].pose, bodyLook(n)); });
+}
+
+cairo_surface_t* drawLegsThumbnails() {
+    return drawCostumes(kLegsW, kLegsH, kLegsCount, kLegsCount, legsAnchor(0),
+                        [](cairo_t* cr, int n) { paintLegs(cr, legsCells()[0].pose, legsLook(n)); });
 }
 
 namespace {
 
-// Head scales of the portraits and the selection grid's cells.
+// The portraits' and the selection grid's cells, and the scale of the head in them.
+constexpr int kPortraitW = 100, kPortraitH = 100, kSelectW = 60, kSelectH = 30;
 constexpr double kPortraitScale = 2.7, kSelectScale = 0.8;
 
 // A bust for the portraits: shoulders in a plain dark top under the neck.
@@ -108,8 +108,6 @@ void paintBust(cairo_t* cr, double scale) {
     cairo_restore(cr);
 }
 
-}  // namespace
-
 // A head with its bust, the skull's middle on the cell's middle across and as low as the
 // tallest hair (a mohawk's crest, 18 units over the skull's middle) allows.
 void paintHeadAndBust(cairo_t* cr, int n, double k, double cellH) {
@@ -121,22 +119,16 @@ void paintHeadAndBust(cairo_t* cr, int n, double k, double cellH) {
     paintHead(cr, headCells()[0].pose, headLook(n), false);
 }
 
+}  // namespace
+
 cairo_surface_t* drawPortraits() {
-    cairo_surface_t* s = blankStrip(100, 100, 75);
-    cairo_t* cr = cairo_create(s);
-    for (int n = 1; n <= kHeadCount; ++n)
-        inCell(cr, 100, 100, n - 1, {0, 0}, [&] { paintHeadAndBust(cr, n, kPortraitScale, 100); });
-    cairo_destroy(cr);
-    return s;
+    return drawCostumes(kPortraitW, kPortraitH, kHeadRoom, kHeadCount, {0, 0},
+                        [](cairo_t* cr, int n) { paintHeadAndBust(cr, n, kPortraitScale, kPortraitH); });
 }
 
 cairo_surface_t* drawSelectCells() {
-    cairo_surface_t* s = blankStrip(60, 30, 75);
-    cairo_t* cr = cairo_create(s);
-    for (int n = 1; n <= kHeadCount; ++n)
-        inCell(cr, 60, 30, n - 1, {0, 0}, [&] { paintHeadAndBust(cr, n, kSelectScale, 30); });
-    cairo_destroy(cr);
-    return s;
+    return drawCostumes(kSelectW, kSelectH, kHeadRoom, kHeadCount, {0, 0},
+                        [](cairo_t* cr, int n) { paintHeadAndBust(cr, n, kSelectScale, kSelectH); });
 }
 
 }  // namespace dolls
