@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "storage/int_fields.h"
+#include "storage/save_set.h"
 
 std::string appName, appSupport, appResource;
 
@@ -43,6 +44,13 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
         return UserFolderState::CopyFailed;
     }
     return there == plat::FileType::None ? UserFolderState::Copied : UserFolderState::Repaired;
+}
+
+UserFolderState OpenUserFolder() {
+    const UserFolderState state = PrepareUserFolder(appSupport, appResource);
+    FinishLandingSet(appSupport);
+    ClearUnfinishedSaves(appSupport);
+    return state;
 }
 
 int ClearUnfinishedSaves(const std::string& support) {

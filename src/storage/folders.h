@@ -30,6 +30,10 @@ enum class UserFolderState {
 // file. Problems are reported on standard error.
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource);
 
+// The start's step for the user folder at appSupport: PrepareUserFolder, then
+// FinishLandingSet and ClearUnfinishedSaves.
+UserFolderState OpenUserFolder();
+
 // Removes the temporary files that a save cut off before its rename left in `support`
 // (the saved file itself is then the old one, whole). Each is named on standard error.
 // Returns how many were removed.
