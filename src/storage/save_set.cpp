@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/files.h"
+#include "storage/folders.h"
 #include "storage/int_fields.h"
 
 namespace {
@@ -75,6 +76,7 @@ void SaveSet::add(const std::string& name, std::vector<std::uint8_t> bytes) {
 }
 
 bool SaveSet::land() {
+    if (!UserFolderUsable()) return false;
     // rename cannot put a file where a folder stands: found now, before anything is
     // written, the set is not split.
     for (const auto& file : files_) {
@@ -117,6 +119,7 @@ bool SaveSet::land() {
 }
 
 bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    if (!UserFolderUsable()) return false;
     if (plat::writeFileAtomic(path, bytes.data(), bytes.size())) return true;
     ReportFileProblem(path, "could not be written; the old file is left as it was");
     return false;

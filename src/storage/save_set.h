@@ -25,7 +25,8 @@ public:
     void add(const std::string& name, std::vector<std::uint8_t> bytes);
 
     // Lands every file, or none where a folder stands in one's place. Reports on standard
-    // error what fails and returns false.
+    // error what fails and returns false; while the user folder cannot be used, writes
+    // nothing and says nothing (the start said so).
     bool land();
 
 private:
@@ -34,7 +35,8 @@ private:
 };
 
 // One file of the user folder replaced atomically, the folder flushed after its rename.
-// A failure is reported on standard error.
+// Nothing is written while the user folder cannot be used. A failure is reported on
+// standard error.
 bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // The start's finish of a set whose journal landed but whose files had not all: each new

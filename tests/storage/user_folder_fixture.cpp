@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "shell/game.h"
 #include "state/roster.h"
+#include "storage/folders.h"
 #include "storage/progress_file.h"
 #include "storage/settings_files.h"
 #include "storage/wrestler_file.h"
@@ -63,6 +64,7 @@ void UserFolderTest::SetUp() {
         for (const IntField& f : fields) *f.value = f.start;
     saver = loader = 0;
     storedRosterCount = {};
+    unusableUserFolder.clear();
 }
 
 void UserFolderTest::Put(const std::string& folder, const std::string& name, const Bytes& bytes) {
