@@ -99,8 +99,7 @@ void RunStartup() {
     plat::setAppTitle("Kestrova");
     plat::createTimer(frate);
     FormFolderPaths();
-    PrepareUserFolder(appSupport, appResource);
-    ClearUnfinishedSaves(appSupport);
+    OpenUserFolder();
     // Between steps, once the user folder is whole: a signal that came during its copy
     // ends the program here rather than when the window is up.
     plat::keepWindowAlive();

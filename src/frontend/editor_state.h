@@ -25,5 +25,8 @@ extern int tempMovB, tempMovBUp, tempMovBDown, tempMovBLeft, tempMovBRight;
 extern int tempMovC, tempMovCUp, tempMovCDown, tempMovCLeft, tempMovCRight;
 extern int tempSubAHead, tempSubBHead, tempSubCHead, tempSubALegs, tempSubBLegs, tempSubCLegs;
 
+// The highest theme pitch the profile page and the theme preview take.
+constexpr int kPitchHi = 24000;
+
 // The copy screen: the entries chosen as source and target, 0 = none.
 extern int copysource, copytarget;

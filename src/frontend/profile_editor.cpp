@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kAttributeRepeat = 5;
 constexpr int kCrowdRepeat = 20;
-constexpr int kPitchLo = 3000, kPitchHi = 24000;
+constexpr int kPitchLo = 3000;
 constexpr int kRandomPitchHi = 9000;
 constexpr Shade kPointsYellow{255, 255, 0};
 

@@ -34,6 +34,7 @@ constexpr int kWeaponRow = 7;
 constexpr Shade kNoticeRed{200, 0, 0};
 constexpr Shade kShadow = kBlack;
 constexpr int kNewStand = 2, kNewRun = 1;
+constexpr int kThemePreviewPitchLo = 5000;
 
 int W(int x) { return wide(float(x)); }
 
@@ -251,4 +252,12 @@ void CreateStyle() {
     page.open();
     RunMenuFrames([&](const MenuKeys& keys) { page.tick(keys); }, [&] { page.draw(); }, QuitRule::OpenExitScreen);
     page.leave();
+}
+
+int PlayTheme() {
+    tempTheme = tempTheme < 0 ? no_themes : tempTheme > no_themes ? 0 : tempTheme;
+    tempPitch = std::clamp(tempPitch, kThemePreviewPitchLo, kPitchHi);
+    plat::stopChannel(chSong);
+    chSong = plat::playSound(sTheme[tempTheme]);
+    return 0;
 }

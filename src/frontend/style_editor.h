@@ -39,3 +39,9 @@ bool MoveScripted(int id);
 
 // Screen 4, a wrestler's style.
 void CreateStyle();
+
+// The entrance-theme preview: the edited wrestler's theme in place of the menu music.
+// The theme wraps round into 0..no_themes and the pitch is held to 5000..24000 in the
+// working copies; every sound plays at its own rate, so the pitch changes nothing heard.
+// Returns 0. No screen calls it.
+int PlayTheme();

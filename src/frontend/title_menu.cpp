@@ -1,5 +1,6 @@
 #include "frontend/title_menu.h"
 
+#include "frontend/folder_notice.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "shell/screen_numbers.h"
@@ -53,6 +54,7 @@ void TitleMenu::open() {
     jitter = 0;
     clear = kBlack;
     resetHeld = false;
+    folderNotice = FolderNoticeDue();
 }
 
 void TitleMenu::tick(const MenuKeys& keys) {
@@ -89,6 +91,7 @@ void TitleMenu::tick(const MenuKeys& keys) {
 }
 
 void TitleMenu::leave() {
+    if (folderNotice) folderNoticeGiven = true;
     if (go < 0) {
         screen = kScreenEnding;
         return;
@@ -108,6 +111,7 @@ void TitleMenu::draw() const {
     for (int n = 1; n <= kTitleEntries; ++n)
         rows[n - 1] = {wide(400), kTitleMenu[n].y, kTitleMenu[n].text, n == focus ? kFocusedEntry : kDimEntry};
     DrawShadowed(rows);
+    if (folderNotice) DrawFolderNotice();
 }
 
 void Titles() {

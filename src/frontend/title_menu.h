@@ -21,6 +21,7 @@ struct TitleMenu {
     int jitter = 0;          // counts ticks of mouse button 1; the logo jumps at 2
     Shade clear = kBlack;
     bool resetHeld = false;  // the pair has acted and is still down: once let go, it can again
+    bool folderNotice = false;   // this visit shows that nothing will be saved
 
     void open();
     void tick(const MenuKeys& keys);

@@ -1,5 +1,7 @@
 #include "match/match_results.h"
 
+#include <vector>
+
 #include "combat/blood.h"
 #include "match/match_loop.h"
 #include "match/match_media.h"
@@ -20,7 +22,6 @@
 #include "state/sound_catalogue.h"
 #include "state/weapons.h"
 #include "storage/int_fields.h"
-#include "storage/progress_file.h"
 #include "storage/wrestler_file.h"
 
 namespace {
@@ -78,8 +79,14 @@ void RecordRosterResults() {
         }
         if (charPop[saver] > 100) charPop[saver] = 100;
         if (charPop[saver] < 0) charPop[saver] = 0;
-        Save();
     }
+}
+
+bool SaveMatchResults() {
+    std::vector<int> entries;
+    for (int s = 1; s <= no_plays; ++s)
+        if (InTable(charWin, pChar[s])) entries.push_back(pChar[s]);
+    return SaveMatchRecords(entries);
 }
 
 void ChooseNextScreen() {
@@ -115,7 +122,7 @@ void LeaveMatch() {
     no_items = 4;
     no_weaps = 4;
     ChooseNextScreen();
-    SaveProgress();
+    SaveMatchResults();
     plat::stopChannel(chCrowd);
     chSong = plat::playSound(sSong);
     FreeMatchMedia();

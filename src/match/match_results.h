@@ -7,5 +7,7 @@ void LeaveMatch();
 
 // The parts of it that the tests look at one by one.
 void SettleCareerRound();    // won, route, stage; a lost round 37 crowns character 3
-void RecordRosterResults();  // popularity, wins, losses, draws; each entry saved
+void RecordRosterResults();  // popularity, wins, losses, draws, in the roster
 void ChooseNextScreen();     // title menu, tournament, career menu or the exit screen
+// Every participant's file and data.dat, landed as one set; false when not all were.
+bool SaveMatchResults();

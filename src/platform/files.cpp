@@ -58,13 +58,18 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-// Writes a whole buffer to a new file, with no flush to disk: for a folder that is made
-// durable as a whole.
-bool writeNewFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+// Writes a whole buffer to a file opened with `flags` beside O_WRONLY | O_CREAT, with no
+// flush to disk: for files that are made durable together.
+bool writeUnflushed(const std::string& path, int flags, const std::uint8_t* data, std::size_t size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
     if (fd < 0) return false;
     const bool written = writeAll(fd, data, size);
     return ::close(fd) == 0 && written;
+}
+
+// A new file: for a folder that is made durable as a whole.
+bool writeNewFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    return writeUnflushed(path, O_EXCL, data, size);
 }
 
 // Copies the files src holds that dst lacks, each through `write`.
@@ -108,17 +113,13 @@ bool flushTree(const std::string& folder) {
     std::error_code ec;
     for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) paths.push_back(entry.path().string());
     if (ec) return false;
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> ok{true};
-    const auto flushSome = [&] {
-        for (std::size_t i = next++; i < paths.size(); i = next++)
-            if (!flushPath(paths[i])) ok = false;
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < std::min(kFlushesAtOnce, paths.size()); ++i) helpers.emplace_back(flushSome);
-    flushSome();
-    for (std::thread& helper : helpers) helper.join();
-    return ok && flushPath(folder);
+    return flushFiles(paths) && flushPath(folder);
+}
+
+// The folder that holds path: what comes before its last separator.
+std::string folderOf(const std::string& path) {
+    const auto cut = path.rfind('/');
+    return cut == std::string::npos ? std::string(".") : cut == 0 ? std::string("/") : path.substr(0, cut);
 }
 
 // The temporary folders of copies that a process, no longer running, never finished.
@@ -209,6 +210,31 @@ ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, std::
 }
 
 bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool renameFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+
+bool canOpenFolder(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+bool flushFolder(const std::string& path) { return flushPath(path); }
+
+bool flushFiles(const std::vector<std::string>& paths) {
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> ok{true};
+    const auto flushSome = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++)
+            if (!flushPath(paths[i])) ok = false;
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < std::min(kFlushesAtOnce, paths.size()); ++i) helpers.emplace_back(flushSome);
+    flushSome();
+    for (std::thread& helper : helpers) helper.join();
+    return ok;
+}
 
 std::string executablePath() {
     char buf[PATH_MAX];
@@ -319,8 +345,21 @@ bool isUnfinishedWrite(const std::string& name) {
            name.find_first_not_of("0123456789", digits) == std::string::npos;
 }
 
+std::string unfinishedPath(const std::string& path) { return path + kUnfinishedMark + std::to_string(::getpid()); }
+
+bool writeFileUnflushed(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    return writeUnflushed(path, O_TRUNC, data, size);
+}
+
+bool isUnfinishedWriteOf(const std::string& temp, const std::string& name) {
+    const std::size_t mark = std::char_traits<char>::length(kUnfinishedMark);
+    return !name.empty() && temp.size() > name.size() + mark && temp.compare(0, name.size(), name) == 0 &&
+           temp.compare(name.size(), mark, kUnfinishedMark) == 0 &&
+           temp.find_first_not_of("0123456789", name.size() + mark) == std::string::npos;
+}
+
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    const std::string temp = path + kUnfinishedMark + std::to_string(::getpid());
+    const std::string temp = unfinishedPath(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
@@ -329,6 +368,10 @@ bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::siz
         ::unlink(temp.c_str());
         return false;
     }
+    // The new name reaches the disk with the folder: until then a power cut could bring the
+    // old file back. The file is in place either way, so a flush that fails is no failed
+    // write.
+    flushPath(folderOf(path));
     return true;
 }
 

@@ -37,6 +37,16 @@ enum class ReadOutcome { Read, Missing, NotAFile, TooLarge, Failed };
 // Never waits on a FIFO or a device and never reads more than maxBytes + 1 bytes.
 ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out);
 bool removeFile(const std::string& path);
+bool renameFile(const std::string& from, const std::string& to);
+// Whether the folder at path can be opened and listed (not a file, not a link that leads
+// nowhere or round in a loop, not a folder closed to the user).
+bool canOpenFolder(const std::string& path);
+// Flushes a folder's list of names to disk: a rename in it is then kept through a power
+// cut.
+bool flushFolder(const std::string& path);
+// Flushes every file to disk, several side by side (the filesystem's journal takes the
+// flushes that come together in one write). False when any could not be flushed.
+bool flushFiles(const std::vector<std::string>& paths);
 
 // ---- the game's folders (each ends with '/') --------------------------------------
 std::string executablePath();
@@ -98,10 +108,20 @@ private:
     std::vector<std::uint8_t> data_;
 };
 
-// The atomic write that OutFile::commit() uses, for whole buffers.
+// The atomic write that OutFile::commit() uses, for whole buffers: a temporary file beside
+// the target, flushed to disk, renamed over it, then the folder flushed, so that a power
+// cut after it returns keeps the new file.
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
+// The temporary file beside `path` that this process writes it through.
+std::string unfinishedPath(const std::string& path);
+// Writes a whole buffer over the file at path, without flushing it to disk: for files that
+// are flushed together afterwards (flushFiles).
+bool writeFileUnflushed(const std::string& path, const std::uint8_t* data, std::size_t size);
 // Whether a file name is one of writeFileAtomic's temporary files, which only a write
 // cut off before its rename leaves behind.
 bool isUnfinishedWrite(const std::string& name);
+// Whether `temp` is the name of a temporary file that a write of `name` (by any process)
+// goes through.
+bool isUnfinishedWriteOf(const std::string& temp, const std::string& name);
 
 }  // namespace plat

@@ -9,6 +9,12 @@
 extern std::string appName;       // the folder that holds the program
 extern std::string appSupport;    // the user folder, ends with '/'
 extern std::string appResource;   // the template user folder, ends with '/'
+// The user folder's path when it cannot be used (a file, a device or a link that leads
+// nowhere in its place, a folder closed to the user), empty while it is in use. In its
+// place appSupport then names the template: the game plays on the template's roster and
+// saves nothing.
+extern std::string unusableUserFolder;
+inline bool UserFolderUsable() { return unusableUserFolder.empty(); }
 
 // Sets appName, appData, appSupport and appResource from the platform's folders: the
 // data folder and its template beside the executable, the user folder under
@@ -19,7 +25,9 @@ enum class UserFolderState {
     Copied,       // there was nothing at the path: the template was copied whole
     Repaired,     // the folder existed and lacked some template files: those were copied in
     Complete,     // the folder existed and held every template file
-    NotAFolder,   // a file stands at the path: nothing can be copied or saved there
+    NotAFolder,   // a file or a device stands at the path: nothing can be copied or saved there
+    Unreadable,   // no folder there can be opened: a link that leads nowhere or round in a
+                  // loop, a folder closed to the user, a place where none can be made
     CopyFailed,   // the copy could not be finished (no template, disk full, no rights)
 };
 
@@ -29,6 +37,11 @@ enum class UserFolderState {
 // and copies in any template file missing from an existing folder. Never overwrites a
 // file. Problems are reported on standard error.
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource);
+
+// The start's step for the user folder at appSupport: PrepareUserFolder, then, where the
+// folder can be used, FinishLandingSet and ClearUnfinishedSaves; where it cannot, the game
+// turns to the template (unusableUserFolder) and says so on standard error.
+UserFolderState OpenUserFolder();
 
 // Removes the temporary files that a save cut off before its rename left in `support`
 // (the saved file itself is then the old one, whole). Each is named on standard error.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "storage/save_set.h"
 
 int HoldInRange(int value, int start, int lo, int hi, OutOfRange outside) {
     switch (outside) {
@@ -60,10 +61,12 @@ FieldFileResult ReadFieldFile(const std::string& path, std::span<const IntField>
     return {FieldFileRead::Whole, read};
 }
 
-bool WriteFieldFile(const std::string& path, std::span<const IntField> fields) {
-    plat::OutFile out(path);
+void WriteFields(plat::OutFile& out, std::span<const IntField> fields) {
     for (const IntField& f : fields) out.writeInt(*f.value);
-    if (out.commit()) return true;
-    ReportFileProblem(path, "could not be written; the old file is left as it was");
-    return false;
+}
+
+bool WriteFieldFile(const std::string& path, std::span<const IntField> fields) {
+    plat::OutFile out;
+    WriteFields(out, fields);
+    return SaveUserFile(path, out.bytes());
 }

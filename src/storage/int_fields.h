@@ -49,6 +49,9 @@ struct FieldFileResult {
 FieldFileResult ReadFieldFile(const std::string& path, std::span<const IntField> fields,
                               std::size_t use = SIZE_MAX);
 
+// Every field in order, as its file holds them.
+void WriteFields(plat::OutFile& out, std::span<const IntField> fields);
+
 // Writes every field in order, replacing the file atomically. Reports a failure on
 // standard error and returns false.
 bool WriteFieldFile(const std::string& path, std::span<const IntField> fields);

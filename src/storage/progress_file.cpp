@@ -7,6 +7,7 @@
 #include "state/progress.h"
 #include "state/roster.h"
 #include "storage/folders.h"
+#include "storage/save_set.h"
 #include "storage/wrestler_file.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // slot's wrestler, round and route are read as they stand and checked together: a slot
 // with any of them unusable opens empty rather than as some other career.
 const IntField kProgress[] = {
-    {&no_chars, 0, 0, kCharLimit, OutOfRange::Clamp},
+    {&no_chars, 0, 0, kCharLimit, OutOfRange::Later},
     {&champWorld, 2, 0, kCharLimit, OutOfRange::Start},
     {&champInter, 3, 0, kCharLimit, OutOfRange::Start},
     {&champTag1, 4, 0, kCharLimit, OutOfRange::Start, true},
@@ -36,24 +37,54 @@ const IntField kProgress[] = {
     {&completed, 0, 0, 1, OutOfRange::Clamp},
 };
 
-std::string ProgressPath() { return appSupport + "data.dat"; }
+std::string ProgressPath() { return appSupport + kProgressFile; }
 
-// A data.dat that does not hold the roster count would leave it at 0 and empty every
-// grid, and the next save would write that 0 for good: the wrestler files still say how
-// far the roster reaches, so the count is taken from the highest one there. A gap in
-// the numbers takes the template's entry, as any missing wrestler file does.
-void RecoverRosterCount() {
-    int last = 0;
-    for (int n = 1; n <= kCharLimit; ++n)
-        if (plat::fileType(appSupport + WrestlerFileName(n)) == plat::FileType::File) last = n;
-    no_chars = last;
-    ReportFileProblem(ProgressPath(), "does not hold the roster count; counted from the wrestler files: " +
-                                          std::to_string(last));
+bool IsFile(const std::string& path) { return plat::fileType(path) == plat::FileType::File; }
+
+// The highest entry with a wrestler file in the user folder, 0 for none.
+int LastWrestlerFile() {
+    for (int n = kCharLimit; n >= 1; --n)
+        if (IsFile(appSupport + WrestlerFileName(n))) return n;
+    return 0;
 }
 
-void ReadProgress(std::size_t use) {
-    if (ReadFieldFile(ProgressPath(), kProgress, use).fieldsRead == 0) RecoverRosterCount();
+// Why the roster cannot take a count, or "" when it can: the count must be an entry the
+// editor can make, and one that a wrestler file stands for (the player's own, or the
+// template's in place of a lost one); 0, the roster without wrestlers, only where there
+// are no wrestler files.
+std::string WhyCountUnusable(int count) {
+    if (count < 0) return "below 0";
+    if (count > kCharLimit) return "above " + std::to_string(kCharLimit) + ", the last entry";
+    if (count == 0) return LastWrestlerFile() == 0 ? "" : "an empty roster while wrestler files lie there";
+    if (IsFile(appSupport + WrestlerFileName(count)) || IsFile(appResource + WrestlerFileName(count))) return "";
+    return "past the last wrestler file";
 }
+
+// A count the roster cannot take would hide it or pad it with wrestlers that have no
+// file, and a data.dat without one would leave it at 0 and empty every grid: the wrestler
+// files still say how far the roster reaches, so the count is taken from the highest one
+// there. A gap in the numbers takes the template's entry, as any missing wrestler file
+// does. The file is not touched: what it holds stays until the player saves. The same
+// damage is told once, however often the file is read again.
+void CheckRosterCount(bool held) {
+    const std::string why = held ? WhyCountUnusable(no_chars) : "missing";
+    if (why.empty()) {
+        storedRosterCount = {};
+        return;
+    }
+    const StoredRosterCount told = storedRosterCount;
+    storedRosterCount = {false, held, held ? no_chars : 0};
+    no_chars = LastWrestlerFile();
+    if (!told.usable && told.held == held && told.value == storedRosterCount.value) return;
+    const std::string counted = "; the roster counts " + std::to_string(no_chars) + " from the wrestler files";
+    ReportFileProblem(ProgressPath(), held ? "holds the roster count " + std::to_string(storedRosterCount.value) +
+                                                 ", " + why + counted +
+                                                 ", and the file keeps its count until you save a wrestler"
+                                           : "does not hold the roster count" + counted);
+}
+
+void ReadProgress(std::size_t use) { CheckRosterCount(ReadFieldFile(ProgressPath(), kProgress, use).fieldsRead >= 1); }
+
 // A slot whose stored wrestler, round or route the game cannot use (a wrestler beyond
 // the roster, a round outside 0..48, a route other than 0 or 1) opens as an empty slot
 // and says so. Memory only: the file keeps what it holds until the next save. Round 0 is
@@ -72,9 +103,19 @@ void emptyUnusableCareerSlots() {
 }
 }  // namespace
 
+StoredRosterCount storedRosterCount;
+
 std::span<const IntField> ProgressFields() { return kProgress; }
 
-bool SaveProgress() { return WriteFieldFile(ProgressPath(), kProgress); }
+std::vector<std::uint8_t> ProgressBytes(bool playerSaves) {
+    const bool keep = !playerSaves && !storedRosterCount.usable && storedRosterCount.held;
+    plat::OutFile out;
+    out.writeInt(keep ? storedRosterCount.value : no_chars);
+    WriteFields(out, ProgressFields().subspan(1));
+    return out.bytes();
+}
+
+bool SaveProgress() { return SaveUserFile(ProgressPath(), ProgressBytes(false)); }
 
 void LoadProgress() {
     ReadProgress(std::size(kProgress));

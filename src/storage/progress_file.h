@@ -2,21 +2,43 @@
 // completed-career flag.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "storage/int_fields.h"
+
+constexpr const char* kProgressFile = "data.dat";
 
 // The layout of data.dat, field by field (the two Tag champion fields are written from
 // memory and dropped when read).
 std::span<const IntField> ProgressFields();
 
-// Writes data.dat from memory, atomically. Returns false (and says so on standard error)
-// when the file could not be written.
+// The roster count as data.dat holds it, when that is not the count the roster has in
+// memory: a count the game cannot use (below 0, 0 while wrestler files lie there, above
+// the last entry the editor can make, or past every wrestler file there is), or none at
+// all (the file missing or cut before it). The roster then counts its wrestler files,
+// and data.dat keeps what it holds until the player saves a wrestler.
+struct StoredRosterCount {
+    bool usable = true;   // the count in memory is the file's own
+    bool held = false;    // when not usable: the file holds a count at all
+    int value = 0;        // when held: what it holds
+};
+extern StoredRosterCount storedRosterCount;
+
+// data.dat's bytes from memory. The roster count is the roster's when `playerSaves` (the
+// player's own save of a wrestler) or when the file's count was usable or missing; else
+// the file's count stays as it stands, for only the player's save mends it.
+std::vector<std::uint8_t> ProgressBytes(bool playerSaves);
+
+// Writes data.dat from memory, atomically (ProgressBytes without the player's save).
+// Returns false (and says so on standard error) when the file could not be written.
 bool SaveProgress();
 
 // Reads data.dat into its globals; LoadConfig runs it between the controls and the
-// settings. Fields a short, missing or damaged file lacks keep their start values, but
-// the roster count: without it, it is counted from the wrestler files there.
+// settings. Fields a short, missing or damaged file lacks keep their start values; the
+// roster count is checked against the wrestler files and, unusable or missing, counted
+// from them (said once on standard error).
 void LoadProgress();
 
 // Reads only the roster count, the first field, as Load does (recovered the same way).

@@ -4,6 +4,7 @@
 #include "state/roster.h"
 #include "storage/folders.h"
 #include "storage/progress_file.h"
+#include "storage/save_set.h"
 
 namespace {
 void StopForMissingHead(int n, int which) {
@@ -40,6 +41,12 @@ void LoadEntry(int n) {
     HoldRecordInRange(entry);
     StoreEntry(n, entry);
 }
+
+std::vector<std::uint8_t> EntryBytes(int n) {
+    plat::OutFile out;
+    WriteRecord(out, FetchEntry(n));
+    return out.bytes();
+}
 }  // namespace
 
 std::string WrestlerFileName(int n) { return "wrestler" + std::to_string(n) + ".dat"; }
@@ -68,16 +75,26 @@ bool Save() {
         ReportFileProblem(appSupport + WrestlerFileName(saver), "is not a roster entry; nothing was saved");
         return false;
     }
-    const std::string path = appSupport + WrestlerFileName(saver);
-    plat::OutFile out(path);
-    WriteRecord(out, FetchEntry(saver));
-    if (!out.commit()) {
-        ReportFileProblem(path, "could not be written; the old file is left as it was");
+    const int count = no_chars;
+    const bool adds = saver == no_chars + 1;
+    const bool withCount = adds || !storedRosterCount.usable;
+    SaveSet set(appSupport);
+    set.add(WrestlerFileName(saver), EntryBytes(saver));
+    if (adds) ++no_chars;
+    if (withCount) set.add(kProgressFile, ProgressBytes(true));
+    if (!set.land()) {
+        no_chars = count;
         return false;
     }
-    if (saver == no_chars + 1) {
-        ++no_chars;
-        SaveProgress();
-    }
+    if (withCount) storedRosterCount = {};
     return true;
+}
+
+bool SaveMatchRecords(std::span<const int> entries) {
+    SaveSet set(appSupport);
+    for (const int n : entries) {
+        if (n >= 0 && n <= charlimit) set.add(WrestlerFileName(n), EntryBytes(n));
+    }
+    set.add(kProgressFile, ProgressBytes(false));
+    return set.land();
 }

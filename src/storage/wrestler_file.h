@@ -1,6 +1,7 @@
 // The roster's files: "wrestler" + number + ".dat" in the user folder, one entry each.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "storage/roster_record.h"
@@ -14,10 +15,19 @@ std::string WrestlerFileName(int n);   // "wrestler7.dat": no leading zeros
 // second head is 0 stops the program with its message. Never writes a file.
 void Load();
 
-// Writes entry `saver` to its file, atomically; saving the entry after the last one
-// adds it to the roster and rewrites data.dat. Returns false (and says so on standard
-// error) when nothing was written.
+// The player's save: writes entry `saver` to its file, atomically. Saving the entry
+// after the last one adds it to the roster, and data.dat lands with its file as one set;
+// so it does when data.dat's roster count was one the game could not use, which the
+// roster's own count then replaces. Returns false (and says so on standard error) when
+// nothing was written, and then the roster stays as it was.
 bool Save();
+
+// The end of a match: the files of `entries` (each once, however often it is named) and
+// data.dat land as one set, so that a stop at any moment leaves all of the match's
+// records old or all new. data.dat keeps a roster count it holds that the game could not
+// use (only the player's save replaces it). False (and a line on standard error) when
+// not all of them were written.
+bool SaveMatchRecords(std::span<const int> entries);
 
 // The entry of the same number in the template folder, held to its ranges; false when
 // the template has no usable file for it.

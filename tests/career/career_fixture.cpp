@@ -13,6 +13,10 @@
 void CareerTest::SetUp() {
     appSupport = folder_.path();
     no_chars = kRoster;
+    // The roster's last wrestler file, which a stored roster count of kRoster names: without
+    // it the count would be one the roster cannot have, counted again from the files.
+    const std::string last = "wrestler" + std::to_string(kRoster) + ".dat";
+    plat::writeFileAtomic(appSupport + last, nullptr, 0);
     charlimit = kCharLimit;
     for (int c = 0; c < kRosterSize; ++c) {
         charName[c] = "Wrestler " + std::to_string(c);

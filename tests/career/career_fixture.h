@@ -1,5 +1,6 @@
 // What a career test starts from: a user folder of its own, a roster of 30 named
-// characters with their own heads, every career slot empty, and the career road taken.
+// characters with their own heads (in memory; the folder holds only the last one's file),
+// every career slot empty, and the career road taken.
 #pragma once
 
 #include <gtest/gtest.h>

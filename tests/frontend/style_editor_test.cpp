@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <set>
 
 #include "editor_folder.h"
@@ -10,18 +12,23 @@
 #include "match/match_checksum.h"
 #include "state/match_state.h"
 #include "menu_driver.h"
+#include "platform/audio.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/screen_numbers.h"
+#include "state/data_folder.h"
 #include "state/explosions.h"
 #include "state/items.h"
 #include "state/move_catalogue.h"
 #include "state/roster.h"
 #include "state/slot_figure.h"
+#include "state/sound_catalogue.h"
 #include "state/state_checksum.h"
 #include "state/weapons.h"
 #include "storage/roster_record.h"
 #include "storage/wrestler_file.h"
+#include "support/headless_session.h"
+#include "support/test_support.h"
 
 using namespace menu_test;
 
@@ -175,4 +182,42 @@ TEST_F(StyleTest, ThePreviewSeesNothingOfTheLastMatchAndChangesNothingOfIt) {
     screen = screenBefore;
     go = gotim = 0;
     EXPECT_EQ(StateChecksum(), before);
+}
+
+// The entrance-theme preview: the theme wraps round, the pitch is held in range, and the
+// theme takes the menu music's place on its channel.
+TEST(ThemePreview, PlaysTheEditedThemeInPlaceOfTheMenuMusic) {
+    const std::string savedData = appData;
+    appData = testing_support::dataFolder();
+    testing_support::HeadlessSession session;
+    LoadSoundCatalogue();
+    const char* const themeFiles[] = {"music/silence.ogg", "music/theme01.ogg", "music/theme02.ogg"};
+    struct Case {
+        int theme, pitch;
+        int wantTheme, wantPitch;
+    } cases[] = {
+        {1, 8000, 1, 8000},        {0, 5000, 0, 5000},       {2, 24000, 2, 24000},
+        {-1, 4999, 2, 5000},       {3, 24001, 0, 24000},     {-7, INT_MIN, 2, 5000},
+        {INT_MAX, INT_MAX, 0, 24000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("theme " + std::to_string(c.theme) + ", pitch " + std::to_string(c.pitch));
+        StartMenuMusic();
+        const plat::Channel music = chSong;
+        ASSERT_TRUE(plat::channelPlaying(music));
+        plat::clearPlayLog();
+        tempTheme = c.theme;
+        tempPitch = c.pitch;
+        EXPECT_EQ(PlayTheme(), 0);
+        EXPECT_EQ(tempTheme, c.wantTheme);
+        EXPECT_EQ(tempPitch, c.wantPitch);
+        EXPECT_FALSE(plat::channelPlaying(music)) << "the menu music stops";
+        ASSERT_EQ(plat::playLog().size(), 1u);
+        const std::string& played = plat::playLog()[0].path;
+        const std::string want = themeFiles[c.wantTheme];
+        EXPECT_EQ(played.substr(played.size() - std::min(played.size(), want.size())), want);
+        EXPECT_EQ(plat::playLog()[0].channel, chSong) << "the theme plays on the music's channel";
+        plat::stopChannel(chSong);
+    }
+    appData = savedData;
 }

@@ -72,6 +72,7 @@ TEST_F(MatchResults, EveryParticipantsResultGoesIntoTheRosterAndItsFile) {
         }
         winner = c.winnerSlot;
         RecordRosterResults();
+        SaveMatchResults();
         Load();   // what the files now hold
         for (int s = 1; s <= 6; ++s) {
             SCOPED_TRACE(s);
@@ -102,6 +103,7 @@ TEST_F(MatchResults, CountsAtTheLargestIntStayThereAndAreSavedSo) {
         SCOPED_TRACE(w == 0 ? "a draw" : "a win");
         winner = w;
         RecordRosterResults();
+        SaveMatchResults();
         Load();   // what the files now hold
         for (const int c : {pChar[1], pChar[2], pChar[3]}) {
             EXPECT_EQ(charWin[c], INT_MAX);

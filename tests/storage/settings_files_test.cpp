@@ -60,6 +60,7 @@ TEST_F(UserFolderTest, EachSettingsFileIsWrittenByteForByte) {
 }
 
 TEST_F(UserFolderTest, SettingsReadBackAsWritten) {
+    PutTemplateEntry(OtherValues(ProgressFields())[0]);   // the roster count's entry
     for (const FieldFile& file : kFiles) {
         SCOPED_TRACE(file.name);
         const auto fields = file.fields();
@@ -78,6 +79,7 @@ TEST_F(UserFolderTest, SettingsReadBackAsWritten) {
 }
 
 TEST_F(UserFolderTest, TheTagChampionsAreReadPastButWrittenFromMemory) {
+    PutTemplateEntry(6);
     Put(user_, "data.dat", Ints({6, 1, 2, 40, 41, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     champTag1 = 11, champTag2 = 12;
     LoadProgress();
@@ -92,6 +94,7 @@ TEST_F(UserFolderTest, TheTagChampionsAreReadPastButWrittenFromMemory) {
 // Cut each file at every field boundary: the fields it still holds are read, the rest
 // keep their start values, and the file stays as it was.
 TEST_F(UserFolderTest, ASettingsFileCutShortKeepsStartValuesForTheRest) {
+    PutTemplateEntry(OtherValues(ProgressFields())[0]);   // the roster count's entry
     for (const FieldFile& file : kFiles) {
         const auto fields = file.fields();
         const std::vector<int> values = OtherValues(fields);
@@ -149,9 +152,10 @@ TEST_F(UserFolderTest, SettingsOutOfRangeAreHeldToWhatTheGameCanUse) {
         {"controls.dat", 6, -1, &keyTaunt, 32},      {"controls.dat", 2, 237, &keyPin, 237},
         {"controls.dat", 7, 9, &buttonKick, 1},      {"controls.dat", 12, -1, &buttonTaunt, 6},
         {"controls.dat", 10, 0, &buttonPunch, 0},    {"graphics.dat", 1, 4, &optFullscreen, 0},
-        {"graphics.dat", 1, -1, &optFullscreen, 0},  {"data.dat", 1, 64, &no_chars, kCharLimit},
+        {"graphics.dat", 1, -1, &optFullscreen, 0},  {"data.dat", 1, 64, &no_chars, 0},
         {"data.dat", 1, -1, &no_chars, 0},           {"data.dat", 2, 64, &champWorld, 2},
         {"data.dat", 3, -1, &champInter, 3},         {"data.dat", 15, -4, &score[1], 0},
+        // A roster count the game cannot use is counted from the wrestler files: none here.
         // A career slot with an unusable wrestler, round or route opens empty (round 1,
         // route 1, no wrestler); the start roster is empty, so any wrestler is beyond it.
         {"data.dat", 7, 49, &stage[2], 1},           {"data.dat", 8, -3, &stage[3], 1},

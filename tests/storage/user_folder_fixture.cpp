@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "shell/game.h"
 #include "state/roster.h"
+#include "storage/folders.h"
 #include "storage/progress_file.h"
 #include "storage/settings_files.h"
 #include "storage/wrestler_file.h"
@@ -62,6 +63,8 @@ void UserFolderTest::SetUp() {
     for (auto fields : {ProgressFields(), ConfigFields(), ControlsFields(), GraphicsFields()})
         for (const IntField& f : fields) *f.value = f.start;
     saver = loader = 0;
+    storedRosterCount = {};
+    unusableUserFolder.clear();
 }
 
 void UserFolderTest::Put(const std::string& folder, const std::string& name, const Bytes& bytes) {
@@ -74,14 +77,18 @@ Bytes UserFolderTest::Get(const std::string& path) {
     return bytes;
 }
 
+void UserFolderTest::PutTemplateEntry(int n) {
+    const RosterEntry theirs = SampleEntry(n + 50);
+    Put(template_, WrestlerFileName(n),
+        WrestlerBytes(theirs.name, std::vector<std::int32_t>(theirs.fields.begin(), theirs.fields.end())));
+}
+
 void UserFolderTest::PutRoster(int count) {
     for (int n = 0; n <= count; ++n) {
         const RosterEntry mine = SampleEntry(n + 1);
-        const RosterEntry theirs = SampleEntry(n + 50);
         Put(user_, WrestlerFileName(n),
             WrestlerBytes(mine.name, std::vector<std::int32_t>(mine.fields.begin(), mine.fields.end())));
-        Put(template_, WrestlerFileName(n),
-            WrestlerBytes(theirs.name, std::vector<std::int32_t>(theirs.fields.begin(), theirs.fields.end())));
+        PutTemplateEntry(n);
     }
     Bytes progress = Ints({count, 2, 3, 4, 5});
     for (int i = 0; i < 13; ++i) progress = progress + Ints({0});

@@ -37,6 +37,10 @@ protected:
     Bytes Get(const std::string& path);
     // A roster of entries 0..count in both the user folder and the template.
     void PutRoster(int count);
+    // Entry n's file in the template alone: a roster count of n can stand on it (the
+    // template's entry stands in for the player's), while the user folder holds no
+    // wrestler file to count.
+    void PutTemplateEntry(int n);
 
     testing_support::TempFolder dir_;
     std::string user_, template_;

@@ -276,29 +276,3 @@ TEST_F(UserFolderTest, AHeadOfZeroStopsTheGameWithItsMessage) {
         EXPECT_EQ(loader, 1) << "the files after it are not read";
     }
 }
-
-TEST_F(UserFolderTest, TheRosterCountIsHeldToTheGrid) {
-    struct Case {
-        const char* what;
-        Bytes progress;   // empty: no data.dat at all
-        int count;
-    } cases[] = {
-        {"count above the grid", Ints({100}), kCharLimit},
-        {"count far above", Ints({INT_MAX}), kCharLimit},
-        {"negative count", Ints({-5}), 0},
-        {"no data.dat", {}, 0},
-        {"data.dat cut inside its first value", Bytes{1, 2}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        plat::removeFile(user_ + "data.dat");
-        if (!c.progress.empty()) Put(user_, "data.dat", c.progress);
-        testing::internal::CaptureStderr();
-        Load();
-        testing::internal::GetCapturedStderr();
-        EXPECT_EQ(no_chars, c.count);
-        EXPECT_EQ(loader, c.count + 1);
-        ExpectEntry(c.count, NewWrestlerEntry());   // no file anywhere for it
-    }
-    EXPECT_EQ(plat::listFolder(user_), std::vector<std::string>{"data.dat"}) << "loading writes nothing";
-}

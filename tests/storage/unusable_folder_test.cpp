@@ -1,0 +1,200 @@
+// A start whose user folder cannot be used (a file or a device in its place, a link that
+// leads nowhere or round in a loop, a folder closed to the user) plays on the template's
+// roster, saves nothing, leaves what stands there alone, and tells the player once.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/files.h"
+#include "platform/png_codec.h"
+#include "state/roster.h"
+#include "storage/folders.h"
+#include "storage/progress_file.h"
+#include "storage/settings_files.h"
+#include "storage/user_folder_fixture.h"
+#include "storage/wrestler_file.h"
+
+namespace {
+
+enum class Unusable { File, LinkToZero, LinkLoop, LinkToNowhere, ClosedFolder };
+
+struct UnusableKind {
+    Unusable kind;
+    const char* what;
+    UserFolderState state;
+};
+
+const UnusableKind kUnusable[] = {
+    {Unusable::File, "a file", UserFolderState::NotAFolder},
+    {Unusable::LinkToZero, "a link to /dev/zero", UserFolderState::NotAFolder},
+    {Unusable::LinkLoop, "a link round in a loop", UserFolderState::Unreadable},
+    {Unusable::LinkToNowhere, "a link that leads nowhere", UserFolderState::Unreadable},
+    {Unusable::ClosedFolder, "a folder closed to the user", UserFolderState::Unreadable},
+};
+
+// Puts the kind at `path` (no separator at its end).
+void MakeUnusable(const std::string& path, Unusable kind) {
+    switch (kind) {
+    case Unusable::File: {
+        const std::string text = "not a folder";
+        ASSERT_TRUE(plat::writeFileAtomic(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        break;
+    }
+    case Unusable::LinkToZero: ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); break;
+    case Unusable::LinkLoop: ASSERT_EQ(::symlink(path.c_str(), path.c_str()), 0); break;
+    case Unusable::LinkToNowhere: ASSERT_EQ(::symlink((path + "-gone").c_str(), path.c_str()), 0); break;
+    case Unusable::ClosedFolder:
+        ASSERT_TRUE(plat::makeFolders(path));
+        ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+        break;
+    }
+}
+
+// What stands at a path, to show that the start left it as it was.
+std::string Describe(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return "nothing";
+    if (S_ISLNK(st.st_mode)) return "link";
+    if (S_ISDIR(st.st_mode)) return "folder of mode " + std::to_string(st.st_mode & 07777);
+    return "file of " + std::to_string(st.st_size) + " bytes";
+}
+
+// Gives up the rights that let root pass over file modes, so that a folder closed to the
+// user is closed to this process too (a process without them loses nothing).
+bool DropFileRights() {
+    __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &head, data) != 0) return false;
+    for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) data[right / 32].effective &= ~(1u << (right % 32));
+    return ::syscall(SYS_capset, &head, data) == 0;
+}
+
+// Runs `check` in a child process without those rights; returns what it returned ("" for
+// all well), or why it could not run.
+std::string InAChildWithoutFileRights(const std::function<std::string()>& check) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0) return "no child process";
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const std::string said = DropFileRights() ? check() : "the rights could not be given up";
+        const bool written = ::write(pipeEnds[1], said.data(), said.size()) == ssize_t(said.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child process failed: " + said;
+    return said;
+}
+
+}  // namespace
+
+TEST_F(UserFolderTest, AStartOnAnUnusableFolderPlaysOnTheTemplatesRosterAndSavesNothing) {
+    constexpr int kTemplateRoster = 5;
+    PutRoster(kTemplateRoster);
+    const std::vector<std::string> templateFiles = plat::listFolder(template_);
+    const Bytes templateProgress = Get(template_ + "data.dat");
+    for (const UnusableKind& u : kUnusable) {
+        SCOPED_TRACE(u.what);
+        const std::string path = dir_.path() + "Kestrova";
+        MakeUnusable(path, u.kind);
+        const std::string there = Describe(path);
+        testing::internal::CaptureStderr();
+        const std::string problems = InAChildWithoutFileRights([&] {
+            std::string wrong;
+            if (u.kind == Unusable::ClosedFolder && ::open(path.c_str(), O_RDONLY | O_DIRECTORY) >= 0)
+                return std::string("a closed folder still opens for this user: the case cannot be shown here");
+            appSupport = path + "/";
+            if (OpenUserFolder() != u.state) wrong += "another state of the folder; ";
+            if (UserFolderUsable() || unusableUserFolder != path + "/" || appSupport != template_)
+                wrong += "the folder was taken as usable; ";
+            Load();
+            LoadConfig();
+            if (no_chars != kTemplateRoster) wrong += "a roster of " + std::to_string(no_chars) + "; ";
+            if (FetchEntry(kTemplateRoster).name != SampleEntry(kTemplateRoster + 50).name)
+                wrong += "another entry than the template's; ";
+            saver = 2;
+            if (Save() || SaveProgress() || SaveConfig() || SaveMatchRecords(std::vector<int>{1, 2}))
+                wrong += "a save was written; ";
+            return wrong;
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(problems, "");
+        EXPECT_NE(said.find(path + "/: cannot hold the game's files; it plays on the template's roster"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(Describe(path), there) << "what stands there is left alone";
+        EXPECT_EQ(plat::listFolder(template_), templateFiles) << "nothing is saved into the template";
+        EXPECT_EQ(Get(template_ + "data.dat"), templateProgress);
+        ::chmod(path.c_str(), 0755);
+        std::filesystem::remove_all(path);
+    }
+}
+
+namespace {
+
+struct GameRun {
+    int exit;
+    std::string err;
+};
+
+GameRun RunTheGame(const std::string& home, const std::string& script, const std::string& shots) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + home + " " +
+                                testing_support::binFolder() + "kestrova_headless --no-draw --script " + script +
+                                " --shots " + shots + " >/dev/null 2>" + shots + "err.txt";
+    GameRun run{testing_support::runCommand(command), {}};
+    std::vector<std::uint8_t> err;
+    plat::readWholeFile(shots + "err.txt", err);
+    run.err.assign(err.begin(), err.end());
+    return run;
+}
+
+std::vector<std::uint8_t> Pixels(const std::string& path) {
+    plat::RgbaPixels pixels;
+    bool alpha = false;
+    if (!plat::readPng(path, pixels, alpha)) return {};
+    return {pixels.bytes.begin(), pixels.bytes.end()};
+}
+
+}  // namespace
+
+// The whole game on a file in the user folder's place, beside a first start: its first
+// title screen tells the player, the title after it is the usual one, and the wrestler
+// page offers the template's roster as a first start's does.
+TEST(UnusableUserFolder, TheFirstTitleTellsThePlayerOnceAndTheWrestlerPageOffersTheTemplatesRoster) {
+    testing_support::TempFolder dir;
+    const std::string script = dir.path() + "walk.script";
+    const std::string walk =
+        "1 press Escape\n+30 shot title\n+21 press Return\n+30 press Escape\n+30 shot title_again\n"
+        "+21 press Return\n+21 press Return\n+21 press Return\n+30 shot wrestlers\n+1 end\n";
+    ASSERT_TRUE(plat::writeFileAtomic(script, reinterpret_cast<const std::uint8_t*>(walk.data()), walk.size()));
+    const std::string unusable = dir.path() + "unusable/", first = dir.path() + "first/";
+    for (const std::string& home : {unusable, first}) ASSERT_TRUE(plat::makeFolders(home + "shots"));
+    MakeUnusable(unusable + "Kestrova", Unusable::File);
+
+    const GameRun tried = RunTheGame(unusable, script, unusable + "shots/");
+    const GameRun usual = RunTheGame(first, script, first + "shots/");
+    ASSERT_EQ(tried.exit, 0) << tried.err;
+    ASSERT_EQ(usual.exit, 0) << usual.err;
+    EXPECT_NE(tried.err.find("plays on the template's roster"), std::string::npos) << tried.err;
+    const auto shot = [](const std::string& home, const char* name) { return Pixels(home + "shots/" + name + ".png"); };
+    ASSERT_FALSE(shot(first, "title").empty());
+    EXPECT_NE(shot(unusable, "title"), shot(first, "title")) << "the first title shows the notice";
+    EXPECT_EQ(shot(unusable, "title_again"), shot(first, "title")) << "and the next one does not";
+    EXPECT_EQ(shot(unusable, "wrestlers"), shot(first, "wrestlers")) << "the template's roster, as a first start has";
+    EXPECT_EQ(Describe(unusable + "Kestrova"), "file of 12 bytes");
+}
