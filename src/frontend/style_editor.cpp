@@ -55,7 +55,7 @@ void DrawFigure(int s, plat::Image head, plat::Image body, plat::Image legs, int
     const float shift = float(W(int(kFigureX)) - int(kFigureX));
     if (pHeadZ[s] == layer) plat::drawImageEx(head, pHeadX[s] + shift, pHeadY[s], pHeadF[s], facing, 1.0f);
     if (pBodyZ[s] == layer) plat::drawImageEx(body, pBodyX[s] + shift, pBodyY[s], pBodyF[s], facing, 1.0f);
-    if (pLegsZ[s] == layer && pLegsF[s] < kNoLegs)
+    if (pLegsZ[s] == layer && pLegsF[s] <= kLastLegsCell)
         plat::drawImageEx(legs, pLegsX[s] + shift, pLegsY[s], pLegsF[s], facing, 1.0f);
 }
 

@@ -44,7 +44,7 @@ const Column kColumns[] = {
     {"body x", -kMaxOffset, kMaxOffset},
     {"body y", -kMaxOffset, kMaxOffset},
     {"body layer", -kMaxLayer, kMaxLayer},
-    {"legs cell", 0, kLegsStrip.cells - 1, kNoLegs},
+    {"legs cell", 0, kLastLegsCell, kNoLegs},
     {"legs x", -kMaxOffset, kMaxOffset},
     {"legs y", -kMaxOffset, kMaxOffset},
     {"legs layer", -kMaxLayer, kMaxLayer},

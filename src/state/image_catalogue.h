@@ -49,6 +49,9 @@ struct StripShape {
 constexpr StripShape kHeadStrip{30, 30, 52};    // 0..25 faces, 26..51 the same faces bloodied
 constexpr StripShape kBodyStrip{105, 65, 98};
 constexpr StripShape kLegsStrip{130, 70, 35};
+// The last legs cell a frame can show; a frame past it (the frame table's kNoLegs) draws
+// no legs at all.
+constexpr int kLastLegsCell = kLegsStrip.cells - 1;
 
 std::string dirHead(int n);   // "chars/heads/head07.png"; one leading 0 for one digit only
 std::string dirBody(int n);

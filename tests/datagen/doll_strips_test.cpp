@@ -1,6 +1,6 @@
 // The character strips the game loads: every file there, cut into cells of the size and
 // number the loader asks for, each cell drawn, with the face variants the composition
-// relies on (talking pair, heel faces, bloody faces).
+// relies on (talking pair, heel faces, bloody faces) and the clothes where they are worn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "decoded_png.h"
+#include "dolls/cells.h"
+#include "dolls/costume_catalogue.h"
 #include "state/image_catalogue.h"
 #include "support/test_support.h"
 
@@ -178,6 +180,52 @@ TEST(DollStrips, NoBodyDrawingSpansItsWholeCell) {
             EXPECT_FALSE(columnInked(0) && columnInked(st.cellWidth - 1)) << path << " cell " << cell << " side to side";
         }
     }
+}
+
+// How much nearer a pixel lies to colour a than to colour b (sum of channel differences).
+int nearerTo(const std::uint8_t* p, dolls::Rgb a, dolls::Rgb b) {
+    const auto apart = [p](dolls::Rgb c) { return std::abs(p[0] - c.r) + std::abs(p[1] - c.g) + std::abs(p[2] - c.b); };
+    return apart(b) - apart(a);
+}
+
+// A crop top or a sports top ends well above the waist: the lower back is bare skin in the
+// back's own shadow, not a strip of the top's colour running down to the waist. Seen in
+// the arms-raised cell, where no arm hangs over the lower back. The figure faces +x, so
+// each row's leftmost pixels are the back's outline and, just inside it, its shadow.
+TEST(DollStrips, AShortTopLeavesTheLowerBackBare) {
+    const StripShape& st = kBodyStrip;
+    const int cell = dolls::bodyIndex("armsup");
+    const double inShadow = 0.85;   // the back turns a little from the light
+    int tops = 0;
+    for (int n = 1; n <= no_bodies; ++n) {
+        const dolls::BodyLook& look = dolls::bodyLook(n);
+        if (look.kind != dolls::BodyKind::CropTop && look.kind != dolls::BodyKind::SportsTop) continue;
+        ++tops;
+        const std::string path = dirBody(n);
+        SCOPED_TRACE(path + ", " + look.label);
+        const DecodedPng im = DecodedPng::read(testing_support::dataFolder() + path);
+        ASSERT_TRUE(im.ok);
+        const dolls::Rgb cloth = dolls::shade(look.main, inShadow);
+        const dolls::Rgb skin = dolls::shade(dolls::skinColour(look.tone), inShadow);
+        const int across = im.width / st.cellWidth;
+        const int x0 = (cell % across) * st.cellWidth, y0 = (cell / across) * st.cellHeight;
+        std::vector<std::pair<int, bool>> back;   // row, and whether the back there is in cloth
+        for (int y = y0; y < y0 + st.cellHeight; ++y) {
+            int x = x0;
+            while (x < x0 + st.cellWidth && im.alpha(x, y) <= 128) ++x;
+            if (x + 2 >= x0 + st.cellWidth) continue;
+            const std::uint8_t* p = &im.rgba[(static_cast<std::size_t>(y) * im.width + x + 2) * 4];
+            back.push_back({y - y0, nearerTo(p, cloth, skin) > 0});
+        }
+        ASSERT_GT(back.size(), 20u);
+        EXPECT_TRUE(std::any_of(back.begin(), back.end(), [](const auto& r) { return r.second; }))
+            << "the top covers the upper back";
+        // The lowest quarter of the back lies far below any short top's hem.
+        const auto lowest = back.end() - static_cast<std::ptrdiff_t>(back.size() / 4);
+        const auto clad = std::find_if(lowest, back.end(), [](const auto& r) { return r.second; });
+        EXPECT_EQ(clad == back.end() ? -1 : clad->first, -1) << "the row of the cell where cloth covers the bare back";
+    }
+    EXPECT_GT(tops, 0);
 }
 
 // Portraits and the selection grid's cells show the whole head: no hair cut flat by the

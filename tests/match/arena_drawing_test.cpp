@@ -86,15 +86,24 @@ TEST(ArenaDrawing, NearerLayersCoverFartherOnes) {
              pHeadX[2] = 400, pHeadY[2] = 200, pHeadZ[2] = 251;
          },
          {{200, 183, kGreen}, {200, 175, kYellow}, {200, 210, kBlue}, {400, 200, kYellow}}},
-        {"no legs on a legless frame; nothing outside layers 0 to 600",
+        {"no legs on a legless frame or past the legs strip's last cell; nothing outside layers 0 to 600",
          [](ArenaScene& s) {
-             s.body(1, s.solid(40, 40, kBlue), 200, 200, 250);
-             pLegs[1] = s.strip(40, 20, std::vector<Rgb>(45, kGreen));
-             pLegsF[1] = kNoLegs, pLegsX[1] = 200, pLegsY[1] = 200, pLegsZ[1] = 250;
+             // Legs strips longer than the game's, so that a cell past its last one would show.
+             struct Legs {
+                 int slot;
+                 float x;
+                 int cell;
+             };
+             for (const Legs& l : {Legs{1, 100, kNoLegs}, Legs{4, 200, kLegsStrip.cells}, Legs{5, 300, kLegsStrip.cells - 1}}) {
+                 s.body(l.slot, s.solid(40, 40, kBlue), l.x, 200, 250);
+                 pLegs[l.slot] = s.strip(40, 20, std::vector<Rgb>(kNoLegs + 1, kGreen));
+                 pLegsF[l.slot] = l.cell, pLegsX[l.slot] = l.x, pLegsY[l.slot] = 200, pLegsZ[l.slot] = 250;
+             }
              s.body(2, s.solid(40, 40, kBlue), 400, 100, 601);
              s.body(3, s.solid(40, 40, kBlue), 400, 300, -1);
          },
-         {{200, 200, kBlue}, {400, 100, ArenaScene::kBackground}, {400, 300, ArenaScene::kBackground}}},
+         {{100, 200, kBlue}, {200, 200, kBlue}, {300, 200, kGreen}, {400, 100, ArenaScene::kBackground},
+          {400, 300, ArenaScene::kBackground}}},
         {"an item covers the figures of its layer and hides behind its scenery",
          [](ArenaScene& s) {
              s.body(1, s.solid(40, 40, kBlue), 200, 200, 300);

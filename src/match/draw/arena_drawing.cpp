@@ -28,7 +28,6 @@ constexpr int kFirstLayer = 0, kLastLayer = 600;
 constexpr int kFloorWeaponLayer = 168;   // weapons lying anywhere, just after the ring
 constexpr int kGasLayer = 580;
 constexpr int kItemFacingCells = 4;      // an item's cells for facing 1 follow those for facing 0
-constexpr int kLastLegsCell = 35;        // past it (44) a frame has no legs
 
 // The fixed scenery, by layer: the crowd behind the ring, the ring, the front ropes over
 // everyone on the mat, the cage over the ropes.

@@ -288,9 +288,8 @@ void torsoCloth(cairo_t* cr, Rgb skin, const Cover& c, Build b, const std::vecto
     for (Vec& v : cloth) v.x *= 1.08;
     ink::polygonPath(cr, cloth);
     ink::fillPlain(cr, c.cloth);
-    // The shadow's path stays in cairo's current path, so the clip below takes in the
-    // whole shadow band as well as the cloth: the band is drawn in the cloth's shade.
-    ink::polygonPath(cr, shadow);
+    // The back's shadow falls on the cloth only where the cloth is: below a short top's
+    // hem and above a singlet's back the shadow stays the skin's own.
     cairo_save(cr);
     ink::polygonPath(cr, cloth);
     cairo_clip(cr);

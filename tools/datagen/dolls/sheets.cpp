@@ -59,9 +59,6 @@ void drawCell(cairo_t* cr, const Strip& s, int cell, double x, double y, bool mi
     cairo_restore(cr);
 }
 
-// As the match draws them: past this legs cell (at kNoLegs) a frame draws no legs.
-constexpr int kLastLegsCell = 35;
-
 struct Costume {
     Strip head, body, legs;
     bool heel = false, bloody = false;
