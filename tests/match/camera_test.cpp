@@ -251,6 +251,14 @@ TEST_F(Camera, WithNoPlayersManToFollowItFollowsTheAction) {
              pGrappling[2] = 1;
          },
          {1, 2}, {3}, false},
+        {"a pin at the far end of the left floor, in the close view: as far as the floor goes",
+         [] {
+             SpecialView();
+             stand(1, -800, 270, 0);
+             stand(2, -800, 268, 0);
+             pPinning[1] = 2;
+         },
+         {1, 2}, {}, false},
         {"the last blow far to the left, a man alone far to the right: the blow",
          [] {
              stand(1, -700, 300, 0);
@@ -288,6 +296,14 @@ TEST_F(Camera, WithNoPlayersManToFollowItFollowsTheAction) {
              pOutTim[1] = pOutTim[2] = 300;
          },
          {}, {1, 2}, true},
+        {"in a singles match, two men out on the apron are",
+         [] {
+             const ApronPosition& corner = ApronPositions()[0];
+             stand(1, corner.waitX, corner.waitY, 1);
+             stand(2, corner.waitX + 30, corner.waitY, 1);
+             pAnim[1] = pAnim[2] = corner.firstAnim + kApronWait;
+         },
+         {1, 2}, {}, false},
         {"a tag partner waiting on the apron is not in the fight",
          [] {
              teams = kTagTeams;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -10,6 +11,7 @@
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
+#include "state/teams.h"
 
 namespace {
 
@@ -51,6 +53,8 @@ bool stillIn(int s) { return pMatchState[s] != kSlotOut; }
 bool inTheAction(int s) {
     return slotIndex(s) && pJob[s] == kJobWrestler && stillIn(s) && pOut[s] == 1 && pOutTim[s] == 0;
 }
+// A tag team's partner waiting on the apron: not in the fight until he is tagged in.
+bool waitingForTheTag(int s) { return teams == kTagTeams && tmLegal[pTeam[s]] != s && onTheApron(s); }
 // A player at his own corner of a tag match must see the partner he is about to tag,
 // and team 1's partners wait past the left edge of the view at rest.
 bool tagMateBy(int focus, int s) {
@@ -105,11 +109,20 @@ AimRange floorRange() {
     return {viewWidth() - kFloorHalfWidth, kFloorHalfWidth, height - kFloorBottomRow, 0.0f};
 }
 
-// The aims that show slot s whole, with his label over him.
-AimRange showing(int s) {
+// The aims within the floor that show slot s whole, with his label over him; for a man
+// at the floor's very edge, where the view shows him whole only past it, the aims as
+// near to that as the floor lets it go.
+AimRange showing(int s, const AimRange& floor) {
     const ViewColumns v = VisibleColumns();
-    return {float(v.left) + kActionSideRoom - wX[s], float(v.right) - kActionSideRoom - wX[s],
-            kHeadAndLabelAbove - pY[s], float(camViewHeight) - kSolesAndFloorBelow - pY[s]};
+    const AimRange whole{float(v.left) + kActionSideRoom - wX[s], float(v.right) - kActionSideRoom - wX[s],
+                         kHeadAndLabelAbove - pY[s], float(camViewHeight) - kSolesAndFloorBelow - pY[s]};
+    auto within = [](float lo, float hi, float floorLo, float floorHi) {
+        lo = std::clamp(lo, floorLo, floorHi);
+        return std::pair{lo, std::clamp(hi, lo, floorHi)};
+    };
+    const auto [left, right] = within(whole.left, whole.right, floor.left, floor.right);
+    const auto [top, bottom] = within(whole.top, whole.bottom, floor.top, floor.bottom);
+    return {left, right, top, bottom};
 }
 
 // The aim that shows the most of the fight: every man still in it counts, the two of the
@@ -120,15 +133,15 @@ CameraAim aimAtTheAction() {
         AimRange range;
         int weight;
     };
+    const AimRange floor = floorRange();
     std::vector<Wanted> wanted;
     for (int s = 1; s <= plays(); ++s) {
         const bool ofTheBlow = s == camActionBy || s == camActionOn;
-        if (inTheAction(s) && (ofTheBlow || !onTheApron(s)))
-            wanted.push_back({showing(s), ofTheBlow ? kBlowWeight : 1});
+        if (inTheAction(s) && (ofTheBlow || !waitingForTheTag(s)))
+            wanted.push_back({showing(s, floor), ofTheBlow ? kBlowWeight : 1});
     }
     // The best aim lies at the rest position or at an edge of some man's range, across
     // and down, and within the floor.
-    const AimRange floor = floorRange();
     std::vector<float> xs{camHome, floor.left, floor.right}, rows{0.0f, floor.top};
     for (const Wanted& w : wanted) {
         xs.insert(xs.end(), {w.range.left, w.range.right});
