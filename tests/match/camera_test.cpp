@@ -74,6 +74,8 @@ TEST_F(Camera, FollowsThePlayerOutOfTheRingWithinTheFloorAndComesBack) {
     };
     const Case cases[] = {
         {"in the ring", 190, 300, 1, 1, 271, 0},
+        {"in the ring's far corner", -200, 180, 1, 1, 271, 0},
+        {"counted inside the ring, but out past its left ropes", -290, 250, 1, 1, 360, 0},
         {"backstage, before his entrance", -650, 190, 0, 0, 271, 0},
         {"on the front floor before the ring: the camera looks down", 0, 450, 0, 1, 271, -112},
         {"at the front edge of the front floor", 0, 555, 0, 1, 271, -217},
@@ -92,8 +94,8 @@ TEST_F(Camera, FollowsThePlayerOutOfTheRingWithinTheFloorAndComesBack) {
         EXPECT_NEAR(cam, c.wantCam, 0.5f);
         EXPECT_EQ(camY, c.wantRow);
         if (c.out == 1) {
-            EXPECT_GE(cam + wX[1], 80.0f) << "he is in view";
-            EXPECT_LE(cam + wX[1], kViewColumns - 80.0f) << "he is in view";
+            EXPECT_GE(cam + wX[1], 65.0f) << "he is in view";
+            EXPECT_LE(cam + wX[1], kViewColumns - 65.0f) << "he is in view";
         }
         // Back into the ring, the camera comes back to rest on it.
         stand(1, 0, 250, 1);

@@ -171,6 +171,11 @@ CameraAim aimAtThePlayer(int focus) {
     if (outOnTheFloor(focus) || onTheApron(focus)) {
         aim.x = keepInView(cam, focus);
         aim.row = std::min(0.0f, std::floor(float(camViewHeight) - kSolesAndFloorBelow - pY[focus]));
+    } else if (pOut[focus] == 1) {
+        // The view at rest shows the whole ring; a man counted inside it but out past its
+        // side ropes is shown too, with no more pan than that takes.
+        const AimRange whole = showing(focus, floorRange());
+        aim.x = std::clamp(camHome, whole.left, whole.right);
     }
     for (int s = 1; s <= plays(); ++s)
         if (tagMateBy(focus, s)) aim.x = keepInView(aim.x, s);
