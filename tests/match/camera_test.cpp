@@ -291,6 +291,24 @@ TEST_F(Camera, WithNoPlayersManToFollowItFollowsTheAction) {
              pSubmitting[1] = 2;
          },
          {1, 2}, {3}, false},
+        {"the last blow on one side, as many more men on the other: the men",
+         [] {
+             no_plays = no_wrestlers = 8;
+             stand(1, -700, 300, 0);
+             stand(2, -660, 300, 0);
+             pHurting[1] = 2;
+             for (int s = 3; s <= 8; ++s) stand(s, 400 + 30 * (s - 3), 300, 0);
+         },
+         {3, 4, 5, 6, 7, 8}, {1, 2}, false},
+        {"the last blow on one side, fewer men on the other: the blow",
+         [] {
+             no_plays = no_wrestlers = 7;
+             stand(1, -700, 300, 0);
+             stand(2, -660, 300, 0);
+             pHurting[1] = 2;
+             for (int s = 3; s <= 7; ++s) stand(s, 400 + 30 * (s - 3), 300, 0);
+         },
+         {1, 2}, {3, 4, 5, 6, 7}, false},
         {"waiting backstage for their entrances",
          [] {
              stand(1, -700, 190, 0);

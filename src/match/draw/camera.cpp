@@ -126,8 +126,9 @@ AimRange showing(int s, const AimRange& floor) {
 }
 
 // The aim that shows the most of the fight: every man still in it counts, the two of the
-// last blow or hold for kBlowWeight each; of the aims that show as much, the one nearest
-// the ring at rest. Partners waiting on a tag team's apron are not in the fight.
+// last blow or hold for kBlowWeight each; of the aims that show as much, the one that
+// shows more men, then the one nearest the ring at rest. Partners waiting on a tag
+// team's apron are not in the fight.
 CameraAim aimAtTheAction() {
     struct Wanted {
         AimRange range;
@@ -148,18 +149,20 @@ CameraAim aimAtTheAction() {
         rows.insert(rows.end(), {w.range.top, w.range.bottom});
     }
     CameraAim best{camHome, 0.0f};
-    int mostShown = -1;
+    int mostShown = -1, mostMen = -1;
     float nearest = 0.0f;
     for (float x : xs)
         for (float row : rows) {
             if (!floor.holds(x, row)) continue;
-            int shown = 0;
+            int shown = 0, men = 0;
             for (const Wanted& w : wanted)
-                if (w.range.holds(x, row)) shown += w.weight;
+                if (w.range.holds(x, row)) shown += w.weight, ++men;
             const float off = std::fabs(x - camHome) + std::fabs(row);
-            if (shown > mostShown || (shown == mostShown && off < nearest)) {
+            const bool better = shown != mostShown ? shown > mostShown : men != mostMen ? men > mostMen : off < nearest;
+            if (better) {
                 best = {x, row};
                 mostShown = shown;
+                mostMen = men;
                 nearest = off;
             }
         }
