@@ -2,6 +2,7 @@
 // and with 26 over a mat full of blood, headless (software rendering, so this is an upper
 // bound for the window); and the 26 in a real window, as the game draws them, where there
 // is a display to open one on (`./dev bench` lends it a virtual one when there is none).
+// Apart, the camera's aim at the action and the labels' layout for the 26.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,6 +10,8 @@
 
 #include "combat/blood.h"
 #include "match/draw/arena_drawing.h"
+#include "match/draw/camera.h"
+#include "match/draw/slot_meters.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/headless.h"
@@ -117,6 +120,28 @@ void BM_DrawBloodSoakedArenaFrame(benchmark::State& state) {
     plat::shutdown();
 }
 BENCHMARK(BM_DrawBloodSoakedArenaFrame)->Unit(benchmark::kMillisecond);
+
+// What a frame works out before it draws, for 26 participants: where the camera looks
+// with nobody at the controls (every man in the fight weighed), and where the labels go.
+void BM_AimCameraAtTheAction(benchmark::State& state) {
+    setUp(int(state.range(0)));
+    for (int s = 1; s <= no_plays; ++s) {
+        pOut[s] = 1;
+        pMatchState[s] = kSlotTakingPart;
+    }
+    camActionBy = 1;
+    camActionOn = 2;
+    for (auto _ : state) benchmark::DoNotOptimize(AimCamera());
+    plat::shutdown();
+}
+BENCHMARK(BM_AimCameraAtTheAction)->Arg(26)->Unit(benchmark::kMicrosecond);
+
+void BM_LayOutLabels(benchmark::State& state) {
+    setUp(int(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(LayOutMeters());
+    plat::shutdown();
+}
+BENCHMARK(BM_LayOutLabels)->Arg(26)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

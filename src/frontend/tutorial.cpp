@@ -9,17 +9,20 @@
 #include "platform/input.h"
 #include "platform/timer.h"
 #include "shell/game.h"
+#include "shell/graphics.h"
 
 namespace {
 
 // The message stays up this long unless a key or a click takes it away.
 constexpr int kMessageTicks = 5 * 60;
 
+// Centred on the window: the menus' canvas puts wide(400) at its middle.
 void drawCentred(float y, const std::string& line) {
-    plat::drawText(480.0f - float(plat::textWidth(line)) / 2.0f, y, line);
+    plat::drawText(float(wide(400)) - float(plat::textWidth(line)) / 2.0f, y, line);
 }
 
 void ShowTutorialMissing() {
+    MenuCanvas();
     plat::flushKeys();
     int ticks = 0;
     while (ticks < kMessageTicks) {

@@ -149,8 +149,10 @@ void MatchFrame(bool draw) {
     draw = draw && plat::frameWanted();
     // The prompt's box is drawn in the frame in which it closes too.
     const bool promptWasOpen = quitPrompt == 1;
+    if (paused == 0) camTicksBehind += ticks;
     if (draw) {
-        MoveCamera(ticks);
+        MoveCamera(camTicksBehind);
+        camTicksBehind = 0;
         DrawMatchFrame();
     }
     QuitPromptKeys();

@@ -2,6 +2,7 @@
 
 #include "state/data_folder.h"
 #include "state/explosions.h"
+#include "state/result_panel_layout.h"
 
 plat::Image gMainLogo, gMainBG, gMenuBG, gStatus;
 plat::Image gHeader1, gHeader2, gHeader3, gHeader4, gHeader5;
@@ -51,7 +52,8 @@ const Picture kPictures[] = {
     {Group::Menu, &gProfile, "gfx/profile.png", kSingle},
     {Group::Menu, &gChamp, "gfx/champ.png", kSingle},
     {Group::Menu, &gBigBelt1, "gfx/bigbelt01.png", kSingle},
-    {Group::Menu, &gWin, "gfx/winner.png", {500, 280, 2}},   // the winner's panel, nobody's
+    // the winner's panel, nobody's
+    {Group::Menu, &gWin, "gfx/winner.png", {result_panel::kWidth, result_panel::kHeight, 2}},
     {Group::Menu, &gPaper, "gfx/paper.png", kSingle},
     {Group::Menu, &gGround, "arena/ground.png", kSingle},
     {Group::Menu, &gCrowd1, "arena/crowd01.png", {740, 190, 2}},

@@ -15,6 +15,9 @@ extern int promoActor1[kPromoEntries];
 extern int promoActor2[kPromoEntries];
 
 extern int promo;   // the row of the next match, 0 none
+// The story scenes whose outcome the match's banner lines announce: a contract won, and
+// a million dollars on the line.
+constexpr int kContractPromo = 1, kMillionPromo = 25;
 
 // Start-up.
 void FillPromoTable();

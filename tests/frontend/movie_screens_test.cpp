@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "app/startup.h"
 #include "frontend/credits.h"
 #include "frontend/intro.h"
 #include "frontend/movie_screen.h"
@@ -12,12 +13,15 @@
 #include "platform/movie_decoder.h"
 #include "platform/png_codec.h"
 #include "platform/timer.h"
+#include "shell/embedded_fonts.h"
 #include "shell/game.h"
 #include "shell/screen_numbers.h"
+#include "state/options.h"
 #include "state/progress.h"
 #include "support/movie_fixture.h"
 #include "support/test_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -56,14 +60,14 @@ protected:
     void movie(const std::string& name) { ASSERT_TRUE(movie_fixture::writeMovie(data.path() + name, kMovie)); }
 
     // Starts a headless run with this input script, ready for a screen.
-    void start(const std::string& script) {
+    void start(const std::string& script, int windowWidth = 960) {
         plat::headless::Options options;
         options.script = script + "5000 end\n";
         options.shotFolder = shots.path();
         plat::headless::configure(options);
         plat::init(plat::Backend::Headless);
         plat::createTimer(60);
-        plat::openDisplay({960, 600, false, false});
+        plat::openDisplay({windowWidth, 600, false, false});
         plat::setCanvas(960, 640);
         appData = data.path();
         screen = kScreenTitles;
@@ -251,6 +255,37 @@ TEST_F(MovieScreens, TutorialMissingReturnsToTheOptionsWithAMessage) {
         EXPECT_LE(r.ticks, c.maxTicks);
         plat::shutdown();
     }
+}
+
+// The message stands in the middle of the window, in the narrow window as in the wide.
+TEST_F(MovieScreens, TheTutorialsMissingMessageIsCentredOnTheWindow) {
+    struct Case {
+        const char* what;
+        int mode, width;
+    };
+    const int modeBefore = optFullscreen;
+    for (const Case& c : {Case{"the 800 by 600 window", 0, 800}, Case{"the wide window", 2, 960}}) {
+        SCOPED_TRACE(c.what);
+        optFullscreen = c.mode;
+        start("20 shot message\n40 press Escape\n", c.width);
+        RegisterFonts();
+        LoadFonts();
+        run([] { Reset_WDL(); });
+        plat::RgbaPixels shot;
+        bool hasAlpha = false;
+        ASSERT_TRUE(plat::readPng(shots.path() + "message.png", shot, hasAlpha));
+        // The white line's ink, in the rows of the window it is written on.
+        int left = shot.width, right = -1;
+        for (int y = 240; y < 300; ++y)
+            for (int x = 0; x < shot.width; ++x) {
+                const std::uint8_t* p = &shot.bytes[(std::size_t(y) * shot.width + std::size_t(x)) * 4];
+                if (p[0] > 230 && p[1] > 230 && p[2] > 230) left = std::min(left, x), right = std::max(right, x);
+            }
+        ASSERT_GE(right, 0) << "no message";
+        EXPECT_NEAR((left + right) / 2.0, c.width / 2.0, 2.0);
+        plat::shutdown();
+    }
+    optFullscreen = modeBefore;
 }
 
 TEST_F(MovieScreens, AMovieThatNeverReportsItsEndStillEnds) {

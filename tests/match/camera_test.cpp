@@ -2,6 +2,7 @@
 // front floors without leaving the floor picture, comes back when he climbs in, and is
 // the drawing's alone: a match runs the same, tick for tick, drawn or not while it pans.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ TEST_F(Camera, FollowsThePlayerOutOfTheRingWithinTheFloorAndComesBack) {
     };
     const Case cases[] = {
         {"in the ring", 190, 300, 1, 1, 271, 0},
+        {"in the ring's far corner", -200, 180, 1, 1, 271, 0},
+        {"counted inside the ring, but out past its left ropes", -290, 250, 1, 1, 360, 0},
         {"backstage, before his entrance", -650, 190, 0, 0, 271, 0},
         {"on the front floor before the ring: the camera looks down", 0, 450, 0, 1, 271, -112},
         {"at the front edge of the front floor", 0, 555, 0, 1, 271, -217},
@@ -92,8 +95,8 @@ TEST_F(Camera, FollowsThePlayerOutOfTheRingWithinTheFloorAndComesBack) {
         EXPECT_NEAR(cam, c.wantCam, 0.5f);
         EXPECT_EQ(camY, c.wantRow);
         if (c.out == 1) {
-            EXPECT_GE(cam + wX[1], 80.0f) << "he is in view";
-            EXPECT_LE(cam + wX[1], kViewColumns - 80.0f) << "he is in view";
+            EXPECT_GE(cam + wX[1], 65.0f) << "he is in view";
+            EXPECT_LE(cam + wX[1], kViewColumns - 65.0f) << "he is in view";
         }
         // Back into the ring, the camera comes back to rest on it.
         stand(1, 0, 250, 1);
@@ -179,29 +182,202 @@ TEST_F(Camera, PansSmoothlyAndStandsStillWhilePaused) {
     cam = before;
     for (int t = 0; t < 3; ++t) MoveCamera(1);
     EXPECT_NEAR(cam - before, inOne, 1.0f);
+    // The first frame drawn after many undrawn ones (a screenshot of a run that is not
+    // drawn) catches up on them all: the camera is where it would be had they been drawn.
+    MoveCamera(600);
+    const float caughtUp = cam;
+    settle();
+    EXPECT_NEAR(caughtUp, cam, 0.5f);
 }
 
-TEST_F(Camera, FollowsTheFirstPlayerElseTheFirstWrestlerOutOfTheRing) {
+TEST_F(Camera, FollowsTheFirstPlayerWhoseManIsStillInTheMatch) {
     struct Case {
         const char* what;
         int control1, control2, focus;
-        int out2Inside;   // slot 2 in the ring (1) or on the floor (0)
+        int state1, state2;   // pMatchState
         int want;
     };
     const Case cases[] = {
-        {"the player camfoc names", 1, 0, 1, 1, 1},
-        {"camfoc is the computer's: the first player", 0, 2, 1, 1, 2},
-        {"no player: the first wrestler out of the ring", 0, 0, 1, 0, 2},
-        {"no player and everyone in the ring: nobody", 0, 0, 1, 1, 0},
+        {"the player camfoc names", 1, 0, 1, kSlotTakingPart, kSlotTakingPart, 1},
+        {"camfoc is the computer's: the first player", 0, 2, 1, kSlotTakingPart, kSlotTakingPart, 2},
+        {"before the bell", 1, 0, 1, 0, 0, 1},
+        {"no player: nobody, the action instead", 0, 0, 1, kSlotTakingPart, kSlotTakingPart, 0},
+        {"the player's man eliminated: nobody", 1, 0, 1, kSlotOut, kSlotTakingPart, 0},
+        {"the first player's man eliminated: the second player", 1, 2, 1, kSlotOut, kSlotTakingPart, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pControl[1] = c.control1;
         pControl[2] = c.control2;
         camfoc = c.focus;
-        stand(2, 100, 250, c.out2Inside);
+        pMatchState[1] = c.state1;
+        pMatchState[2] = c.state2;
         EXPECT_EQ(CameraFocus(), c.want);
     }
+    pMatchState[1] = pMatchState[2] = 0;
+}
+
+namespace {
+
+// Whether the camera shows slot s whole: his figure across, from his head to his soles.
+bool wholeInView(int s) {
+    const float x = cam + wX[s], y = camY + pY[s];
+    return x - 65 >= 0 && x + 65 <= kViewColumns && y - 56 >= 0 && y + 60 <= kViewRows;
+}
+
+}  // namespace
+
+// With nobody to follow the camera shows the fight: the men of the last blow or hold
+// first, then whoever else fits with them; from the ring at rest it moves no more than
+// it must.
+TEST_F(Camera, WithNoPlayersManToFollowItFollowsTheAction) {
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+        std::vector<int> shown, notShown;
+        bool atRest;
+    };
+    const Case cases[] = {
+        {"everyone in the ring", [] {}, {1, 2}, {}, true},
+        {"both out on the left floor, trading blows",
+         [] {
+             stand(1, -620, 300, 0);
+             stand(2, -570, 300, 0);
+             pHurting[1] = 2;
+         },
+         {1, 2}, {}, false},
+        {"the fight down on the front floor, a third man lying in the ring",
+         [] {
+             stand(1, 40, 540, 0);
+             stand(2, 80, 545, 0);
+             stand(3, 0, 250, 1);
+             pGrappling[2] = 1;
+         },
+         {1, 2}, {3}, false},
+        {"a pin at the far end of the left floor, in the close view: as far as the floor goes",
+         [] {
+             SpecialView();
+             stand(1, -800, 270, 0);
+             stand(2, -800, 268, 0);
+             pPinning[1] = 2;
+         },
+         {1, 2}, {}, false},
+        {"the last blow far to the left, a man alone far to the right: the blow",
+         [] {
+             stand(1, -700, 300, 0);
+             stand(2, -650, 300, 0);
+             stand(3, 650, 300, 0);
+             pPinning[2] = 1;
+         },
+         {1, 2}, {3}, false},
+        {"no blow yet: the ring's men first, the man on the floor if he fits with them",
+         [] {
+             stand(3, -250, 300, 0);
+         },
+         {1, 2, 3}, {}, false},
+        {"an eliminated man on the floor is no longer in the fight",
+         [] {
+             stand(3, 600, 300, 0);
+             pMatchState[3] = kSlotOut;
+         },
+         {1, 2}, {3}, true},
+        {"a player's man eliminated out on the floor: the others' fight",
+         [] {
+             pControl[3] = 1;
+             camfoc = 3;
+             stand(3, 600, 300, 0);
+             pMatchState[3] = kSlotOut;
+             stand(1, -600, 300, 0);
+             stand(2, -560, 300, 0);
+             pSubmitting[1] = 2;
+         },
+         {1, 2}, {3}, false},
+        {"the last blow on one side, as many more men on the other: the men",
+         [] {
+             no_plays = no_wrestlers = 8;
+             stand(1, -700, 300, 0);
+             stand(2, -660, 300, 0);
+             pHurting[1] = 2;
+             for (int s = 3; s <= 8; ++s) stand(s, 400 + 30 * (s - 3), 300, 0);
+         },
+         {3, 4, 5, 6, 7, 8}, {1, 2}, false},
+        {"the last blow on one side, fewer men on the other: the blow",
+         [] {
+             no_plays = no_wrestlers = 7;
+             stand(1, -700, 300, 0);
+             stand(2, -660, 300, 0);
+             pHurting[1] = 2;
+             for (int s = 3; s <= 7; ++s) stand(s, 400 + 30 * (s - 3), 300, 0);
+         },
+         {1, 2}, {3, 4, 5, 6, 7}, false},
+        {"waiting backstage for their entrances",
+         [] {
+             stand(1, -700, 190, 0);
+             stand(2, -700, 190, 0);
+             pOutTim[1] = pOutTim[2] = 300;
+         },
+         {}, {1, 2}, true},
+        {"in a singles match, two men out on the apron are",
+         [] {
+             const ApronPosition& corner = ApronPositions()[0];
+             stand(1, corner.waitX, corner.waitY, 1);
+             stand(2, corner.waitX + 30, corner.waitY, 1);
+             pAnim[1] = pAnim[2] = corner.firstAnim + kApronWait;
+         },
+         {1, 2}, {}, false},
+        {"a tag partner waiting on the apron is not in the fight",
+         [] {
+             teams = kTagTeams;
+             const ApronPosition& corner = ApronPositions()[0];
+             stand(3, corner.waitX, corner.waitY, 1);
+             pAnim[3] = corner.firstAnim + kApronWait;
+         },
+         {1, 2}, {3}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearMatchState();
+        NormalView();
+        paused = 0;
+        no_plays = no_wrestlers = 3;
+        stand(1, 0, 250, 1);
+        stand(2, 100, 250, 1);
+        stand(3, 60, 240, 1);
+        c.place();
+        settle();
+        for (int s : c.shown) EXPECT_TRUE(wholeInView(s)) << "slot " << s << " out of view";
+        for (int s : c.notShown) EXPECT_FALSE(wholeInView(s)) << "slot " << s << " in view";
+        if (c.atRest) {
+            EXPECT_EQ(cam, 271.0f);
+            EXPECT_EQ(camY, 0.0f);
+        }
+    }
+    teams = 0;
+}
+
+// A blow or hold is followed for as long as it lasts, though another starts elsewhere;
+// once it is over, the camera goes to the next one.
+TEST_F(Camera, StaysWithABlowOrHoldUntilItIsOver) {
+    ClearMatchState();
+    NormalView();
+    paused = 0;
+    no_plays = no_wrestlers = 4;
+    stand(1, -650, 300, 0);
+    stand(2, -610, 300, 0);
+    stand(3, 560, 300, 0);
+    stand(4, 600, 300, 0);
+    pGrappling[1] = 2;
+    settle();
+    EXPECT_TRUE(wholeInView(1) && wholeInView(2));
+    pHurting[3] = 4;
+    settle();
+    EXPECT_TRUE(wholeInView(1) && wholeInView(2)) << "the hold goes on: the camera stays with it";
+    EXPECT_EQ(camActionBy, 1);
+    pGrappling[1] = 0;
+    settle();
+    EXPECT_TRUE(wholeInView(3) && wholeInView(4)) << "the hold is over: to the blow on the right";
+    EXPECT_EQ(camActionBy, 3);
+    EXPECT_EQ(camActionOn, 4);
 }
 
 TEST_F(Camera, AWrestlerAtTheFrontEdgeOfTheFloorIsDrawnWhollyInView) {

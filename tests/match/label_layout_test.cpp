@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "match/draw/arena_drawing.h"
+#include "match/draw/head_up_display.h"
 #include "match/draw/label_layout.h"
 #include "match/draw/slot_meters.h"
 #include "platform/display.h"
@@ -17,6 +18,7 @@
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"
+#include "state/anim_numbers.h"
 #include "state/slots.h"
 #include "state/teams.h"
 #include "support/headless_session.h"
@@ -31,7 +33,8 @@ constexpr LabelBox box(int left, int top, int width, int height) { return {left,
 void expectApart(const std::vector<LabelRequest>& placed, const std::vector<LabelRequest>& obstacles) {
     for (size_t a = 0; a < placed.size(); ++a) {
         for (size_t b = a + 1; b < placed.size(); ++b)
-            EXPECT_FALSE(placed[a].box.overlaps(placed[b].box)) << "labels " << a << " and " << b << " overlap";
+            EXPECT_FALSE(placed[a].box.grown(kLabelGapAcross - 1, kLabelGap - 1).overlaps(placed[b].box))
+                << "labels " << a << " and " << b << " overlap or touch";
         for (size_t f = 0; f < obstacles.size(); ++f) {
             if (obstacles[f].owner >= 0 && obstacles[f].owner == placed[a].owner) continue;
             EXPECT_FALSE(placed[a].box.overlaps(obstacles[f].box)) << "label " << a << " on obstacle " << f;
@@ -39,49 +42,82 @@ void expectApart(const std::vector<LabelRequest>& placed, const std::vector<Labe
     }
 }
 
+constexpr LabelBox kView{0, 0, 542, 410};
+
+std::vector<LabelRequest> movedBy(const std::vector<LabelRequest>& labels, const std::vector<LabelMove>& moves) {
+    std::vector<LabelRequest> placed;
+    for (size_t n = 0; n < labels.size(); ++n)
+        placed.push_back({labels[n].box.moved(moves[n].dx, moves[n].dy), labels[n].owner});
+    return placed;
+}
+
 }  // namespace
 
-TEST(LabelLayout, LabelsMoveUpTheLeastTheyMustToCoverNoLabelAndNoFace) {
+TEST(LabelLayout, LabelsMoveTheLeastTheyMustToCoverNoLabelAndNoFace) {
     struct Case {
         const char* what;
         std::vector<LabelRequest> labels;
         std::vector<LabelRequest> obstacles;
-        std::vector<int> lifts;
+        LabelBox view;
+        std::vector<LabelMove> moves;
     };
     const Case cases[] = {
-        {"alone, at its own place", {{box(100, 200, 50, 20), -1}}, {}, {0}},
-        {"three at one place stack", {{box(100, 200, 50, 20)}, {box(100, 200, 50, 20)}, {box(100, 200, 50, 20)}}, {},
-         {0, 20, 40}},
-        {"side by side, apart already", {{box(100, 200, 50, 20)}, {box(150, 200, 50, 20)}}, {}, {0, 0}},
-        {"half over another clears it", {{box(100, 200, 50, 20)}, {box(120, 210, 50, 20)}}, {}, {0, 30}},
-        {"over another's face: above it", {{box(100, 200, 50, 20), 1}}, {{box(90, 150, 20, 20), 1}, {box(110, 210, 24, 19), 2}},
-         {10}},
-        {"its own face may be covered", {{box(100, 200, 50, 20), 2}}, {{box(110, 210, 24, 19), 2}}, {0}},
-        {"nobody's may not", {{box(100, 200, 50, 20), 2}}, {{box(110, 210, 24, 19), -1}}, {10}},
+        {"alone, at its own place", {{box(100, 200, 50, 20), -1}}, {}, kView, {{0, 0}}},
+        {"three at one place stack, a few rows apart",
+         {{box(100, 200, 50, 20)}, {box(100, 200, 50, 20)}, {box(100, 200, 50, 20)}}, {}, kView,
+         {{0, 0}, {0, 23}, {0, 46}}},
+        {"side by side, apart already", {{box(100, 200, 50, 20)}, {box(160, 200, 50, 20)}}, {}, kView,
+         {{0, 0}, {0, 0}}},
+        {"side by side and touching: a few steps aside", {{box(100, 200, 50, 20)}, {box(150, 200, 50, 20), -1, 12}}, {},
+         kView, {{0, 0}, {12, 0}}},
+        {"half over another, with no reach: above it", {{box(100, 200, 50, 20)}, {box(120, 210, 50, 20)}}, {}, kView,
+         {{0, 0}, {0, 33}}},
+        {"a little aside rather than a floor up", {{box(100, 200, 50, 20)}, {box(144, 200, 50, 20), -1, 16}}, {}, kView,
+         {{0, 0}, {16, 0}}},
+        {"over another's face: above it",
+         {{box(100, 200, 50, 20), 1}},
+         {{box(90, 150, 20, 20), 1}, {box(110, 210, 24, 19), 2}},
+         kView,
+         {{0, 10}}},
+        {"its own face may be covered", {{box(100, 200, 50, 20), 2}}, {{box(110, 210, 24, 19), 2}}, kView, {{0, 0}}},
+        {"nobody's may not", {{box(100, 200, 50, 20), 2}}, {{box(110, 210, 24, 19), -1}}, kView, {{0, 10}}},
         {"a face over another: above both",
          {{box(100, 200, 50, 20), 1}},
          {{box(110, 205, 24, 25), 2}, {box(110, 170, 24, 20), 3}},
-         {50}},
+         kView,
+         {{0, 50}}},
+        {"hanging past the view's left edge: brought in whole", {{box(-20, 200, 50, 20)}}, {}, kView, {{20, 0}}},
+        {"past its right edge", {{box(530, 200, 50, 20)}}, {}, kView, {{-38, 0}}},
+        {"no room above the second: down over its own man", {{box(100, 200, 50, 20)}, {box(100, 200, 50, 20)}}, {},
+         {0, 190, 542, 410}, {{0, 0}, {0, -23}}},
+        {"a line of the display over a tower: it goes up past it",
+         {{box(100, 60, 50, 20)}, {box(100, 60, 50, 20)}}, {{box(90, 26, 80, 18), -1}}, kView, {{0, 0}, {0, 54}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<int> lifts = LayOutLabels(c.labels, c.obstacles, 0);
-        EXPECT_EQ(lifts, c.lifts);
-        std::vector<LabelRequest> placed;
-        for (size_t n = 0; n < c.labels.size(); ++n) placed.push_back({c.labels[n].box.raised(lifts[n]), c.labels[n].owner});
-        expectApart(placed, c.obstacles);
+        const std::vector<LabelMove> moves = LayOutLabels(c.labels, c.obstacles, c.view);
+        ASSERT_EQ(moves.size(), c.moves.size());
+        for (size_t n = 0; n < moves.size(); ++n) {
+            EXPECT_EQ(moves[n].dx, c.moves[n].dx) << "label " << n;
+            EXPECT_EQ(moves[n].dy, c.moves[n].dy) << "label " << n;
+        }
+        expectApart(movedBy(c.labels, moves), c.obstacles);
     }
 }
 
-TEST(LabelLayout, WithNoRoomAboveALabelStaysOnTheCanvasWhereItCoversLeast) {
-    // Crowded against the top: the third label cannot go higher than row 0, and takes the
-    // place that covers the least of the two before it.
+TEST(LabelLayout, WithNoFreePlaceALabelStaysInTheViewWhereItCoversLeast) {
+    // Crowded into a view that holds two: the third can go neither above row 0 nor below
+    // row 60, and takes the place that covers the least of the two before it.
+    const LabelBox view{0, 0, 50, 60};
     const std::vector<LabelRequest> labels = {{box(0, 25, 50, 20)}, {box(0, 25, 50, 20)}, {box(0, 25, 50, 20)}};
-    const std::vector<int> lifts = LayOutLabels(labels, {}, 0);
-    EXPECT_EQ(lifts[0], 0);
-    EXPECT_EQ(lifts[1], 20);
-    EXPECT_LE(lifts[2], 25);
-    EXPECT_GE(25 - lifts[2], 0) << "above the canvas";
+    const std::vector<LabelMove> moves = LayOutLabels(labels, {}, view);
+    EXPECT_EQ(moves[0], (LabelMove{0, 0}));
+    EXPECT_EQ(moves[1], (LabelMove{0, 23}));
+    const LabelBox third = labels[2].box.moved(moves[2].dx, moves[2].dy);
+    EXPECT_GE(third.top, 0) << "above the view";
+    EXPECT_LE(third.bottom, 60) << "below it";
+    const int covered = third.overlapArea(labels[0].box) + third.overlapArea(labels[1].box.raised(23));
+    EXPECT_LT(covered, 50 * 20) << "it covers less than at its own place";
 }
 
 namespace {
@@ -131,10 +167,28 @@ protected:
         pBodyZ[s] = pZ[s];
     }
     static constexpr Part kStandingHead{3, -46}, kStandingBody{2, -14};
+    // A tag match of these four: 1 and 3 against 2 and 4, 1 and 2 the legal men, free to
+    // act.
+    struct Spot {
+        float x, y;
+        const char* name;
+    };
+    static void tagMatch(const Spot (&at)[4]) {
+        teams = kTagTeams;
+        for (int s = 1; s <= 4; ++s) {
+            wrestler(s, at[s - 1].x, at[s - 1].y, at[s - 1].name);
+            pTeam[s] = 2 - s % 2;
+        }
+        tmLegal[1] = 1;
+        tmLegal[2] = 2;
+        pChaosTim[1] = pChaosTim[2] = 50;
+    }
     // The press slam's victim overhead: 92 over the holder's depth and a layer in front,
     // lying across his hands.
     static constexpr float kPressedUp = 92;
     static constexpr Part kPressedHead{44, 18}, kPressedBody{15, 30};
+    // Lying on the mat across each other: the heads at either end, low by the mat.
+    static constexpr Part kPinnerHead{-40, 28}, kPinnedHead{42, 34}, kLyingBody{0, 32};
 
     std::unique_ptr<HeadlessSession> session_;
 };
@@ -176,25 +230,46 @@ TEST_F(CrowdedMeters, NoTwoOverlapAndNoneCoversAnotherWrestlersFace) {
          }},
         {"a tag match: the legal men locked up, the partners by them",
          [] {
-             teams = kTagTeams;
-             wrestler(1, -15, 240, "Rex Hammond");
-             wrestler(2, 15, 240, "Sable Kade");
-             wrestler(3, -40, 250, "Dusty Vale");
-             wrestler(4, 40, 232, "Marco Bell");
-             pTeam[1] = pTeam[3] = 1;
-             pTeam[2] = pTeam[4] = 2;
-             tmLegal[1] = 1;
-             tmLegal[2] = 2;
-             pChaosTim[1] = pChaosTim[2] = 50;
+             tagMatch({{-15, 240, "Rex Hammond"}, {15, 240, "Sable Kade"}, {-40, 250, "Dusty Vale"},
+                       {40, 232, "Marco Bell"}});
+         }},
+        {"a pin: the pinner in special mode across the pinned man",
+         [] {
+             wrestler(1, -10, 262, "Dusty Vale");
+             wrestler(2, 0, 260, "Sable Kade");
+             pose(1, kPinnerHead, kLyingBody);
+             pose(2, kPinnedHead, kLyingBody);
+             pSpecial[1] = 1;
+         }},
+        {"a tag match's partner waiting on the apron past the view's left edge, another on the right",
+         [] {
+             tagMatch({{0, 240, "Rex Hammond"}, {30, 240, "Sable Kade"}, {-290, 205, "Bartholomew Quinceworth"},
+                       {290, 205, "Marco Bell"}});
+             pChaosTim[3] = 50;
+             pAnim[3] = kFirstAnimApron;
+         }},
+        {"an eight-man battle royal bunched in the ring, the camera down on the front floor under the clock "
+         "and the count of those left",
+         [] {
+             matchtype = kTypeElimination;
+             no_wrestlers = guysleft = 8;
+             camY = -150;
+             const char* names[] = {"Rex Hammond", "Sable Kade", "Dusty Vale", "Marco Bell",
+                                    "Ivo Brannigan", "Dax Corrigan", "Tobias Ferro", "Kato Renfield"};
+             for (int s = 1; s <= 8; ++s) wrestler(s, -60 + 15 * (s % 5), 236 + 4 * (s % 3), names[s - 1]);
+             pMatchState[5] = kSlotOut;
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CreateSlotArrays();
         CreateTeamArrays();
+        CreateMatchStateArrays();
         no_plays = 0;
         teams = 0;
+        matchtype = 0;
         matchstate = 1;
+        camY = 0;
         c.place();
         const std::vector<PlacedMeters> placed = LayOutMeters();
         ASSERT_EQ(int(placed.size()), no_plays) << "every wrestler shows his meters";
@@ -203,8 +278,43 @@ TEST_F(CrowdedMeters, NoTwoOverlapAndNoneCoversAnotherWrestlersFace) {
             labels.push_back({p.box, p.slot});
             EXPECT_FALSE(p.box.empty()) << "slot " << p.slot << " shows nothing";
             EXPECT_GE(p.box.top, 0) << "slot " << p.slot << " above the canvas";
+            EXPECT_GE(p.box.left, 0) << "slot " << p.slot << " cut by the view's left edge";
+            EXPECT_LE(p.box.right, 542) << "slot " << p.slot << " cut by its right edge";
         }
-        expectApart(labels, FiguresInView());
+        std::vector<LabelRequest> kept = FiguresInView();
+        for (const LabelBox& line : HeadUpDisplayBoxes()) kept.push_back({line, -1});
+        expectApart(labels, kept);
+    }
+    camY = 0;
+}
+
+// Whatever a tag says, it hangs over the name of the man it is about; a name alone is no
+// tag, and the name an entrance shows is the tag itself.
+TEST_F(CrowdedMeters, ATagComesWithTheNameOfItsOwnMan) {
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::vector<std::string> pinner, pinned;
+    };
+    const Case cases[] = {
+        {"nothing to say: the names", [] {}, {"Dusty Vale"}, {"Sable Kade"}},
+        {"the pinner in special mode", [] { pSpecial[1] = 1; }, {"SPECIAL!", "Dusty Vale"}, {"Sable Kade"}},
+        {"the pinned man badly hurt", [] { pInjured[2] = 2; }, {"Dusty Vale"}, {"INJURED!", "Sable Kade"}},
+        {"both on their entrances", [] { pOutTim[1] = pOutTim[2] = 100; }, {"Dusty Vale"}, {"Sable Kade"}},
+        {"one eliminated", [] { pMatchState[2] = kSlotOut; }, {"Dusty Vale"}, {"ELIMINATED!", "Sable Kade"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CreateSlotArrays();
+        CreateMatchStateArrays();
+        no_plays = 0;
+        wrestler(1, -10, 262, "Dusty Vale");
+        wrestler(2, 0, 260, "Sable Kade");
+        c.set();
+        const std::vector<PlacedMeters> placed = LayOutMeters();
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(placed[0].texts, c.pinner);
+        EXPECT_EQ(placed[1].texts, c.pinned);
     }
 }
 

@@ -32,6 +32,7 @@ constexpr int kLockFrame = 700, kHeldFrame = 710;
 constexpr float kHeldApart = 30;
 constexpr int kPressHoldFrame = 919, kPressedFrame = 887;
 constexpr float kPressedUp = 92;
+constexpr int kPinFrame = 480, kPinnedFrame = 450;
 
 void lockUp() {
     PlaceFigure(1, {7, 7, 7, -15, 250, 0, kLockFrame, 0, "Rex Hammond"});
@@ -64,6 +65,16 @@ void tagMatchLegalMan() {
     pChaosTim[3] = pChaosTim[4] = 0;   // the partners came in without the tag: told to get out
 }
 
+// A pin: the pinner in special mode lying across the pinned man, just in front of him,
+// and the referee down beside them to count.
+void pinInSpecialMode() {
+    PlaceFigure(1, {22, 22, 22, -10, 262, 0, kPinFrame, 0, "Dusty Vale"});
+    PlaceFigure(2, {13, 13, 13, 0, 260, 0, kPinnedFrame, 0, "Sable Kade"});
+    PlaceFigure(3, {67, 63, 50, 60, 250, 1, Stance[1], 1, "Referee"});
+    pSpecial[1] = 1;
+    pHealth[2] = 40;
+}
+
 void fourWayEntrances() {
     matchstate = 0;
     // The first man in the ring, the second walking in from the side of the hall, the
@@ -90,6 +101,7 @@ TEST(LabelLook, LabelsWhereWrestlersCrowdEachOther) {
     const Scene scenes[] = {{"lock-up", lockUp},
                             {"special-lift", liftedVictimInSpecialMode},
                             {"tag-legal", tagMatchLegalMan},
+                            {"pin-special", pinInSpecialMode},
                             {"four-way-entrances", fourWayEntrances}};
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);

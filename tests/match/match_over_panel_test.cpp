@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "match/draw/arena_drawing.h"
 #include "match/draw/head_up_display.h"
+#include "match/draw/label_layout.h"
+#include "match/draw/slot_tags.h"
 #include "match/draw/match_over_panel.h"
 #include "match/draw/outline.h"
 #include "match/draw/victory_quotes.h"
@@ -17,7 +20,10 @@
 #include "state/image_catalogue.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/options.h"
 #include "state/promos.h"
+#include "state/result_panel_layout.h"
+#include "state/roster.h"
 #include "state/slots.h"
 #include "state/teams.h"
 #include "support/headless_session.h"
@@ -33,13 +39,32 @@ struct Line {
     int y;
     std::string text;
     int r, g, b;
+    bool outlined = true;   // else plain, as the quote is written
 };
 
 void drawLines(const std::vector<Line>& lines) {
     for (const Line& l : lines) {
         setfont(*l.font);
-        Outline(l.text, 271, l.y, 0, 0, 0, l.r, l.g, l.b);
+        if (l.outlined) {
+            Outline(l.text, 271, l.y, 0, 0, 0, l.r, l.g, l.b);
+        } else {
+            color(l.r, l.g, l.b);
+            text(271, l.y, l.text, 1, 1);
+        }
     }
+}
+
+// The prompt to leave on its dark plate, as a player sees it.
+void drawPrompt() {
+    const std::string prompt = "Press RETURN/ESC to proceed.";
+    setfont(font1);
+    const int w = plat::textWidth(prompt) + 2 * result_panel::kPromptMarginX;
+    const int h = plat::textHeight(prompt) + 2 * result_panel::kPromptMarginY;
+    plat::setAlpha(0.7f);
+    color(0, 0, 0);
+    Rect(textalign(271, w, 1), textalign(result_panel::kPromptY, h, 1), w, h, 1);
+    plat::setAlpha(1.0f);
+    Outline(prompt, 271, result_panel::kPromptY, 0, 0, 0, 255, 255, 255);
 }
 
 class Overlay : public ::testing::Test {
@@ -47,7 +72,8 @@ protected:
     void SetUp() override {
         CreateSlotArrays();
         CreateTeamArrays();
-        cam = 271;
+        optFullscreen = 0;
+        NormalView();
         paused = 0;
         matchstate = 1;
         matchtype = kTypeFirstFall;
@@ -94,8 +120,8 @@ TEST_F(Overlay, TheHeadUpDisplayShowsTheClockAndTheMatchCounters) {
         {"the leader of a singles last-fall match", [] { matchtype = kTypeLastFall, leader = 2, rSecs = 30; },
          {{&font1, 8, "0 : 30", 255, 255, 255}, {&font1, 26, "Ivo Brannigan is leading", 255, 255, 0}}},
         {"ended by the time limit: a red clock", [] { matchstate = 2, matchtype = 0, timelim = 5, rMins = 5; },
-         {{&font1, 8, "5 : 00", 255, 0, 0}, {&font3, 50, "SEGMENT OVER!", 255, 0, 0},
-          {&font1, 220, "You are free to leave (Press RETURN/ESC).", 255, 255, 255}}},
+         {{&font1, 8, "5 : 00", 255, 0, 0}, {&font3, result_panel::kHeadingY, "SEGMENT OVER!", 255, 0, 0},
+          {&font1, result_panel::kNobodyY, "You are free to leave (Press RETURN/ESC).", 255, 255, 255}}},
     };
     HeadlessSession session(2 * 271, 410);   // the match view puts canvas x 271 on the window's centre
     loadGameFonts();
@@ -108,37 +134,179 @@ TEST_F(Overlay, TheHeadUpDisplayShowsTheClockAndTheMatchCounters) {
     }
 }
 
+// The lines of a running match never stand on each other: a warning shown with a
+// counter goes under it.
+TEST_F(Overlay, TheRunningMatchsLinesStandApart) {
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"the clock alone", [] { rMins = 3; }, 1},
+        {"paused: nothing", [] { paused = 1; }, 0},
+        {"the count of those left and the last minute's warning",
+         [] { matchtype = kTypeElimination, no_wrestlers = 4, guysleft = 3, timelim = 10, rMins = 9, rSecs = 4; }, 3},
+        {"a leader, the gas and the blast all in one minute",
+         [] { matchtype = kTypeLastFall, leader = 2, gastim = blasttim = 4, rMins = 3, rSecs = 1; }, 4},
+    };
+    HeadlessSession session(2 * 271, 410);
+    loadGameFonts();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.set();
+        const std::vector<LabelBox> boxes = HeadUpDisplayBoxes();
+        ASSERT_EQ(boxes.size(), c.lines);
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                // Two warnings of one minute share their row, as they always did.
+                if (boxes[a].top == boxes[b].top && a > 0) continue;
+                // The outlines' edge pixels may touch.
+                EXPECT_FALSE(boxes[a].grown(0, -1).overlaps(boxes[b].grown(0, -1))) << "lines " << a << " and " << b;
+            }
+    }
+}
+
 TEST_F(Overlay, TheResultPanelNamesTheWinnerOrNobody) {
+    using namespace result_panel;
     struct Case {
         const char* what;
         int type, teamsKind, winnerSlot;
         std::vector<Line> lines;
+        bool prompt;
     };
-    const std::string prompt = "Press RETURN/ESC to proceed.";
+    const std::string quote = VictoryQuote(1);
     const Case cases[] = {
         {"a singles winner", kTypeFirstFall, 0, 2,
-         {{&font3, 50, "MATCH OVER!", 255, 0, 0}, {&font1, 70, "Ivo Brannigan won this contest!", 255, 255, 255},
-          {&font1, 400, prompt, 255, 255, 255}}},
+         {{&font3, kHeadingY, "MATCH OVER!", 255, 0, 0},
+          {&font1, kResultY, "Ivo Brannigan won this contest!", 255, 255, 255},
+          {&font1, kQuoteY, quote, 0, 0, 0, false}},
+         true},
         {"a team winner", kTypeElimination, 1, 2,
-         {{&font3, 50, "MATCH OVER!", 255, 0, 0}, {&font1, 70, "Ivo Brannigan's team won this contest!", 255, 255, 255},
-          {&font1, 400, prompt, 255, 255, 255}}},
+         {{&font3, kHeadingY, "MATCH OVER!", 255, 0, 0},
+          {&font1, kResultY, "Ivo Brannigan's team won this contest!", 255, 255, 255},
+          {&font1, kQuoteY, quote, 0, 0, 0, false}},
+         true},
         {"nobody won", kTypeMostFalls, 0, 0,
-         {{&font3, 50, "MATCH OVER!", 255, 0, 0}, {&font3, 220, "Nobody won this contest.", 255, 255, 255},
-          {&font1, 400, prompt, 255, 255, 255}}},
+         {{&font3, kHeadingY, "MATCH OVER!", 255, 0, 0}, {&font3, kNobodyY, "Nobody won this contest.", 255, 255, 255}},
+         true},
+        {"a segment", 0, 0, 0,
+         {{&font3, kHeadingY, "SEGMENT OVER!", 255, 0, 0},
+          {&font1, kNobodyY, "You are free to leave (Press RETURN/ESC).", 255, 255, 255}},
+         false},
     };
     HeadlessSession session(2 * 271, 410);   // the match view puts canvas x 271 on the window's centre
     loadGameFonts();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
+        pChar[2] = 0;
+        const int head = charHead1[0];
+        charHead1[0] = 1;
         matchstate = 2;
         matchtype = c.type;
         teams = c.teamsKind;
         winner = c.winnerSlot;
-        // The quote is drawn in black: on the cleared canvas only the lines show.
         const Frame drawn = frameOf(MatchOverPanel);
-        EXPECT_EQ(differences(drawn, frameOf([&] { drawLines(c.lines); })), 0);
+        EXPECT_EQ(differences(drawn, frameOf([&] {
+                      drawLines(c.lines);
+                      if (c.prompt) drawPrompt();
+                  })),
+                  0);
+        // A match that ends while someone is in special mode shows the same panel: it is
+        // laid out for the normal view, which it puts back first.
+        EXPECT_EQ(differences(drawn, frameOf([] {
+                      SpecialView();
+                      MatchOverPanel();
+                  })),
+                  0);
+        NormalView();
+        charHead1[0] = head;
     }
+}
+
+// Everything on the panel fits: each text in the room kept for it, the parts one under
+// the other without touching, all within the view under the clock, and every text the
+// game writes over the arena either on the plate, which hides the crowd and its fans'
+// signs, or below the signs.
+TEST_F(Overlay, TheResultPanelsPartsFitTogetherClearOfTheCrowdsSigns) {
+    using namespace result_panel;
+    HeadlessSession session(2 * 271, 410);
+    loadGameFonts();
+    struct Part {
+        std::string what;
+        LabelBox box;
+        int room;   // the widest it may be
+        bool onThePlate;
+    };
+    auto textPart = [](const std::string& what, plat::Font font, const std::string& t, int y, int room, bool plate) {
+        setfont(font);
+        const int w = plat::textWidth(t), h = plat::textHeight(t);
+        return Part{what, {271 - w / 2 - 1, y - h / 2 - 1, 271 - w / 2 + w + 1, y - h / 2 + h + 1}, room, plate};
+    };
+    // The widest name a wrestler shows, on a team.
+    pName[2] = std::string(kTagNameLength, 'W');
+    winner = 2;
+    matchtype = kTypeFirstFall;
+    teams = 1;
+    std::string widestQuote;
+    for (int head = 1; head <= 66; ++head) {
+        setfont(font1);
+        if (plat::textWidth(VictoryQuote(head)) > plat::textWidth(widestQuote)) widestQuote = VictoryQuote(head);
+    }
+    const int plateTop = kTop + kPlateTop, plateBottom = plateTop + kPlateHeight;
+    // A title line in the banners' font, or the largest smaller one it fits in.
+    auto bannerPart = [&](const std::string& t) {
+        Part p = textPart("a title line", font2, t, kBannerY, kBannerRoom, false);
+        for (plat::Font f : {font3, font1})
+            if (p.box.right - p.box.left > kBannerRoom)
+                p = textPart("a title line", f, t, kBannerY, kBannerRoom, false);
+        return p;
+    };
+    const std::vector<Part> winners = {
+        textPart("the heading", font3, "SEGMENT OVER!", kHeadingY, kTextRoom, true),
+        textPart("the widest result line", font1, ResultLine(), kResultY, kTextRoom, true),
+        {"the portrait's frame", {271 - kPortraitFrame / 2, kPortraitY - kPortraitFrame / 2, 271 + kPortraitFrame / 2,
+                                  kPortraitY + kPortraitFrame / 2}, kTextRoom, true},
+        textPart("the widest quote", font1, widestQuote, kQuoteY, kQuoteRoom, false),
+        textPart("the prompt", font1, "Press RETURN/ESC to proceed.", kPromptY, kTextRoom, false),
+        bannerPart(std::string(kTagNameLength, 'W') + " is the KESTROVA Champion!"),
+    };
+    winner = 0;
+    const std::vector<Part> nobodys = {
+        textPart("the heading", font3, "MATCH OVER!", kHeadingY, kTextRoom, true),
+        textPart("nobody's line", font3, "Nobody won this contest.", kNobodyY, kTextRoom, true),
+        textPart("a segment's line", font1, "You are free to leave (Press RETURN/ESC).", kNobodyY, kTextRoom, true),
+    };
+    // The fans hold their signs up over the back crowd, at most this far down the view.
+    constexpr int kSignsFoot = 140;
+    // The clock's row, at the top of the view.
+    setfont(font1);
+    const int clockFoot = 8 + plat::textHeight("0 : 00") / 2 + 1;
+    for (const std::vector<Part>* panel : {&winners, &nobodys}) {
+        for (size_t n = 0; n < panel->size(); ++n) {
+            const Part& p = (*panel)[n];
+            SCOPED_TRACE(p.what);
+            EXPECT_LE(p.box.right - p.box.left, p.room) << "too wide for its room";
+            EXPECT_GT(p.box.top, clockFoot) << "on the clock";
+            EXPECT_LE(p.box.bottom, 410) << "below the view";
+            if (p.onThePlate) {
+                EXPECT_GE(p.box.top, plateTop);
+                EXPECT_LE(p.box.bottom, plateBottom);
+            } else {
+                EXPECT_GT(p.box.top, kSignsFoot) << "on the crowd's signs";
+            }
+            if (panel == &winners && n + 1 < panel->size()) {
+                EXPECT_LE(p.box.bottom, (*panel)[n + 1].box.top) << "runs into " << (*panel)[n + 1].what;
+            }
+        }
+    }
+    // The belt of a title match stands on the plate beside the portrait.
+    const float beltW = 210 * kBeltScale, beltH = 66 * kBeltScale;
+    EXPECT_GE(271 + kBeltX - beltW / 2, 271 - kPlateWidth / 2 + 4);
+    EXPECT_LE(271 + kBeltX + beltW / 2, 271 - kPortraitFrame / 2 - 20) << "on the laurels";
+    EXPECT_GE(kBeltY - beltH / 2, kResultY + 10);
 }
 
 // The panel picture as the data folder has it: a winner's panel shows the gold portrait
@@ -148,16 +316,17 @@ TEST_F(Overlay, TheResultPanelShowsADrawAsADrawAndTheBannerTheWholeBelt) {
     HeadlessSession session(2 * 271, 410);
     plat::setAutoMidHandle(true);
     loadGameFonts();
-    gWin = plat::loadStrip(dataFolder() + "gfx/winner.png", 500, 280, 0, 2);
+    gWin = plat::loadStrip(dataFolder() + "gfx/winner.png", result_panel::kWidth, result_panel::kHeight, 0, 2);
     gBigBelt1 = plat::loadImage(dataFolder() + "gfx/bigbelt01.png");
     ASSERT_NE(gWin, 0);
     ASSERT_NE(gBigBelt1, 0);
     const std::string shots = binFolder() + "../test-shots/";
     plat::makeFolders(shots);
-    // Gold of the portrait frame, in its band around the portrait (canvas 214..328, 113..227).
+    // Gold of the portrait frame, in its band around the portrait.
     auto goldFrame = [](const Frame& f) {
         int n = 0;
-        for (int y = 113; y < 227; ++y)
+        constexpr int top = result_panel::kPortraitY - result_panel::kPortraitFrame / 2;
+        for (int y = top; y < top + result_panel::kPortraitFrame; ++y)
             for (int x = 214; x < 328; ++x) {
                 const Rgb c = f.at(x, y);
                 n += c.r > 170 && c.g > 120 && c.b < 90;

@@ -92,7 +92,8 @@ TEST_F(Tags, TheLastRuleThatHoldsWins) {
              winner = 3;
          },
          "WINNER!", {0, 0}, {150, 230}, {0, 0}},
-        {"eliminated", [] { pMatchState[1] = 2; }, "ELIMINATED!", {60, 60}, {60, 60}, {60, 60}},
+        {"eliminated: pale, to read on the dark apron", [] { pMatchState[1] = 2; }, "ELIMINATED!", {175, 175}, {175, 175},
+         {185, 185}},
         {"not legal, in the ring",
          [&] {
              tagMatch();

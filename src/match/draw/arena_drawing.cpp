@@ -94,7 +94,7 @@ void showView(int width, int height, int ringCentreX, bool atOnce) {
 
 }  // namespace
 
-void NormalView() { showView(kArenaCanvasWidth, kArenaCanvasHeight, wide(271), true); }
+void NormalView(bool atOnce) { showView(kArenaCanvasWidth, kArenaCanvasHeight, wide(271), atOnce); }
 
 void SpecialView() { showView(kSpecialCanvasWidth, kSpecialCanvasHeight, wide(266), false); }
 
@@ -103,7 +103,7 @@ void DrawArena() {
     // the match: once nobody is, the normal view comes back, keeping the camera's pan as
     // the special view kept it. The whole frame is drawn in the view it takes.
     if (SpecialViewWanted()) SpecialView();
-    else if (camViewHeight == kSpecialCanvasHeight) showView(kArenaCanvasWidth, kArenaCanvasHeight, wide(271), false);
+    else if (camViewHeight == kSpecialCanvasHeight) NormalView(false);
     plat::drawImage(gGround, cam, camY + 300);
     if (optBlood > 0) typ_gore::drawOnGround();
     const float pulse = headPulse();

@@ -17,9 +17,9 @@ constexpr int kSpecialCanvasWidth = 620, kSpecialCanvasHeight = 380;
 // camera's pan.
 void DrawArena();
 
-// The normal match view: canvas 650 by 410, the camera at rest on the ring centre at
-// wide(271), at once.
-void NormalView();
+// The normal match view: canvas 650 by 410 with the ring centre at rest at wide(271);
+// the camera comes back to rest at once, or keeps its pan.
+void NormalView(bool atOnce = true);
 // The closer view of the special mode: canvas 620 by 380 with the ring centre at rest at
 // wide(266); a camera panning after a wrestler keeps its pan. It leaves camfoc alone:
 // the drawing never changes what the ticks read.

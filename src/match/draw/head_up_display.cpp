@@ -1,8 +1,11 @@
 #include "match/draw/head_up_display.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "match/draw/camera.h"
 #include "match/draw/match_over_panel.h"
 #include "match/draw/outline.h"
 #include "platform/display.h"
@@ -22,45 +25,41 @@
 namespace {
 
 constexpr int kClockY = 8, kWarningY = 30, kCounterY = 26, kFootY = 393;
+// A warning shown with a counter goes on the row under it rather than over it.
+constexpr int kWarningUnderCounterY = 46;
 constexpr int kWarnFirstSeconds = 10;   // a warning shows for the first seconds of its minute
 constexpr int kFiveMinutes = 5;
-constexpr int kContractPromo = 1, kMillionPromo = 25;
 
-int centre() { return static_cast<int>(std::trunc(cam)); }
+// The middle of the view, wherever the camera has panned.
+int centre() { return ViewCentreX(); }
 
 // Flickering fills, rolled again every drawn frame on the drawing's own stream.
 int flicker(float low, float high) { return static_cast<int>(plat::drawRnd(low, high)); }
 
 void line(const std::string& t, int x, int y, int r, int g, int b) { Outline(t, x, y, 0, 0, 0, r, g, b); }
 
-void clock() {
-    if (paused != 0 || matchstate <= 0) return;
-    const std::string t = std::to_string(rMins) + (rSecs < 10 ? " : 0" : " : ") + std::to_string(rSecs);
-    const bool timeUp = timelim > 0 && rMins == timelim;
-    setfont(font1);
-    line(t, centre(), kClockY, 255, timeUp ? 0 : 255, timeUp ? 0 : 255);
-}
+struct Fill {
+    int r, g, b;
+};
 
-void warnings() {
-    if (matchstate != 1 || rSecs >= kWarnFirstSeconds) return;
-    if (timelim > kFiveMinutes && rMins == timelim - kFiveMinutes) {
-        const int g = flicker(155, 255);
-        line("5 minutes remaining!", centre(), kWarningY, g, g, g);
-    }
-    if (timelim > 0 && rMins == timelim - 1) {
-        const int g = flicker(155, 255);
-        line("1 minute remaining!", centre(), kWarningY, g, g, g);
-    }
-    if (blasttim > 0 && rMins == blasttim - 1) line("1 minute until the BLAST!", centre(), kWarningY, 255, flicker(55, 155), 0);
-    if (gastim > 0 && rMins == gastim - 1) line("1 minute until the GAS!", centre(), kWarningY, 0, flicker(155, 255), 0);
-}
+// A line of the running match, in font1 on the view's middle; its fill is rolled when
+// it is drawn.
+struct RunningLine {
+    std::string text;
+    int y;
+    Fill (*fill)();
+};
 
 std::string nameOf(int s) { return InTable(pName, s) ? pName[s] : std::string(); }
 
-void counters() {
-    if (matchstate != 1) return;
-    setfont(font1);
-    auto say = [](const std::string& t, int y) { line(t, centre(), y, 255, 255, 0); };
+std::string clockText() { return std::to_string(rMins) + (rSecs < 10 ? " : 0" : " : ") + std::to_string(rSecs); }
+
+// The counters of a running match, in the order they are drawn.
+std::vector<RunningLine> counters() {
+    std::vector<RunningLine> lines;
+    if (matchstate != 1) return lines;
+    constexpr auto yellow = [] { return Fill{255, 255, 0}; };
+    auto say = [&](const std::string& t, int y) { lines.push_back({t, y, yellow}); };
     if (teams == 0 && matchtype == kTypeElimination && no_wrestlers > 2)
         say(std::to_string(guysleft) + " Wrestlers Remaining", kCounterY);
     if (teams > 0 && matchtype == kTypeElimination)
@@ -71,35 +70,76 @@ void counters() {
         say(nameOf(leader) + " is leading (" + std::to_string(Lookup(tmFallsFor, leader)) + ")", kCounterY);
     if (matchtype == kTypeLastFall && leader > 0 && teams == 0) say(nameOf(leader) + " is leading", kCounterY);
     if (matchtype == kTypeLastFall && leader > 0 && teams > 0) say(nameOf(leader) + "'s team is leading", kFootY);
+    return lines;
 }
 
-std::string characterName(int c) { return Lookup(charName, c); }
+// The warnings of the minute before a time limit, the blast or the gas.
+std::vector<RunningLine> warnings(int y) {
+    std::vector<RunningLine> lines;
+    if (matchstate != 1 || rSecs >= kWarnFirstSeconds) return lines;
+    constexpr auto grey = [] {
+        const int g = flicker(155, 255);
+        return Fill{g, g, g};
+    };
+    if (timelim > kFiveMinutes && rMins == timelim - kFiveMinutes) lines.push_back({"5 minutes remaining!", y, grey});
+    if (timelim > 0 && rMins == timelim - 1) lines.push_back({"1 minute remaining!", y, grey});
+    if (blasttim > 0 && rMins == blasttim - 1)
+        lines.push_back({"1 minute until the BLAST!", y, [] { return Fill{255, flicker(55, 155), 0}; }});
+    if (gastim > 0 && rMins == gastim - 1)
+        lines.push_back({"1 minute until the GAS!", y, [] { return Fill{0, flicker(155, 255), 0}; }});
+    return lines;
+}
 
+// Every line of the running match this frame, in drawing order: the clock, the warnings
+// and the counters.
+std::vector<RunningLine> runningLines() {
+    std::vector<RunningLine> lines;
+    if (paused == 0 && matchstate > 0)
+        lines.push_back({clockText(), kClockY, [] {
+                             const bool timeUp = timelim > 0 && rMins == timelim;
+                             return timeUp ? Fill{255, 0, 0} : Fill{255, 255, 255};
+                         }});
+    const std::vector<RunningLine> counted = counters();
+    const bool counterOnTop =
+        std::any_of(counted.begin(), counted.end(), [](const RunningLine& l) { return l.y == kCounterY; });
+    for (RunningLine& l : warnings(counterOnTop ? kWarningUnderCounterY : kWarningY)) lines.push_back(l);
+    lines.insert(lines.end(), counted.begin(), counted.end());
+    return lines;
+}
+
+// Before the bell only: after it the result panel gives a title match's or a story
+// scene's line a place of its own.
 void banners() {
-    if (matchstate == 1) return;
+    if (matchstate != 0) return;
     setfont(font2);
     auto say = [](const std::string& t, int x, int y) { line(t, x, y, 255, flicker(130, 230), 0); };
-    if (champLine == 0 && promo == kContractPromo && matchstate == 2)
-        say(characterName(champInter) + " has a 12-month contract!!!", wide(400), 240);
-    if (champLine == 0 && promo == kMillionPromo && matchstate == 0) say("$1'000'000 is on the line!!!", centre(), 26);
-    if (champLine == 0 && promo == kMillionPromo && matchstate == 2)
-        say(characterName(champInter) + " is a MILLIONAIRE!!!", centre(), 240);
-    if (champLine > 0 && matchstate == 0) {
+    if (champLine == 0 && promo == kMillionPromo) say("$1'000'000 is on the line!!!", centre(), 26);
+    if (champLine > 0) {
         plat::drawImage(gBigBelt1, static_cast<float>(wide(158)), 296.0f, 0);
         say("Championship Match!", centre(), 300);
-    }
-    if (champLine > 0 && matchstate == 2) {
-        plat::drawImage(gBigBelt1, static_cast<float>(wide(270)), 225.0f, 0);
-        say(characterName(champWorld) + " is the KESTROVA Champion!", centre(), 70);
     }
 }
 
 }  // namespace
 
+std::vector<LabelBox> HeadUpDisplayBoxes() {
+    std::vector<LabelBox> boxes;
+    setfont(font1);
+    for (const RunningLine& l : runningLines()) {
+        const int w = plat::textWidth(l.text), h = plat::textHeight(l.text);
+        const int left = textalign(centre(), w, 1), top = textalign(l.y, h, 1);
+        // With the outline's pixel round it.
+        boxes.push_back({left - 1, top - 1, left + w + 1, top + h + 1});
+    }
+    return boxes;
+}
+
 void HeadUpDisplay() {
-    clock();
-    warnings();
-    counters();
+    setfont(font1);
+    for (const RunningLine& l : runningLines()) {
+        const Fill f = l.fill();
+        line(l.text, centre(), l.y, f.r, f.g, f.b);
+    }
     banners();
     MatchOverPanel();
 }

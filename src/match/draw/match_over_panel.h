@@ -1,4 +1,12 @@
-// The result panel and the winner's victory quote, drawn once the match is over.
+// The result panel, drawn once the match is over: the heading, who won (or nobody), the
+// winner's portrait and victory quote, the prompt to leave and a title match's or a
+// story scene's line, laid out as result_panel_layout.h places them.
 #pragma once
 
+#include <string>
+
 void MatchOverPanel();
+
+// The panel's line saying who won, or that nobody did, or (a segment) that the player
+// may leave.
+std::string ResultLine();

@@ -23,15 +23,16 @@ constexpr int kEdgeRoom = 14;
 constexpr std::size_t kLongestName = 15;
 
 void marker(int s, float x, float y) {
-    const float right = 2.0f * camHome, bottom = float(camViewHeight);
-    const bool left = x + kFigureHalfWidth < 0, rightOff = x - kFigureHalfWidth > right;
+    const ViewColumns view = VisibleColumns();
+    const float right = float(view.right), bottom = float(camViewHeight);
+    const bool left = x + kFigureHalfWidth < float(view.left), rightOff = x - kFigureHalfWidth > right;
     const bool below = y - kFigureTop > bottom, above = y + kFigureBottom < 0;
     if (!left && !rightOff && !below && !above) return;
     const std::string name = pName[s].substr(0, kLongestName);
     const std::string shown = left ? "< " + name : rightOff ? name + " >" : below ? name + " v" : name + " ^";
     setfont(font1);
     const int half = plat::textWidth(shown) / 2 + 4;
-    const int mx = std::clamp(int(std::trunc(x)), half, int(right) - half);
+    const int mx = std::clamp(int(std::trunc(x)), view.left + half, view.right - half);
     const int my = std::clamp(int(std::trunc(y)), kEdgeRoom, int(bottom) - kEdgeRoom);
     Outline(shown, mx, my, 0, 0, 0, 255, 255, 0);
     color(255, 255, 255);
@@ -40,6 +41,9 @@ void marker(int s, float x, float y) {
 }  // namespace
 
 void DrawOffViewMarkers() {
+    // The result panel fills the view once the match is over, and its prompt stands at
+    // the view's foot where a marker would go.
+    if (matchstate == 2) return;
     for (int s = 1; s <= std::min(no_plays, kMaxPlays); ++s)
         if (pControl[s] != 0 && pOut[s] == 1) marker(s, pX[s], camY + pY[s]);
 }

@@ -4,5 +4,5 @@
 #pragma once
 
 // Once per drawn frame, after the arena: a marker for every slot a player controls that
-// is in the arena but off the view. Changes nothing of the match.
+// is in the arena but off the view, while the match runs. Changes nothing of the match.
 void DrawOffViewMarkers();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "match/draw/arena_drawing.h"
+#include "match/draw/camera.h"
+#include "match/draw/head_up_display.h"
 #include "match/draw/label_layout.h"
 #include "match/draw/outline.h"
 #include "match/draw/slot_tags.h"
@@ -26,7 +28,7 @@ constexpr int kFirstLayer = 0, kLastLayer = 600;
 
 // Rows and columns of a slot's meters against the point they hang from (pX, its layer's
 // row): the team marker from 28 left and 62 up, the 50-wide bar 60 up, the heat line 55
-// up, the tag centred 68 up, the falls counter 60 down.
+// up, the name centred 68 up (a tag just over it), the falls counter 60 down.
 constexpr int kMarkerLeft = 28, kMarkerUp = 62, kMarkerSize = 6;
 constexpr int kBarLeft = 25, kBarUp = 60, kBarWidth = 50, kHeatUp = 55;
 constexpr int kTagUp = 68, kFallsDown = 60;
@@ -40,29 +42,35 @@ constexpr float kBigHeadLargest = 2.5f;
 constexpr int kRaisedBody = 40;
 constexpr int kBodyCellWidth = 105, kBodyCellHeight = 65;
 
-// The name over a bar with no tag of its own: the small font, in a pale grey that leaves
-// the tags' colours to the tags.
+// His name, under a tag or alone over his bar: the small font, in a pale grey that
+// leaves the tags' colours to the tags.
 constexpr int kNameGrey = 210;
+// A label may move sideways as long as it still stands this far over its man's middle
+// on either side.
+constexpr int kStaysOver = 10;
 
 struct Rgb {
     int r, g, b;
 };
 
-// One slot's meters as they are drawn this frame.
+// A line of a label: its text, font and colour, and its middle's rows over the base row.
+struct LabelLine {
+    std::string text;
+    plat::Font font;
+    Rgb fill;
+    int up;
+};
+
+// One slot's meters as they are drawn this frame: the tag (when a rule gives one) over
+// his name (unless the tag is his name) over the bars. A tag always comes with the name
+// of the man it is about, so that it reads as his wherever the labels stand.
 struct Label {
     int slot;
-    SlotTag tag;                 // the tag, or the slot's name when no rule holds
-    plat::Font font;
-    int textX;                   // the text's centre, kept inside the canvas for a tag
-    LabelBox box;                // everything of it that is on the canvas
+    std::vector<LabelLine> lines;
+    LabelBox box;                // all of it, at its own place
 };
 
 int baseRow(int i) { return pZ[i] + whole(camY); }
-
-LabelBox clip(const LabelBox& b) {
-    return {std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, plat::canvasWidth()),
-            std::min(b.bottom, plat::canvasHeight())};
-}
 
 LabelBox unite(const LabelBox& a, const LabelBox& b) {
     if (a.empty()) return b;
@@ -80,10 +88,11 @@ void bar(int x, int y, int w, int h, Rgb c) {
 
 bool teamColours(int i) { return teams == 1 && pJob[i] == 0; }
 
-void teamMarker(int i, int row) {
+// The bars of slot i hung from (px, row): px is his x, or where his label moved to.
+void teamMarker(int i, float px, int row) {
     if (!teamColours(i)) return;
     const bool first = pTeam[i] == 1;
-    const float x = pX[i] - kMarkerLeft, y = float(row - kMarkerUp);
+    const float x = px - kMarkerLeft, y = float(row - kMarkerUp);
     color(first ? 0 : 255, first ? 0 : 255, 255);
     Oval(x, y, kMarkerSize, kMarkerSize, 1);
     const int rim = first ? 0 : 55;
@@ -91,11 +100,11 @@ void teamMarker(int i, int row) {
     Oval(x, y, kMarkerSize, kMarkerSize, 0);
 }
 
-void healthBars(int i, int row) {
+void healthBars(int i, float px, int row) {
     // High damage halves the health and doubles the pixels per point: a full bar is 50
     // wide either way.
     const int d = optLength == 0 ? 4 : 2;
-    const int x0 = whole(pX[i] - kBarLeft), x1 = whole(pX[i] - kBarLeft + 1);
+    const int x0 = whole(px - kBarLeft), x1 = whole(px - kBarLeft + 1);
     const int top = row - kBarUp;
     bar(x0, top, maxHealth / d, 5, {130, 0, 0});
     bar(x1, top + 1, maxHealth / d - 1, 3, {200, 0, 0});
@@ -107,15 +116,15 @@ void healthBars(int i, int row) {
     bar(x1, top + 1, pHealth[i] / d - 2, 3, light);
 }
 
-void heatLine(int i, int row) {
-    const int x0 = whole(pX[i] - kBarLeft), y = row - kHeatUp;
+void heatLine(int i, float px, int row) {
+    const int x0 = whole(px - kBarLeft), y = row - kHeatUp;
     color(200, 100, 0);
-    line(x0, y, whole(pX[i] - kBarLeft + kBarWidth - 1), y);
+    line(x0, y, whole(px - kBarLeft + kBarWidth - 1), y);
     if (pSpecial[i] == 1) color(255, int(std::trunc(plat::drawRnd(150, 230))), 0);
     else color(250, 230, 0);
-    line(x0, y, whole(pX[i] - kBarLeft + pHeat[i] / 2), y);
+    line(x0, y, whole(px - kBarLeft + pHeat[i] / 2), y);
     color(250, 150, 0);
-    line(x0, y, whole(pX[i] - kBarLeft + 2), y);
+    line(x0, y, whole(px - kBarLeft + 2), y);
 }
 
 void fallsCounter(int i) {
@@ -128,41 +137,46 @@ void fallsCounter(int i) {
     Outline(count, whole(pX[i]), baseRow(i) + kFallsDown, 0, 0, 0, c.r, c.g, c.b);
 }
 
-// Slot i's meters at their own place, with pTag[i] chosen anew. A tag of a wrestler
-// walking in from the side of the hall, still off the canvas, slides in with him but is
-// never cut by the canvas edge; his name over a bar goes where the bar goes.
+// Slot i's meters at their own place, with pTag[i] chosen anew.
 Label labelOf(int i) {
-    Label l{i, ChooseTag(i), font1, whole(pX[i]), {}};
-    pTag[i] = l.tag.text;
-    const bool named = l.tag.text.empty();
-    if (named) {
-        // Two bars side by side say whose they are.
-        l.tag.text = pName[i].substr(0, kTagNameLength);
-        l.tag.r = l.tag.g = l.tag.b = kNameGrey;
-        l.font = font4;
+    const SlotTag tag = ChooseTag(i);
+    pTag[i] = tag.text;
+    const std::string name = pName[i].substr(0, kTagNameLength);
+    Label l{i, {}, {}};
+    // The name hangs where the tag would hang alone; a tag goes on top of it.
+    setfont(font4);
+    const int nameHeight = plat::textHeight(name);
+    setfont(font1);
+    const int tagHeight = plat::textHeight(tag.text);
+    if (tag.text != name) l.lines.push_back({name, font4, {kNameGrey, kNameGrey, kNameGrey}, kTagUp});
+    if (!tag.text.empty()) {
+        const int up = tag.text == name ? kTagUp : kTagUp + (nameHeight + tagHeight + 1) / 2;
+        l.lines.push_back({tag.text, font1, {tag.r, tag.g, tag.b}, up});
     }
-    setfont(l.font);
-    const int w = plat::textWidth(l.tag.text), h = plat::textHeight(l.tag.text);
-    const int half = w / 2 + 1, width = plat::canvasWidth();
-    if (!named && half * 2 < width) l.textX = std::clamp(l.textX, half, width - half);
-    const int row = baseRow(i);
-    // Outline draws the text from (x - w/2, y - h/2) with a pixel round it.
-    const LabelBox text{l.textX - w / 2 - 1, row - kTagUp - h / 2 - 1, l.textX - w / 2 + w + 1,
-                        row - kTagUp - h / 2 + h + 1};
+    const int row = baseRow(i), x = whole(pX[i]);
+    for (const LabelLine& line : l.lines) {
+        setfont(line.font);
+        const int w = plat::textWidth(line.text), h = plat::textHeight(line.text);
+        const int left = textalign(x, w, 1), top = textalign(row - line.up, h, 1);
+        // Outline draws a pixel round the text.
+        l.box = unite(l.box, {left - 1, top - 1, left + w + 1, top + h + 1});
+    }
     const int x0 = whole(pX[i] - kBarLeft);
-    const LabelBox meters{std::min(x0, whole(pX[i]) - kMarkerLeft), row - kMarkerUp, x0 + kBarWidth,
-                          row - kHeatUp + 1};
-    l.box = unite(clip(text), clip(meters));
+    l.box = unite(l.box, {std::min(x0, x - kMarkerLeft), row - kMarkerUp, x0 + kBarWidth, row - kHeatUp + 1});
+    setfont(font1);
     return l;
 }
 
-void draw(const Label& l, int lift) {
-    const int i = l.slot, row = baseRow(i) - lift;
-    teamMarker(i, row);
-    healthBars(i, row);
-    heatLine(i, row);
-    setfont(l.font);
-    Outline(l.tag.text, l.textX, row - kTagUp, 0, 0, 0, l.tag.r, l.tag.g, l.tag.b);
+void draw(const Label& l, const LabelMove& move) {
+    const int i = l.slot, row = baseRow(i) - move.dy;
+    const float x = pX[i] + float(move.dx);
+    teamMarker(i, x, row);
+    healthBars(i, x, row);
+    heatLine(i, x, row);
+    for (const LabelLine& line : l.lines) {
+        setfont(line.font);
+        Outline(line.text, whole(x), row - line.up, 0, 0, 0, line.fill.r, line.fill.g, line.fill.b);
+    }
     setfont(font1);
 }
 
@@ -210,18 +224,31 @@ namespace {
 
 struct Layout {
     std::vector<Label> labels;
-    std::vector<int> lifts;
+    std::vector<LabelMove> moves;
 };
+
+// The part of the canvas the window shows.
+LabelBox viewBox() {
+    const ViewColumns columns = VisibleColumns();
+    return {columns.left, 0, columns.right, plat::canvasHeight()};
+}
 
 Layout layOut() {
     Layout l;
+    const LabelBox view = viewBox();
     std::vector<LabelRequest> requests;
     for (int s = 1; s <= drawnSlots(); ++s) {
         if (!ShowsMeters(s) || !MetersOnCanvasLayers(s)) continue;
-        l.labels.push_back(labelOf(s));
-        requests.push_back({l.labels.back().box, s});
+        Label label = labelOf(s);
+        // A man whose label hangs below the view's foot is out of sight: so is his label.
+        if (label.box.top >= view.bottom) continue;
+        const int reach = std::max(0, (label.box.right - label.box.left) / 2 - kStaysOver);
+        requests.push_back({label.box, s, reach});
+        l.labels.push_back(std::move(label));
     }
-    l.lifts = LayOutLabels(requests, FiguresInView(), 0);
+    std::vector<LabelRequest> obstacles = FiguresInView();
+    for (const LabelBox& line : HeadUpDisplayBoxes()) obstacles.push_back({line, -1});
+    l.moves = LayOutLabels(requests, obstacles, view);
     return l;
 }
 
@@ -230,12 +257,17 @@ Layout layOut() {
 std::vector<PlacedMeters> LayOutMeters() {
     const Layout l = layOut();
     std::vector<PlacedMeters> placed;
-    for (size_t n = 0; n < l.labels.size(); ++n) placed.push_back({l.labels[n].slot, l.labels[n].box.raised(l.lifts[n])});
+    for (size_t n = 0; n < l.labels.size(); ++n) {
+        const LabelMove& m = l.moves[n];
+        std::vector<std::string> texts;
+        for (const LabelLine& line : l.labels[n].lines) texts.insert(texts.begin(), line.text);
+        placed.push_back({l.labels[n].slot, l.labels[n].box.moved(m.dx, m.dy), texts});
+    }
     return placed;
 }
 
 void DrawAllMeters() {
     const Layout l = layOut();
-    for (size_t n = 0; n < l.labels.size(); ++n) draw(l.labels[n], l.lifts[n]);
+    for (size_t n = 0; n < l.labels.size(); ++n) draw(l.labels[n], l.moves[n]);
     for (const Label& label : l.labels) fallsCounter(label.slot);
 }

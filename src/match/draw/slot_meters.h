@@ -1,7 +1,8 @@
-// What hangs over a participant in the arena: its team marker, health and heat bars and
-// its tag (or, with no tag, its name), and its falls under its feet.
+// What hangs over a participant in the arena: its team marker, health and heat bars, its
+// name and, over the name, its tag; and its falls under its feet.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "match/draw/label_layout.h"
@@ -12,16 +13,18 @@ bool ShowsMeters(int i);
 bool MetersOnCanvasLayers(int i);
 
 // Draws the meters of every slot that shows them, over the whole arena so that no body
-// hides them, and rebuilds their pTag. Each hangs over its wrestler; meters that would
-// cover others' meters or face or lifted body are moved up (LayOutLabels), the earlier
-// slot keeping its place.
+// hides them, and rebuilds their pTag. Each hangs over its wrestler, wholly within the
+// view across; meters that would cover others' meters or face or lifted body, or a line
+// of the head-up display, are moved (LayOutLabels), the earlier slot keeping its place.
+// Those of a man below the view's foot are not drawn.
 void DrawAllMeters();
 
-// Where the meters of each slot that shows them are drawn this frame, in slot order,
-// and what of them is on the canvas. Rebuilds their pTag as drawing does.
+// Where the meters of each slot that draws them are drawn this frame, in slot order,
+// the whole of each. Rebuilds their pTag as drawing does.
 struct PlacedMeters {
     int slot;
     LabelBox box;
+    std::vector<std::string> texts;   // top to bottom: the tag, if any, and the name
 };
 std::vector<PlacedMeters> LayOutMeters();
 

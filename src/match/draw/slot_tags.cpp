@@ -44,8 +44,9 @@ const TagRule kRules[] = {
      {150, 230}, fixed(0)},
     {[](int i) { return teams > 0 && matchstate == 2 && pTeam[winner] == pTeam[i] && wrestler(i); }, "WINNER!",
      fixed(0), {150, 230}, fixed(0)},
-    {[](int i) { return pMatchState[i] == 2 && matchstate == 1 && wrestler(i); }, "ELIMINATED!", fixed(60),
-     fixed(60), fixed(60)},
+    // A pale grey: out of the fight, and still readable on the dark apron and floor.
+    {[](int i) { return pMatchState[i] == kSlotOut && matchstate == 1 && wrestler(i); }, "ELIMINATED!", fixed(175),
+     fixed(175), fixed(185)},
     {[](int i) {
          return tagMatchRunning() && !legal(i) && pChaosTim[i] == 0 && wrestler(i) && pMatchState[i] == 1 &&
                 insideRing(i);

@@ -8,6 +8,7 @@
 
 #include "common/cairo_png.h"
 #include "platform/files.h"
+#include "state/result_panel_layout.h"
 #include "pictures/catalogue.h"
 #include "pictures/figures.h"
 #include "pictures/lettering.h"
@@ -342,12 +343,14 @@ bool matchOver(Library& lib, const std::string& out) {
     cairo_t* cr;
     cairo_surface_t* s = canvas(650, 410, cr);
     matchScene(lib, cr, 0, false, true, false, 271);
-    lib.draw(cr, "gfx/winner.png", 271, 205, 0, 500);
-    lib.draw(cr, "gfx/mystery.png", 271, 170);
-    gameText(cr, "MATCH OVER!", 271, 50, 20, rgb(255, 0, 0));
-    gameText(cr, "Iron Vasko won this contest!", 271, 70, 15, Rgb{1, 1, 1});
-    gameText(cr, "That belt is my life, nothing is going to get in my way!", 273, 320, 15, Rgb{0, 0, 0}, false);
-    gameText(cr, "Press RETURN/ESC to proceed.", 271, 400, 15, Rgb{1, 1, 1});
+    namespace rp = result_panel;
+    lib.draw(cr, "gfx/winner.png", 271, rp::kCentreY, 0, rp::kWidth);
+    lib.draw(cr, "gfx/mystery.png", 271, rp::kPortraitY);
+    gameText(cr, "MATCH OVER!", 271, rp::kHeadingY, 20, rgb(255, 0, 0));
+    gameText(cr, "Iron Vasko won this contest!", 271, rp::kResultY, 15, Rgb{1, 1, 1});
+    gameText(cr, "That belt is my life, nothing is going to get in my way!", 271, rp::kQuoteY, 15, Rgb{0, 0, 0},
+             false);
+    gameText(cr, "Press RETURN/ESC to proceed.", 271, rp::kPromptY, 15, Rgb{1, 1, 1});
     cairo_destroy(cr);
     return save(s, out + "match_over.png");
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/art_random.h"
+#include "state/result_panel_layout.h"
 #include "pictures/catalogue.h"
 #include "pictures/figures.h"
 #include "pictures/lettering.h"
@@ -161,52 +162,79 @@ void drawTitleBackground(cairo_t* cr) {
     vignette(cr, w, h, w / 2, h / 2, h * 0.4, w * 0.62, 0.85);
 }
 
-// ---- the match-over panel: 500 x 280 at (wide(271), 205) on the match canvas, so
-// picture y = canvas y - 65: portrait 100 x 100 at canvas (271, 170) (picture 200..300,
-// 55..155); the winner's quote in black at canvas row 320 (picture row 255). Cell 0 is
-// the winner's panel; cell 1 is the panel of a match nobody won, whose one line ("Nobody
-// won this contest.", or a segment's "You are free to leave") stands at canvas row 220
-// (picture row 155). -------------------------------------------------------------------
+// ---- the match-over panel: result_panel::kWidth x kHeight centred on the middle of the
+// match's view at row kCentreY, its parts where result_panel_layout.h puts them (canvas
+// rows, less kTop, are picture rows). Cell 0 is the winner's panel: the plate with room
+// at its top for the heading and the result line, the portrait frame over the ribbon,
+// and the quote's bubble under the plate. Cell 1 is the panel of a match nobody won: the
+// same plate, with its one line on a dark band between two silver rules across its
+// middle. ------------------------------------------------------------------------------
 
-constexpr double kPanelCentreX = 250;
+namespace rp = result_panel;
+
+constexpr double kPanelCentreX = rp::kWidth / 2.0;
+
+// A canvas row of the layout as a row of the picture.
+constexpr double panelRow(int canvasRow) { return canvasRow - rp::kTop; }
 
 // The plate both panels share, with a glow and rays from (cx, raysY).
 void panelPlate(cairo_t* cr, double raysY, Rgb glowColour, double glowAlpha, Rgb rays) {
-    const double cx = kPanelCentreX;
-    roundedRect(cr, 20, 30, 460, 196, 14);
+    const double cx = kPanelCentreX, x = rp::kPlateLeft, y = rp::kPlateTop;
+    const double w = rp::kPlateWidth, h = rp::kPlateHeight;
+    roundedRect(cr, x + 4, y + 6, w - 8, h - 6, 14);
     setColor(cr, Rgb{0, 0, 0}, 0.45);
     cairo_fill(cr);
-    menuPanel(cr, 16, 24, 468, 196);
+    menuPanel(cr, x, y, w, h);
     glow(cr, cx, raysY, 160, 90, glowColour, glowAlpha);
     for (int i = 0; i < 24; ++i) {
         const double a0 = i * M_PI / 12, a1 = a0 + M_PI / 30;
         cairo_move_to(cr, cx, raysY);
-        cairo_line_to(cr, cx + std::cos(a0) * 200, raysY + std::sin(a0) * 200);
-        cairo_line_to(cr, cx + std::cos(a1) * 200, raysY + std::sin(a1) * 200);
+        cairo_line_to(cr, cx + std::cos(a0) * 240, raysY + std::sin(a0) * 240);
+        cairo_line_to(cr, cx + std::cos(a1) * 240, raysY + std::sin(a1) * 240);
         cairo_close_path(cr);
     }
     cairo_save(cr);
-    roundedRect(cr, 18, 26, 464, 192, 12);
+    roundedRect(cr, x + 2, y + 2, w - 4, h - 4, 12);
     cairo_clip(cr);
     setColor(cr, rays, 0.08);
     cairo_fill(cr);
     cairo_restore(cr);
+    // A dark shelf under the heading and the result line, so that they read over the
+    // rays, and a rule under it.
+    const double shelfTop = panelRow(rp::kHeadingY) - 16, shelfBottom = panelRow(rp::kResultY) + 12;
+    cairo_pattern_t* shelf = cairo_pattern_create_linear(x, 0, x + w, 0);
+    addStop(shelf, 0, Rgb{0, 0, 0}, 0);
+    addStop(shelf, 0.15, Rgb{0, 0, 0}, 0.35);
+    addStop(shelf, 0.85, Rgb{0, 0, 0}, 0.35);
+    addStop(shelf, 1, Rgb{0, 0, 0}, 0);
+    cairo_rectangle(cr, x + 6, shelfTop, w - 12, shelfBottom - shelfTop);
+    cairo_set_source(cr, shelf);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shelf);
+    cairo_pattern_t* rule = cairo_pattern_create_linear(x, 0, x + w, 0);
+    addStop(rule, 0, palette::gold, 0);
+    addStop(rule, 0.5, palette::gold, 0.8);
+    addStop(rule, 1, palette::gold, 0);
+    cairo_rectangle(cr, x + 30, shelfBottom, w - 60, 1.5);
+    cairo_set_source(cr, rule);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rule);
 }
 
 void drawWinnerPanel(cairo_t* cr) {
-    const double cx = kPanelCentreX;
-    panelPlate(cr, 105, palette::gold, 0.25, palette::goldLight);
+    const double cx = kPanelCentreX, portraitY = panelRow(rp::kPortraitY), half = rp::kPortraitFrame / 2.0;
+    panelPlate(cr, portraitY, palette::gold, 0.25, palette::goldLight);
     // portrait frame
-    roundedRect(cr, cx - 57, 48, 114, 114, 6);
-    fillPathVertical(cr, 48, 162, palette::goldLight, palette::goldDark);
-    cairo_rectangle(cr, cx - 50, 55, 100, 100);
+    roundedRect(cr, cx - half, portraitY - half, 2 * half, 2 * half, 6);
+    fillPathVertical(cr, portraitY - half, portraitY + half, palette::goldLight, palette::goldDark);
+    cairo_rectangle(cr, cx - 50, portraitY - 50, 100, 100);
     setColor(cr, palette::ink);
     cairo_fill(cr);
     // laurels
     for (int side = -1; side <= 1; side += 2)
         for (int i = 0; i < 6; ++i) {
             const double a = (200 + i * 22) * M_PI / 180;
-            const double x = cx + side * std::cos(a) * -78, y = 108 + std::sin(a) * -62;
+            const double x = cx + side * std::cos(a) * -78, y = portraitY + 3 + std::sin(a) * -62;
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_rotate(cr, side * (a + M_PI / 2));
@@ -217,7 +245,9 @@ void drawWinnerPanel(cairo_t* cr) {
             cairo_fill(cr);
         }
     // ribbon
-    const double ribbon[12] = {cx - 120, 168, cx + 120, 168, cx + 108, 181, cx + 120, 194, cx - 120, 194, cx - 108, 181};
+    const double r = panelRow(rp::kRibbonY);
+    const double ribbon[12] = {cx - 120, r - 13, cx + 120, r - 13, cx + 108, r,
+                               cx + 120, r + 13, cx - 120, r + 13, cx - 108, r};
     polygon(cr, ribbon, 6);
     setColor(cr, palette::crimson);
     cairo_fill(cr);
@@ -227,27 +257,29 @@ void drawWinnerPanel(cairo_t* cr) {
     t.tracking = 6;
     t.fill = palette::goldLight;
     t.shadowDx = 1, t.shadowDy = 1;
-    drawText(cr, "WINNER", cx, 181, t);
-    // the quote plate, light for the black words
-    roundedRect(cr, 6, 238, 488, 34, 8);
+    drawText(cr, "WINNER", cx, r, t);
+    // the quote's bubble, light for the black words
+    const double bw = rp::kBubbleWidth, bh = rp::kBubbleHeight;
+    const double bx = cx - bw / 2, by = panelRow(rp::kQuoteY) - bh / 2;
+    roundedRect(cr, bx + 2, by + 3, bw, bh, 8);
     setColor(cr, Rgb{0, 0, 0}, 0.4);
     cairo_fill(cr);
-    roundedRect(cr, 4, 235, 488, 34, 8);
-    fillPathVertical(cr, 235, 269, rgb(255, 253, 244), rgb(226, 222, 206), 1.0, true);
+    roundedRect(cr, bx, by, bw, bh, 8);
+    fillPathVertical(cr, by, by + bh, rgb(255, 253, 244), rgb(226, 222, 206), 1.0, true);
     setColor(cr, palette::gold);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // the tail of the quote pointing up at the portrait
-    const double tail[6] = {cx - 12, 236, cx + 12, 236, cx, 222};
+    // its tail, pointing up at the portrait over the plate's foot
+    const double tail[6] = {cx - 12, by + 1, cx + 12, by + 1, cx, by - 14};
     polygon(cr, tail, 3);
     setColor(cr, rgb(255, 253, 244));
     cairo_fill(cr);
 }
 
-// Nobody won: no portrait frame, no ribbon and no quote plate, only the plate in a cool
-// even light, the one line the panel shows on a dark band between two silver rules.
+// Nobody won: no portrait frame, no ribbon and no quote's bubble, only the plate in a
+// cool even light, the one line the panel shows on a dark band between two silver rules.
 void drawNoWinnerPanel(cairo_t* cr) {
-    const double cx = kPanelCentreX, lineY = 155, halfW = 170;
+    const double cx = kPanelCentreX, lineY = panelRow(rp::kNobodyY), halfW = 190;
     panelPlate(cr, lineY, palette::silver, 0.18, palette::silver);
     cairo_pattern_t* band = cairo_pattern_create_linear(cx - halfW, 0, cx + halfW, 0);
     addStop(band, 0, Rgb{0, 0, 0}, 0);
@@ -551,7 +583,7 @@ void drawTierPlate(cairo_t* cr) {
 void addScreenPictures(std::vector<Picture>& out) {
     out.push_back({"gfx/mainlogo.png", 600, 180, 1, [](cairo_t* cr, int) { drawLogo(cr); }});
     out.push_back({"gfx/mainBG.png", 1200, 700, 1, [](cairo_t* cr, int) { drawTitleBackground(cr); }});
-    out.push_back({"gfx/winner.png", 500, 280, 2, [](cairo_t* cr, int cell) {
+    out.push_back({"gfx/winner.png", result_panel::kWidth, result_panel::kHeight, 2, [](cairo_t* cr, int cell) {
                        if (cell == 0) drawWinnerPanel(cr);
                        else drawNoWinnerPanel(cr);
                    }});
