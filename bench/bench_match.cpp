@@ -99,8 +99,9 @@ void startGame() {
 
 // A separate process each time: start-up, the intro skipped at once, the first frame of
 // the title menu, the end. The time is from launching the process to the moment that
-// frame showed (the game reports it); what the process does after it (the next frames,
-// shutting down, exiting) is in whole_run_ms. The user folder is made by the first
+// frame showed (the game reports it), and processor_ms the processor time of all its
+// threads by then, which is what a machine of two cores waits for; what the process does
+// after it (the next frames, shutting down, exiting) is in whole_run_ms. The user folder is made by the first
 // start, as for a player; the timed starts find it there. The peak memory is the largest
 // of the starts. It runs first: a child's peak counts the pages it shared with this
 // process when it was forked, which after the matches would be the benchmark's own.
@@ -113,25 +114,27 @@ void BM_StartUpToTitleMenu(benchmark::State& state) {
                                 " --first-frame-time " + shown + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not end cleanly");
     using Clock = std::chrono::steady_clock;
-    double wholeRun = 0;
+    double wholeRun = 0, processor = 0;
     for (auto _ : state) {
         std::filesystem::remove(shown);
         const Clock::time_point launched = Clock::now();
         if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not end cleanly");
         const Clock::time_point ended = Clock::now();
-        long long shownAt = 0;
-        if (!(std::ifstream(shown) >> shownAt)) {
+        long long shownAt = 0, processorNs = 0;
+        if (!(std::ifstream(shown) >> shownAt >> processorNs)) {
             state.SkipWithError("the title never showed");
             break;
         }
         const Clock::time_point firstFrame{std::chrono::nanoseconds(shownAt)};
         state.SetIterationTime(std::chrono::duration<double>(firstFrame - launched).count());
         wholeRun += std::chrono::duration<double, std::milli>(ended - launched).count();
+        processor += double(processorNs) / 1e6;
     }
     rusage children{};
     ::getrusage(RUSAGE_CHILDREN, &children);
     state.counters["title_peak_MiB"] = double(children.ru_maxrss) / 1024.0;
     state.counters["whole_run_ms"] = wholeRun / double(state.iterations());
+    state.counters["processor_ms"] = processor / double(state.iterations());
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StartUpToTitleMenu)
