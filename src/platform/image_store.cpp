@@ -32,6 +32,21 @@ struct DecodedAhead {
 };
 std::vector<DecodedAhead> g_decodedAhead;
 
+// Start-up's hold (holdPictureDecoding): the pictures loaded while it lasts, in the order
+// they were loaded, and whether it ends once the next frame is shown.
+bool g_holding = false;
+bool g_holdEndsAfterFrame = false;
+std::vector<std::weak_ptr<PictureSource>> g_held;
+
+// Ends the hold: what it kept decodes on the workers, the first loaded first.
+void endHold() {
+    g_holding = false;
+    g_holdEndsAfterFrame = false;
+    for (const std::weak_ptr<PictureSource>& held : g_held)
+        if (const std::shared_ptr<PictureSource> source = held.lock()) source->decodeInBackground();
+    g_held.clear();
+}
+
 // See-through pixels kept round what a cell shows. The first ring carries the colour
 // bled out of the visible edge; the second is as the file has it, which is what linear
 // filtering at the edge of the first ring reads.
@@ -218,8 +233,13 @@ PictureSource::PictureSource(std::string path, CellGrid grid, int border)
     job_->task = std::packaged_task<std::shared_ptr<PackedPicture>()>(
         [path = path_, grid, border] { return decodeAndPack(path, grid, border); });
     decoding_ = job_->task.get_future().share();
-    // A run that draws no frames may never show it: it decodes when first drawn, if ever.
-    if (frameWanted()) runInBackground([job = job_] { job->run(); });
+}
+
+void PictureSource::decodeInBackground() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (queued_ || !job_) return;
+    queued_ = true;
+    runInBackground([job = job_] { job->run(); });
 }
 
 std::shared_ptr<PackedPicture> PictureSource::packed() {
@@ -383,7 +403,15 @@ void sendPictures(bool (PictureSource::*due)(), std::optional<std::chrono::stead
 }  // namespace
 
 void sendDecodedPictures(std::chrono::steady_clock::duration budget) {
+    if (g_holdEndsAfterFrame) endHold();
     sendPictures(&PictureSource::readyToSend, std::chrono::steady_clock::now() + budget);
+}
+
+void decodeWhenAllowed(const std::shared_ptr<PictureSource>& source) {
+    // A run that draws no frames may never show it: it decodes when first drawn, if ever.
+    if (!frameWanted()) return;
+    if (g_holding) g_held.push_back(source);
+    else source->decodeInBackground();
 }
 
 void keepDecodedAhead(const std::string& path, const CellGrid& grid,
@@ -412,6 +440,8 @@ void freeAllImages() {
     g_images.clear();
     g_decodedAhead.clear();
     g_autoMidHandle = false;
+    g_holding = g_holdEndsAfterFrame = false;
+    g_held.clear();
 }
 
 }  // namespace plat::detail
@@ -420,7 +450,17 @@ namespace plat {
 
 void setAutoMidHandle(bool on) { detail::g_autoMidHandle = on; }
 
-void finishLoadingPictures() { detail::sendPictures(&detail::PictureSource::stillLoading, std::nullopt); }
+void holdPictureDecoding() { detail::g_holding = true; }
+
+void endPictureHoldAfterNextFrame() {
+    if (detail::g_holding) detail::g_holdEndsAfterFrame = true;
+}
+
+void finishLoadingPictures() {
+    // Side by side on the workers, rather than one by one here as each is laid out.
+    detail::endHold();
+    detail::sendPictures(&detail::PictureSource::stillLoading, std::nullopt);
+}
 
 void freeImage(Image image) {
     if (detail::findImage(image)) detail::g_images[std::size_t(image) - 1].reset();
