@@ -13,6 +13,7 @@
 #include "platform/app.h"
 #include "platform/decode_pool.h"
 #include "platform/files.h"
+#include "platform/layers.h"
 
 namespace plat::detail {
 namespace {
@@ -37,14 +38,30 @@ std::vector<DecodedAhead> g_decodedAhead;
 bool g_holding = false;
 bool g_holdEndsAfterFrame = false;
 std::vector<std::weak_ptr<PictureSource>> g_held;
+// What the hold kept, once its end has set it decoding, until every one has reached its
+// textures: their decoded copies are freed on the workers' own heaps, which keep what is
+// freed until it is handed back.
+std::vector<std::weak_ptr<PictureSource>> g_heldDecoding;
 
 // Ends the hold: what it kept decodes on the workers, the first loaded first.
 void endHold() {
     g_holding = false;
     g_holdEndsAfterFrame = false;
     for (const std::weak_ptr<PictureSource>& held : g_held)
-        if (const std::shared_ptr<PictureSource> source = held.lock()) source->decodeInBackground();
+        if (const std::shared_ptr<PictureSource> source = held.lock()) {
+            source->decodeInBackground();
+            g_heldDecoding.push_back(held);
+        }
     g_held.clear();
+}
+
+// Once all that the hold kept is in, the memory its decoding freed goes back at once.
+void handBackOnceTheHeldAreIn() {
+    if (g_heldDecoding.empty()) return;
+    for (const std::weak_ptr<PictureSource>& held : g_heldDecoding)
+        if (const std::shared_ptr<PictureSource> source = held.lock(); source && source->stillLoading()) return;
+    g_heldDecoding.clear();
+    trimHeaps();
 }
 
 // See-through pixels kept round what a cell shows. The first ring carries the colour
@@ -405,6 +422,7 @@ void sendPictures(bool (PictureSource::*due)(), std::optional<std::chrono::stead
 void sendDecodedPictures(std::chrono::steady_clock::duration budget) {
     if (g_holdEndsAfterFrame) endHold();
     sendPictures(&PictureSource::readyToSend, std::chrono::steady_clock::now() + budget);
+    handBackOnceTheHeldAreIn();
 }
 
 void decodeWhenAllowed(const std::shared_ptr<PictureSource>& source) {
@@ -442,6 +460,7 @@ void freeAllImages() {
     g_autoMidHandle = false;
     g_holding = g_holdEndsAfterFrame = false;
     g_held.clear();
+    g_heldDecoding.clear();
 }
 
 }  // namespace plat::detail
