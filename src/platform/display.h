@@ -106,8 +106,9 @@ void decodeStripAhead(const std::string& path, int cellWidth, int cellHeight, in
 void holdPictureDecoding();
 void endPictureHoldAfterNextFrame();
 // Waits until every picture loaded so far has decoded and reached its textures, which
-// the frames otherwise see to a few milliseconds at a time: for a benchmark that times
-// the frames after loading, not the loading spread over them.
+// the frames otherwise see to a few milliseconds at a time, start-up's held ones too (the
+// hold ends here): for a benchmark that times the frames after loading, not the loading
+// spread over them.
 void finishLoadingPictures();
 // A blank image the caller fills (the movie player's frame buffer).
 Image createImage(int width, int height);

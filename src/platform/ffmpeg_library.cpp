@@ -28,6 +28,20 @@ const char* const kLibraries[] = {
 // Set as the process ends: libraries still loaded then stay as they are.
 std::atomic<bool> g_exiting{false};
 
+// A build with AddressSanitizer keeps them loaded, as the game once did: its leak check
+// takes what an unloaded library still held for lost, and would drown the game's own leaks.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnloads = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnloads = false;
+#else
+constexpr bool kUnloads = true;
+#endif
+#else
+constexpr bool kUnloads = true;
+#endif
+
 struct Loaded : Calls {
     std::vector<void*> handles;
     Loaded() = default;
@@ -36,7 +50,7 @@ struct Loaded : Calls {
     // A few of FFmpeg's dependencies cannot be unloaded and stay mapped (some 5 MB), and
     // some keep a few kilobytes they never free; the rest (some 20 MB) goes.
     ~Loaded() {
-        if (g_exiting) return;
+        if (g_exiting || !kUnloads) return;
         for (auto handle = handles.rbegin(); handle != handles.rend(); ++handle) dlclose(*handle);
     }
 };

@@ -27,6 +27,9 @@ std::string mappedFfmpeg() {
 }  // namespace
 
 TEST(MovieLibraries, AreUnmappedOnceLetGoAndLoadAgainForTheNextMovie) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a build with AddressSanitizer keeps the movie libraries loaded";
+#endif
     ASSERT_EQ(mappedFfmpeg(), "") << "linked into the test program";
     const std::string intro = std::string(KESTROVA_TEST_DATA_DIR) + "/intro.mov";
     for (int movie = 1; movie <= 2; ++movie) {
