@@ -1,7 +1,12 @@
-// What the match benchmarks share: a user folder of their own, and a match of 2 or 26
-// participants, all on the computer, set up and played to its bell.
+// What the match benchmarks share: a user folder of their own, a child process to start
+// the game in, and a match of 2 or 26 participants, all on the computer, set up and played
+// to its bell.
 #pragma once
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +20,7 @@
 #include "state/match_state.h"
 #include "state/promos.h"
 #include "state/slots.h"
+#include "platform/headless.h"
 #include "state/weapons.h"
 
 namespace bench_game {
@@ -22,6 +28,32 @@ namespace bench_game {
 inline std::string tempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-bench-XXXXXX").string();
     return std::string(::mkdtemp(pattern.data())) + "/";
+}
+
+inline bool haveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+// Runs body in a child process with a user folder of its own; true when it ended well.
+template <typename Body>
+bool inChild(const std::string& home, Body&& body) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+        body();
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A headless run of the script, shown in a real window or not.
+inline plat::headless::Options runOptions(const std::string& script, bool window) {
+    plat::headless::Options options;
+    options.script = script;
+    options.maxTicks = 1000000000;
+    options.inAWindow = window;
+    return options;
 }
 
 // 2: one on one without a referee; 26: twenty wrestlers, five referees and a promo

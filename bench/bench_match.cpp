@@ -1,20 +1,24 @@
 // The match, headless: simulated ticks per second of a running match (after the bell) of
 // 2 and of 26 participants, the time to draw one whole match frame of each, the time from
-// starting the program to its first title-menu frame (median of several starts), and the
-// memory the process holds: at the title, at its peak in a singles and in a 26-participant
-// match, and after 100 matches in one process (it should stay flat).
+// starting the program to its first title-menu frame (median of several starts), the
+// memory the game holds, headless and in a window: at the title, in a singles and in a
+// 26-participant match and after each; and after 100 matches in one process (it should
+// stay flat).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "app/startup.h"
+#include "frontend/title_menu.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_start.h"
@@ -100,8 +104,9 @@ void startGame() {
 
 // A separate process each time: start-up, the intro skipped at once, the first frame of
 // the title menu, the end. The time is from launching the process to the moment that
-// frame showed (the game reports it); what the process does after it (the next frames,
-// shutting down, exiting) is in whole_run_ms. The user folder is made by the first
+// frame showed (the game reports it), and processor_ms the processor time of all its
+// threads by then, which is what a machine of two cores waits for; what the process does
+// after it (the next frames, shutting down, exiting) is in whole_run_ms. The user folder is made by the first
 // start, as for a player; the timed starts find it there. The peak memory is the largest
 // of the starts. It runs first: a child's peak counts the pages it shared with this
 // process when it was forked, which after the matches would be the benchmark's own.
@@ -114,25 +119,27 @@ void BM_StartUpToTitleMenu(benchmark::State& state) {
                                 " --first-frame-time " + shown + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not end cleanly");
     using Clock = std::chrono::steady_clock;
-    double wholeRun = 0;
+    double wholeRun = 0, processor = 0;
     for (auto _ : state) {
         std::filesystem::remove(shown);
         const Clock::time_point launched = Clock::now();
         if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not end cleanly");
         const Clock::time_point ended = Clock::now();
-        long long shownAt = 0;
-        if (!(std::ifstream(shown) >> shownAt)) {
+        long long shownAt = 0, processorNs = 0;
+        if (!(std::ifstream(shown) >> shownAt >> processorNs)) {
             state.SkipWithError("the title never showed");
             break;
         }
         const Clock::time_point firstFrame{std::chrono::nanoseconds(shownAt)};
         state.SetIterationTime(std::chrono::duration<double>(firstFrame - launched).count());
         wholeRun += std::chrono::duration<double, std::milli>(ended - launched).count();
+        processor += double(processorNs) / 1e6;
     }
     rusage children{};
     ::getrusage(RUSAGE_CHILDREN, &children);
     state.counters["title_peak_MiB"] = double(children.ru_maxrss) / 1024.0;
     state.counters["whole_run_ms"] = wholeRun / double(state.iterations());
+    state.counters["processor_ms"] = processor / double(state.iterations());
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StartUpToTitleMenu)
@@ -141,6 +148,75 @@ BENCHMARK(BM_StartUpToTitleMenu)
     ->Iterations(1)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
+
+// ---- the memory held, headless and in a window -------------------------------------------
+
+// Title frames shown once start-up's pictures have all reached their textures.
+constexpr int kTitleFrames = 60;
+// Drawn match frames after the bell.
+constexpr int kMatchFrames = 600;
+
+// What a process of the game holds, step by step, in MiB: at the title once start-up's
+// pictures have all reached their textures (the intro's movie libraries gone); and in a
+// singles and then a 26-participant match, drawn frame by frame from set-up until some
+// way past the bell: the peak, at the end, the pictures' share, and after it.
+std::map<std::string, double> memoryHeld(bool window) {
+    const std::string folder = tempFolder();
+    const std::string figures = folder + "memory.txt";
+    const bool ok = bench_game::inChild(folder + "home", [&] {
+        plat::headless::configure(bench_game::runOptions("1 press Return\n1000000000 end\n", window));
+        plat::init(plat::Backend::Headless);
+        RunStartup();
+        std::FILE* out = std::fopen(figures.c_str(), "w");
+        TitleMenu title;
+        title.open();
+        title.draw();
+        plat::flip();
+        plat::finishLoadingPictures();
+        for (int f = 0; f < kTitleFrames; ++f) {
+            title.draw();
+            plat::flip();
+        }
+        std::fprintf(out, "title_MiB %.3f\n", statusMiB("VmRSS"));
+        for (const int participants : {2, 26}) {
+            const std::string match = participants > 2 ? "royal_" : "singles_";
+            resetPeakMemory();
+            setUpMatch(participants);
+            if (!playToTheBell()) std::_Exit(1);
+            for (int f = 0; f < kMatchFrames; ++f) MatchFrame(true);
+            std::fprintf(out, "%speak_MiB %.3f\n%sduring_MiB %.3f\n%spictures_MiB %.3f\n", match.c_str(),
+                         statusMiB("VmHWM"), match.c_str(), statusMiB("VmRSS"), match.c_str(), pictureMiB());
+            leaveMatch();
+            std::fprintf(out, "%safter_MiB %.3f\n", match.c_str(), statusMiB("VmRSS"));
+        }
+        std::fclose(out);
+        std::_Exit(0);
+    });
+    std::map<std::string, double> held;
+    std::ifstream in(figures);
+    std::string name;
+    double mib = 0;
+    while (in >> name >> mib) held[name] = mib;
+    std::filesystem::remove_all(folder);
+    if (!ok) held.clear();
+    return held;
+}
+
+// Headless (0) and in a real window (1; `./dev bench` lends a virtual display where there
+// is none), each in a process of its own. It runs before the benchmarks that start the
+// game in this process, so that its children share none of that game's memory.
+void BM_MemoryHeld(benchmark::State& state) {
+    const bool window = state.range(0) == 1;
+    if (window && !bench_game::haveDisplay()) {
+        state.SkipWithError("no display to open a window on");
+        return;
+    }
+    std::map<std::string, double> held;
+    for (auto _ : state) held = memoryHeld(window);
+    if (held.empty()) state.SkipWithError("the game did not end cleanly");
+    for (const auto& [name, mib] : held) state.counters[name] = mib;
+}
+BENCHMARK(BM_MemoryHeld)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MatchTicks(benchmark::State& state) {
     startGame();
@@ -170,24 +246,6 @@ void BM_DrawMatchFrame(benchmark::State& state) {
     leaveMatch();
 }
 BENCHMARK(BM_DrawMatchFrame)->Arg(2)->Arg(26)->Unit(benchmark::kMillisecond);
-
-// The peak of the process in a match, drawn frame by frame from set-up until some way
-// past the bell, and what it holds afterwards.
-void BM_MatchMemory(benchmark::State& state) {
-    startGame();
-    for (auto _ : state) {
-        resetPeakMemory();
-        setUpMatch(int(state.range(0)));
-        playToTheBell();
-        for (int t = 0; t < 600; ++t) MatchFrame(true);
-        state.counters["peak_MiB"] = statusMiB("VmHWM");
-        state.counters["pictures_MiB"] = pictureMiB();
-        state.counters["during_MiB"] = statusMiB("VmRSS");
-        leaveMatch();
-        state.counters["after_MiB"] = statusMiB("VmRSS");
-    }
-}
-BENCHMARK(BM_MatchMemory)->Arg(2)->Arg(26)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A hundred short matches in one process, singles and 26-participant ones by turns: what
 // the process holds after the first two and after all of them.

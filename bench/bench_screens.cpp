@@ -15,9 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -89,31 +87,6 @@ std::string readText(const std::string& path) {
 
 double secondsOf(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
 
-bool haveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
-
-// Runs body in a child process with a user folder of its own; true when it ended well.
-template <typename Body>
-bool inChild(const std::string& home, Body&& body) {
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-        body();
-        std::fflush(nullptr);
-        ::_exit(0);
-    }
-    int status = 0;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-plat::headless::Options runOptions(const std::string& script, bool window) {
-    plat::headless::Options options;
-    options.script = script;
-    options.maxTicks = 1000000000;
-    options.inAWindow = window;
-    return options;
-}
-
 // ---- the menu screens --------------------------------------------------------------------
 
 // Each shown frame's screen and processor time, written by the child as "screen ms".
@@ -131,9 +104,9 @@ void noteFrame() {
 std::map<int, std::vector<double>> tourTheScreens(bool window) {
     const std::string folder = bench_game::tempFolder();
     const std::string frames = folder + "frames.txt";
-    const bool ok = inChild(folder + "home", [&] {
+    const bool ok = bench_game::inChild(folder + "home", [&] {
         g_frames = std::fopen(frames.c_str(), "w");
-        plat::headless::configure(runOptions(readText(kFixtures + "screen_tour.script"), window));
+        plat::headless::configure(bench_game::runOptions(readText(kFixtures + "screen_tour.script"), window));
         plat::init(plat::Backend::Headless);
         plat::headless::afterNextFrame(noteFrame);
         try {
@@ -166,8 +139,8 @@ struct MatchFrameCost {
 std::vector<MatchFrameCost> fightAMatch(int participants, bool window) {
     const std::string folder = bench_game::tempFolder();
     const std::string costs = folder + "costs.txt";
-    const bool ok = inChild(folder + "home", [&] {
-        plat::headless::configure(runOptions("1 press Return\n1000000000 end\n", window));
+    const bool ok = bench_game::inChild(folder + "home", [&] {
+        plat::headless::configure(bench_game::runOptions("1 press Return\n1000000000 end\n", window));
         plat::init(plat::Backend::Headless);
         RunStartup();
         bench_game::setUpMatch(participants);
@@ -296,8 +269,8 @@ void BM_UndrawnBattleRoyal(benchmark::State& state) {
     double seconds = 0, ticks = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const bool ok = inChild(folder + "home", [&] {
-            plat::headless::Options options = runOptions("1 press Return\n1000000000 end\n", false);
+        const bool ok = bench_game::inChild(folder + "home", [&] {
+            plat::headless::Options options = bench_game::runOptions("1 press Return\n1000000000 end\n", false);
             options.drawOnlyForShots = true;
             plat::headless::configure(options);
             plat::init(plat::Backend::Headless);
@@ -326,6 +299,6 @@ BENCHMARK(BM_UndrawnBattleRoyal)->UseManualTime()->Iterations(1)->Unit(benchmark
 int main(int argc, char** argv) {
     return RunBenchmarks(argc, argv, [] {
         reportScreens(false);
-        if (haveDisplay()) reportScreens(true);
+        if (bench_game::haveDisplay()) reportScreens(true);
     });
 }

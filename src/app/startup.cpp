@@ -59,6 +59,9 @@ const StartupTable kTables[] = {
     {"menu row arrays", [] { clearmenus(); }},
 };
 
+// What the first screen after the intro, the title, draws.
+const plat::Image* const kTitlePictures[] = {&gMainBG, &gMainLogo};
+
 // Shown in the window from the moment it opens until the intro's first picture, and
 // again while the tables load after it, so that the window is never a blank rectangle
 // on a busy machine. Headless runs go without it: their frames stay the game's own.
@@ -103,9 +106,12 @@ void RunStartup() {
     // Between steps, once the user folder is whole: a signal that came during its copy
     // ends the program here rather than when the window is up.
     plat::keepWindowAlive();
-    // The pictures decode on every core while the fonts load and the intro plays; the
-    // tables below still load them in their place, after the intro.
-    DecodeStartupImagesAhead();
+    // The title's pictures decode while the fonts load and the intro plays; the rest wait
+    // (the tables below load them, after the intro) and decode behind the title once it
+    // shows, or when a screen draws one first. The title shows after the processor time
+    // of its own pictures, not of every screen's.
+    DecodeImagesAhead(kTitlePictures);
+    plat::holdPictureDecoding();
     plat::setAutoMidHandle(true);
     plat::showPointer(false);
     plat::seedRandom(plat::millisecs());
@@ -126,5 +132,6 @@ void RunStartup() {
     match = 1;
     GetMatch();
     LoadConfig();
+    plat::endPictureHoldAfterNextFrame();
     if (startupDoneObserver) startupDoneObserver();
 }

@@ -7,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/input.h"
+#include "platform/movie_decoder.h"
 #include "platform/timer.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
@@ -57,6 +58,8 @@ MovieScreenEnd PlayMovieScreen(TQuickTime& movie, const std::string& file,
         }
     }
     movie.CloseMovie();
+    // The next movie is a while off, if it comes at all.
+    plat::releaseMovieLibraries();
     plat::freeImage(image);
     MenuCanvas();
     return end;

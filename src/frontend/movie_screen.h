@@ -28,8 +28,8 @@ enum class MoviePass { Go, Quit };
 // runs the screen's own skip and quit tests; MoviePass::Quit leaves at once. The loop
 // also ends once the movie's length (and a little) has passed, so a movie that never
 // reports its end cannot hold the game. The movie is closed and the image released
-// before this returns: nothing of it (decoder, picture buffer, sound) outlives the
-// screen.
+// before this returns: nothing of it (decoder, picture buffer, sound, the movie
+// libraries) outlives the screen.
 MovieScreenEnd PlayMovieScreen(TQuickTime& movie, const std::string& file,
                                const std::function<MoviePass(TQuickTime&)>& tests);
 

@@ -24,6 +24,11 @@ std::string g_title = "Kestrova";
 
 namespace detail {
 const std::string& appTitle() { return g_title; }
+void trimHeaps() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 bool pointerVisible() { return g_pointer; }
 void requestQuit() { g_quit = true; }
 }  // namespace detail
@@ -35,9 +40,7 @@ void requestQuit() { g_quit = true; }
 // mapped on their own and go back as they are freed).
 void returnFreedMemory() {
     detail::dropScaledCopies();
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    detail::trimHeaps();
 }
 
 void init(Backend backend) {

@@ -99,9 +99,16 @@ Image loadStrip(const std::string& path, int cellWidth, int cellHeight, int firs
 // alone here: the load itself fails as it would have.
 void decodeImageAhead(const std::string& path);
 void decodeStripAhead(const std::string& path, int cellWidth, int cellHeight, int first, int count);
+// Start-up's order: pictures loaded after holdPictureDecoding() wait to be decoded until
+// they are first drawn, or until the frame after endPictureHoldAfterNextFrame() has been
+// shown; then those still waiting decode in the background, behind the screen. The first
+// screen's pictures, decoded ahead, go first, and it shows without waiting for the rest.
+void holdPictureDecoding();
+void endPictureHoldAfterNextFrame();
 // Waits until every picture loaded so far has decoded and reached its textures, which
-// the frames otherwise see to a few milliseconds at a time: for a benchmark that times
-// the frames after loading, not the loading spread over them.
+// the frames otherwise see to a few milliseconds at a time, start-up's held ones too (the
+// hold ends here): for a benchmark that times the frames after loading, not the loading
+// spread over them.
 void finishLoadingPictures();
 // A blank image the caller fills (the movie player's frame buffer).
 Image createImage(int width, int height);

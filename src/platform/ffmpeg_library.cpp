@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -24,18 +25,50 @@ const char* const kLibraries[] = {
 };
 #undef KESTROVA_SONAME
 
+// Set as the process ends: libraries still loaded then stay as they are.
+std::atomic<bool> g_exiting{false};
+
+// A build with AddressSanitizer keeps them loaded, as the game once did: its leak check
+// takes what an unloaded library still held for lost, and would drown the game's own leaks.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnloads = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnloads = false;
+#else
+constexpr bool kUnloads = true;
+#endif
+#else
+constexpr bool kUnloads = true;
+#endif
+
 struct Loaded : Calls {
     std::vector<void*> handles;
+    Loaded() = default;
+    Loaded(const Loaded&) = delete;
+    Loaded& operator=(const Loaded&) = delete;
+    // A few of FFmpeg's dependencies cannot be unloaded and stay mapped (some 5 MB), and
+    // some keep a few kilobytes they never free; the rest (some 20 MB) goes.
+    ~Loaded() {
+        if (g_exiting || !kUnloads) return;
+        for (auto handle = handles.rbegin(); handle != handles.rend(); ++handle) dlclose(*handle);
+    }
 };
 
-// Once loaded, the libraries stay to the end: FFmpeg's dependencies allocate state of
-// their own when loaded and never free it, so every unload would lose it for good.
-std::mutex g_mutex;
-std::shared_ptr<const Calls> g_loaded;
+// The libraries while loaded: kept here from their load until released, and held by every
+// decoder that opened with them until it closes.
+struct Registry {
+    std::mutex mutex;
+    std::weak_ptr<const Calls> loaded;
+    std::shared_ptr<const Calls> kept;
+    // The process is ending: unloading would only run their teardown early.
+    ~Registry() { g_exiting = true; }
+};
+Registry g_registry;
 
-// The load started ahead of the first movie. It takes g_mutex as an open does, so an open
-// that comes while it runs waits for it. Joined at exit at the latest (this is destroyed
-// before the two above, which it uses).
+// The load started ahead of the first movie. It takes the registry's mutex as an open
+// does, so an open that comes while it runs waits for it. Joined at exit at the latest
+// (this is destroyed before the registry, which it uses).
 struct EarlyLoad {
     std::mutex mutex;
     std::thread thread;
@@ -63,6 +96,7 @@ bool find(const std::vector<void*>& handles, const char* name, Fn& fn) {
 }
 
 std::shared_ptr<const Calls> load() {
+    // A failed load closes what it opened as it goes.
     auto loaded = std::make_shared<Loaded>();
     for (const char* library : kLibraries) {
         void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
@@ -82,9 +116,25 @@ std::shared_ptr<const Calls> load() {
 }  // namespace
 
 std::shared_ptr<const Calls> holdLibraries() {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_loaded) g_loaded = load();
-    return g_loaded;
+    std::lock_guard<std::mutex> lock(g_registry.mutex);
+    std::shared_ptr<const Calls> loaded = g_registry.loaded.lock();
+    if (!loaded) {
+        loaded = load();
+        g_registry.loaded = loaded;
+    }
+    g_registry.kept = loaded;
+    return loaded;
+}
+
+void releaseLibraries() {
+    // Its end would keep them again.
+    g_early.join();
+    std::shared_ptr<const Calls> kept;
+    {
+        std::lock_guard<std::mutex> lock(g_registry.mutex);
+        kept.swap(g_registry.kept);
+    }
+    // Unloaded here, outside the lock, unless a decoder still holds them.
 }
 
 void startLoadingLibraries() {
@@ -110,8 +160,8 @@ bool stillLoadingAfter(std::chrono::milliseconds most) {
 }
 
 bool librariesLoaded() {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return g_loaded != nullptr;
+    std::lock_guard<std::mutex> lock(g_registry.mutex);
+    return !g_registry.loaded.expired();
 }
 
 }  // namespace plat::ffmpeg

@@ -1,7 +1,7 @@
-// FFmpeg's decoding calls, from libraries loaded when a movie is first opened and kept from
-// then on. Debian's codec libraries pull in some 130 others
-// (every encoder, network and crypto library they were built with): linked into the game,
-// they would be mapped, relocated and held from start to end for a movie or two.
+// FFmpeg's decoding calls, from libraries loaded when a movie is opened and let go once the
+// movie is over. Debian's codec libraries pull in some 130 others (every encoder, network
+// and crypto library they were built with): linked into the game, they would be mapped,
+// relocated and held from start to end for a movie or two.
 // Internal to src/platform/.
 #pragma once
 
@@ -40,8 +40,12 @@ struct Calls {
 
 // The calls, loading the libraries if no one holds them; null when they cannot be loaded
 // (not installed, or of another major version than the game was built for). A failed load
-// is tried again at the next open.
+// is tried again at the next open. They stay loaded while anyone holds what this returns,
+// and until releaseLibraries().
 std::shared_ptr<const Calls> holdLibraries();
+// Unloads the libraries once no one holds them any more (at once, when no one does). An
+// early load still running is waited for first.
+void releaseLibraries();
 // Starts loading the libraries on a thread of their own, unless they are loaded or being
 // loaded; holdLibraries() then waits for that load instead of starting its own. The
 // thread is joined before the process exits.

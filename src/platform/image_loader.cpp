@@ -116,7 +116,10 @@ Image loadPicture(const std::string& path, int cellWidth, int cellHeight, int fi
     detail::CellGrid grid;
     if (!cellGrid(path, cellWidth, cellHeight, first, count, grid)) return 0;
     std::shared_ptr<detail::PictureSource> source = detail::takeDecodedAhead(path, grid);
-    if (!source) source = std::make_shared<detail::PictureSource>(path, grid, kLoadedBorder);
+    if (!source) {
+        source = std::make_shared<detail::PictureSource>(path, grid, kLoadedBorder);
+        detail::decodeWhenAllowed(source);
+    }
     return detail::addImage(detail::planImage(std::move(source), grid, kLoadedBorder));
 }
 
@@ -129,7 +132,11 @@ void decodePictureAhead(const std::string& path, int cellWidth, int cellHeight, 
     if (!frameWanted()) return;
     detail::CellGrid grid;
     if (cellGrid(path, cellWidth, cellHeight, first, count, grid))
-        detail::keepDecodedAhead(path, grid, [&] { return std::make_shared<detail::PictureSource>(path, grid, kLoadedBorder); });
+        detail::keepDecodedAhead(path, grid, [&] {
+            auto source = std::make_shared<detail::PictureSource>(path, grid, kLoadedBorder);
+            source->decodeInBackground();
+            return source;
+        });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/app.h"
 #include "platform/decode_pool.h"
 #include "platform/files.h"
+#include "platform/layers.h"
 
 namespace plat::detail {
 namespace {
@@ -31,6 +32,37 @@ struct DecodedAhead {
     }
 };
 std::vector<DecodedAhead> g_decodedAhead;
+
+// Start-up's hold (holdPictureDecoding): the pictures loaded while it lasts, in the order
+// they were loaded, and whether it ends once the next frame is shown.
+bool g_holding = false;
+bool g_holdEndsAfterFrame = false;
+std::vector<std::weak_ptr<PictureSource>> g_held;
+// What the hold kept, once its end has set it decoding, until every one has reached its
+// textures: their decoded copies are freed on the workers' own heaps, which keep what is
+// freed until it is handed back.
+std::vector<std::weak_ptr<PictureSource>> g_heldDecoding;
+
+// Ends the hold: what it kept decodes on the workers, the first loaded first.
+void endHold() {
+    g_holding = false;
+    g_holdEndsAfterFrame = false;
+    for (const std::weak_ptr<PictureSource>& held : g_held)
+        if (const std::shared_ptr<PictureSource> source = held.lock()) {
+            source->decodeInBackground();
+            g_heldDecoding.push_back(held);
+        }
+    g_held.clear();
+}
+
+// Once all that the hold kept is in, the memory its decoding freed goes back at once.
+void handBackOnceTheHeldAreIn() {
+    if (g_heldDecoding.empty()) return;
+    for (const std::weak_ptr<PictureSource>& held : g_heldDecoding)
+        if (const std::shared_ptr<PictureSource> source = held.lock(); source && source->stillLoading()) return;
+    g_heldDecoding.clear();
+    trimHeaps();
+}
 
 // See-through pixels kept round what a cell shows. The first ring carries the colour
 // bled out of the visible edge; the second is as the file has it, which is what linear
@@ -218,8 +250,13 @@ PictureSource::PictureSource(std::string path, CellGrid grid, int border)
     job_->task = std::packaged_task<std::shared_ptr<PackedPicture>()>(
         [path = path_, grid, border] { return decodeAndPack(path, grid, border); });
     decoding_ = job_->task.get_future().share();
-    // A run that draws no frames may never show it: it decodes when first drawn, if ever.
-    if (frameWanted()) runInBackground([job = job_] { job->run(); });
+}
+
+void PictureSource::decodeInBackground() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (queued_ || !job_) return;
+    queued_ = true;
+    runInBackground([job = job_] { job->run(); });
 }
 
 std::shared_ptr<PackedPicture> PictureSource::packed() {
@@ -383,7 +420,16 @@ void sendPictures(bool (PictureSource::*due)(), std::optional<std::chrono::stead
 }  // namespace
 
 void sendDecodedPictures(std::chrono::steady_clock::duration budget) {
+    if (g_holdEndsAfterFrame) endHold();
     sendPictures(&PictureSource::readyToSend, std::chrono::steady_clock::now() + budget);
+    handBackOnceTheHeldAreIn();
+}
+
+void decodeWhenAllowed(const std::shared_ptr<PictureSource>& source) {
+    // A run that draws no frames may never show it: it decodes when first drawn, if ever.
+    if (!frameWanted()) return;
+    if (g_holding) g_held.push_back(source);
+    else source->decodeInBackground();
 }
 
 void keepDecodedAhead(const std::string& path, const CellGrid& grid,
@@ -412,6 +458,9 @@ void freeAllImages() {
     g_images.clear();
     g_decodedAhead.clear();
     g_autoMidHandle = false;
+    g_holding = g_holdEndsAfterFrame = false;
+    g_held.clear();
+    g_heldDecoding.clear();
 }
 
 }  // namespace plat::detail
@@ -420,7 +469,17 @@ namespace plat {
 
 void setAutoMidHandle(bool on) { detail::g_autoMidHandle = on; }
 
-void finishLoadingPictures() { detail::sendPictures(&detail::PictureSource::stillLoading, std::nullopt); }
+void holdPictureDecoding() { detail::g_holding = true; }
+
+void endPictureHoldAfterNextFrame() {
+    if (detail::g_holding) detail::g_holdEndsAfterFrame = true;
+}
+
+void finishLoadingPictures() {
+    // Side by side on the workers, rather than one by one here as each is laid out.
+    detail::endHold();
+    detail::sendPictures(&detail::PictureSource::stillLoading, std::nullopt);
+}
 
 void freeImage(Image image) {
     if (detail::findImage(image)) detail::g_images[std::size_t(image) - 1].reset();

@@ -57,15 +57,17 @@ std::vector<PixelRect> shownParts(const RgbaPixels& pixels, const CellGrid& grid
 // Packs the cells of a grid of pixels onto pages, keeping only what each shows, or whole.
 PackedPicture packPicture(const RgbaPixels& pixels, const CellGrid& grid, int border, bool keepWhole);
 
-// A picture file, decoded and packed on a worker thread as soon as it is loaded (in a run
-// that draws no frames, when it is first drawn). Its pages take their pixels when first
-// drawn; once every page has, nothing is left here. A page that needs them again (the
-// display reopened in another mode) has the file decoded anew.
+// A picture file, decoded and packed on a worker thread once asked to (decodeInBackground),
+// or on the drawing thread when it is first drawn before that. Its pages take their
+// pixels when first drawn; once every page has, nothing is left here. A page that needs
+// them again (the display reopened in another mode) has the file decoded anew.
 class PictureSource {
 public:
     // path: a file already known to start as a PNG. It is read on the worker thread,
     // so only as many files are held at once as there are workers.
     PictureSource(std::string path, CellGrid grid, int border);
+    // Puts the decoding on the workers' queue, unless it is there or done already.
+    void decodeInBackground();
     // The packed picture; null when the file does not decode. A decoding no worker has
     // started yet is done here and now rather than waited for behind the others.
     std::shared_ptr<PackedPicture> packed();
@@ -85,6 +87,7 @@ private:
     int border_;
     std::mutex mutex_;
     std::shared_ptr<Decoding> job_;   // until the picture is asked for
+    bool queued_ = false;             // on the workers' queue
     std::shared_future<std::shared_ptr<PackedPicture>> decoding_;
     std::shared_ptr<PackedPicture> held_;   // until every page has been sent once
     int pagesWaiting_ = -1;                 // -1: not laid out yet
@@ -123,6 +126,10 @@ Image addImage(std::unique_ptr<ImageRec> image);
 // until budget has passed, at least one page when any is waiting. The rest waits for the
 // next call; a picture drawn before then gets its textures as it is drawn.
 void sendDecodedPictures(std::chrono::steady_clock::duration budget);
+// Starts decoding a newly loaded picture on the workers, or, while start-up holds the
+// pictures back, keeps it for the end of the hold; a run that draws no frames leaves it
+// to its first drawing.
+void decodeWhenAllowed(const std::shared_ptr<PictureSource>& source);
 // Holds a picture decoding ahead of its load, made by start() unless the same file and
 // cells are held already.
 void keepDecodedAhead(const std::string& path, const CellGrid& grid,

@@ -37,6 +37,8 @@ void headlessStop();
 // ---- the application shell ----------------------------------------------------------------
 const std::string& appTitle();
 bool pointerVisible();
+// Hands the memory the allocator keeps freed (in every thread's pool) back to the system.
+void trimHeaps();
 
 // ---- the display as the other layers see it ------------------------------------------------
 SDL_Renderer* renderer();   // null while no display is open

@@ -482,6 +482,8 @@ void startLoadingMovieLibraries() {
     if (frameWanted()) ffmpeg::startLoadingLibraries();
 }
 
+void releaseMovieLibraries() { ffmpeg::releaseLibraries(); }
+
 bool movieLibrariesLoaded() { return ffmpeg::librariesLoaded(); }
 
 }  // namespace plat

@@ -89,8 +89,12 @@ int liveMovieDecoderCount();
 // without it the first open loads them. A run that draws no frame does not start it: its
 // movies open undecoded.
 void startLoadingMovieLibraries();
-// Whether the movie libraries are loaded: from the first open on, or once an early load
-// has finished (a check for tests).
+// Lets the movie libraries go once no decoder holds them (at once when none does), with
+// the hundred-odd libraries they brought: a movie screen calls it as it ends, so that they
+// are not held through the game for a movie or two. The next movie loads them again.
+void releaseMovieLibraries();
+// Whether the movie libraries are loaded: from an open or the end of an early load until
+// they are let go (a check for tests).
 bool movieLibrariesLoaded();
 
 }  // namespace plat

@@ -21,6 +21,7 @@
 #include "platform/input.h"
 #include "platform/image_store.h"
 #include "platform/layers.h"
+#include "platform/opengl_probe.h"
 #include "platform/png_codec.h"
 #include "platform/texture_page.h"
 
@@ -215,22 +216,8 @@ std::string chosenRenderer() {
 }
 
 // Learnt at the first window, so that a change of screen mode opens the software
-// renderer without making and dropping an OpenGL one first.
+// renderer without asking again.
 bool g_openGlDrawnInSoftware = false;
-
-// Whether the current OpenGL context is drawn by the processor (no graphics card, or a
-// virtual display): Mesa's rasterizers name themselves so.
-bool rasterizesInSoftware() {
-    constexpr unsigned kGlRenderer = 0x1F01;
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    if (!name) return false;
-    const std::string renderer(reinterpret_cast<const char*>(name));
-    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
-        if (renderer.find(software) != std::string::npos) return true;
-    return false;
-}
 
 // Where OpenGL itself runs on the processor, it costs ten times the frame's own drawing
 // to put a frame through it (13 to 20 ms a frame under a virtual display, against 1 to
@@ -254,13 +241,15 @@ bool openWindow(int w, int h, bool fullscreen, bool waitForRefresh) {
     g.window = SDL_CreateWindow(detail::appTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!g.window) return false;
     const std::string chosen = chosenRenderer();
+    if (chosen != kOpenGL && !g_openGlDrawnInSoftware) g_openGlDrawnInSoftware = detail::openGlSurelyOnTheProcessor(g.window);
     if (chosen == kSoftware || (chosen != kOpenGL && g_openGlDrawnInSoftware)) {
         g.renderer = drawInSoftware(g.window);
     } else {
+        // Where the server cannot say, OpenGL itself is asked, once it is loaded.
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         g.renderer = SDL_CreateRenderer(g.window, -1,
                                         SDL_RENDERER_ACCELERATED | (waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
-        if (g.renderer && chosen != kOpenGL && rasterizesInSoftware()) {
+        if (g.renderer && chosen != kOpenGL && detail::contextRasterizesOnTheProcessor()) {
             g_openGlDrawnInSoftware = true;
             SDL_DestroyRenderer(g.renderer);
             g.renderer = drawInSoftware(g.window);

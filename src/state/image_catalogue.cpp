@@ -1,5 +1,7 @@
 #include "state/image_catalogue.h"
 
+#include <algorithm>
+
 #include "state/data_folder.h"
 #include "state/explosions.h"
 #include "state/result_panel_layout.h"
@@ -151,10 +153,9 @@ plat::Image LoadHeadStrip(int n) { return loadPicture(dirHead(n), kHeadStrip); }
 plat::Image LoadBodyStrip(int n) { return loadPicture(dirBody(n), kBodyStrip); }
 plat::Image LoadLegsStrip(int n) { return loadPicture(dirlegs(n), kLegsStrip); }
 
-void DecodeStartupImagesAhead() {
-    // The title's own pictures are first in the catalogue, so they are decoded first.
+void DecodeImagesAhead(std::span<const plat::Image* const> handles) {
     for (const Entry& e : catalogue())
-        if (e.group != Group::Hall) decodeAhead(e.file, e.strip);
+        if (std::find(handles.begin(), handles.end(), e.handle) != handles.end()) decodeAhead(e.file, e.strip);
 }
 
 void LoadMenuImages() {

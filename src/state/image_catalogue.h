@@ -3,6 +3,7 @@
 // strips. Handle 0 is a picture that failed to load; drawing it does nothing.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,10 @@ plat::Image LoadHeadStrip(int n);
 plat::Image LoadBodyStrip(int n);
 plat::Image LoadLegsStrip(int n);
 
-// Starts decoding, in the background, every picture the start-up loaders below load, so
-// the title finds its pictures ready; the loaders themselves still make the handles.
-void DecodeStartupImagesAhead();
+// Starts decoding, in the background, the catalogue's pictures behind these handles, so
+// that the screen that draws them first finds them ready; their loaders below still make
+// the handles.
+void DecodeImagesAhead(std::span<const plat::Image* const> handles);
 // The start-up loaders, in the order start-up runs them.
 void LoadMenuImages();           // menu pictures, previews and the arena
 // The arena set-up's hall and upper deck, loaded while that screen is open (not at start-up).

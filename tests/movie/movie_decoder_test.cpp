@@ -271,9 +271,12 @@ TEST_F(DecoderFixture, DamagedPicturesEndTheMovieInsteadOfHangingIt) {
     EXPECT_TRUE(d.pictureEnded());
 }
 
-TEST_F(DecoderFixture, TheLibrariesLoadWithTheFirstMovieAndStay) {
+// The libraries load with an open and stay while a decoder holds them, and after the last
+// one closes until they are let go; a movie after that loads them again.
+TEST_F(DecoderFixture, TheLibrariesStayWhileHeldOrUntilLetGo) {
     const std::string path = make("held.mov", {64, 48, 4, 5, 8000, 1});
     std::vector<std::uint8_t> buffer(64 * 48 * 3);
+    plat::releaseMovieLibraries();   // whatever a test before this one left
     EXPECT_FALSE(plat::movieLibrariesLoaded());
     {
         plat::MovieDecoder first, second;
@@ -287,12 +290,22 @@ TEST_F(DecoderFixture, TheLibrariesLoadWithTheFirstMovieAndStay) {
         // A failed open holds nothing of its own.
         plat::MovieDecoder failed;
         EXPECT_FALSE(failed.open(dir.path() + "missing.mov"));
+        // Let go while the second is open: it goes on decoding with them.
+        plat::releaseMovieLibraries();
+        EXPECT_TRUE(plat::movieLibrariesLoaded());
+        ASSERT_TRUE(second.nextFrame());
+        EXPECT_TRUE(second.copyFrame(buffer.data(), 64, 48, 64 * 3));
     }
-    // Kept for the next movie: unloading them would lose what their own libraries hold.
-    EXPECT_TRUE(plat::movieLibrariesLoaded());
-    plat::MovieDecoder again;
-    ASSERT_TRUE(again.open(path));
-    EXPECT_TRUE(again.nextFrame());
+    EXPECT_FALSE(plat::movieLibrariesLoaded()) << "gone with the last decoder, once let go";
+    plat::releaseMovieLibraries();   // nothing to let go
+    {
+        plat::MovieDecoder again;
+        ASSERT_TRUE(again.open(path));
+        EXPECT_TRUE(again.nextFrame());
+    }
+    EXPECT_TRUE(plat::movieLibrariesLoaded()) << "kept for the next open until let go";
+    plat::releaseMovieLibraries();
+    EXPECT_FALSE(plat::movieLibrariesLoaded());
 }
 
 // Start-up loads the libraries on a thread of its own; an open that comes while that

@@ -355,6 +355,67 @@ TEST(ImageLoading, UndrawnPicturesReachTheirTexturesAndKeepNoCopy) {
     }
 }
 
+// Start-up holds back the decoding of the pictures it loads, so that the title shows
+// after the processor time of its own pictures only: a held picture gets no texture over
+// the frames, however long, while one decoded ahead does; one that is drawn decodes
+// there and then; and the rest follow once the hold ends, after the next frame shown or
+// when the loading is finished on purpose.
+TEST(ImageLoading, HeldPicturesWaitForTheirDrawingOrTheHoldsEnd) {
+    using plat::detail::TexturePage;
+    // A picture's page: the whole 200 by 100 picture shows, within a border of one pixel.
+    constexpr std::size_t kPictureBytes = 202u * 102u * 4u;
+    // Frames, each shown, until the textures hold `bytes` or for far longer than a few
+    // small pictures take to decode.
+    const auto showFramesUntil = [](std::size_t bytes) {
+        for (int frame = 0; frame < 5000 && TexturePage::liveTextureBytes() < bytes; ++frame) {
+            plat::cls();
+            plat::flip();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    struct Way {
+        const char* name;
+        void (*endHold)();
+    };
+    const Way ways[] = {
+        {"after the next frame", [] { plat::endPictureHoldAfterNextFrame(); }},
+        {"finished at once", [] { plat::finishLoadingPictures(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TempFolder dir;
+        HeadlessSession session(800, 600);
+        plat::setCanvas(800, 600);
+        const auto picture = [&](int i) {
+            const std::string path = dir.path() + "p" + std::to_string(i) + ".png";
+            EXPECT_TRUE(writeFixturePng(path, 200, 100, [i](int x, int) { return rgba(x, 40 * i, 255); }, true));
+            return path;
+        };
+        const std::size_t before = TexturePage::liveTextureBytes();
+        plat::holdPictureDecoding();
+        constexpr int kHeld = 4;
+        plat::Image held[kHeld] = {};
+        for (int i = 0; i < kHeld; ++i) ASSERT_NE(held[i] = plat::loadImage(picture(i)), 0);
+        // Queued after the held ones: had they been queued, they would be decoded by the
+        // time this is.
+        const std::string ahead = picture(kHeld);
+        plat::decodeImageAhead(ahead);
+        ASSERT_NE(plat::loadImage(ahead), 0);
+        showFramesUntil(before + kPictureBytes);
+        EXPECT_EQ(TexturePage::liveTextureBytes(), before + kPictureBytes) << "only the one decoded ahead";
+
+        plat::setAutoMidHandle(false);
+        plat::cls();
+        plat::drawImage(held[2], 0, 0);
+        EXPECT_TRUE(near(finishedFrame().at(100, 50), Rgb{100, 80, 255}, 2)) << "drawn while held";
+        EXPECT_EQ(TexturePage::liveTextureBytes(), before + 2 * kPictureBytes);
+
+        way.endHold();
+        showFramesUntil(before + (kHeld + 1) * kPictureBytes);
+        EXPECT_EQ(TexturePage::liveTextureBytes(), before + (kHeld + 1) * kPictureBytes);
+    }
+}
+
 TEST(ImageLoading, CreatedImageTakesRgbFrames) {
     HeadlessSession session;
     plat::setCanvas(800, 600);

@@ -54,13 +54,17 @@ Sample sampleNow() {
 }
 
 std::vector<Sample> g_samples;
+// Start-up has ended: the title's first frame is next. The intro before it counts as the
+// title's screen too, and start-up's pictures decode behind the title once it shows.
+bool g_titleOpens = false;
 void sampleFrame() {
     g_samples.push_back(sampleNow());
     // A screen's pictures reach the renderer a few milliseconds' worth a frame; on a busy
     // machine the last of them could arrive while measuring, so each screen has them all
     // at its first frame, within its settling frames.
-    if (g_samples.size() == 1 || g_samples[g_samples.size() - 2].screen != g_samples.back().screen)
+    if (g_samples.size() == 1 || g_samples[g_samples.size() - 2].screen != g_samples.back().screen || g_titleOpens)
         plat::finishLoadingPictures();
+    g_titleOpens = false;
     plat::headless::afterNextFrame(sampleFrame);
 }
 
@@ -102,10 +106,12 @@ TEST(FrameMemory, EveryMenuScreensFramesTakeNoFreshMemory) {
     startHeadless(std::string(script.begin(), script.end()));
     g_samples.clear();
     plat::headless::afterNextFrame(sampleFrame);
+    startupDoneObserver = [] { g_titleOpens = true; };
     try {
         RunGame();
     } catch (const plat::ProgramEnded&) {
     }
+    startupDoneObserver = nullptr;
     plat::shutdown();
     const std::vector<Stay> stays = measuredStays(g_samples);
     std::map<int, int> measured;

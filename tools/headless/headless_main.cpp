@@ -5,6 +5,8 @@
 // at a temporary folder. Exits with the game's own exit code.
 // --checksums and --trace are flushed after every match tick, so a run that is killed
 // keeps everything up to its last tick; --harm is flushed with them.
+#include <time.h>
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -68,11 +70,16 @@ void observeTick() {
     }
 }
 
+// The moment on the clock every process shares, and the processor time of all of this
+// process's threads by then (the pictures decoding beside start-up count too).
 void noteFirstFrame() {
     plat::headless::afterNextFrame([] {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::fprintf(g_firstFrameTime, "%lld\n",
-                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        timespec processor{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
+        std::fprintf(g_firstFrameTime, "%lld %lld\n",
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                     static_cast<long long>(processor.tv_sec) * 1000000000LL + processor.tv_nsec);
         std::fflush(g_firstFrameTime);
     });
 }
@@ -144,7 +151,7 @@ constexpr CommandOption kOptions[] = {
          if (why.empty()) std::fprintf(g_harm, "tick,victim,attacker,cause,amount,health\n");
          return why;
      }},
-    {"--first-frame-time", "FILE", "write when the title's first frame showed (ns, monotonic clock)",
+    {"--first-frame-time", "FILE", "write when the title's first frame showed and the processor time by then (ns)",
      [](const std::string& v) {
          std::string why = openForWriting(g_firstFrameTime, v);
          if (why.empty()) startupDoneObserver = noteFirstFrame;
