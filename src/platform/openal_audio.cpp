@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/layers.h"
 #include "platform/ogg_decoder.h"
+#include "platform/sound_recording.h"
 #include "platform/streamed_sound.h"
 #include "platform/timer.h"
 
@@ -28,6 +29,7 @@ struct SoundRec {
     detail::OggStream::Bytes file;   // a streamed sound's Ogg file (no buffer then)
     double seconds = 0;
     float gain = 1.0f;   // the mix's level for this sound, under every channel volume
+    bool heard = true;   // false: plays silent (a recording of some sounds only)
 };
 
 struct ChannelRec {
@@ -40,6 +42,7 @@ struct ChannelRec {
     double seconds = 0;
     float gain = 1.0f;     // the sound's mix level
     float volume = 1.0f;   // the channel's own volume, 0..1
+    bool heard = true;
     std::shared_ptr<detail::StreamedPlay> streamed;
 };
 
@@ -51,6 +54,19 @@ Channel g_nextChannel = 1;
 std::vector<ALuint> g_freeSources;
 int g_sourceCount = 0;
 std::vector<PlayRecord> g_log;
+bool g_recording = false;
+std::vector<std::string> g_heard;   // a recording's sounds by file name; empty: all
+
+bool heardInRecording(const std::string& path) {
+    if (g_heard.empty()) return true;
+    for (const std::string& name : g_heard)
+        if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0) return true;
+    return false;
+}
+
+// What the channel's source plays at: the sound's gain times the channel's volume, or
+// nothing for a sound the recording leaves out (which still plays, silent, for as long).
+float sourceGain(const ChannelRec& ch) { return ch.heard ? ch.gain * ch.volume : 0.0f; }
 
 SoundRec* findSound(Sound sound) {
     if (sound <= 0 || std::size_t(sound) > g_sounds.size()) return nullptr;
@@ -119,6 +135,20 @@ ALuint takeSource() {
 namespace detail {
 bool audioHasDevice() { return g_context != nullptr; }
 
+namespace {
+void makeContext(const int* attributes) {
+    g_context = alcCreateContext(g_device, attributes);
+    if (!g_context || !alcMakeContextCurrent(g_context)) {
+        if (g_context) alcDestroyContext(g_context);
+        if (g_recording) finishSoundRecording();
+        else alcCloseDevice(g_device);
+        g_context = nullptr;
+        g_device = nullptr;
+        g_recording = false;
+    }
+}
+}  // namespace
+
 void audioInit(bool useDevice) {
     audioShutdown();
     g_log.clear();
@@ -126,13 +156,22 @@ void audioInit(bool useDevice) {
     if (!useDevice) return;
     g_device = alcOpenDevice(nullptr);
     if (!g_device) return;   // no sound card: the game plays silent
-    g_context = alcCreateContext(g_device, nullptr);
-    if (!g_context || !alcMakeContextCurrent(g_context)) {
-        if (g_context) alcDestroyContext(g_context);
-        alcCloseDevice(g_device);
-        g_context = nullptr;
-        g_device = nullptr;
-    }
+    makeContext(nullptr);
+}
+
+void audioInitRecording(const std::string& path, const std::vector<std::string>& heard) {
+    audioShutdown();
+    g_log.clear();
+    g_nextChannel = 1;
+    g_device = startSoundRecording(path);
+    if (!g_device) return;
+    g_recording = true;
+    g_heard = heard;
+    makeContext(recordingAttributes());
+}
+
+void audioTickPassed(int hz) {
+    if (g_recording) recordTick(hz);
 }
 
 bool channelSourcePlaying(int channel) {
@@ -172,9 +211,12 @@ void audioShutdown() {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(g_context);
     }
-    if (g_device) alcCloseDevice(g_device);
+    if (g_recording) finishSoundRecording();
+    else if (g_device) alcCloseDevice(g_device);
     g_context = nullptr;
     g_device = nullptr;
+    g_recording = false;
+    g_heard.clear();
 }
 }  // namespace detail
 
@@ -188,6 +230,7 @@ Sound loadSound(const std::string& path, bool loop) {
     rec->path = path;
     rec->loop = loop;
     rec->seconds = decoded.seconds;
+    rec->heard = heardInRecording(path);
     if (device && decoded.seconds > detail::kStreamedSoundSeconds) {
         rec->file = std::move(file);
     } else if (device) {
@@ -230,9 +273,10 @@ Channel playSound(Sound sound) {
     ch.seconds = rec->seconds;
     ch.startMs = millisecs();
     ch.gain = rec->gain;
+    ch.heard = rec->heard;
     if (rec->file || rec->buffer) ch.source = takeSource();
     // The mix's level is on the source before it makes a sound.
-    if (ch.source) alSourcef(ch.source, AL_GAIN, ch.gain);
+    if (ch.source) alSourcef(ch.source, AL_GAIN, sourceGain(ch));
     if (ch.source && rec->file) {
         ch.streamed = detail::startStreamedPlay(rec->file, ch.source, rec->loop);
         if (!ch.streamed) {
@@ -263,7 +307,7 @@ void setChannelVolume(Channel channel, float volume) {
     if (it == g_channels.end()) return;
     ChannelRec& ch = it->second;
     ch.volume = std::clamp(volume, 0.0f, 1.0f);
-    if (ch.source) alSourcef(ch.source, AL_GAIN, ch.gain * ch.volume);
+    if (ch.source) alSourcef(ch.source, AL_GAIN, sourceGain(ch));
 }
 
 float channelLevel(Channel channel) {

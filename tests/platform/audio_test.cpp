@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/headless.h"
 #include "platform/layers.h"
 #include "platform/timer.h"
 #include "support/headless_session.h"
@@ -169,5 +172,75 @@ TEST(DeviceAudio, ASoundsGainIsUnderItsChannelsVolume) {
             EXPECT_EQ(plat::channelLevel(ch), 0.0f);
         }
         plat::detail::audioShutdown();
+    }
+}
+
+namespace {
+// A recording's header and samples, read as the recorder writes them: 44 bytes of header,
+// then stereo 32-bit float frames.
+struct Recorded {
+    std::string header;
+    std::vector<float> samples;   // interleaved
+};
+Recorded readRecording(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    Recorded r;
+    if (!plat::readWholeFile(path, bytes) || bytes.size() < 44) return r;
+    r.header.assign(bytes.begin(), bytes.begin() + 44);
+    r.samples.resize((bytes.size() - 44) / sizeof(float));
+    std::memcpy(r.samples.data(), bytes.data() + 44, r.samples.size() * sizeof(float));
+    return r;
+}
+// The first frame at or after `from` that is not silent, -1 for none.
+long firstSound(const std::vector<float>& samples, long from) {
+    for (long i = from * 2; i < long(samples.size()); ++i)
+        if (samples[size_t(i)] != 0.0f) return i / 2;
+    return -1;
+}
+}  // namespace
+
+// A headless run can record its sound as OpenAL Soft mixes it, a 60th of a second for
+// each tick of its virtual clock, a sound starting on the frame of the tick it was played
+// on; a sound left out of the recording is silent in it and plays as long all the same.
+TEST(RecordedAudio, EachTickMixesItsSixtiethOfASecond) {
+    testing_support::TempFolder folder;
+    struct Case {
+        const char* what;
+        std::vector<std::string> heard;
+        bool beepHeard;
+    };
+    const Case cases[] = {{"every sound", {}, true},
+                          {"the beep named", {"no/such.ogg", "fixtures/beep.ogg"}, true},
+                          {"the beep left out", {"fixtures/other.ogg"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string wav = folder.path() + "sound.wav";
+        plat::Channel beep = 0;
+        {
+            plat::headless::Options options;
+            options.soundRecording = wav;
+            options.heardSounds = c.heard;
+            HeadlessSession session(800, 600, "1000 end\n", options);
+            if (!plat::detail::audioHasDevice()) GTEST_SKIP() << "OpenAL Soft has no loopback device";
+            const plat::Sound sound = plat::loadSound(kBeep, false);
+            ASSERT_NE(sound, 0);
+            for (int tick = 1; tick <= 80; ++tick) {
+                plat::waitTimer();
+                if (tick == 10) beep = plat::playSound(sound);
+                if (tick == 38) EXPECT_TRUE(plat::channelPlaying(beep)) << "the half second from tick 10 is not over";
+                if (tick == 42) EXPECT_FALSE(plat::channelPlaying(beep)) << "the half second is over, as it is mixed";
+            }
+        }
+        const Recorded r = readRecording(wav);
+        ASSERT_EQ(r.header.substr(0, 4), "RIFF");
+        EXPECT_EQ(r.samples.size(), size_t(80 * 735 * 2)) << "80 ticks mixed, 735 frames each";
+        const long start = firstSound(r.samples, 0);
+        if (c.beepHeard) {
+            EXPECT_EQ(start, 10 * 735) << "the beep starts with tick 10's sound";
+            const long end = firstSound(r.samples, start + 22050 + 735);
+            EXPECT_EQ(end, -1) << "and lasts half a second";
+        } else {
+            EXPECT_EQ(start, -1);
+        }
     }
 }

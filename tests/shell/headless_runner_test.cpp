@@ -81,6 +81,11 @@ TEST(ProgramCommandLines, BothProgramsExplainThemselvesAndRefuseWhatTheyDoNotKno
     const Said missing = RunProgram(home.path(), "kestrova_headless", "--help --seed");
     EXPECT_EQ(missing.exit, 2);
     EXPECT_EQ(missing.err.substr(0, missing.err.find('\n')), "kestrova_headless: --seed needs a value (N)");
+    for (const char* names : {"sfx/hit1.ogg,,sfx/fall.ogg", "sfx/hit1.ogg,", ","}) {
+        const Said heard = RunProgram(home.path(), "kestrova_headless", std::string("--heard ") + names);
+        EXPECT_EQ(heard.exit, 2) << names;
+        EXPECT_NE(heard.err.find("--heard"), std::string::npos) << names << ": " << heard.err;
+    }
     EXPECT_TRUE(plat::listFolder(home.path() + "Kestrova/").empty()) << "a command line alone made the user folder";
 }
 
@@ -89,6 +94,7 @@ TEST(ProgramCommandLines, TheRunnersUsageGivesTheScriptCommandsAndWhenAScreenTak
     const Said help = RunProgram(home.path(), "kestrova_headless", "--help");
     for (const char* part : {"\n  <tick> press <key> ", "\n  <tick> shot <name> ", "\n  <tick> end ", "PageDown",
                              "from a screen's 21st tick", "\n  --no-draw ", "\n  --trace FILE ", "\n  --harm FILE ",
+                             "\n  --record-sound FILE ", "\n  --sounds FILE ",
                              "docs/headless-runner.md"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part << " in\n" << help.out;
 }
