@@ -13,6 +13,7 @@
 #include "decoded_sound.h"
 #include "loudness.h"
 #include "match/crowd_and_clock.h"
+#include "sounds/true_peak.h"
 #include "state/match_settings.h"
 #include "state/sound_mix.h"
 #include "support/test_support.h"
@@ -96,6 +97,51 @@ TEST(LoudnessMeter, ReadsAFullScaleToneAndItsGain) {
     const Loudness c = measureLoudness(click);
     EXPECT_NEAR(c.loudest, -3.0 - 6.02, 0.5) << "a tenth of a second fills a quarter of a window";
     EXPECT_LT(c.integrated, c.loudest + 0.1);
+}
+
+TEST(TruePeakMeter, FindsThePeaksBetweenTheSamples) {
+    // A tone a quarter of the rate high, its samples at 45 degrees either side of each
+    // crest: they read 3 dB under the wave the converter draws through them.
+    auto tone = [](double hz, double amplitude, double phase) {
+        Decoded d;
+        d.ok = true;
+        d.rate = 44100;
+        d.channels.assign(1, std::vector<float>(4410));
+        for (size_t i = 0; i < d.channels[0].size(); ++i)
+            d.channels[0][i] = float(amplitude * std::sin(2 * M_PI * hz * double(i) / d.rate + phase));
+        return d;
+    };
+    struct Case {
+        const char* what;
+        Decoded sound;
+        double dbtp;
+    };
+    Decoded click = tone(1000, 0, 0);
+    click.channels[0][100] = 0.9f;
+    const Case cases[] = {
+        {"between the samples", tone(11025, 1.0, M_PI / 4), 0.0},
+        {"on the samples", tone(11025, 0.5, M_PI / 2), -6.02},
+        {"a low tone", tone(440, 0.5, 0), -6.02},
+        {"a lone sample", click, 20 * std::log10(0.9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(truePeakDb(c.sound), c.dbtp, 0.15);
+        EXPECT_GE(truePeakDb(c.sound), 20 * std::log10(peak(c.sound.channels[0])) - 0.01) << "under its own samples";
+    }
+    // A recording read a piece at a time reads as the whole, across the joins too.
+    const Decoded stereo = [&] {
+        Decoded d = tone(11025, 1.0, M_PI / 4);
+        d.channels.push_back(tone(5000, 0.7, 0.3).channels[0]);
+        return d;
+    }();
+    std::vector<float> frames;
+    for (size_t i = 0; i < stereo.channels[0].size(); ++i)
+        for (const auto& ch : stereo.channels) frames.push_back(ch[i]);
+    sounds::TruePeakMeter pieces(2);
+    for (size_t at = 0; at < frames.size() / 2; at += 7) pieces.add(&frames[at * 2], std::min<size_t>(7, frames.size() / 2 - at));
+    pieces.finish();
+    EXPECT_NEAR(pieces.db(), truePeakDb(stereo), 1e-9);
 }
 
 TEST(SoundMix, TheBlowsAndTheCountStandOverTheCrowdAndTheMusicSitsUnderThem) {
