@@ -14,7 +14,9 @@ using Channel = int;  // 0 = no channel
 
 Sound loadSound(const std::string& path, bool loop);
 void freeSound(Sound sound);
-// Every play takes a new channel. Playing sound 0 does nothing and returns 0.
+// Every play takes a new channel. Playing sound 0 does nothing and returns 0. A one-shot
+// sound played again on the tick it was already played on is heard once: the second
+// channel plays as long, silent.
 Channel playSound(Sound sound);
 void stopChannel(Channel channel);
 // The level a sound plays at on every channel, 0..1 (1 as loaded): the game's mix.

@@ -36,6 +36,7 @@ struct ChannelRec {
     Sound sound = 0;
     ALuint source = 0;          // 0: kept by the clock only
     std::uint32_t startMs = 0;  // clock channels
+    std::int64_t startTick = 0;
     std::uint32_t pausedMs = 0;
     bool paused = false;
     bool loop = false;
@@ -104,6 +105,15 @@ void sweepChannels() {
         if (!channelAlive(it->second)) releaseChannel(it);
         it = next;
     }
+}
+
+// The same one-shot sound started again on the tick it already started on: two voices
+// of it together are only the one, twice as loud (6 dB, which the mix has no room for).
+bool startedThisTick(Sound sound) {
+    const std::int64_t tick = tickCount();
+    return std::any_of(g_channels.begin(), g_channels.end(), [&](const auto& c) {
+        return c.second.sound == sound && c.second.source && c.second.startTick == tick;
+    });
 }
 
 ALuint takeSource() {
@@ -272,9 +282,11 @@ Channel playSound(Sound sound) {
     ch.loop = rec->loop;
     ch.seconds = rec->seconds;
     ch.startMs = millisecs();
+    ch.startTick = tickCount();
     ch.gain = rec->gain;
     ch.heard = rec->heard;
-    if (rec->file || rec->buffer) ch.source = takeSource();
+    // Heard once, the second play is kept by the clock: it plays as long, silent.
+    if ((rec->file || rec->buffer) && (rec->loop || !startedThisTick(sound))) ch.source = takeSource();
     // The mix's level is on the source before it makes a sound.
     if (ch.source) alSourcef(ch.source, AL_GAIN, sourceGain(ch));
     if (ch.source && rec->file) {

@@ -65,7 +65,7 @@ TEST(SilentAudio, RecordsPlaysAndKeepsChannelsByTheClock) {
 // OpenAL Soft's null driver (the tests run with ALSOFT_DRIVERS=null): the device path
 // of the audio layer, without a sound card.
 TEST(DeviceAudio, SamplesAndStreamsOnTheNullDriver) {
-    HeadlessSession session;
+    HeadlessSession session(800, 600, "1000 end\n");
     plat::detail::audioInit(true);
     if (!plat::detail::audioHasDevice()) GTEST_SKIP() << "no OpenAL device at all";
     const plat::Sound loop = plat::loadSound(kBeep, true);
@@ -77,10 +77,14 @@ TEST(DeviceAudio, SamplesAndStreamsOnTheNullDriver) {
     EXPECT_TRUE(plat::channelPlaying(ch));
     plat::stopChannel(ch);
     EXPECT_FALSE(plat::channelPlaying(ch));
-    // More plays than there are sources: the oldest one-shot gives way, nothing fails.
+    // More plays than there are sources, a tick apart (within the beep's half second):
+    // the oldest one-shot gives way, nothing fails.
     const plat::Sound once = plat::loadSound(kBeep, false);
     std::vector<plat::Channel> channels;
-    for (int i = 0; i < 100; ++i) channels.push_back(plat::playSound(once));
+    for (int i = 0; i < 100; ++i) {
+        plat::waitTimer();
+        channels.push_back(plat::playSound(once));
+    }
     EXPECT_TRUE(plat::channelPlaying(channels.back()));
     EXPECT_FALSE(plat::channelPlaying(channels.front()));
 
@@ -97,6 +101,29 @@ TEST(DeviceAudio, SamplesAndStreamsOnTheNullDriver) {
     plat::closeStream(s);
     plat::closeStream(s);
     EXPECT_EQ(plat::liveStreamCount(), 0);
+    plat::detail::audioShutdown();
+}
+
+// Two voices of one sound started together are the one sound, 6 dB louder: a one-shot
+// played again on the tick it started on is kept by the clock alone (as long, silent),
+// while another sound, the same one a tick later, or a loop still gets a voice.
+TEST(DeviceAudio, ASoundStartedTwiceOnOneTickIsHeardOnce) {
+    HeadlessSession session(800, 600, "1000 end\n");
+    plat::detail::audioInit(true);
+    if (!plat::detail::audioHasDevice()) GTEST_SKIP() << "no OpenAL device at all";
+    const plat::Sound beep = plat::loadSound(kBeep, false), other = plat::loadSound(kBeep, false),
+                      loop = plat::loadSound(kBeep, true);
+    plat::waitTimer();
+    const plat::Channel first = plat::playSound(beep), again = plat::playSound(beep), another = plat::playSound(other);
+    const plat::Channel loopFirst = plat::playSound(loop), loopAgain = plat::playSound(loop);
+    EXPECT_GE(plat::detail::channelSourceGain(first), 0.0f);
+    EXPECT_LT(plat::detail::channelSourceGain(again), 0.0f) << "a second voice on the same tick";
+    EXPECT_TRUE(plat::channelPlaying(again)) << "the silent play lasts as long";
+    EXPECT_GE(plat::detail::channelSourceGain(another), 0.0f) << "another sound of the same file";
+    EXPECT_GE(plat::detail::channelSourceGain(loopFirst), 0.0f);
+    EXPECT_GE(plat::detail::channelSourceGain(loopAgain), 0.0f) << "a loop, which the game stops by its channel";
+    plat::waitTimer();
+    EXPECT_GE(plat::detail::channelSourceGain(plat::playSound(beep)), 0.0f) << "the next tick";
     plat::detail::audioShutdown();
 }
 
