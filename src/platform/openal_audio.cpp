@@ -4,6 +4,7 @@
 // Long sounds (the music) are not held decoded: each play streams its file.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <map>
@@ -56,6 +57,7 @@ std::vector<ALuint> g_freeSources;
 int g_sourceCount = 0;
 std::vector<PlayRecord> g_log;
 bool g_recording = false;
+float g_masterGain = 1.0f;
 std::vector<std::string> g_heard;   // a recording's sounds by file name; empty: all
 
 bool heardInRecording(const std::string& path) {
@@ -155,8 +157,15 @@ void makeContext(const int* attributes) {
         g_context = nullptr;
         g_device = nullptr;
         g_recording = false;
+        return;
     }
+    alListenerf(AL_GAIN, g_masterGain);
 }
+
+// A sound card's mix goes through OpenAL Soft's limiter, whatever its output format: the
+// game's mix leaves headroom, and the limiter holds what a crowded moment still takes
+// over full scale.
+const int kDeviceAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
 }  // namespace
 
 void audioInit(bool useDevice) {
@@ -166,7 +175,7 @@ void audioInit(bool useDevice) {
     if (!useDevice) return;
     g_device = alcOpenDevice(nullptr);
     if (!g_device) return;   // no sound card: the game plays silent
-    makeContext(nullptr);
+    makeContext(kDeviceAttributes);
 }
 
 void audioInitRecording(const std::string& path, const std::vector<std::string>& heard) {
@@ -312,6 +321,11 @@ void stopChannel(Channel channel) {
 
 void setSoundGain(Sound sound, float gain) {
     if (SoundRec* rec = findSound(sound)) rec->gain = std::clamp(gain, 0.0f, 1.0f);
+}
+
+void setMasterGain(float gain) {
+    g_masterGain = std::clamp(gain, 0.0f, 1.0f);
+    if (g_context) alListenerf(AL_GAIN, g_masterGain);
 }
 
 void setChannelVolume(Channel channel, float volume) {

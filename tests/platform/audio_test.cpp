@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -235,10 +237,13 @@ TEST(RecordedAudio, EachTickMixesItsSixtiethOfASecond) {
         const char* what;
         std::vector<std::string> heard;
         bool beepHeard;
+        float master;
     };
-    const Case cases[] = {{"every sound", {}, true},
-                          {"the beep named", {"no/such.ogg", "fixtures/beep.ogg"}, true},
-                          {"the beep left out", {"fixtures/other.ogg"}, false}};
+    const Case cases[] = {{"every sound", {}, true, 1.0f},
+                          {"the beep named", {"no/such.ogg", "fixtures/beep.ogg"}, true, 1.0f},
+                          {"the beep left out", {"fixtures/other.ogg"}, false, 1.0f},
+                          {"the whole game at half", {}, true, 0.5f}};
+    float fullPeak = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string wav = folder.path() + "sound.wav";
@@ -249,6 +254,7 @@ TEST(RecordedAudio, EachTickMixesItsSixtiethOfASecond) {
             options.heardSounds = c.heard;
             HeadlessSession session(800, 600, "1000 end\n", options);
             if (!plat::detail::audioHasDevice()) GTEST_SKIP() << "OpenAL Soft has no loopback device";
+            plat::setMasterGain(c.master);
             const plat::Sound sound = plat::loadSound(kBeep, false);
             ASSERT_NE(sound, 0);
             for (int tick = 1; tick <= 80; ++tick) {
@@ -269,5 +275,10 @@ TEST(RecordedAudio, EachTickMixesItsSixtiethOfASecond) {
         } else {
             EXPECT_EQ(start, -1);
         }
+        float peak = 0;
+        for (float v : r.samples) peak = std::max(peak, std::fabs(v));
+        if (c.master == 1.0f && c.beepHeard) fullPeak = peak;
+        if (c.master != 1.0f) EXPECT_NEAR(peak, c.master * fullPeak, 1e-3f) << "the master level under every sound";
     }
+    plat::setMasterGain(1.0f);
 }
