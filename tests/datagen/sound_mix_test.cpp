@@ -1,7 +1,9 @@
 // The match's mix, measured on the generated files as the game plays them: each kind of
 // sound at its mix gain (the crowd's murmur also at its channel volume for the attendance
 // a new game starts with), through a loudness meter. What a player must hear stands out:
-// a punch over the crowd, the referee's count over the crowd, the music under them all.
+// a punch over the crowd, the referee's count over the crowd, the music under the crowd
+// and still heard. A quick check of the level table; recorded_mix_test.cpp measures the
+// mix of a whole match as OpenAL Soft plays it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "decoded_sound.h"
 #include "loudness.h"
+#include "mix_kinds.h"
 #include "match/crowd_and_clock.h"
 #include "sounds/true_peak.h"
 #include "state/match_settings.h"
@@ -29,26 +32,15 @@ struct KindFiles {
     bool bed;   // a sound that lasts (music, murmur): its mean counts; else its loudest moment
 };
 
-std::vector<std::string> series(const std::string& prefix, int first, int last, const std::string& suffix) {
-    std::vector<std::string> files;
-    for (int n = first; n <= last; ++n) files.push_back(prefix + std::to_string(n) + suffix);
-    return files;
-}
-
 std::vector<KindFiles> kinds() {
-    std::vector<std::string> cries = series("sfx/pain", 1, 4, "m.ogg");
-    for (const std::string& f : series("sfx/pain", 1, 4, "f.ogg")) cries.push_back(f);
-    std::vector<std::string> blows = series("sfx/hit", 1, 4, ".ogg");
-    blows.push_back("sfx/fall.ogg");
-    blows.push_back("sfx/impact.ogg");
     return {
-        {"match music", SoundKind::MatchMusic, series("music/level0", 1, 5, ".ogg"), true},
-        {"crowd murmur", SoundKind::CrowdNoise, {"sfx/crowd1.ogg"}, true},
-        {"crowd reactions", SoundKind::CrowdReaction, series("sfx/crowd", 2, 7, ".ogg"), false},
-        {"punches, kicks, landings", SoundKind::Blow, blows, false},
-        {"pain cries", SoundKind::Cry, cries, false},
-        {"referee's count", SoundKind::RefereeCount, series("sfx/count", 1, 3, ".ogg"), false},
-        {"entrance themes", SoundKind::EntranceTheme, {"music/theme01.ogg", "music/theme02.ogg"}, true},
+        {"match music", SoundKind::MatchMusic, SoundsOfKind(SoundKind::MatchMusic), true},
+        {"crowd murmur", SoundKind::CrowdNoise, SoundsOfKind(SoundKind::CrowdNoise), true},
+        {"crowd reactions", SoundKind::CrowdReaction, SoundsOfKind(SoundKind::CrowdReaction), false},
+        {"punches, kicks, landings", SoundKind::Blow, SoundsOfKind(SoundKind::Blow), false},
+        {"pain cries", SoundKind::Cry, SoundsOfKind(SoundKind::Cry), false},
+        {"referee's count", SoundKind::RefereeCount, SoundsOfKind(SoundKind::RefereeCount), false},
+        {"entrance themes", SoundKind::EntranceTheme, SoundsOfKind(SoundKind::EntranceTheme), true},
     };
 }
 
@@ -157,21 +149,30 @@ TEST(SoundMix, TheBlowsAndTheCountStandOverTheCrowdAndTheMusicSitsUnderThem) {
         levels.push_back(levelOf(k, attendance));
         print(k.name, playedGain(k.kind, attendance), levels.back(), k.bed ? "(mean)" : "(loudest 400 ms)");
     }
-    // For the record: the murmur of the bigger crowds, over which the blows are heard less.
+    // The murmur of the bigger crowds, over which the blows are heard less.
     constexpr int kGreat = 4, kSoldOut = 5;
-    for (const int bigger : {kGreat, kSoldOut})
+    Level loudest;
+    for (const int bigger : {kGreat, kSoldOut}) {
+        const Level l = levelOf(list[1], bigger);
         print(bigger == kGreat ? "crowd murmur, Great" : "crowd murmur, Sold Out!", playedGain(SoundKind::CrowdNoise, bigger),
-              levelOf(list[1], bigger), "(mean)");
+              l, "(mean)");
+        loudest.loudest = std::max(loudest.loudest, l.loudest);
+    }
     const Level music = levels[0], murmur = levels[1], reactions = levels[2], blows = levels[3], cries = levels[4],
                 count = levels[5];
-    // A punch is heard over the crowd at its loudest; the count and the cries too.
-    EXPECT_GT(blows.quietest, murmur.loudest + 6) << "the quietest blow drowns in the crowd";
-    EXPECT_GT(count.quietest, murmur.loudest + 6) << "the referee's count drowns in the crowd";
-    EXPECT_GT(cries.quietest, murmur.loudest + 3) << "the cries drown in the crowd";
-    // The music well under everything that tells the fight, and under the crowd.
+    // A punch is heard over the crowd at its loudest, the biggest crowd's too; the count
+    // and the cries too.
+    for (const Level& crowd : {murmur, loudest}) {
+        EXPECT_GT(blows.quietest, crowd.loudest + 6) << "the quietest blow drowns in the crowd";
+        EXPECT_GT(count.quietest, crowd.loudest + 6) << "the referee's count drowns in the crowd";
+        EXPECT_GT(cries.quietest, crowd.loudest + 6) << "the cries drown in the crowd";
+    }
+    // The music well under everything that tells the fight; under an average crowd, and
+    // not so far under that the crowd hides it.
     EXPECT_LT(music.loudest, blows.quietest - 10);
     EXPECT_LT(music.loudest, count.quietest - 10);
-    EXPECT_LT(music.loudest, murmur.loudest - 3);
-    // A roar of the crowd is no louder than the blow it answers.
-    EXPECT_LT(reactions.loudest, blows.loudest);
+    EXPECT_LT(music.loudest, murmur.loudest) << "the music over the crowd";
+    EXPECT_GT(music.quietest, murmur.loudest - 6) << "the music lost under an average crowd";
+    // A roar of the crowd swells under the blow it answers: under the quietest blow.
+    EXPECT_LT(reactions.loudest, blows.quietest);
 }
