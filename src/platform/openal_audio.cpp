@@ -37,7 +37,7 @@ struct ChannelRec {
     Sound sound = 0;
     ALuint source = 0;          // 0: kept by the clock only
     std::uint32_t startMs = 0;  // clock channels
-    std::int64_t startTick = 0;
+    std::int64_t startTick = 0;  // the frame clock's tick it started on
     std::uint32_t pausedMs = 0;
     bool paused = false;
     bool loop = false;
