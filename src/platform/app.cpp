@@ -59,7 +59,10 @@ void init(Backend backend) {
     }
     g_running = true;
     detail::displayInit(backend);
-    detail::audioInit(backend == Backend::Window);
+    if (backend == Backend::Headless && !detail::headlessSoundRecording().empty())
+        detail::audioInitRecording(detail::headlessSoundRecording(), detail::headlessHeardSounds());
+    else
+        detail::audioInit(backend == Backend::Window);
     detail::inputInit(backend);
     detail::timerInit(backend);
     if (backend == Backend::Headless) detail::headlessStart();

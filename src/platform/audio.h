@@ -14,11 +14,16 @@ using Channel = int;  // 0 = no channel
 
 Sound loadSound(const std::string& path, bool loop);
 void freeSound(Sound sound);
-// Every play takes a new channel. Playing sound 0 does nothing and returns 0.
+// Every play takes a new channel. Playing sound 0 does nothing and returns 0. A one-shot
+// sound played again on the tick it was already played on is heard once: the second
+// channel plays as long, silent.
 Channel playSound(Sound sound);
 void stopChannel(Channel channel);
 // The level a sound plays at on every channel, 0..1 (1 as loaded): the game's mix.
 void setSoundGain(Sound sound, float gain);
+// The level of everything played, sounds, music and movies alike, 0..1: the headroom
+// the game's mix leaves under full scale. Kept from one audio start to the next.
+void setMasterGain(float gain);
 // A channel's own volume, 0..1; it plays at its sound's gain times this.
 void setChannelVolume(Channel channel, float volume);
 // What a channel plays at now (gain times volume), 0 for a stale or 0 channel.

@@ -40,6 +40,7 @@ void createTimer(int hz) {
 int waitTimer() {
     if (g_backend == Backend::Headless) {
         detail::endIfSignalled();
+        detail::audioTickPassed(g_hz);
         ++g_ticks;
         detail::headlessTick(g_ticks);
         return 1;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace plat::headless {
 
@@ -27,6 +28,12 @@ struct Options {
     // the virtual clock drive the game as ever: a benchmark times the frames as a player's
     // window draws them.
     bool inAWindow = false;
+    // A WAV file to record the run's sound into, mixed by OpenAL Soft as a sound card
+    // would play it, one tick of sound per tick of the clock (empty: the run is silent).
+    std::string soundRecording;
+    // With a recording: the only sounds heard in it, by the ends of their file paths
+    // ("sfx/hit1.ogg"); the others play silent. Empty: every sound.
+    std::vector<std::string> heardSounds;
 };
 
 // The exit code of a run stopped by maxTicks.

@@ -324,5 +324,7 @@ bool headlessInAWindow() { return g.options.inAWindow; }
 int headlessDesktopWidth() { return g.options.desktopWidth; }
 int headlessDesktopHeight() { return g.options.desktopHeight; }
 std::uint64_t headlessClockSeed() { return g.options.seed; }
+const std::string& headlessSoundRecording() { return g.options.soundRecording; }
+const std::vector<std::string>& headlessHeardSounds() { return g.options.heardSounds; }
 
 }  // namespace plat::detail

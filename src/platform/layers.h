@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/app.h"
 
@@ -19,6 +20,13 @@ void displayInit(Backend backend);
 void displayShutdown();
 // Headless or without a device: the null sink. useDevice opens OpenAL Soft.
 void audioInit(bool useDevice);
+// A headless run that records its sound (headless::Options::soundRecording): OpenAL
+// Soft's loopback device, mixed a tick at a time into the WAV file at path. Only the
+// sounds whose file paths end with one of the heard names are heard in it (all of them
+// when heard is empty); the others play silent.
+void audioInitRecording(const std::string& path, const std::vector<std::string>& heard);
+// The virtual clock's tick has passed: a recording mixes it.
+void audioTickPassed(int hz);
 void audioShutdown();
 bool audioHasDevice();
 void closeAllStreams();
@@ -113,6 +121,8 @@ bool headlessInAWindow();
 int headlessDesktopWidth();
 int headlessDesktopHeight();
 std::uint64_t headlessClockSeed();
+const std::string& headlessSoundRecording();
+const std::vector<std::string>& headlessHeardSounds();
 
 // ---- embedded files, images and fonts ------------------------------------------------------
 bool embeddedFile(const std::string& name, const unsigned char*& data, std::size_t& size);

@@ -4,6 +4,7 @@
 // Long sounds (the music) are not held decoded: each play streams its file.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <map>
@@ -13,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/layers.h"
 #include "platform/ogg_decoder.h"
+#include "platform/sound_recording.h"
 #include "platform/streamed_sound.h"
 #include "platform/timer.h"
 
@@ -28,18 +30,21 @@ struct SoundRec {
     detail::OggStream::Bytes file;   // a streamed sound's Ogg file (no buffer then)
     double seconds = 0;
     float gain = 1.0f;   // the mix's level for this sound, under every channel volume
+    bool heard = true;   // false: plays silent (a recording of some sounds only)
 };
 
 struct ChannelRec {
     Sound sound = 0;
     ALuint source = 0;          // 0: kept by the clock only
     std::uint32_t startMs = 0;  // clock channels
+    std::int64_t startTick = 0;  // the frame clock's tick it started on
     std::uint32_t pausedMs = 0;
     bool paused = false;
     bool loop = false;
     double seconds = 0;
     float gain = 1.0f;     // the sound's mix level
     float volume = 1.0f;   // the channel's own volume, 0..1
+    bool heard = true;
     std::shared_ptr<detail::StreamedPlay> streamed;
 };
 
@@ -51,6 +56,20 @@ Channel g_nextChannel = 1;
 std::vector<ALuint> g_freeSources;
 int g_sourceCount = 0;
 std::vector<PlayRecord> g_log;
+bool g_recording = false;
+float g_masterGain = 1.0f;
+std::vector<std::string> g_heard;   // a recording's sounds by file name; empty: all
+
+bool heardInRecording(const std::string& path) {
+    if (g_heard.empty()) return true;
+    for (const std::string& name : g_heard)
+        if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0) return true;
+    return false;
+}
+
+// What the channel's source plays at: the sound's gain times the channel's volume, or
+// nothing for a sound the recording leaves out (which still plays, silent, for as long).
+float sourceGain(const ChannelRec& ch) { return ch.heard ? ch.gain * ch.volume : 0.0f; }
 
 SoundRec* findSound(Sound sound) {
     if (sound <= 0 || std::size_t(sound) > g_sounds.size()) return nullptr;
@@ -90,6 +109,15 @@ void sweepChannels() {
     }
 }
 
+// The same one-shot sound started again on the tick it already started on: two voices
+// of it together are only the one, twice as loud (6 dB, which the mix has no room for).
+bool startedThisTick(Sound sound) {
+    const std::int64_t tick = tickCount();
+    return std::any_of(g_channels.begin(), g_channels.end(), [&](const auto& c) {
+        return c.second.sound == sound && c.second.source && c.second.startTick == tick;
+    });
+}
+
 ALuint takeSource() {
     if (g_freeSources.empty() && g_sourceCount < kMaxSources) {
         ALuint source = 0;
@@ -119,6 +147,27 @@ ALuint takeSource() {
 namespace detail {
 bool audioHasDevice() { return g_context != nullptr; }
 
+namespace {
+void makeContext(const int* attributes) {
+    g_context = alcCreateContext(g_device, attributes);
+    if (!g_context || !alcMakeContextCurrent(g_context)) {
+        if (g_context) alcDestroyContext(g_context);
+        if (g_recording) finishSoundRecording();
+        else alcCloseDevice(g_device);
+        g_context = nullptr;
+        g_device = nullptr;
+        g_recording = false;
+        return;
+    }
+    alListenerf(AL_GAIN, g_masterGain);
+}
+
+// A sound card's mix goes through OpenAL Soft's limiter, whatever its output format: the
+// game's mix leaves headroom, and the limiter holds what a crowded moment still takes
+// over full scale.
+const int kDeviceAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+}  // namespace
+
 void audioInit(bool useDevice) {
     audioShutdown();
     g_log.clear();
@@ -126,13 +175,22 @@ void audioInit(bool useDevice) {
     if (!useDevice) return;
     g_device = alcOpenDevice(nullptr);
     if (!g_device) return;   // no sound card: the game plays silent
-    g_context = alcCreateContext(g_device, nullptr);
-    if (!g_context || !alcMakeContextCurrent(g_context)) {
-        if (g_context) alcDestroyContext(g_context);
-        alcCloseDevice(g_device);
-        g_context = nullptr;
-        g_device = nullptr;
-    }
+    makeContext(kDeviceAttributes);
+}
+
+void audioInitRecording(const std::string& path, const std::vector<std::string>& heard) {
+    audioShutdown();
+    g_log.clear();
+    g_nextChannel = 1;
+    g_device = startSoundRecording(path);
+    if (!g_device) return;
+    g_recording = true;
+    g_heard = heard;
+    makeContext(recordingAttributes());
+}
+
+void audioTickPassed(int hz) {
+    if (g_recording) recordTick(hz);
 }
 
 bool channelSourcePlaying(int channel) {
@@ -172,9 +230,12 @@ void audioShutdown() {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(g_context);
     }
-    if (g_device) alcCloseDevice(g_device);
+    if (g_recording) finishSoundRecording();
+    else if (g_device) alcCloseDevice(g_device);
     g_context = nullptr;
     g_device = nullptr;
+    g_recording = false;
+    g_heard.clear();
 }
 }  // namespace detail
 
@@ -188,6 +249,7 @@ Sound loadSound(const std::string& path, bool loop) {
     rec->path = path;
     rec->loop = loop;
     rec->seconds = decoded.seconds;
+    rec->heard = heardInRecording(path);
     if (device && decoded.seconds > detail::kStreamedSoundSeconds) {
         rec->file = std::move(file);
     } else if (device) {
@@ -229,10 +291,13 @@ Channel playSound(Sound sound) {
     ch.loop = rec->loop;
     ch.seconds = rec->seconds;
     ch.startMs = millisecs();
+    ch.startTick = tickCount();
     ch.gain = rec->gain;
-    if (rec->file || rec->buffer) ch.source = takeSource();
+    ch.heard = rec->heard;
+    // Heard once, the second play is kept by the clock: it plays as long, silent.
+    if ((rec->file || rec->buffer) && (rec->loop || !startedThisTick(sound))) ch.source = takeSource();
     // The mix's level is on the source before it makes a sound.
-    if (ch.source) alSourcef(ch.source, AL_GAIN, ch.gain);
+    if (ch.source) alSourcef(ch.source, AL_GAIN, sourceGain(ch));
     if (ch.source && rec->file) {
         ch.streamed = detail::startStreamedPlay(rec->file, ch.source, rec->loop);
         if (!ch.streamed) {
@@ -258,12 +323,17 @@ void setSoundGain(Sound sound, float gain) {
     if (SoundRec* rec = findSound(sound)) rec->gain = std::clamp(gain, 0.0f, 1.0f);
 }
 
+void setMasterGain(float gain) {
+    g_masterGain = std::clamp(gain, 0.0f, 1.0f);
+    if (g_context) alListenerf(AL_GAIN, g_masterGain);
+}
+
 void setChannelVolume(Channel channel, float volume) {
     const auto it = g_channels.find(channel);
     if (it == g_channels.end()) return;
     ChannelRec& ch = it->second;
     ch.volume = std::clamp(volume, 0.0f, 1.0f);
-    if (ch.source) alSourcef(ch.source, AL_GAIN, ch.gain * ch.volume);
+    if (ch.source) alSourcef(ch.source, AL_GAIN, sourceGain(ch));
 }
 
 float channelLevel(Channel channel) {

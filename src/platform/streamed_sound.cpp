@@ -173,6 +173,11 @@ bool streamedPlayAlive(StreamedPlay& play) {
     return play.alive();
 }
 
+void feedStreamedPlaysNow() {
+    std::lock_guard<std::mutex> lock(g_feeder.mutex);
+    for (const auto& play : g_feeder.plays) play->feed();
+}
+
 void stopAllStreamedPlays() {
     {
         std::lock_guard<std::mutex> lock(g_feeder.mutex);

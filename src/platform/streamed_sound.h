@@ -26,6 +26,9 @@ void stopStreamedPlay(StreamedPlay& play);
 void pauseStreamedPlay(StreamedPlay& play, bool paused);
 // Still sounding, or paused: a loop until stopped, a single play until its last buffer ends.
 bool streamedPlayAlive(StreamedPlay& play);
+// Feeds every play at once, as the feeder thread does every little while: for a mix that
+// runs ahead of real time.
+void feedStreamedPlaysNow();
 // Stops every play and the feeder thread (before the context goes).
 void stopAllStreamedPlays();
 

@@ -102,6 +102,7 @@ void StartMenuMusic() {
 }
 
 void LoadSoundCatalogue() {
+    plat::setMasterGain(MasterGain());
     for (const Series& s : kSeries)
         for (int n = 0; n < s.size; ++n) s.handles[n] = 0;
     for (const Entry& e : catalogue()) *e.handle = LoadMixedSound(e.file, e.loop, e.kind);
@@ -110,7 +111,7 @@ void LoadSoundCatalogue() {
 }
 
 std::vector<SoundFile> SoundCatalogueFiles() {
-    std::vector<SoundFile> files{{kMenuMusic, true}};
-    for (const Entry& e : catalogue()) files.push_back({e.file, e.loop});
+    std::vector<SoundFile> files{{kMenuMusic, true, SoundKind::MenuMusic}};
+    for (const Entry& e : catalogue()) files.push_back({e.file, e.loop, e.kind});
     return files;
 }

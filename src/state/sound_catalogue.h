@@ -34,13 +34,15 @@ plat::Sound LoadMixedSound(const std::string& file, bool loop, SoundKind kind);
 
 // Loads the menu music looping into sSong and starts it on chSong.
 void StartMenuMusic();
-// Loads the whole catalogue above. A missing file leaves its handle at 0, silently.
+// Sets the game's master level and loads the whole catalogue above. A missing file leaves
+// its handle at 0, silently.
 void LoadSoundCatalogue();
 
 // One file of the catalogue, for the start-up check that the data folder is whole.
 struct SoundFile {
     std::string file;   // relative to the data folder
     bool loop;
+    SoundKind kind;     // its level in the mix
 };
 // Every file the two loaders above read, the menu music first.
 std::vector<SoundFile> SoundCatalogueFiles();

@@ -18,3 +18,5 @@ enum class SoundKind {
 
 // The gain a sound of this kind plays at, 0..1 (1 for a kind the mix leaves as made).
 float MixGain(SoundKind kind);
+// The gain of the whole game's sound over the kinds' levels, 0..1: its headroom.
+float MasterGain();

@@ -1,5 +1,5 @@
 // The generated sounds and music: every file the game loads is there, decodes, is
-// neither silent nor clipped, lasts a plausible time, and the looping ones loop
+// neither silent nor clipped (its true peak at -1 dBTP at the most), lasts a plausible time, and the looping ones loop
 // without a click.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "decoded_sound.h"
+#include "loudness.h"
 #include "support/test_support.h"
 
 using namespace sound_check;
@@ -82,9 +83,10 @@ TEST(SoundFiles, EveryFileDecodesAtASaneLevelAndLength) {
         EXPECT_LE(d.seconds(), row.maxSeconds);
         for (const auto& ch : d.channels) {
             EXPECT_GT(peak(ch), 0.25f) << "too quiet";
-            EXPECT_LT(peak(ch), 0.999f) << "clipped";
             EXPECT_GT(rms(ch), 0.01f) << "mostly silence";
         }
+        // Clipped neither on its samples nor between them, with a dB to spare.
+        EXPECT_LE(truePeakDb(d), -1.0);
     }
 }
 

@@ -1,7 +1,9 @@
 // The match's mix, measured on the generated files as the game plays them: each kind of
 // sound at its mix gain (the crowd's murmur also at its channel volume for the attendance
 // a new game starts with), through a loudness meter. What a player must hear stands out:
-// a punch over the crowd, the referee's count over the crowd, the music under them all.
+// a punch over the crowd, the referee's count over the crowd, the music under the crowd
+// and still heard. A quick check of the level table; recorded_mix_test.cpp measures the
+// mix of a whole match as OpenAL Soft plays it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,9 @@
 
 #include "decoded_sound.h"
 #include "loudness.h"
+#include "mix_kinds.h"
 #include "match/crowd_and_clock.h"
+#include "sounds/true_peak.h"
 #include "state/match_settings.h"
 #include "state/sound_mix.h"
 #include "support/test_support.h"
@@ -28,26 +32,15 @@ struct KindFiles {
     bool bed;   // a sound that lasts (music, murmur): its mean counts; else its loudest moment
 };
 
-std::vector<std::string> series(const std::string& prefix, int first, int last, const std::string& suffix) {
-    std::vector<std::string> files;
-    for (int n = first; n <= last; ++n) files.push_back(prefix + std::to_string(n) + suffix);
-    return files;
-}
-
 std::vector<KindFiles> kinds() {
-    std::vector<std::string> cries = series("sfx/pain", 1, 4, "m.ogg");
-    for (const std::string& f : series("sfx/pain", 1, 4, "f.ogg")) cries.push_back(f);
-    std::vector<std::string> blows = series("sfx/hit", 1, 4, ".ogg");
-    blows.push_back("sfx/fall.ogg");
-    blows.push_back("sfx/impact.ogg");
     return {
-        {"match music", SoundKind::MatchMusic, series("music/level0", 1, 5, ".ogg"), true},
-        {"crowd murmur", SoundKind::CrowdNoise, {"sfx/crowd1.ogg"}, true},
-        {"crowd reactions", SoundKind::CrowdReaction, series("sfx/crowd", 2, 7, ".ogg"), false},
-        {"punches, kicks, landings", SoundKind::Blow, blows, false},
-        {"pain cries", SoundKind::Cry, cries, false},
-        {"referee's count", SoundKind::RefereeCount, series("sfx/count", 1, 3, ".ogg"), false},
-        {"entrance themes", SoundKind::EntranceTheme, {"music/theme01.ogg", "music/theme02.ogg"}, true},
+        {"match music", SoundKind::MatchMusic, SoundsOfKind(SoundKind::MatchMusic), true},
+        {"crowd murmur", SoundKind::CrowdNoise, SoundsOfKind(SoundKind::CrowdNoise), true},
+        {"crowd reactions", SoundKind::CrowdReaction, SoundsOfKind(SoundKind::CrowdReaction), false},
+        {"punches, kicks, landings", SoundKind::Blow, SoundsOfKind(SoundKind::Blow), false},
+        {"pain cries", SoundKind::Cry, SoundsOfKind(SoundKind::Cry), false},
+        {"referee's count", SoundKind::RefereeCount, SoundsOfKind(SoundKind::RefereeCount), false},
+        {"entrance themes", SoundKind::EntranceTheme, SoundsOfKind(SoundKind::EntranceTheme), true},
     };
 }
 
@@ -98,6 +91,51 @@ TEST(LoudnessMeter, ReadsAFullScaleToneAndItsGain) {
     EXPECT_LT(c.integrated, c.loudest + 0.1);
 }
 
+TEST(TruePeakMeter, FindsThePeaksBetweenTheSamples) {
+    // A tone a quarter of the rate high, its samples at 45 degrees either side of each
+    // crest: they read 3 dB under the wave the converter draws through them.
+    auto tone = [](double hz, double amplitude, double phase) {
+        Decoded d;
+        d.ok = true;
+        d.rate = 44100;
+        d.channels.assign(1, std::vector<float>(4410));
+        for (size_t i = 0; i < d.channels[0].size(); ++i)
+            d.channels[0][i] = float(amplitude * std::sin(2 * M_PI * hz * double(i) / d.rate + phase));
+        return d;
+    };
+    struct Case {
+        const char* what;
+        Decoded sound;
+        double dbtp;
+    };
+    Decoded click = tone(1000, 0, 0);
+    click.channels[0][100] = 0.9f;
+    const Case cases[] = {
+        {"between the samples", tone(11025, 1.0, M_PI / 4), 0.0},
+        {"on the samples", tone(11025, 0.5, M_PI / 2), -6.02},
+        {"a low tone", tone(440, 0.5, 0), -6.02},
+        {"a lone sample", click, 20 * std::log10(0.9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(truePeakDb(c.sound), c.dbtp, 0.15);
+        EXPECT_GE(truePeakDb(c.sound), 20 * std::log10(peak(c.sound.channels[0])) - 0.01) << "under its own samples";
+    }
+    // A recording read a piece at a time reads as the whole, across the joins too.
+    const Decoded stereo = [&] {
+        Decoded d = tone(11025, 1.0, M_PI / 4);
+        d.channels.push_back(tone(5000, 0.7, 0.3).channels[0]);
+        return d;
+    }();
+    std::vector<float> frames;
+    for (size_t i = 0; i < stereo.channels[0].size(); ++i)
+        for (const auto& ch : stereo.channels) frames.push_back(ch[i]);
+    sounds::TruePeakMeter pieces(2);
+    for (size_t at = 0; at < frames.size() / 2; at += 7) pieces.add(&frames[at * 2], std::min<size_t>(7, frames.size() / 2 - at));
+    pieces.finish();
+    EXPECT_NEAR(pieces.db(), truePeakDb(stereo), 1e-9);
+}
+
 TEST(SoundMix, TheBlowsAndTheCountStandOverTheCrowdAndTheMusicSitsUnderThem) {
     // The attendance a new game starts with.
     const int attendance = optCrowd;
@@ -111,21 +149,30 @@ TEST(SoundMix, TheBlowsAndTheCountStandOverTheCrowdAndTheMusicSitsUnderThem) {
         levels.push_back(levelOf(k, attendance));
         print(k.name, playedGain(k.kind, attendance), levels.back(), k.bed ? "(mean)" : "(loudest 400 ms)");
     }
-    // For the record: the murmur of the bigger crowds, over which the blows are heard less.
+    // The murmur of the bigger crowds, over which the blows are heard less.
     constexpr int kGreat = 4, kSoldOut = 5;
-    for (const int bigger : {kGreat, kSoldOut})
+    Level loudest;
+    for (const int bigger : {kGreat, kSoldOut}) {
+        const Level l = levelOf(list[1], bigger);
         print(bigger == kGreat ? "crowd murmur, Great" : "crowd murmur, Sold Out!", playedGain(SoundKind::CrowdNoise, bigger),
-              levelOf(list[1], bigger), "(mean)");
+              l, "(mean)");
+        loudest.loudest = std::max(loudest.loudest, l.loudest);
+    }
     const Level music = levels[0], murmur = levels[1], reactions = levels[2], blows = levels[3], cries = levels[4],
                 count = levels[5];
-    // A punch is heard over the crowd at its loudest; the count and the cries too.
-    EXPECT_GT(blows.quietest, murmur.loudest + 6) << "the quietest blow drowns in the crowd";
-    EXPECT_GT(count.quietest, murmur.loudest + 6) << "the referee's count drowns in the crowd";
-    EXPECT_GT(cries.quietest, murmur.loudest + 3) << "the cries drown in the crowd";
-    // The music well under everything that tells the fight, and under the crowd.
+    // A punch is heard over the crowd at its loudest, the biggest crowd's too; the count
+    // and the cries too.
+    for (const Level& crowd : {murmur, loudest}) {
+        EXPECT_GT(blows.quietest, crowd.loudest + 6) << "the quietest blow drowns in the crowd";
+        EXPECT_GT(count.quietest, crowd.loudest + 6) << "the referee's count drowns in the crowd";
+        EXPECT_GT(cries.quietest, crowd.loudest + 6) << "the cries drown in the crowd";
+    }
+    // The music well under everything that tells the fight; under an average crowd, and
+    // not so far under that the crowd hides it.
     EXPECT_LT(music.loudest, blows.quietest - 10);
     EXPECT_LT(music.loudest, count.quietest - 10);
-    EXPECT_LT(music.loudest, murmur.loudest - 3);
-    // A roar of the crowd is no louder than the blow it answers.
-    EXPECT_LT(reactions.loudest, blows.loudest);
+    EXPECT_LT(music.loudest, murmur.loudest) << "the music over the crowd";
+    EXPECT_GT(music.quietest, murmur.loudest - 6) << "the music lost under an average crowd";
+    // A roar of the crowd swells under the blow it answers: under the quietest blow.
+    EXPECT_LT(reactions.loudest, blows.quietest);
 }

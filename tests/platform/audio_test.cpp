@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/headless.h"
 #include "platform/layers.h"
 #include "platform/timer.h"
 #include "support/headless_session.h"
@@ -62,7 +67,7 @@ TEST(SilentAudio, RecordsPlaysAndKeepsChannelsByTheClock) {
 // OpenAL Soft's null driver (the tests run with ALSOFT_DRIVERS=null): the device path
 // of the audio layer, without a sound card.
 TEST(DeviceAudio, SamplesAndStreamsOnTheNullDriver) {
-    HeadlessSession session;
+    HeadlessSession session(800, 600, "1000 end\n");
     plat::detail::audioInit(true);
     ASSERT_TRUE(plat::detail::audioHasDevice()) << "no device on OpenAL Soft's null driver (ALSOFT_DRIVERS=null)";
     const plat::Sound loop = plat::loadSound(kBeep, true);
@@ -74,10 +79,14 @@ TEST(DeviceAudio, SamplesAndStreamsOnTheNullDriver) {
     EXPECT_TRUE(plat::channelPlaying(ch));
     plat::stopChannel(ch);
     EXPECT_FALSE(plat::channelPlaying(ch));
-    // More plays than there are sources: the oldest one-shot gives way, nothing fails.
+    // More plays than there are sources, a tick apart (within the beep's half second):
+    // the oldest one-shot gives way, nothing fails.
     const plat::Sound once = plat::loadSound(kBeep, false);
     std::vector<plat::Channel> channels;
-    for (int i = 0; i < 100; ++i) channels.push_back(plat::playSound(once));
+    for (int i = 0; i < 100; ++i) {
+        plat::waitTimer();
+        channels.push_back(plat::playSound(once));
+    }
     EXPECT_TRUE(plat::channelPlaying(channels.back()));
     EXPECT_FALSE(plat::channelPlaying(channels.front()));
 
@@ -94,6 +103,29 @@ TEST(DeviceAudio, SamplesAndStreamsOnTheNullDriver) {
     plat::closeStream(s);
     plat::closeStream(s);
     EXPECT_EQ(plat::liveStreamCount(), 0);
+    plat::detail::audioShutdown();
+}
+
+// Two voices of one sound started together are the one sound, 6 dB louder: a one-shot
+// played again on the tick it started on is kept by the clock alone (as long, silent),
+// while another sound, the same one a tick later, or a loop still gets a voice.
+TEST(DeviceAudio, ASoundStartedTwiceOnOneTickIsHeardOnce) {
+    HeadlessSession session(800, 600, "1000 end\n");
+    plat::detail::audioInit(true);
+    if (!plat::detail::audioHasDevice()) GTEST_SKIP() << "no OpenAL device at all";
+    const plat::Sound beep = plat::loadSound(kBeep, false), other = plat::loadSound(kBeep, false),
+                      loop = plat::loadSound(kBeep, true);
+    plat::waitTimer();
+    const plat::Channel first = plat::playSound(beep), again = plat::playSound(beep), another = plat::playSound(other);
+    const plat::Channel loopFirst = plat::playSound(loop), loopAgain = plat::playSound(loop);
+    EXPECT_GE(plat::detail::channelSourceGain(first), 0.0f);
+    EXPECT_LT(plat::detail::channelSourceGain(again), 0.0f) << "a second voice on the same tick";
+    EXPECT_TRUE(plat::channelPlaying(again)) << "the silent play lasts as long";
+    EXPECT_GE(plat::detail::channelSourceGain(another), 0.0f) << "another sound of the same file";
+    EXPECT_GE(plat::detail::channelSourceGain(loopFirst), 0.0f);
+    EXPECT_GE(plat::detail::channelSourceGain(loopAgain), 0.0f) << "a loop, which the game stops by its channel";
+    plat::waitTimer();
+    EXPECT_GE(plat::detail::channelSourceGain(plat::playSound(beep)), 0.0f) << "the next tick";
     plat::detail::audioShutdown();
 }
 
@@ -172,4 +204,83 @@ TEST(DeviceAudio, ASoundsGainIsUnderItsChannelsVolume) {
         }
         plat::detail::audioShutdown();
     }
+}
+
+namespace {
+// A recording's header and samples, read as the recorder writes them: 44 bytes of header,
+// then stereo 32-bit float frames.
+struct Recorded {
+    std::string header;
+    std::vector<float> samples;   // interleaved
+};
+Recorded readRecording(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    Recorded r;
+    if (!plat::readWholeFile(path, bytes) || bytes.size() < 44) return r;
+    r.header.assign(bytes.begin(), bytes.begin() + 44);
+    r.samples.resize((bytes.size() - 44) / sizeof(float));
+    std::memcpy(r.samples.data(), bytes.data() + 44, r.samples.size() * sizeof(float));
+    return r;
+}
+// The first frame at or after `from` that is not silent, -1 for none.
+long firstSound(const std::vector<float>& samples, long from) {
+    for (long i = from * 2; i < long(samples.size()); ++i)
+        if (samples[size_t(i)] != 0.0f) return i / 2;
+    return -1;
+}
+}  // namespace
+
+// A headless run can record its sound as OpenAL Soft mixes it, a 60th of a second for
+// each tick of its virtual clock, a sound starting on the frame of the tick it was played
+// on; a sound left out of the recording is silent in it and plays as long all the same.
+TEST(RecordedAudio, EachTickMixesItsSixtiethOfASecond) {
+    testing_support::TempFolder folder;
+    struct Case {
+        const char* what;
+        std::vector<std::string> heard;
+        bool beepHeard;
+        float master;
+    };
+    const Case cases[] = {{"every sound", {}, true, 1.0f},
+                          {"the beep named", {"no/such.ogg", "fixtures/beep.ogg"}, true, 1.0f},
+                          {"the beep left out", {"fixtures/other.ogg"}, false, 1.0f},
+                          {"the whole game at half", {}, true, 0.5f}};
+    float fullPeak = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string wav = folder.path() + "sound.wav";
+        plat::Channel beep = 0;
+        {
+            plat::headless::Options options;
+            options.soundRecording = wav;
+            options.heardSounds = c.heard;
+            HeadlessSession session(800, 600, "1000 end\n", options);
+            if (!plat::detail::audioHasDevice()) GTEST_SKIP() << "OpenAL Soft has no loopback device";
+            plat::setMasterGain(c.master);
+            const plat::Sound sound = plat::loadSound(kBeep, false);
+            ASSERT_NE(sound, 0);
+            for (int tick = 1; tick <= 80; ++tick) {
+                plat::waitTimer();
+                if (tick == 10) beep = plat::playSound(sound);
+                if (tick == 38) EXPECT_TRUE(plat::channelPlaying(beep)) << "the half second from tick 10 is not over";
+                if (tick == 42) EXPECT_FALSE(plat::channelPlaying(beep)) << "the half second is over, as it is mixed";
+            }
+        }
+        const Recorded r = readRecording(wav);
+        ASSERT_EQ(r.header.substr(0, 4), "RIFF");
+        EXPECT_EQ(r.samples.size(), size_t(80 * 735 * 2)) << "80 ticks mixed, 735 frames each";
+        const long start = firstSound(r.samples, 0);
+        if (c.beepHeard) {
+            EXPECT_EQ(start, 10 * 735) << "the beep starts with tick 10's sound";
+            const long end = firstSound(r.samples, start + 22050 + 735);
+            EXPECT_EQ(end, -1) << "and lasts half a second";
+        } else {
+            EXPECT_EQ(start, -1);
+        }
+        float peak = 0;
+        for (float v : r.samples) peak = std::max(peak, std::fabs(v));
+        if (c.master == 1.0f && c.beepHeard) fullPeak = peak;
+        if (c.master != 1.0f) EXPECT_NEAR(peak, c.master * fullPeak, 1e-3f) << "the master level under every sound";
+    }
+    plat::setMasterGain(1.0f);
 }

@@ -138,6 +138,14 @@ TEST(ProgramCommandLines, AMissingValueOrOperandIsRefusedBeforeAnythingRuns) {
         std::erase_if(left, [](const std::string& name) { return name == "out.txt" || name == "err.txt"; });
         EXPECT_EQ(left, std::vector<std::string>{}) << "a refused command line made files";
     }
+    // A list of sounds to hear with an empty name in it.
+    testing_support::TempFolder home;
+    for (const char* names : {"sfx/hit1.ogg,,sfx/fall.ogg", "sfx/hit1.ogg,", ","}) {
+        const Said heard = RunProgram(home.path(), "kestrova_headless", std::string("--heard ") + names);
+        EXPECT_EQ(heard.exit, 2) << names;
+        EXPECT_NE(heard.err.find("--heard"), std::string::npos) << names << ": " << heard.err;
+    }
+    EXPECT_TRUE(plat::listFolder(home.path() + "Kestrova/").empty()) << "a command line alone made the user folder";
 }
 
 TEST(ProgramCommandLines, TheRunnersUsageGivesTheScriptCommandsAndWhenAScreenTakesKeys) {
@@ -145,6 +153,7 @@ TEST(ProgramCommandLines, TheRunnersUsageGivesTheScriptCommandsAndWhenAScreenTak
     const Said help = RunProgram(home.path(), "kestrova_headless", "--help");
     for (const char* part : {"\n  <tick> press <key> ", "\n  <tick> shot <name> ", "\n  <tick> end ", "PageDown",
                              "from a screen's 21st tick", "\n  --no-draw ", "\n  --trace FILE ", "\n  --harm FILE ",
+                             "\n  --record-sound FILE ", "\n  --sounds FILE ",
                              "docs/headless-runner.md"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part << " in\n" << help.out;
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/program.h"
 #include "app/startup.h"
@@ -19,6 +20,7 @@
 #include "frontend/menu_kit.h"
 #include "match/match_loop.h"
 #include "platform/app.h"
+#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/timer.h"
@@ -37,6 +39,7 @@ std::FILE* g_checksums = nullptr;
 std::FILE* g_trace = nullptr;
 std::FILE* g_harm = nullptr;
 std::FILE* g_firstFrameTime = nullptr;
+std::FILE* g_sounds = nullptr;
 
 void writeChecksum() {
     std::fprintf(g_checksums, "%lld %016llx\n", static_cast<long long>(plat::tickCount()),
@@ -84,6 +87,17 @@ void noteFirstFrame() {
     });
 }
 
+// Every sound the run played: the tick, the file (within the data folder when it is
+// there) and the mix's gain it played at.
+void writeSounds() {
+    const std::string data = plat::dataFolder();
+    for (const plat::PlayRecord& r : plat::playLog()) {
+        const bool inData = r.path.compare(0, data.size(), data) == 0;
+        std::fprintf(g_sounds, "%lld,%s,%.4f\n", static_cast<long long>(r.tick),
+                     (inData ? r.path.substr(data.size()) : r.path).c_str(), static_cast<double>(r.gain));
+    }
+}
+
 // ---- the options' values ----------------------------------------------------------------
 std::string openForWriting(std::FILE*& file, const std::string& path) {
     if (file) std::fclose(file);
@@ -104,6 +118,19 @@ std::string takeNumber(const std::string& value, Number& into) {
     if (value.empty() || read.ec != std::errc() || read.ptr != end || n < 0) return "wants a whole number, as 42";
     into = n;
     return {};
+}
+
+// Names apart by commas, none empty.
+std::string takeNames(const std::string& value, std::vector<std::string>& into) {
+    into.clear();
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = value.find(',', from);
+        into.push_back(value.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (into.back().empty()) return "wants names apart by commas, as sfx/hit1.ogg,sfx/hit2.ogg";
+        if (comma == std::string::npos) return {};
+        from = comma + 1;
+    }
 }
 
 std::string takeDesktop(const std::string& value) {
@@ -149,6 +176,16 @@ constexpr CommandOption kOptions[] = {
      [](const std::string& v) {
          std::string why = openForWriting(g_harm, v);
          if (why.empty()) std::fprintf(g_harm, "tick,victim,attacker,cause,amount,health\n");
+         return why;
+     }},
+    {"--record-sound", "FILE", "record the sound as OpenAL Soft mixes it, a tick at a time (32-bit float WAV)",
+     [](const std::string& v) { return keep(g_options.soundRecording, v); }},
+    {"--heard", "NAMES", "only these sounds (file names apart by commas) are heard in the recording",
+     [](const std::string& v) { return takeNames(v, g_options.heardSounds); }},
+    {"--sounds", "FILE", "write tick,file,gain for every sound played",
+     [](const std::string& v) {
+         std::string why = openForWriting(g_sounds, v);
+         if (why.empty()) std::fprintf(g_sounds, "tick,file,gain\n");
          return why;
      }},
     {"--first-frame-time", "FILE", "write when the title's first frame showed and the processor time by then (ns)",
@@ -198,8 +235,8 @@ int main(int argc, char** argv) {
     const CommandLine line{
         "kestrova_headless",
         "Runs Kestrova without a window from an input script, on a virtual clock of one tick\n"
-        "per frame, as fast as it can, with a silent sound device: for tests, benchmarks and\n"
-        "screenshots.\n",
+        "per frame, as fast as it can, with a silent sound device (or one that records what\n"
+        "it mixes): for tests, benchmarks, screenshots and recordings.\n",
         kOptions,
         runnerDetails(),
     };
@@ -228,10 +265,12 @@ int main(int argc, char** argv) {
     } catch (const plat::ProgramEnded& ended) {
         code = ended.code;
     }
+    if (g_sounds) writeSounds();
     plat::shutdown();
     if (g_checksums) std::fclose(g_checksums);
     if (g_trace) std::fclose(g_trace);
     if (g_harm) std::fclose(g_harm);
     if (g_firstFrameTime) std::fclose(g_firstFrameTime);
+    if (g_sounds) std::fclose(g_sounds);
     return code;
 }

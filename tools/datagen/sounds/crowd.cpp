@@ -30,6 +30,9 @@ struct CrowdRow {
     float bed;                  // level of the broadband roar under the voices
     float brightness;           // low-pass corner: a big hall swallows the highs
     double fade;
+    // A reaction rises over its first moments: the hall answers the blow it hears, under
+    // it rather than over it.
+    double swell;
 };
 
 constexpr VoiceGroup kNone{};
@@ -40,37 +43,37 @@ const CrowdRow kCrowd[kCrowdSounds] = {
     {12.0, true,
      {{420, 0.0f, 12.0f, 0.12f, 0.45f, {"a@", "e", "o@", "Ii", "Ae", "u@"}, 95, 170, 0.4f, 1.05f, 0.92f, 0.3f, 0.25f, 0.0f, 0.35f},
       {60, 0.0f, 12.0f, 0.3f, 0.8f, {"ae", "oa", "aI", "eo", "@a", "Ea"}, 120, 200, 0.4f, 1.15f, 0.9f, 0.4f, 0.3f, 0.1f, 0.3f}},
-     3.0f, 1, 0.35f, 2300, 0.0},
+     3.0f, 1, 0.35f, 2300, 0.0, 0.0},
     // 2: a cheer
     {3.2, false,
      {{130, 0.0f, 0.35f, 1.0f, 2.6f, {"eaa", "Eaa", "oa", "Eee", "aaa", "iEa"}, 150, 260, 0.4f, 1.35f, 0.9f, 0.2f, 0.35f, 0.35f, 1.0f},
       kNone},
-     420.0f, 4, 0.5f, 4200, 0.8},
+     420.0f, 4, 0.5f, 4200, 0.8, 0.3},
     // 3: booing
     {2.9, false,
      {{110, 0.0f, 0.4f, 1.4f, 2.6f, {"uuu", "Uuu", "wuu", "wUu", "uuU", "@uu"}, 90, 150, 0.3f, 1.05f, 0.85f, 0.3f, 0.25f, 0.2f, 1.0f},
       kNone},
-     0.0f, 2, 0.3f, 2600, 0.6},
+     0.0f, 2, 0.3f, 2600, 0.6, 0.35},
     // 4: "ooh" at a hard landing
     {1.7, false,
      {{100, 0.0f, 0.1f, 0.8f, 1.5f, {"ou", "Ou", "oU", "ou", "Uu", "oo"}, 140, 240, 0.45f, 1.3f, 0.75f, 0.15f, 0.3f, 0.15f, 1.0f},
       kNone},
-     0.0f, 0, 0.35f, 3200, 0.4},
+     0.0f, 0, 0.35f, 3200, 0.4, 0.2},
     // 5: shock: a sharp intake of breath, then a worried murmur
     {1.9, false,
      {{80, 0.0f, 0.08f, 0.25f, 0.45f, {"aA", "A@", "EA", "aA", "A@", "EA"}, 200, 320, 0.5f, 1.1f, 1.0f, 0.3f, 0.85f, 0.0f, 1.0f},
       {70, 0.35f, 0.7f, 0.6f, 1.2f, {"o@", "ou", "@", "o@", "ou", "@"}, 120, 200, 0.45f, 1.05f, 0.8f, 0.3f, 0.3f, 0.0f, 0.45f}},
-     0.0f, 0, 0.25f, 3000, 0.4},
+     0.0f, 0, 0.25f, 3000, 0.4, 0.06},
     // 6: a rising "whoa"
     {2.3, false,
      {{110, 0.0f, 0.25f, 1.2f, 2.0f, {"woa", "wOa", "uoa", "woA", "wou", "oa"}, 130, 230, 0.4f, 1.45f, 1.0f, 0.55f, 0.3f, 0.3f, 1.0f},
       kNone},
-     150.0f, 1, 0.4f, 3600, 0.5},
+     150.0f, 1, 0.4f, 3600, 0.5, 0.3},
     // 7: the big ovation
     {5.5, false,
      {{240, 0.0f, 1.5f, 1.2f, 3.0f, {"eaa", "Eaa", "oa", "Eee", "aaa", "iEa"}, 150, 270, 0.4f, 1.3f, 0.9f, 0.2f, 0.35f, 0.35f, 1.0f},
       {120, 1.5f, 3.5f, 1.0f, 2.0f, {"iEa", "ieA", "Eaa", "ia", "eaa", "Ea"}, 160, 260, 0.4f, 1.3f, 0.95f, 0.3f, 0.35f, 0.3f, 0.8f}},
-     700.0f, 9, 0.55f, 4500, 1.5},
+     700.0f, 9, 0.55f, 4500, 1.5, 0.6},
 };
 // clang-format on
 
@@ -164,7 +167,7 @@ Samples crowdSound(int n, SynthRandom& rng) {
         startAtQuietest(s);
     } else {
         filter(s, Biquad(Biquad::Lowpass, row.brightness, 0.7f));
-        fadeIn(s, 0.01);
+        fadeIn(s, row.swell);
         fadeOut(s, row.fade);
     }
     scaleToPeak(s, 0.85f);

@@ -32,6 +32,15 @@ Samples midSlap(double seconds, float hz, float tau, SynthRandom& rng) {
 // The click at the very front of a strike.
 Samples click(float hz, SynthRandom& rng) { return burst(0.02, hz, 0.7f, 0.0005f, 0.0025f, rng); }
 
+// A blow squeezed as a mixing desk's compressor would: its first crack rounded off, so
+// that at the same peak its body is some 4 dB louder and a light punch is still heard
+// over a full hall.
+constexpr float kBlowSqueeze = 2.0f;
+void squeeze(Samples& s) {
+    scaleToPeak(s, 1.0f);
+    softClip(s, kBlowSqueeze);
+}
+
 struct HitRow {
     float bodyHz, bodyTau, slapHz, slapTau, slapLevel, metal;
     double seconds;
@@ -57,6 +66,7 @@ Samples hitSound(int weight, SynthRandom& rng) {
                                         {3180, 0.3f, 0.07f}, {4410, 0.2f, 0.05f}};
         mixInto(s, ring(sign, row.seconds, rng), 0, row.metal * 0.35f);
     }
+    squeeze(s);
     finish(s, 0.05, 0.9f);
     return s;
 }
@@ -69,6 +79,7 @@ Samples fallSound(SynthRandom& rng) {
     mixInto(s, thump(0.4, 75, 0.06f, 0.5f, rng), samplesFor(0.11), 0.35f);
     const std::vector<Mode> ring_ = {{97, 0.25f, 0.35f}, {163, 0.2f, 0.28f}, {231, 0.15f, 0.22f}, {340, 0.08f, 0.15f}};
     mixInto(s, ring(ring_, 1.2, rng), samplesFor(0.004), 0.6f);
+    squeeze(s);
     finish(s, 0.2, 0.9f);
     return s;
 }

@@ -3,8 +3,13 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <memory>
+#include <vector>
+
+#include "platform/ogg_decoder.h"
+#include "sounds/true_peak.h"
 
 namespace sounds {
 namespace {
@@ -15,23 +20,21 @@ int serialFor(const std::string& path) {
     return static_cast<int>(h & 0x7fffffff);
 }
 
-bool writePage(std::FILE* f, const ogg_page& page) {
-    return std::fwrite(page.header, 1, static_cast<size_t>(page.header_len), f) == static_cast<size_t>(page.header_len) &&
-           std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), f) == static_cast<size_t>(page.body_len);
+using Bytes = std::vector<std::uint8_t>;
+
+void writePage(Bytes& out, const ogg_page& page) {
+    out.insert(out.end(), page.header, page.header + page.header_len);
+    out.insert(out.end(), page.body, page.body + page.body_len);
 }
 
-bool encode(const std::string& path, const Samples* const* channels, int channelCount, float quality) {
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
-
+// The file's bytes for the channels at `gain`; empty when the encoder refuses.
+Bytes encode(const std::string& path, const Samples* const* channels, int channelCount, float quality, float gain) {
+    Bytes file;
     vorbis_info info;
     vorbis_info_init(&info);
     if (vorbis_encode_init_vbr(&info, channelCount, kRate, quality) != 0) {
         vorbis_info_clear(&info);
-        return false;
+        return file;
     }
     vorbis_comment comment;
     vorbis_comment_init(&comment);
@@ -43,14 +46,13 @@ bool encode(const std::string& path, const Samples* const* channels, int channel
     ogg_stream_state stream;
     ogg_stream_init(&stream, serialFor(path));
 
-    bool ok = true;
     ogg_packet header, headerComment, headerCode;
     vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
     ogg_stream_packetin(&stream, &header);
     ogg_stream_packetin(&stream, &headerComment);
     ogg_stream_packetin(&stream, &headerCode);
     ogg_page page;
-    while (ogg_stream_flush(&stream, &page) != 0) ok = ok && writePage(file.get(), page);
+    while (ogg_stream_flush(&stream, &page) != 0) writePage(file, page);
 
     const long total = static_cast<long>(channels[0]->size());
     constexpr long kChunk = 4096;
@@ -62,7 +64,7 @@ bool encode(const std::string& path, const Samples* const* channels, int channel
             float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
             for (int c = 0; c < channelCount; ++c)
                 for (long i = 0; i < n; ++i)
-                    buffer[c][i] = std::clamp((*channels[c])[static_cast<size_t>(done + i)], -1.0f, 1.0f);
+                    buffer[c][i] = std::clamp(gain * (*channels[c])[static_cast<size_t>(done + i)], -1.0f, 1.0f);
             vorbis_analysis_wrote(&dsp, static_cast<int>(n));
             done += n;
         } else {
@@ -75,31 +77,69 @@ bool encode(const std::string& path, const Samples* const* channels, int channel
             ogg_packet packet;
             while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
                 ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page) != 0) ok = ok && writePage(file.get(), page);
+                while (ogg_stream_pageout(&stream, &page) != 0) writePage(file, page);
             }
         }
     }
-    while (ogg_stream_flush(&stream, &page) != 0) ok = ok && writePage(file.get(), page);
+    while (ogg_stream_flush(&stream, &page) != 0) writePage(file, page);
 
     ogg_stream_clear(&stream);
     vorbis_block_clear(&block);
     vorbis_dsp_clear(&dsp);
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
-    return ok && std::fflush(file.get()) == 0;
+    return file;
+}
+
+// The true peak of the file as the game decodes it: the encoder's small errors add up
+// to peaks the samples it was given did not have.
+double decodedTruePeak(const Bytes& file) {
+    plat::detail::DecodedSound decoded;
+    if (!plat::detail::decodeOgg(file, true, decoded) || decoded.channels <= 0) return 0;
+    std::vector<float> frames(decoded.samples.size());
+    for (size_t i = 0; i < frames.size(); ++i) frames[i] = float(decoded.samples[i]) / 32768.0f;
+    TruePeakMeter meter(decoded.channels);
+    meter.add(frames.data(), frames.size() / size_t(decoded.channels));
+    meter.finish();
+    return meter.db();
+}
+
+// Encodes the channels, and again a little quieter while the decoded sound's true peak
+// is over the ceiling: a sound within it is written as it was made.
+bool encodeWithin(const std::string& path, const Samples* const* channels, int channelCount, float quality) {
+    constexpr int kTries = 4;
+    constexpr double kUnderCeilingDb = 0.1;   // what a second try aims under the ceiling
+    float gain = 1.0f;
+    Bytes file;
+    double peak = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        file = encode(path, channels, channelCount, quality, gain);
+        if (file.empty()) return false;
+        peak = decodedTruePeak(file);
+        if (peak <= kTruePeakCeilingDb) break;
+        gain *= static_cast<float>(std::pow(10.0, (kTruePeakCeilingDb - kUnderCeilingDb - peak) / 20));
+    }
+    if (peak > kTruePeakCeilingDb) {
+        std::fprintf(stderr, "%s peaks at %.2f dBTP, over the ceiling of %.1f\n", path.c_str(), peak, kTruePeakCeilingDb);
+        return false;
+    }
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return false;
+    const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
+    return std::fclose(out) == 0 && written;
 }
 
 }  // namespace
 
 bool writeOgg(const std::string& path, const Samples& mono, float quality) {
     const Samples* channels[] = {&mono};
-    return encode(path, channels, 1, quality);
+    return encodeWithin(path, channels, 1, quality);
 }
 
 bool writeOgg(const std::string& path, const Stereo& stereo, float quality) {
     if (stereo.left.size() != stereo.right.size()) return false;
     const Samples* channels[] = {&stereo.left, &stereo.right};
-    return encode(path, channels, 2, quality);
+    return encodeWithin(path, channels, 2, quality);
 }
 
 }  // namespace sounds
