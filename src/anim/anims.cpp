@@ -53,6 +53,7 @@ constexpr AnimBlock kChain[] = {
     {kAnimRefDecision, RefereeDecides},
     {kAnimRefHoldCheck, RefereeWatchesHold},
     {kAnimRefDownCheck, RefereeChecksDown},
+    {kEveryAnim, CountLinks},
     {kAnimPickUp, PickUp},
     {kAnimPutItemDown, PutItemDown},
     {kAnimSetAlight, SetAlight},

@@ -145,12 +145,17 @@ void RefereeDecides(int r) {
                 startAnim(v, kAnimKickOut);
             }
         }
-        // The pinner or the holder is free of this referee at once. Left linked until he
-        // stood still for a tick, a pinner who went from his rise straight into the next
-        // pin could never be counted again: no referee counts a slot that has one. Only
-        // a stopped wrestler, the one charged with the fall he lies in, keeps his referee
-        // until he stands, so that nobody stops him a second time for the same knock-out.
-        endCount(r, c == charged);
+        // The pinner is free of this referee at once. Left linked until he stood still
+        // for a tick, a pinner who went from his rise straight into the next pin could
+        // never be counted again: no referee counts a slot that has one. A stopped
+        // wrestler, the one charged with the fall he lies in, keeps his referee while he
+        // is down, so that nobody stops him a second time for the same knock-out. A
+        // holder keeps his while the hold still holds the man who gave up: the tap-out
+        // does not end the hold, and a referee free to look at it again would see the
+        // same tap and give the same hold a fall every few seconds for as long as it
+        // lasted. Count links (below) lets go of both once that hold or that fall is over.
+        const bool holdGoesOn = c > 0 && charged > 0 && pSubmitting[c] == charged;
+        endCount(r, c == charged || holdGoesOn);
     }
     if (pAnimTim[r] == kDecisionEnds) {
         pAnim[r] = kAnimStanding;
@@ -182,4 +187,29 @@ void RefereeChecksDown(int r) {
     }
     if (pInjured[d] > 0 && injs == 1) decide(r, 0, d);
     if (pBloody[d] == 1 && bleeds == 1) decide(r, 0, d);
+}
+
+namespace {
+
+bool atWork(int r) { return pAnim[r] >= kAnimRefKneel && pAnim[r] <= kAnimRefDownCheck; }
+
+// A slot whose referee has given his decision keeps the link only while that fall is
+// still before the referee: the hold he was given it for goes on, or he lies where the
+// stoppage left him.
+bool fallStillStands(int c) { return pSubmitting[c] > 0 || pDown[c] == 1; }
+
+}  // namespace
+
+void CountLinks(int cyc) {
+    // A referee taken out of his count or check by anything but its stop or its decision
+    // (a taunt begun in the tick he linked, a grab, a move, the freeze guard) never
+    // passes the states that let go; left as it was, the slot he counted kept a referee
+    // who was not counting him, and no other would count him until he stood still.
+    if (const int c = pCounting[cyc]; c > 0 && !atWork(cyc)) {
+        if (pCounter[c] == cyc) pCounter[c] = 0;
+        pCounting[cyc] = 0;
+        pCount[cyc] = 0;
+    }
+    const int r = pCounter[cyc];
+    if (r > 0 && pCounting[r] != cyc && !fallStillStands(cyc)) pCounter[cyc] = 0;
 }

@@ -309,7 +309,18 @@ TEST_F(PinFixture, AHoldIsDecidedWhenTheHeldWrestlerTapsFromTheFortyFirstTickOn)
     }
     EXPECT_EQ(decidedAt, 41 + 1 + 26);
     EXPECT_EQ(pFallsAgainst[held], 1);
+    // The tap-out does not end the hold: while it goes on, its holder stays linked, or a
+    // referee free to look again would see the same tap and give it a second fall.
+    EXPECT_EQ(pCounting[kRef], 0);
+    run(100);
+    EXPECT_EQ(pCounter[holder], kRef) << "the hold that was given its fall goes on";
+    // The hold's release, as the hold engine leaves the pair.
+    pSubmitting[holder] = 0;
+    pAnim[holder] = kAnimRiseAfterHold;
+    pAnimTim[holder] = 0;
+    run(1);
     EXPECT_EQ(pCounter[holder], 0) << "his next hold can be checked";
+    EXPECT_EQ(pFallsFor[holder], 1);
 }
 
 TEST_F(PinFixture, ADownCheckStopsAKnockedOutWrestlerAndCreditsNobody) {
