@@ -1,0 +1,118 @@
+#include "match/ai/crossing_route.h"
+
+#include "match/climbing.h"
+#include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+
+namespace {
+
+enum class Axis { X, Depth };
+constexpr int kOnFoot = 0;   // no rope between the two parts: the floors meet in front
+
+// From the part that holds the slot to the part its box lies in: the crossing that leads
+// there and the axis along its rope; on foot, the part walked through on the way.
+struct Route {
+    ArenaArea from, to;
+    int crossing;
+    Axis axis;
+    ArenaArea via = ArenaArea::Anywhere;
+};
+constexpr Route kRoutes[] = {
+    {ArenaArea::Ring, ArenaArea::FloorFront, kAnimFrontOut, Axis::X},
+    {ArenaArea::Ring, ArenaArea::FloorLeft, kAnimLeftOut, Axis::Depth},
+    {ArenaArea::Ring, ArenaArea::FloorRight, kAnimRightOut, Axis::Depth},
+    {ArenaArea::FloorFront, ArenaArea::Ring, kAnimFrontIn, Axis::X},
+    {ArenaArea::FloorLeft, ArenaArea::Ring, kAnimLeftIn, Axis::Depth},
+    {ArenaArea::FloorRight, ArenaArea::Ring, kAnimRightIn, Axis::Depth},
+    // The side floors meet only the front floor, and only where it is wide.
+    {ArenaArea::FloorLeft, ArenaArea::FloorFront, kOnFoot, Axis::Depth, ArenaArea::FloorFront},
+    {ArenaArea::FloorRight, ArenaArea::FloorFront, kOnFoot, Axis::Depth, ArenaArea::FloorFront},
+    {ArenaArea::FloorLeft, ArenaArea::FloorRight, kOnFoot, Axis::Depth, ArenaArea::FloorFront},
+    {ArenaArea::FloorRight, ArenaArea::FloorLeft, kOnFoot, Axis::Depth, ArenaArea::FloorFront},
+    {ArenaArea::FloorFront, ArenaArea::FloorLeft, kOnFoot, Axis::X, ArenaArea::FloorLeft},
+    {ArenaArea::FloorFront, ArenaArea::FloorRight, kOnFoot, Axis::X, ArenaArea::FloorRight},
+};
+
+const AreaLimits& limitsOf(ArenaArea a) { return kAreaLimits[static_cast<int>(a)]; }
+
+// The part whose limits hold the slot: a slot in the ringside gap keeps the limits it
+// came with, and they are what it can walk in.
+ArenaArea areaHolding(int i) {
+    if (pInside[i] == 1) return ArenaArea::Ring;
+    for (ArenaArea a : {ArenaArea::FloorFront, ArenaArea::FloorLeft, ArenaArea::FloorRight}) {
+        const AreaLimits& l = limitsOf(a);
+        if (lLeft[i] == l.left && lRight[i] == l.right && lTop[i] == l.top && lBot[i] == l.bottom) return a;
+    }
+    return ArenaArea::Anywhere;
+}
+
+// The part a point lies in, as the ring zones tell them apart; the gap is Anywhere.
+ArenaArea areaAt(float x, float depth) {
+    if (x >= kRingLeft && x <= kRingRight && depth >= kRingBack && depth <= kRingFront) return ArenaArea::Ring;
+    if (depth >= kFrontFloorTop) return ArenaArea::FloorFront;
+    if (x < -kSideFloorEdge) return ArenaArea::FloorLeft;
+    if (x > kSideFloorEdge) return ArenaArea::FloorRight;
+    return ArenaArea::Anywhere;
+}
+
+constexpr int kFirstFocusAttitude = 2, kLastFocusAttitude = 7;
+bool goesForFocus(int i) { return pWalkAtt[i] >= kFirstFocusAttitude && pWalkAtt[i] <= kLastFocusAttitude; }
+
+// A computer wrestler outside the ring on his way in for slot i, who is in the ring.
+bool comingInFor(int f, int i) {
+    return f > 0 && f < kSlotEntries && pJob[f] == kJobWrestler && pControl[f] == 0 && pInside[f] == 0 &&
+           pFoc[f] == i && goesForFocus(f);
+}
+
+bool routed(int i) {
+    return matchstate == 1 && pMatchState[i] == 1 && optCage == 0 &&
+           (pJob[i] == kJobReferee || pJob[i] == kJobWrestler);
+}
+
+}  // namespace
+
+void FitInto(float& low, float& high, float least, float most) {
+    if (high > most) {
+        low -= high - most;
+        high = most;
+    }
+    if (low < least) {
+        high += least - low;
+        low = least;
+    }
+    if (high > most) high = most;
+}
+
+void RouteThroughCrossings(int i) {
+    if (!routed(i)) return;
+    const ArenaArea from = areaHolding(i);
+    const ArenaArea to = areaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2);
+    // Two men going for each other through one rope would pass each other in it, the one
+    // going out as the other comes in, and again, for as long as they kept to it: the one
+    // in the ring waits at the ropes for the one coming in.
+    if (from == ArenaArea::Ring && to != ArenaArea::Ring && pJob[i] == kJobWrestler && goesForFocus(i) &&
+        comingInFor(pFoc[i], i)) {
+        FitInto(wTX1[i], wTX2[i], kRingLeft, kRingRight);
+        FitInto(pTY1[i], pTY2[i], kRingBack, kRingFront);
+        return;
+    }
+    for (const Route& r : kRoutes) {
+        if (r.from != from || r.to != to) continue;
+        PushZone span{};
+        if (r.crossing != kOnFoot) {
+            span = CrossingPushZone(r.crossing);
+        } else {
+            const AreaLimits& l = limitsOf(r.via);
+            span = {static_cast<float>(l.left), static_cast<float>(l.right), static_cast<float>(l.top),
+                    static_cast<float>(l.bottom)};
+        }
+        if (r.axis == Axis::X) FitInto(wTX1[i], wTX2[i], span.left, span.right);
+        else FitInto(pTY1[i], pTY2[i], span.top, span.bottom);
+        return;
+    }
+}
