@@ -229,8 +229,8 @@ void playOne(std::uint64_t seed, Totals& totals) {
     const Ledger& l = g_ledger;
     std::string score;
     for (int s = 1; s <= no_wrestlers; ++s) score += (s > 1 ? "-" : "") + std::to_string(pFallsFor[s]);
-    std::printf("%6llu %7s %6d %5d %5d %5d %8d %5d %6d %6d %8d %6s\n", static_cast<unsigned long long>(seed), score.c_str(),
-                totalFalls(), l.pins, l.counted, l.uncounted, l.longUncounted, l.staleLinks, l.holdDecisions,
+    std::printf("%6llu %7s %6d %5.1f %5d %5d %5d %8d %5d %6d %6d %8d %6s\n", static_cast<unsigned long long>(seed), score.c_str(),
+                totalFalls(), static_cast<double>(ticks) / kTicksPerMinute, l.pins, l.counted, l.uncounted, l.longUncounted, l.staleLinks, l.holdDecisions,
                 l.holdsDecidedTwice, l.longestUncounted, matchstate == 2 ? "ended" : "capped");
     std::fflush(stdout);
     ++totals.matches;
@@ -321,7 +321,7 @@ int main(int argc, char** argv) {
     RunStartup();
 
     std::printf("%s\n", kMatchList[g_options.kind].text);
-    std::printf("%6s %7s %6s %5s %5s %5s %8s %5s %6s %6s %8s\n", "seed", "score", "falls", "pins", "cntd", "uncnt", "uncnt600",
+    std::printf("%6s %7s %6s %5s %5s %5s %5s %8s %5s %6s %6s %8s\n", "seed", "score", "falls", "mins", "pins", "cntd", "uncnt", "uncnt600",
                 "stale", "holdfl", "twice", "longest");
     Totals t;
     for (std::uint64_t seed : g_options.seeds) playOne(seed, t);
