@@ -170,6 +170,28 @@ TEST_F(PinFixture, AKickOutStopsTheCountWithoutAFall) {
     EXPECT_EQ(pCounting[kRef], 0);
 }
 
+// Once the referee's hand has come down for the third time, the pinned man stays down for
+// the bell: a kick-out in the 46 ticks between the three and the bell was shown, and the
+// fall was given all the same.
+TEST_F(PinFixture, AfterTheThreeThePinnedManNoLongerKicksOut) {
+    pinWithReferee(5000);
+    const Timeline t = run(247);
+    ASSERT_EQ(t.counts.size(), 3u);
+    pDT[kPinned] = 1;   // all but spent: he would kick out within a tick
+    bool keptDown = true;
+    for (int n = 248; n < 293; ++n) {
+        // The match's condition step forgets the count once the referee gives his decision.
+        if (pAnim[kRef] == kAnimRefDecision) pCount[kRef] = 0;
+        tick();
+        if (n < 293 - 1) keptDown = keptDown && pAnim[kPinned] == kAnimPinned;
+    }
+    EXPECT_TRUE(keptDown) << "no kick-out between the three and the bell";
+    tick();
+    EXPECT_EQ(pFallsFor[kPinner], 1);
+    EXPECT_EQ(pAnim[kPinned], kAnimKickOut);
+    EXPECT_EQ(pKickoutFrame[kPinned], kLyingFaceUpFrame) << "he lies flat through the bell";
+}
+
 // How long the pinned one holds out depends on the health he has left: at full health he
 // works off his down time as fast as ever, at half health about half as fast, and a
 // spent wrestler cannot get out from under at all and is counted down.
