@@ -13,6 +13,7 @@ namespace {
 
 enum class Axis { X, Depth };
 constexpr int kOnFoot = 0;   // no rope between the two parts: the floors meet in front
+constexpr float kWaitBack = 40;   // how far inside the ropes a man waits for one coming in
 
 // From the part that holds the slot to the part its box lies in: the crossing that leads
 // there and the axis along its rope; on foot, the part walked through on the way.
@@ -94,11 +95,12 @@ void RouteThroughCrossings(int i) {
     const ArenaArea to = areaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2);
     // Two men going for each other through one rope would pass each other in it, the one
     // going out as the other comes in, and again, for as long as they kept to it: the one
-    // in the ring waits at the ropes for the one coming in.
+    // in the ring waits for the one coming in, a few steps back from the ropes, so that
+    // the other lands clear of him and walks up to him rather than on top of him.
     if (from == ArenaArea::Ring && to != ArenaArea::Ring && pJob[i] == kJobWrestler && goesForFocus(i) &&
         comingInFor(pFoc[i], i)) {
-        FitInto(wTX1[i], wTX2[i], kRingLeft, kRingRight);
-        FitInto(pTY1[i], pTY2[i], kRingBack, kRingFront);
+        FitInto(wTX1[i], wTX2[i], kRingLeft + kWaitBack, kRingRight - kWaitBack);
+        FitInto(pTY1[i], pTY2[i], kRingBack, kRingFront - kWaitBack);
         return;
     }
     for (const Route& r : kRoutes) {
