@@ -1,0 +1,127 @@
+// A computer referee reaches a pin wherever a fall counts: from the middle of the ring or
+// from the edge of the side floor to pins on the front floor, out past a ring corner,
+// along the apron and on the floor's top edge, in a whole headless match. He kneels at
+// the pin within the time his walking speed allows for the way there and through the
+// ropes; a referee who walked on the spot in a corner or at a floor's edge never did.
+#include <cmath>
+#include <string>
+
+#include "match/climbing.h"
+#include "match/match_fixture.h"
+#include "match/match_loop.h"
+#include "match/match_results.h"
+#include "match/match_start.h"
+#include "shell/game.h"
+#include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+
+namespace {
+
+constexpr int kPinner = 1, kPinned = 2, kReferee = 3;
+
+struct Spot {
+    float x, depth;
+    bool inRing;
+};
+
+// The slot stands at the spot, held by the limits of the part of the arena it is in.
+void placeAt(int s, const Spot& at) {
+    wX[s] = pOldX[s] = at.x;
+    pY[s] = pOldY[s] = at.depth;
+    pZ[s] = static_cast<int>(at.depth);
+    pInside[s] = at.inRing ? 1 : 0;
+    ArenaArea area = ArenaArea::Ring;
+    if (!at.inRing) area = at.depth >= kFrontFloorTop ? ArenaArea::FloorFront
+                           : at.x < 0               ? ArenaArea::FloorLeft
+                                                    : ArenaArea::FloorRight;
+    SetAreaLimits(s, area);
+}
+
+// The pin as the pin start leaves it, with a pinned man who never kicks out.
+void pinAt(const Spot& at) {
+    placeAt(kPinned, at);
+    placeAt(kPinner, {at.x - 10, at.depth, at.inRing});
+    pDir[kPinned] = 0;
+    pPinning[kPinner] = kPinned;
+    pPinner[kPinned] = kPinner;
+    for (int s : {kPinner, kPinned}) {
+        pAnimTim[s] = 0;
+        pReady[s] = 0;
+        pCounter[s] = 0;
+    }
+    pAnim[kPinner] = kAnimPinning;
+    pAnim[kPinned] = kAnimPinned;
+    pDown[kPinned] = 1;
+}
+
+std::string said(const Spot& s) {
+    return "(" + std::to_string(static_cast<int>(s.x)) + ", " + std::to_string(static_cast<int>(s.depth)) + ")";
+}
+
+void keepThePin() {
+    if (pAnim[kPinner] != kAnimPinning) return;
+    pDT[kPinned] = 100000;
+    pStatue[kPinner] = pStatue[kPinned] = 0;   // the freeze guard leaves the pin alone
+}
+
+}  // namespace
+
+class RefereeReach : public MatchTest {};
+
+// The way to the pin, walked one axis at a time (depth at half the speed of x), then each
+// rope crossed: pushed against until it gives (the push counter gains one a tick) and
+// climbed through (up to 70 ticks). On top, the walk's rest and a turn's hold-off.
+int ticksAllowed(const Spot& from, const Spot& pin, float speed) {
+    constexpr int kPushTicks = kRopePushToCross + 1, kCrossingTicks = 70, kRestAndTurns = 60;
+    const float walk = (std::fabs(pin.x - from.x) + 2 * std::fabs(pin.depth - from.depth)) / speed;
+    const int crossings = from.inRing == pin.inRing ? 0 : 1;
+    return static_cast<int>(std::ceil(walk)) + crossings * (kPushTicks + kCrossingTicks) + kRestAndTurns;
+}
+
+TEST_F(RefereeReach, TheRefereeKneelsAtAPinWhereverItLiesWithinHisWalk) {
+    if (!WholeMatchesRun()) GTEST_SKIP() << "whole matches need the headless platform and the strips";
+    const Spot pinSpots[] = {
+        {450, 470, false},    // past the ring's front right corner
+        {-450, 470, false},   // past the front left corner
+        {300, 430, false},    // below the right apron
+        {0, 500, false},      // straight out in front
+        {197, 415, false},    // on the front floor's top edge, under the corner post
+    };
+    const Spot referees[] = {{0, 240, true}, {315, 412, false}};
+    for (const Spot& ref : referees) {
+        for (const Spot& pin : pinSpots) {
+            SCOPED_TRACE("referee at " + said(ref) + ", pin at " + said(pin));
+            MatchTest::SetUp();
+            pins = 1;
+            subs = kos = injs = bleeds = 0;
+            // The two wrestlers at the keys, with no key pressed: only the test moves them.
+            pControl[kPinner] = pControl[kPinned] = 1;
+            SetUpMatch();
+            while (matchstate == 0) MatchFrame(false);
+            pinAt(pin);
+            placeAt(kReferee, ref);
+            pAnim[kReferee] = kAnimStanding;
+            pReady[kReferee] = 1;
+            pWalkAtt[kReferee] = 0;
+            matchTickObserver = keepThePin;
+            const int allowed = ticksAllowed(ref, pin, pSpeed[kReferee]);
+            int kneltAt = 0;
+            for (int t = 1; t <= 2 * allowed && kneltAt == 0; ++t) {
+                MatchFrame(false);
+                if (pAnim[kReferee] == kAnimRefKneel && pCounting[kReferee] == kPinner) kneltAt = t;
+            }
+            matchTickObserver = nullptr;
+            EXPECT_GT(kneltAt, 0) << "the referee never reached the pin; he stands at (" << wX[kReferee] << ", "
+                                  << pY[kReferee] << ")";
+            EXPECT_LE(kneltAt, allowed) << "speed " << pSpeed[kReferee];
+            go = -1;
+            LeaveMatch();
+        }
+    }
+}
