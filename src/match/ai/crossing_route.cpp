@@ -16,12 +16,16 @@ constexpr int kOnFoot = 0;   // no rope between the two parts: the floors meet i
 constexpr float kWaitBack = 40;   // how far inside the ropes a man waits for one coming in
 
 // From the part that holds the slot to the part its box lies in: the crossing that leads
-// there and the axis along its rope; on foot, the part walked through on the way.
+// there and the axis along its rope. The floors meet without a rope, only where the front
+// floor is wide: from a side floor the slot first walks down onto the front floor, kept
+// to his own side floor's width so that he does not push through the side ropes on the
+// way; from the front floor he walks along it, kept below the apron so that he does not
+// push over the front rope, out to the side floor's width.
 struct Route {
     ArenaArea from, to;
-    int crossing;
-    Axis axis;
-    ArenaArea via = ArenaArea::Anywhere;
+    int crossing;                              // or kOnFoot
+    Axis axis = Axis::X;                       // the crossing's rope runs along it
+    ArenaArea widthOf = ArenaArea::Anywhere;   // on foot: kept within this part's width
 };
 constexpr Route kRoutes[] = {
     {ArenaArea::Ring, ArenaArea::FloorFront, kAnimFrontOut, Axis::X},
@@ -30,13 +34,12 @@ constexpr Route kRoutes[] = {
     {ArenaArea::FloorFront, ArenaArea::Ring, kAnimFrontIn, Axis::X},
     {ArenaArea::FloorLeft, ArenaArea::Ring, kAnimLeftIn, Axis::Depth},
     {ArenaArea::FloorRight, ArenaArea::Ring, kAnimRightIn, Axis::Depth},
-    // The side floors meet only the front floor, and only where it is wide.
-    {ArenaArea::FloorLeft, ArenaArea::FloorFront, kOnFoot, Axis::Depth, ArenaArea::FloorFront},
-    {ArenaArea::FloorRight, ArenaArea::FloorFront, kOnFoot, Axis::Depth, ArenaArea::FloorFront},
-    {ArenaArea::FloorLeft, ArenaArea::FloorRight, kOnFoot, Axis::Depth, ArenaArea::FloorFront},
-    {ArenaArea::FloorRight, ArenaArea::FloorLeft, kOnFoot, Axis::Depth, ArenaArea::FloorFront},
-    {ArenaArea::FloorFront, ArenaArea::FloorLeft, kOnFoot, Axis::X, ArenaArea::FloorLeft},
-    {ArenaArea::FloorFront, ArenaArea::FloorRight, kOnFoot, Axis::X, ArenaArea::FloorRight},
+    {ArenaArea::FloorLeft, ArenaArea::FloorFront, kOnFoot, {}, ArenaArea::FloorLeft},
+    {ArenaArea::FloorRight, ArenaArea::FloorFront, kOnFoot, {}, ArenaArea::FloorRight},
+    {ArenaArea::FloorLeft, ArenaArea::FloorRight, kOnFoot, {}, ArenaArea::FloorLeft},
+    {ArenaArea::FloorRight, ArenaArea::FloorLeft, kOnFoot, {}, ArenaArea::FloorRight},
+    {ArenaArea::FloorFront, ArenaArea::FloorLeft, kOnFoot, {}, ArenaArea::FloorLeft},
+    {ArenaArea::FloorFront, ArenaArea::FloorRight, kOnFoot, {}, ArenaArea::FloorRight},
 };
 
 const AreaLimits& limitsOf(ArenaArea a) { return kAreaLimits[static_cast<int>(a)]; }
@@ -105,16 +108,18 @@ void RouteThroughCrossings(int i) {
     }
     for (const Route& r : kRoutes) {
         if (r.from != from || r.to != to) continue;
-        PushZone span{};
-        if (r.crossing != kOnFoot) {
-            span = CrossingPushZone(r.crossing);
-        } else {
-            const AreaLimits& l = limitsOf(r.via);
-            span = {static_cast<float>(l.left), static_cast<float>(l.right), static_cast<float>(l.top),
-                    static_cast<float>(l.bottom)};
+        if (r.crossing == kOnFoot) {
+            const AreaLimits& front = limitsOf(ArenaArea::FloorFront);
+            const AreaLimits& width = limitsOf(r.widthOf);
+            // On the front floor and already as wide as the side floor: straight up onto it.
+            if (from == ArenaArea::FloorFront && wX[i] > width.left && wX[i] < width.right) return;
+            FitInto(pTY1[i], pTY2[i], static_cast<float>(front.top), static_cast<float>(front.bottom));
+            FitInto(wTX1[i], wTX2[i], static_cast<float>(width.left), static_cast<float>(width.right));
+            return;
         }
-        if (r.axis == Axis::X) FitInto(wTX1[i], wTX2[i], span.left, span.right);
-        else FitInto(pTY1[i], pTY2[i], span.top, span.bottom);
+        const PushZone zone = CrossingPushZone(r.crossing);
+        if (r.axis == Axis::X) FitInto(wTX1[i], wTX2[i], zone.left, zone.right);
+        else FitInto(pTY1[i], pTY2[i], zone.top, zone.bottom);
         return;
     }
 }
