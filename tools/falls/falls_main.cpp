@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,6 @@
 #include "match/match_results.h"
 #include "match/match_start.h"
 #include "platform/app.h"
-#include "platform/headless.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "state/anim_numbers.h"
@@ -178,11 +176,6 @@ void observe() {
     if (g_options.trace) traceSlots();
 }
 
-std::string scratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-falls-XXXXXX").string();
-    return std::string(::mkdtemp(pattern.data())) + "/";
-}
-
 void setUp() {
     ApplyMatchPreset(kMatchList[g_options.kind].preset);
     if (g_options.rules >= 0) rules = g_options.rules;
@@ -311,14 +304,7 @@ int main(int argc, char** argv) {
                      "                      [--difficulty N] [--cap TICKS] [--verbose] [--trace FILE]\n");
         return 2;
     }
-    ::setenv("XDG_DATA_HOME", scratchFolder().c_str(), 1);
-    plat::headless::Options options;
-    options.script = "1 press Return\n2000000000 end\n";
-    options.maxTicks = INT64_MAX;
-    options.drawOnlyForShots = true;
-    plat::headless::configure(options);
-    plat::init(plat::Backend::Headless);
-    RunStartup();
+    StartUndrawn("kestrova-falls");
 
     std::printf("%s\n", kMatchList[g_options.kind].text);
     std::printf("%6s %7s %6s %5s %5s %5s %5s %8s %5s %6s %6s %8s\n", "seed", "score", "falls", "mins", "pins", "cntd", "uncnt", "uncnt600",

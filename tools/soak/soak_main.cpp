@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
@@ -27,7 +26,6 @@
 #include "match/match_results.h"
 #include "match/match_start.h"
 #include "platform/app.h"
-#include "platform/headless.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "state/anim_numbers.h"
@@ -90,11 +88,6 @@ void logFalls() {
     }
     ++g_tick;
     if (g_trace) traceSlots();
-}
-
-std::string scratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-soak-XXXXXX").string();
-    return std::string(::mkdtemp(pattern.data())) + "/";
 }
 
 // What a match leaves behind for the next one that the soak does not draw afresh: the
@@ -229,14 +222,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    ::setenv("XDG_DATA_HOME", scratchFolder().c_str(), 1);
-    plat::headless::Options options;
-    options.script = "1 press Return\n2000000000 end\n";   // past the intro; never runs out
-    options.maxTicks = INT64_MAX;
-    options.drawOnlyForShots = true;
-    plat::headless::configure(options);
-    plat::init(plat::Backend::Headless);
-    RunStartup();
+    StartUndrawn("kestrova-soak");
     g_carried.keep();
 
     std::map<int, Tally> tally;
