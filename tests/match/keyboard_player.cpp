@@ -43,41 +43,38 @@ void KeyboardPlayer::walkTo(float x, float depth) {
     if (depth < pY[me_] - kNear) want(scan::Up);
 }
 
-// Where falls count only in the ring, a man outside it is waited for at the ropes.
-void KeyboardPlayer::goForStanding() {
-    if (rules > 0 && pInside[him_] == 0) {
-        walkTo(std::clamp(wX[him_], kWaitLeft, kWaitRight), std::clamp(pY[him_], kWaitBack, kWaitFront));
-        return;
-    }
-    const float dx = std::fabs(wX[him_] - wX[me_]), dy = std::fabs(pY[him_] - pY[me_]);
-    if (dx < kGrabReach && dy < kDepthReach) {
-        // A step towards him turns him round; facing him, he grabs.
-        if (faces(me_, him_)) want(keyGrab);
-        else want(wX[him_] > wX[me_] ? scan::Right : scan::Left);
-        return;
-    }
+// Where falls count only in the ring, a man outside it is waited for at the ropes: true
+// while that is what he does.
+bool KeyboardPlayer::waitingForHim() {
+    if (rules == 0 || pInside[him_] == 1) return false;
+    walkTo(std::clamp(wX[him_], kWaitLeft, kWaitRight), std::clamp(pY[him_], kWaitBack, kWaitFront));
+    return true;
+}
+
+// Walks up beside him, apart in x on the side he comes from: true once within reach.
+bool KeyboardPlayer::beside(float apart, float reach) {
+    if (std::fabs(wX[him_] - wX[me_]) < reach && std::fabs(pY[him_] - pY[me_]) < kDepthReach) return true;
     const float side = wX[me_] <= wX[him_] ? -1.0f : 1.0f;
-    walkTo(wX[him_] + side * kGrabApart, pY[him_]);
+    walkTo(wX[him_] + side * apart, pY[him_]);
+    return false;
+}
+
+void KeyboardPlayer::goForStanding() {
+    if (waitingForHim() || !beside(kGrabApart, kGrabReach)) return;
+    // A step towards him turns him round; facing him, he grabs.
+    if (faces(me_, him_)) want(keyGrab);
+    else want(wX[him_] > wX[me_] ? scan::Right : scan::Left);
 }
 
 void KeyboardPlayer::goForDowned() {
-    if (rules > 0 && pInside[him_] == 0) {
-        walkTo(std::clamp(wX[him_], kWaitLeft, kWaitRight), std::clamp(pY[him_], kWaitBack, kWaitFront));
+    if (waitingForHim() || !beside(kDownedApart, kDownedReach)) return;
+    if (static_cast<float>(pHealth[him_]) <= kLowHealthShare * static_cast<float>(maxHealth)) {
+        want(keyPin);
         return;
     }
-    const float dx = std::fabs(wX[him_] - wX[me_]), dy = std::fabs(pY[him_] - pY[me_]);
-    if (dx < kDownedReach && dy < kDepthReach) {
-        if (static_cast<float>(pHealth[him_]) <= kLowHealthShare * static_cast<float>(maxHealth)) {
-            want(keyPin);
-        } else {
-            // Punch and kick together over a man on the mat: the crush.
-            want(keyPunch);
-            want(keyKick);
-        }
-        return;
-    }
-    const float side = wX[me_] <= wX[him_] ? -1.0f : 1.0f;
-    walkTo(wX[him_] + side * kDownedApart, pY[him_]);
+    // Punch and kick together over a man on the mat: the crush.
+    want(keyPunch);
+    want(keyKick);
 }
 
 // Back through the ropes: from a side floor at the side's crossing, from the front floor

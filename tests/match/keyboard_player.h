@@ -19,6 +19,8 @@ public:
 private:
     void want(int scanCode);
     void walkTo(float x, float depth);
+    bool waitingForHim();
+    bool beside(float apart, float reach);
     void goForStanding();
     void goForDowned();
     void climbBackIn();
