@@ -8,7 +8,9 @@
 //                  [--trace FILE]
 // --kind is the match set-up's list row (0 is the first; 7, Iron Man, unless told); the
 // row's own settings stand, as the set-up screens leave them, with everybody on the
-// computer, no entrances and the first wrestlers and referees of the roster.
+// computer, no entrances and the first wrestlers and referees of the roster. Each match
+// starts from what the program started with, so a seed plays the same match alone or in
+// a series.
 // --verbose prints every uncounted pin and every hold decided twice with its ticks;
 // --trace writes every slot's tick, as the soak's trace does, for the matches played.
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "between_matches.h"
 #include "combat/referee_calls.h"
 #include "frontend/match_presets.h"
 #include "frontend/team_setup.h"
@@ -75,6 +78,7 @@ struct Ledger {
 };
 Ledger g_ledger;
 std::uint64_t g_seed = 0;
+BetweenMatches g_carried;
 
 int totalFalls() {
     int sum = 0;
@@ -203,6 +207,7 @@ struct Totals {
 
 void playOne(std::uint64_t seed, Totals& totals) {
     g_seed = seed;
+    g_carried.restore();
     plat::seedRandom(seed);
     setUp();
     SetUpMatch();
@@ -305,6 +310,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     StartUndrawn("kestrova-falls");
+    g_carried.keep();
 
     std::printf("%s\n", kMatchList[g_options.kind].text);
     std::printf("%6s %7s %6s %5s %5s %5s %5s %8s %5s %6s %6s %8s\n", "seed", "score", "falls", "mins", "pins", "cntd", "uncnt", "uncnt600",

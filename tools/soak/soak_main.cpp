@@ -20,6 +20,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "between_matches.h"
 #include "frontend/match_presets.h"
 #include "frontend/team_setup.h"
 #include "match/match_loop.h"
@@ -90,31 +91,7 @@ void logFalls() {
     if (g_trace) traceSlots();
 }
 
-// What a match leaves behind for the next one that the soak does not draw afresh: the
-// roster's popularity, which every result moves and saves (and the next set-up loads
-// again), the arena's prop choices, which the deathmatch sets, and the team set-up's
-// sides. Each match starts from what the program started with, so a seed plays the same
-// match wherever it comes in a run.
-struct Carried {
-    int pop[kRosterSize];
-    int items, weapons, first1, first2, size1, size2;
-    void keep() {
-        std::copy(std::begin(charPop), std::end(charPop), pop);
-        items = optItems, weapons = optWeaps;
-        first1 = guy1, first2 = guy2, size1 = guysleft1, size2 = guysleft2;
-    }
-    void restore() const {
-        for (int c = 0; c < kRosterSize; ++c) {
-            if (charPop[c] == pop[c]) continue;
-            charPop[c] = pop[c];
-            saver = c;
-            Save();
-        }
-        optItems = items, optWeaps = weapons;
-        guy1 = first1, guy2 = first2, guysleft1 = size1, guysleft2 = size2;
-    }
-};
-Carried g_carried;
+BetweenMatches g_carried;
 
 int pick(int low, int high) { return Rand(low, high); }
 
