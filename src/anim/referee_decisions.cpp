@@ -153,7 +153,7 @@ void RefereeDecides(int r) {
         // holder keeps his while the hold still holds the man who gave up: the tap-out
         // does not end the hold, and a referee free to look at it again would see the
         // same tap and give the same hold a fall every few seconds for as long as it
-        // lasted. Count links (below) lets go of both once that hold or that fall is over.
+        // lasted. Count links (below) lets go of him once he starts another pin or hold.
         const bool holdGoesOn = c > 0 && charged > 0 && pSubmitting[c] == charged;
         endCount(r, c == charged || holdGoesOn);
     }
@@ -193,10 +193,15 @@ namespace {
 
 bool atWork(int r) { return pAnim[r] >= kAnimRefKneel && pAnim[r] <= kAnimRefDownCheck; }
 
-// A slot whose referee has given his decision keeps the link only while that fall is
-// still before the referee: the hold he was given it for goes on, or he lies where the
-// stoppage left him.
-bool fallStillStands(int c) { return pSubmitting[c] > 0 || pDown[c] == 1; }
+bool inAHold(int c) {
+    const int a = pAnim[c];
+    return (a >= kFirstAnimStandingHold && a <= kLastAnimStandingHold) ||
+           (a >= kFirstAnimGroundHold && a <= kLastAnimGroundHold);
+}
+
+// A new pin, or a hold that has not yet got its man (the hold's own link comes once it
+// has settled, and every hold starts without it).
+bool freshFall(int c) { return pAnim[c] == kAnimPinning || (inAHold(c) && pSubmitting[c] == 0); }
 
 }  // namespace
 
@@ -204,12 +209,16 @@ void CountLinks(int cyc) {
     // A referee taken out of his count or check by anything but its stop or its decision
     // (a taunt begun in the tick he linked, a grab, a move, the freeze guard) never
     // passes the states that let go; left as it was, the slot he counted kept a referee
-    // who was not counting him, and no other would count him until he stood still.
+    // who was not counting him, and no other would count him until he stood still. This
+    // runs first in the step, before a referee's own standing clears his side alone.
     if (const int c = pCounting[cyc]; c > 0 && !atWork(cyc)) {
         if (pCounter[c] == cyc) pCounter[c] = 0;
         pCounting[cyc] = 0;
         pCount[cyc] = 0;
     }
+    // A slot keeps the referee who gave the fall he lies in, or the fall for the hold he
+    // still has on, until he stands; but a new pin or hold of his is counted afresh, even
+    // by a man who went into it without standing still for a tick.
     const int r = pCounter[cyc];
-    if (r > 0 && pCounting[r] != cyc && !fallStillStands(cyc)) pCounter[cyc] = 0;
+    if (r > 0 && pCounting[r] != cyc && freshFall(cyc)) pCounter[cyc] = 0;
 }

@@ -336,9 +336,13 @@ TEST_F(PinFixture, AHoldIsDecidedWhenTheHeldWrestlerTapsFromTheFortyFirstTickOn)
     EXPECT_EQ(pCounting[kRef], 0);
     run(100);
     EXPECT_EQ(pCounter[holder], kRef) << "the hold that was given its fall goes on";
-    // The hold's release, as the hold engine leaves the pair.
+    // The hold's release, as the hold engine leaves the pair, and straight into the next
+    // hold, which has not yet got its man.
     pSubmitting[holder] = 0;
     pAnim[holder] = kAnimRiseAfterHold;
+    pAnimTim[holder] = 0;
+    run(1);
+    pAnim[holder] = kFirstAnimGroundHold;
     pAnimTim[holder] = 0;
     run(1);
     EXPECT_EQ(pCounter[holder], 0) << "his next hold can be checked";
