@@ -59,7 +59,7 @@ Options g_options;
 
 struct PinEpisode {
     int pinner = 0, pinned = 0, start = 0;
-    bool counted = false, staleLink = false;
+    bool countable = false, counted = false;
 };
 struct HoldEpisode {
     int victim = 0, start = 0, decisions = 0;
@@ -69,7 +69,7 @@ struct HoldEpisode {
 // Everything tallied for one match.
 struct Ledger {
     int tick = 0;
-    int pins = 0, counted = 0, uncounted = 0, longUncounted = 0, staleLinks = 0, longestUncounted = 0;
+    int pins = 0, notCountable = 0, counted = 0, uncounted = 0, longUncounted = 0, staleLinks = 0, longestUncounted = 0;
     int holdDecisions = 0, holdsDecidedTwice = 0, extraHoldFalls = 0, pinFalls = 0, otherFalls = 0;
     PinEpisode pin[kSlotEntries];
     HoldEpisode hold[kSlotEntries];
@@ -89,7 +89,9 @@ int totalFalls() {
 void closePin(int p) {
     PinEpisode& e = g_ledger.pin[p];
     const int lasted = g_ledger.tick - e.start;
-    if (e.counted) {
+    if (!e.countable) {
+        ++g_ledger.notCountable;
+    } else if (e.counted) {
         ++g_ledger.counted;
     } else {
         ++g_ledger.uncounted;
@@ -129,6 +131,14 @@ void traceSlots() {
                      pNowhere[s]);
 }
 
+// A pin that a referee may count: both men take part, where a fall counts, on two sides,
+// and in a tag match both are their teams' legal men. Eliminated men go on brawling and
+// pinning each other, which nobody counts.
+bool forAReferee(int p, int v) {
+    return pins == 1 && pMatchState[p] == 1 && pMatchState[v] == 1 && FallCountsAt(v) && !SameSide(p, v) &&
+           (teams != kTagTeams || (IsLegalMan(p) && IsLegalMan(v)));
+}
+
 // After every tick: pins and holds that began or ended, counts that began, falls scored.
 void observe() {
     Ledger& l = g_ledger;
@@ -138,13 +148,14 @@ void observe() {
         const bool pinning = pAnim[s] == kAnimPinning && pPinning[s] > 0;
         if (pe.pinner != 0 && (!pinning || pPinning[s] != pe.pinned)) closePin(s);
         if (pinning && pe.pinner == 0) {
-            ++l.pins;
             pe.pinner = s;
             pe.pinned = pPinning[s];
             pe.start = l.tick;
+            pe.countable = forAReferee(s, pe.pinned);
+            if (!pe.countable) continue;
+            ++l.pins;
             const int r = pCounter[s];
-            pe.staleLink = r > 0 && pCounting[r] != s;
-            if (pe.staleLink) ++l.staleLinks;
+            if (r > 0 && pCounting[r] != s) ++l.staleLinks;
         }
         HoldEpisode& he = l.hold[s];
         if (he.victim != 0 && pSubmitting[s] != he.victim) closeHold(s);
@@ -201,7 +212,7 @@ void setUp() {
 }
 
 struct Totals {
-    int matches = 0, ended = 0, pins = 0, counted = 0, uncounted = 0, longUncounted = 0, staleLinks = 0;
+    int matches = 0, ended = 0, pins = 0, notCountable = 0, counted = 0, uncounted = 0, longUncounted = 0, staleLinks = 0;
     int holdDecisions = 0, holdsDecidedTwice = 0, extraHoldFalls = 0, falls = 0;
 };
 
@@ -234,6 +245,7 @@ void playOne(std::uint64_t seed, Totals& totals) {
     ++totals.matches;
     totals.ended += matchstate == 2 ? 1 : 0;
     totals.pins += l.pins;
+    totals.notCountable += l.notCountable;
     totals.counted += l.counted;
     totals.uncounted += l.uncounted;
     totals.longUncounted += l.longUncounted;
@@ -318,10 +330,11 @@ int main(int argc, char** argv) {
     Totals t;
     for (std::uint64_t seed : g_options.seeds) playOne(seed, t);
     const double share = t.pins > 0 ? 100.0 * t.counted / t.pins : 0.0;
-    std::printf("\n%d matches (%d ended): %d falls; %d pins, %d counted (%.1f %%), %d never counted (%d of them for %d ticks "
-                "or more), %d begun tied to a referee not counting them; %d falls from holds, %d holds decided more than "
-                "once (%d falls too many)\n",
-                t.matches, t.ended, t.falls, t.pins, t.counted, share, t.uncounted, t.longUncounted, kLongUncounted,
+    std::printf("\n%d matches (%d ended): %d falls; %d pins for a referee (and %d he may not count), %d counted (%.1f %%), "
+                "%d never counted (%d of them for %d ticks or more), %d begun tied to a referee not counting them; %d falls "
+                "from holds, %d holds decided more than once (%d falls too many)\n",
+                t.matches, t.ended, t.falls, t.pins, t.notCountable, t.counted, share, t.uncounted, t.longUncounted,
+                kLongUncounted,
                 t.staleLinks, t.holdDecisions, t.holdsDecidedTwice, t.extraHoldFalls);
     if (g_options.trace) std::fclose(g_options.trace);
     plat::shutdown();
