@@ -7,15 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/startup.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_start.h"
-#include "platform/app.h"
-#include "platform/headless.h"
 #include "shell/game.h"
 #include "state/items.h"
 #include "state/match_settings.h"
@@ -27,21 +24,12 @@
 
 namespace {
 
-std::string g_home;
+bool g_started = false;
 
 void startGame() {
-    if (!g_home.empty()) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-bench-XXXXXX").string();
-    g_home = std::string(::mkdtemp(pattern.data())) + "/";
-    ::setenv("XDG_DATA_HOME", g_home.c_str(), 1);
-    std::atexit([] { std::filesystem::remove_all(g_home); });
-    plat::headless::Options options;
-    options.script = "1 press Return\n2000000000 end\n";
-    options.maxTicks = INT64_MAX;
-    options.drawOnlyForShots = true;
-    plat::headless::configure(options);
-    plat::init(plat::Backend::Headless);
-    RunStartup();
+    if (g_started) return;
+    g_started = true;
+    StartUndrawn("kestrova-bench");
 }
 
 // Everyone computer-driven, no entrances, so the bell rings at once: 2 and 4 are

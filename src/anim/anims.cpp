@@ -20,11 +20,12 @@
 
 namespace {
 
-// The blocks in the order the step tests them: the resting states; strikes; ground
+// The blocks in the order the step tests them: the referee's links; the resting states; strikes; ground
 // strikes; selling, falls and rising; pins and referees; items; taunts and the entrance;
 // the ropes; the turnbuckles; the perch; dives and landings; the apron states. Grapple
 // states and moves have no row here: only the move routines act on them.
 constexpr AnimBlock kChain[] = {
+    {kEveryAnim, CountLinks},
     {kAnimStanding, Standing},
     {kAnimWalking, Walking},
     {kAnimPunch, Punch},

@@ -1,5 +1,6 @@
 #include "anim/pins.h"
 
+#include "anim/referee_decisions.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
 #include "combat/harm.h"
@@ -43,6 +44,17 @@ bool struggles(int v) {
     return maxHealth <= 0 || Rnd(0.0f, static_cast<float>(maxHealth)) < static_cast<float>(pHealth[v]);
 }
 
+// The referee's hand has come down for the third time on this pin. The fall is his to
+// call then, and the pinned man no longer kicks out of it: the three gives him only 30
+// ticks of down time more, which he works off in 10 to 15, while the bell comes 46 ticks
+// after the three, so a worn-down man was seen kicking out and then lost the fall all the
+// same.
+bool countedToThree(int p) {
+    const int r = pCounter[p];
+    return r > 0 && r < kSlotEntries && pCounting[r] == p &&
+           (pCount[r] >= kCountsForFall || pAnim[r] == kAnimRefDecision);
+}
+
 int pinnedPose() { return TruncRnd(kFramePinnedDown, kFramePinnedStrain + 1); }
 
 void startAnim(int s, int anim) {
@@ -69,7 +81,7 @@ void Pinning(int p) {
     pY[p] = pY[v] + kPinnerDepthOffset;
     pFrame[p] = pPinFrame[p];
     const bool stillPinned = pAnim[v] == kAnimPinned;
-    if (pDT[v] > 0 && cGrab[p] != 1 && stillPinned) return;
+    if ((pDT[v] > 0 || countedToThree(p)) && cGrab[p] != 1 && stillPinned) return;
     startAnim(p, kAnimPinRise);
     pY[p] = pY[v] - kPinnerDepthOffset;
     // Someone else may have taken the pinned one into a move of his own: he is not ours

@@ -145,12 +145,17 @@ void RefereeDecides(int r) {
                 startAnim(v, kAnimKickOut);
             }
         }
-        // The pinner or the holder is free of this referee at once. Left linked until he
-        // stood still for a tick, a pinner who went from his rise straight into the next
-        // pin could never be counted again: no referee counts a slot that has one. Only
-        // a stopped wrestler, the one charged with the fall he lies in, keeps his referee
-        // until he stands, so that nobody stops him a second time for the same knock-out.
-        endCount(r, c == charged);
+        // The pinner is free of this referee at once. Left linked until he stood still
+        // for a tick, a pinner who went from his rise straight into the next pin could
+        // never be counted again: no referee counts a slot that has one. A stopped
+        // wrestler, the one charged with the fall he lies in, keeps his referee while he
+        // is down, so that nobody stops him a second time for the same knock-out. A
+        // holder keeps his while the hold still holds the man who gave up: the tap-out
+        // does not end the hold, and a referee free to look at it again would see the
+        // same tap and give the same hold a fall every few seconds for as long as it
+        // lasted. Count links (below) lets go of him once he starts another pin or hold.
+        const bool holdGoesOn = c > 0 && charged > 0 && pSubmitting[c] == charged;
+        endCount(r, c == charged || holdGoesOn);
     }
     if (pAnimTim[r] == kDecisionEnds) {
         pAnim[r] = kAnimStanding;
@@ -182,4 +187,38 @@ void RefereeChecksDown(int r) {
     }
     if (pInjured[d] > 0 && injs == 1) decide(r, 0, d);
     if (pBloody[d] == 1 && bleeds == 1) decide(r, 0, d);
+}
+
+namespace {
+
+bool atWork(int r) { return pAnim[r] >= kAnimRefKneel && pAnim[r] <= kAnimRefDownCheck; }
+
+bool inAHold(int c) {
+    const int a = pAnim[c];
+    return (a >= kFirstAnimStandingHold && a <= kLastAnimStandingHold) ||
+           (a >= kFirstAnimGroundHold && a <= kLastAnimGroundHold);
+}
+
+// A new pin, or a hold that has not yet got its man (the hold's own link comes once it
+// has settled, and every hold starts without it).
+bool freshFall(int c) { return pAnim[c] == kAnimPinning || (inAHold(c) && pSubmitting[c] == 0); }
+
+}  // namespace
+
+void CountLinks(int cyc) {
+    // A referee taken out of his count or check by anything but its stop or its decision
+    // (a taunt begun in the tick he linked, a grab, a move, the freeze guard) never
+    // passes the states that let go; left as it was, the slot he counted kept a referee
+    // who was not counting him, and no other would count him until he stood still. This
+    // runs first in the step, before a referee's own standing clears his side alone.
+    if (const int c = pCounting[cyc]; c > 0 && !atWork(cyc)) {
+        if (pCounter[c] == cyc) pCounter[c] = 0;
+        pCounting[cyc] = 0;
+        pCount[cyc] = 0;
+    }
+    // A slot keeps the referee who gave the fall he lies in, or the fall for the hold he
+    // still has on, until he stands; but a new pin or hold of his is counted afresh, even
+    // by a man who went into it without standing still for a tick.
+    const int r = pCounter[cyc];
+    if (r > 0 && pCounting[r] != cyc && freshFall(cyc)) pCounter[cyc] = 0;
 }

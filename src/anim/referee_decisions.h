@@ -13,6 +13,10 @@ void RefereeStops(int r);       // 46
 void RefereeDecides(int r);     // 47
 void RefereeWatchesHold(int r); // 48
 void RefereeChecksDown(int r);  // 49
+// Every slot, every tick, first in its animation step: a referee no longer at his count
+// or check lets go of the slot he counted, and a slot lets go of a referee who no longer
+// counts him once he starts a new pin or hold.
+void CountLinks(int cyc);
 
 // Ticks between two counts of a computer referee: the plain count, the fast count for a
 // friend (or against an enemy) and the slow count against a friend (or for an enemy).

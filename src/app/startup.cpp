@@ -1,11 +1,17 @@
 #include "app/startup.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "frontend/intro.h"
 #include "frontend/match_setup.h"
 #include "movie/quicktime.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/display.h"
+#include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/timer.h"
@@ -134,4 +140,22 @@ void RunStartup() {
     LoadConfig();
     plat::endPictureHoldAfterNextFrame();
     if (startupDoneObserver) startupDoneObserver();
+}
+
+namespace {
+std::string g_undrawnHome;
+}  // namespace
+
+void StartUndrawn(const char* name) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+    g_undrawnHome = std::string(::mkdtemp(pattern.data())) + "/";
+    ::setenv("XDG_DATA_HOME", g_undrawnHome.c_str(), 1);
+    std::atexit([] { std::filesystem::remove_all(g_undrawnHome); });
+    plat::headless::Options options;
+    options.script = "1 press Return\n2000000000 end\n";   // past the intro; never runs out
+    options.maxTicks = INT64_MAX;
+    options.drawOnlyForShots = true;
+    plat::headless::configure(options);
+    plat::init(plat::Backend::Headless);
+    RunStartup();
 }

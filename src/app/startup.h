@@ -13,6 +13,11 @@ struct StartupTable {
 std::span<const StartupTable> StartupTables();
 
 void RunStartup();
+// The start of a program that plays matches with no window and draws nothing (the soak,
+// the referee's ledger, the computer-match benchmark): a fresh user folder named after
+// the program under the system's temporary folder, removed at exit; the headless
+// platform past the intro on a script that never runs out; then the start-up.
+void StartUndrawn(const char* name);
 // Loads font1..font4 from the registered embedded fonts (a display must be open).
 void LoadFonts();
 // Called as start-up ends, before the first screen opens (the headless driver times the

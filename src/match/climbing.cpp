@@ -69,6 +69,12 @@ void start(int cyc, int anim) {
 
 }  // namespace
 
+PushZone CrossingPushZone(int anim) {
+    for (const RopeCrossing& c : kCrossings)
+        if (c.anim == anim) return {c.left, c.right, c.top, c.bottom};
+    return {};
+}
+
 void Climbing(int cyc) {
     const CageGates gates = cageGates(cyc);
     if (optCage == 1 && gates.shutOut && pOutTim[cyc] > 0) --pOutTim[cyc];

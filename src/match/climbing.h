@@ -7,3 +7,11 @@ void Climbing(int cyc);
 
 // The push counter a crossing needs: it starts when the counter is above this.
 constexpr int kRopePushToCross = 30;
+
+// Where a slot pressing towards a rope starts crossing it (animations 330 to 335): the
+// push zone's edges in x and depth. A slot inside the zone's spans, pressing that way,
+// crosses; the computer's routes send a slot there. Any other number gives an empty zone.
+struct PushZone {
+    float left, right, top, bottom;
+};
+PushZone CrossingPushZone(int anim);

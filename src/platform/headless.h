@@ -46,6 +46,10 @@ bool checkScript(const std::string& script, std::string& message);
 // One line per script command ("  <tick> press <key>  ...") and the key names, for the
 // runner's usage.
 std::string scriptCommandsText();
+// Holds (down) or lets go of a key from the running program, as the script's down and
+// up commands do: the way in for a test that plays from what it sees of the game, tick
+// by tick. The key stays as set until set again.
+void holdKey(int vkCode, bool down);
 // Calls done once, right after the next frame is shown (the start-up benchmark times the
 // title's first frame with it).
 void afterNextFrame(std::function<void()> done);

@@ -272,6 +272,11 @@ std::string scriptCommandsText() {
     return text + line + "\n";
 }
 
+void holdKey(int vkCode, bool down) {
+    detail::keyEvent(vkCode, down);
+    if (down) detail::typedKey(vkCode);
+}
+
 void afterNextFrame(std::function<void()> done) { g_afterNextFrame = std::move(done); }
 
 }  // namespace plat::headless

@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "platform/files.h"
@@ -54,6 +55,16 @@ constexpr std::string_view kControlsText =
 }  // namespace
 
 std::string_view GameVersion() { return KESTROVA_VERSION; }
+
+std::string TakeWholeNumber(const std::string& value, long long& into, long long highest) {
+    long long n = 0;
+    const char* end = value.data() + value.size();
+    const auto read = std::from_chars(value.data(), end, n);
+    if (value.empty() || read.ec != std::errc() || read.ptr != end || n < 0 || n > highest)
+        return "wants a whole number from 0 to " + std::to_string(highest);
+    into = n;
+    return {};
+}
 
 std::string UsageText(const CommandLine& line) {
     const std::string operands = line.operands.empty() ? "" : " " + Said(line.operands);

@@ -5,6 +5,7 @@
 // a program's table holds the rest.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -51,4 +52,8 @@ std::optional<int> ReadCommandLine(const CommandLine& line, int argc, const char
 int RefuseCommandLine(const CommandLine& line, const std::string& why, std::FILE* err = stderr);
 
 std::string UsageText(const CommandLine& line);
+
+// An option's value as a whole number from 0 to `highest`, for a `take`: what is wrong
+// with it, or "" once it is in `into`.
+std::string TakeWholeNumber(const std::string& value, long long& into, long long highest = INT32_MAX);
 std::string_view GameVersion();

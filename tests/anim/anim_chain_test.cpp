@@ -2,6 +2,8 @@
 // block is looked at once, and numbers the chain does not know change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -99,10 +101,13 @@ TEST_F(Chain, EveryNumberHasAtMostOneBlockAndMovesHaveNone) {
                (n >= 300 && n <= 305) || (n >= 400 && n <= 437) || n == 500;
     };
     for (const AnimBlock& block : AnimChain()) EXPECT_FALSE(movesOnly(block.anim)) << block.anim;
-    // Standing stands first: every action that ends by going back to it shows its own last
-    // frame on the ending tick.
-    ASSERT_FALSE(AnimChain().empty());
-    EXPECT_EQ(AnimChain().front().anim, 0);
+    // Standing stands first of the numbered blocks: every action that ends by going back to
+    // it shows its own last frame on the ending tick. Only the referee's links, which draw
+    // nothing, come before it.
+    const auto numbered =
+        std::find_if(AnimChain().begin(), AnimChain().end(), [](const AnimBlock& b) { return b.anim != kEveryAnim; });
+    ASSERT_NE(numbered, AnimChain().end());
+    EXPECT_EQ(numbered->anim, 0);
 }
 
 TEST_F(Chain, TheStepCountsFirstAndLeavesUnknownNumbersAlone) {

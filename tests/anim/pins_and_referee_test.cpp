@@ -170,6 +170,28 @@ TEST_F(PinFixture, AKickOutStopsTheCountWithoutAFall) {
     EXPECT_EQ(pCounting[kRef], 0);
 }
 
+// Once the referee's hand has come down for the third time, the pinned man stays down for
+// the bell: a kick-out in the 46 ticks between the three and the bell was shown, and the
+// fall was given all the same.
+TEST_F(PinFixture, AfterTheThreeThePinnedManNoLongerKicksOut) {
+    pinWithReferee(5000);
+    const Timeline t = run(247);
+    ASSERT_EQ(t.counts.size(), 3u);
+    pDT[kPinned] = 1;   // all but spent: he would kick out within a tick
+    bool keptDown = true;
+    for (int n = 248; n < 293; ++n) {
+        // The match's condition step forgets the count once the referee gives his decision.
+        if (pAnim[kRef] == kAnimRefDecision) pCount[kRef] = 0;
+        tick();
+        if (n < 293 - 1) keptDown = keptDown && pAnim[kPinned] == kAnimPinned;
+    }
+    EXPECT_TRUE(keptDown) << "no kick-out between the three and the bell";
+    tick();
+    EXPECT_EQ(pFallsFor[kPinner], 1);
+    EXPECT_EQ(pAnim[kPinned], kAnimKickOut);
+    EXPECT_EQ(pKickoutFrame[kPinned], kLyingFaceUpFrame) << "he lies flat through the bell";
+}
+
 // How long the pinned one holds out depends on the health he has left: at full health he
 // works off his down time as fast as ever, at half health about half as fast, and a
 // spent wrestler cannot get out from under at all and is counted down.
@@ -309,7 +331,22 @@ TEST_F(PinFixture, AHoldIsDecidedWhenTheHeldWrestlerTapsFromTheFortyFirstTickOn)
     }
     EXPECT_EQ(decidedAt, 41 + 1 + 26);
     EXPECT_EQ(pFallsAgainst[held], 1);
+    // The tap-out does not end the hold: while it goes on, its holder stays linked, or a
+    // referee free to look again would see the same tap and give it a second fall.
+    EXPECT_EQ(pCounting[kRef], 0);
+    run(100);
+    EXPECT_EQ(pCounter[holder], kRef) << "the hold that was given its fall goes on";
+    // The hold's release, as the hold engine leaves the pair, and straight into the next
+    // hold, which has not yet got its man.
+    pSubmitting[holder] = 0;
+    pAnim[holder] = kAnimRiseAfterHold;
+    pAnimTim[holder] = 0;
+    run(1);
+    pAnim[holder] = kFirstAnimGroundHold;
+    pAnimTim[holder] = 0;
+    run(1);
     EXPECT_EQ(pCounter[holder], 0) << "his next hold can be checked";
+    EXPECT_EQ(pFallsFor[holder], 1);
 }
 
 TEST_F(PinFixture, ADownCheckStopsAKnockedOutWrestlerAndCreditsNobody) {

@@ -124,7 +124,10 @@ TEST_F(Resting, StandingClearsOnlyItsOwnLinks) {
         EXPECT_EQ(field[1], 0);
     EXPECT_EQ(pGrappling[2], 1);
     EXPECT_EQ(pGrappler[3], 1);
-    EXPECT_EQ(pCounter[5], 1);
+    // A referee on his feet while he still counted slot 5 was taken out of that count:
+    // the step's first block lets go of the man he counted as well, or nobody would
+    // count that man again until he stood still.
+    EXPECT_EQ(pCounter[5], 0);
 
     // Walking clears nothing.
     pGrappler[1] = 2;

@@ -146,7 +146,9 @@ TEST(CommandLine, OperandsAreCountedAndTakenInOrderAfterTheOptions) {
         EXPECT_EQ(ReadCommandLine(line, int(args.size()), args.data(), out, err), c.exit) << label;
         const std::string said = ReadBack(err);
         EXPECT_EQ(g_taken, c.taken) << label;
-        if (c.err) EXPECT_EQ(said.substr(0, said.find('\n')), c.err) << label;
+        if (c.err) {
+            EXPECT_EQ(said.substr(0, said.find('\n')), c.err) << label;
+        }
         const std::string usage = ReadBack(out);
         if (c.exit == 0) {
             EXPECT_EQ(usage.rfind("Usage: tool [OPTION]... IN OUT [MORE]\n", 0), 0u) << usage;

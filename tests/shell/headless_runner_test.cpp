@@ -60,7 +60,7 @@ std::string DocumentedExample() {
 // Every program the build makes. The benchmarks' usage is Google Benchmark's own.
 std::vector<std::string> BuiltPrograms() {
     std::vector<std::string> programs = {"kestrova", "kestrova_headless", "kestrova_soak", "kestrova_datagen",
-                                         "kestrova_sheets"};
+                                         "kestrova_sheets", "kestrova_falls"};
     const std::string benches = KESTROVA_BENCH_PROGRAMS;
     for (std::size_t at = 0; at < benches.size();) {
         const std::size_t end = std::min(benches.find(' ', at), benches.size());
@@ -120,6 +120,8 @@ TEST(ProgramCommandLines, AMissingValueOrOperandIsRefusedBeforeAnythingRuns) {
         {"kestrova_soak", "--matches", "kestrova_soak: --matches needs a value (N)"},
         {"kestrova_soak", "--kind 12", "kestrova_soak: --kind wants a whole number from 0 to 11"},
         {"kestrova_soak", "--require 101", "kestrova_soak: --require wants a whole number from 0 to 100"},
+        {"kestrova_falls", "--seeds 0-3", "kestrova_falls: --seeds wants seeds from 1 up, as 101-112,201-203"},
+        {"kestrova_falls", "--wrestlers 1", "kestrova_falls: --wrestlers wants a whole number from 2 to 30"},
         {"kestrova_datagen", "", "kestrova_datagen: expects one of OUTPUT_FOLDER, --preview FOLDER and --frames FILE"},
         {"kestrova_datagen", "out --frames frames.txt",
          "kestrova_datagen: expects one of OUTPUT_FOLDER, --preview FOLDER and --frames FILE"},

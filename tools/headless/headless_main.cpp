@@ -7,9 +7,9 @@
 // keeps everything up to its last tick; --harm is flushed with them.
 #include <time.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,12 +112,13 @@ std::string keep(std::string& into, const std::string& value) {
 
 template <typename Number>
 std::string takeNumber(const std::string& value, Number& into) {
-    Number n{};
-    const char* end = value.data() + value.size();
-    const auto read = std::from_chars(value.data(), end, n);
-    if (value.empty() || read.ec != std::errc() || read.ptr != end || n < 0) return "wants a whole number, as 42";
-    into = n;
-    return {};
+    constexpr long long highest = std::numeric_limits<Number>::max() < std::numeric_limits<long long>::max()
+                                      ? static_cast<long long>(std::numeric_limits<Number>::max())
+                                      : std::numeric_limits<long long>::max();
+    long long n = 0;
+    std::string why = TakeWholeNumber(value, n, highest);
+    if (why.empty()) into = static_cast<Number>(n);
+    return why;
 }
 
 // Names apart by commas, none empty.

@@ -8,23 +8,21 @@
 // the cap; the exit code is 1 when fewer than the required share (95 % unless told) ended
 // by their rules.
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
 
 #include "app/startup.h"
+#include "between_matches.h"
 #include "frontend/match_presets.h"
 #include "frontend/team_setup.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_start.h"
 #include "platform/app.h"
-#include "platform/headless.h"
 #include "platform/random.h"
 #include "shell/command_line.h"
 #include "shell/game.h"
@@ -90,36 +88,7 @@ void logFalls() {
     if (g_trace) traceSlots();
 }
 
-std::string scratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-soak-XXXXXX").string();
-    return std::string(::mkdtemp(pattern.data())) + "/";
-}
-
-// What a match leaves behind for the next one that the soak does not draw afresh: the
-// roster's popularity, which every result moves and saves (and the next set-up loads
-// again), the arena's prop choices, which the deathmatch sets, and the team set-up's
-// sides. Each match starts from what the program started with, so a seed plays the same
-// match wherever it comes in a run.
-struct Carried {
-    int pop[kRosterSize];
-    int items, weapons, first1, first2, size1, size2;
-    void keep() {
-        std::copy(std::begin(charPop), std::end(charPop), pop);
-        items = optItems, weapons = optWeaps;
-        first1 = guy1, first2 = guy2, size1 = guysleft1, size2 = guysleft2;
-    }
-    void restore() const {
-        for (int c = 0; c < kRosterSize; ++c) {
-            if (charPop[c] == pop[c]) continue;
-            charPop[c] = pop[c];
-            saver = c;
-            Save();
-        }
-        optItems = items, optWeaps = weapons;
-        guy1 = first1, guy2 = first2, guysleft1 = size1, guysleft2 = size2;
-    }
-};
-Carried g_carried;
+BetweenMatches g_carried;
 
 int pick(int low, int high) { return Rand(low, high); }
 
@@ -209,32 +178,22 @@ struct Run {
 };
 Run g_run;
 
-std::string takeNumber(const std::string& value, long long& into, long long highest = INT32_MAX) {
-    long long n = 0;
-    const char* end = value.data() + value.size();
-    const auto read = std::from_chars(value.data(), end, n);
-    if (value.empty() || read.ec != std::errc() || read.ptr != end || n < 0 || n > highest)
-        return "wants a whole number from 0 to " + std::to_string(highest);
-    into = n;
-    return {};
-}
-
 constexpr CommandOption kOptions[] = {
-    {"--matches", "N", "play N matches (1000)", [](const std::string& v) { return takeNumber(v, g_run.matches); }},
+    {"--matches", "N", "play N matches (1000)", [](const std::string& v) { return TakeWholeNumber(v, g_run.matches); }},
     {"--seed", "S", "the series' seed: match M plays seed S * 1000003 + M (1)",
-     [](const std::string& v) { return takeNumber(v, g_run.base, INT64_MAX); }},
+     [](const std::string& v) { return TakeWholeNumber(v, g_run.base, INT64_MAX); }},
     {"--from", "M", "start at the M-th match of the series, so one long soak can be split between processes",
-     [](const std::string& v) { return takeNumber(v, g_run.from); }},
+     [](const std::string& v) { return TakeWholeNumber(v, g_run.from); }},
     {"--cap", "TICKS", "end a match that has not ended after TICKS ticks",
-     [](const std::string& v) { return takeNumber(v, g_run.cap); }},
+     [](const std::string& v) { return TakeWholeNumber(v, g_run.cap); }},
     {"--only", "SEED", "play the one match of that seed, as printed before it",
-     [](const std::string& v) { return takeNumber(v, g_run.only, INT64_MAX); }},
+     [](const std::string& v) { return TakeWholeNumber(v, g_run.only, INT64_MAX); }},
     {"--require", "PERCENT", "the share of matches that must end by their own rules (95)",
-     [](const std::string& v) { return takeNumber(v, g_run.required, 100); }},
+     [](const std::string& v) { return TakeWholeNumber(v, g_run.required, 100); }},
     {"--kind", "ROW", "play only the match set-up's list row ROW (0 is the first), as its tag match",
      [](const std::string& v) {
          long long row = 0;
-         std::string why = takeNumber(v, row, kMatchRows - 1);
+         std::string why = TakeWholeNumber(v, row, kMatchRows - 1);
          if (why.empty()) g_kind = static_cast<int>(row);
          return why;
      }},
@@ -273,14 +232,7 @@ int main(int argc, char** argv) {
               from = static_cast<int>(g_run.from);
     const std::uint64_t base = static_cast<std::uint64_t>(g_run.base), only = static_cast<std::uint64_t>(g_run.only);
     const double required = static_cast<double>(g_run.required);
-    ::setenv("XDG_DATA_HOME", scratchFolder().c_str(), 1);
-    plat::headless::Options options;
-    options.script = "1 press Return\n2000000000 end\n";   // past the intro; never runs out
-    options.maxTicks = INT64_MAX;
-    options.drawOnlyForShots = true;
-    plat::headless::configure(options);
-    plat::init(plat::Backend::Headless);
-    RunStartup();
+    StartUndrawn("kestrova-soak");
     g_carried.keep();
 
     std::map<int, Tally> tally;

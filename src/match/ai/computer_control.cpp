@@ -9,6 +9,7 @@
 #include "match/ai/computer_climbing.h"
 #include "match/ai/computer_props.h"
 #include "match/ai/computer_referee.h"
+#include "match/ai/crossing_route.h"
 #include "match/ai/focus_draw.h"
 #include "platform/random.h"
 #include "state/arena_geometry.h"
@@ -156,19 +157,6 @@ void focusBox(int i) {
     }
 }
 
-// Moves the span [low, high] inside [least, most], keeping its size where it fits.
-void fitInto(float& low, float& high, float least, float most) {
-    if (high > most) {
-        low -= high - most;
-        high = most;
-    }
-    if (low < least) {
-        high += least - low;
-        low = least;
-    }
-    if (high > most) high = most;
-}
-
 // Where falls count only in the ring, a computer wrestler takes the fight back there:
 // his approach box around a man on the floor is moved into the ring, so he waits at the
 // ropes and a man outside climbs back in after him. Following his man out instead, two
@@ -177,8 +165,8 @@ void fitInto(float& low, float& high, float least, float most) {
 void keepTheFightInTheRing(int i) {
     if (rules == 0 || matchstate != 1 || pJob[i] != kJobWrestler || pMatchState[i] != 1) return;
     if (pWalkAtt[i] < kCloseIn || pWalkAtt[i] > kLooseFollow) return;
-    fitInto(wTX1[i], wTX2[i], kRingLeft, kRingRight);
-    fitInto(pTY1[i], pTY2[i], kRingBack, kRingFront);
+    FitInto(wTX1[i], wTX2[i], kRingLeft, kRingRight);
+    FitInto(pTY1[i], pTY2[i], kRingBack, kRingFront);
 }
 
 // One side's half of the ring, or the whole of it without teams.
@@ -292,6 +280,7 @@ void ComputerControl(int i) {
     tagPositions(i);
     WeaponDropBeforeReferee(i);
     if (pJob[i] == kJobReferee) RefereeCountRequests(i);
+    RouteThroughCrossings(i);
     steer(i);
     unstick(i);
     ComputerTaunts(i);

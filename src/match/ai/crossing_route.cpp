@@ -1,0 +1,125 @@
+#include "match/ai/crossing_route.h"
+
+#include "match/climbing.h"
+#include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+
+namespace {
+
+enum class Axis { X, Depth };
+constexpr int kOnFoot = 0;   // no rope between the two parts: the floors meet in front
+constexpr float kWaitBack = 40;   // how far inside the ropes a man waits for one coming in
+
+// From the part that holds the slot to the part its box lies in: the crossing that leads
+// there and the axis along its rope. The floors meet without a rope, only where the front
+// floor is wide: from a side floor the slot first walks down onto the front floor, kept
+// to his own side floor's width so that he does not push through the side ropes on the
+// way; from the front floor he walks along it, kept below the apron so that he does not
+// push over the front rope, out to the side floor's width.
+struct Route {
+    ArenaArea from, to;
+    int crossing;                              // or kOnFoot
+    Axis axis = Axis::X;                       // the crossing's rope runs along it
+    ArenaArea widthOf = ArenaArea::Anywhere;   // on foot: kept within this part's width
+};
+constexpr Route kRoutes[] = {
+    {ArenaArea::Ring, ArenaArea::FloorFront, kAnimFrontOut, Axis::X},
+    {ArenaArea::Ring, ArenaArea::FloorLeft, kAnimLeftOut, Axis::Depth},
+    {ArenaArea::Ring, ArenaArea::FloorRight, kAnimRightOut, Axis::Depth},
+    {ArenaArea::FloorFront, ArenaArea::Ring, kAnimFrontIn, Axis::X},
+    {ArenaArea::FloorLeft, ArenaArea::Ring, kAnimLeftIn, Axis::Depth},
+    {ArenaArea::FloorRight, ArenaArea::Ring, kAnimRightIn, Axis::Depth},
+    {ArenaArea::FloorLeft, ArenaArea::FloorFront, kOnFoot, {}, ArenaArea::FloorLeft},
+    {ArenaArea::FloorRight, ArenaArea::FloorFront, kOnFoot, {}, ArenaArea::FloorRight},
+    {ArenaArea::FloorLeft, ArenaArea::FloorRight, kOnFoot, {}, ArenaArea::FloorLeft},
+    {ArenaArea::FloorRight, ArenaArea::FloorLeft, kOnFoot, {}, ArenaArea::FloorRight},
+    {ArenaArea::FloorFront, ArenaArea::FloorLeft, kOnFoot, {}, ArenaArea::FloorLeft},
+    {ArenaArea::FloorFront, ArenaArea::FloorRight, kOnFoot, {}, ArenaArea::FloorRight},
+};
+
+const AreaLimits& limitsOf(ArenaArea a) { return kAreaLimits[static_cast<int>(a)]; }
+
+// The part whose limits hold the slot: a slot in the ringside gap keeps the limits it
+// came with, and they are what it can walk in.
+ArenaArea areaHolding(int i) {
+    if (pInside[i] == 1) return ArenaArea::Ring;
+    for (ArenaArea a : {ArenaArea::FloorFront, ArenaArea::FloorLeft, ArenaArea::FloorRight}) {
+        const AreaLimits& l = limitsOf(a);
+        if (lLeft[i] == l.left && lRight[i] == l.right && lTop[i] == l.top && lBot[i] == l.bottom) return a;
+    }
+    return ArenaArea::Anywhere;
+}
+
+// The part a point lies in, as the ring zones tell them apart; the gap is Anywhere.
+ArenaArea areaAt(float x, float depth) {
+    if (x >= kRingLeft && x <= kRingRight && depth >= kRingBack && depth <= kRingFront) return ArenaArea::Ring;
+    if (depth >= kFrontFloorTop) return ArenaArea::FloorFront;
+    if (x < -kSideFloorEdge) return ArenaArea::FloorLeft;
+    if (x > kSideFloorEdge) return ArenaArea::FloorRight;
+    return ArenaArea::Anywhere;
+}
+
+constexpr int kFirstFocusAttitude = 2, kLastFocusAttitude = 7;
+bool goesForFocus(int i) { return pWalkAtt[i] >= kFirstFocusAttitude && pWalkAtt[i] <= kLastFocusAttitude; }
+
+// A computer wrestler outside the ring on his way in for slot i, who is in the ring.
+bool comingInFor(int f, int i) {
+    return f > 0 && f < kSlotEntries && pJob[f] == kJobWrestler && pControl[f] == 0 && pInside[f] == 0 &&
+           pFoc[f] == i && goesForFocus(f);
+}
+
+bool routed(int i) {
+    return matchstate == 1 && pMatchState[i] == 1 && optCage == 0 &&
+           (pJob[i] == kJobReferee || pJob[i] == kJobWrestler);
+}
+
+}  // namespace
+
+void FitInto(float& low, float& high, float least, float most) {
+    if (high > most) {
+        low -= high - most;
+        high = most;
+    }
+    if (low < least) {
+        high += least - low;
+        low = least;
+    }
+    if (high > most) high = most;
+}
+
+void RouteThroughCrossings(int i) {
+    if (!routed(i)) return;
+    const ArenaArea from = areaHolding(i);
+    const ArenaArea to = areaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2);
+    // Two men going for each other through one rope would pass each other in it, the one
+    // going out as the other comes in, and again, for as long as they kept to it: the one
+    // in the ring waits for the one coming in, a few steps back from the ropes, so that
+    // the other lands clear of him and walks up to him rather than on top of him.
+    if (from == ArenaArea::Ring && to != ArenaArea::Ring && pJob[i] == kJobWrestler && goesForFocus(i) &&
+        comingInFor(pFoc[i], i)) {
+        FitInto(wTX1[i], wTX2[i], kRingLeft + kWaitBack, kRingRight - kWaitBack);
+        FitInto(pTY1[i], pTY2[i], kRingBack, kRingFront - kWaitBack);
+        return;
+    }
+    for (const Route& r : kRoutes) {
+        if (r.from != from || r.to != to) continue;
+        if (r.crossing == kOnFoot) {
+            const AreaLimits& front = limitsOf(ArenaArea::FloorFront);
+            const AreaLimits& width = limitsOf(r.widthOf);
+            // On the front floor and already as wide as the side floor: straight up onto it.
+            if (from == ArenaArea::FloorFront && wX[i] > width.left && wX[i] < width.right) return;
+            FitInto(pTY1[i], pTY2[i], static_cast<float>(front.top), static_cast<float>(front.bottom));
+            FitInto(wTX1[i], wTX2[i], static_cast<float>(width.left), static_cast<float>(width.right));
+            return;
+        }
+        const PushZone zone = CrossingPushZone(r.crossing);
+        if (r.axis == Axis::X) FitInto(wTX1[i], wTX2[i], zone.left, zone.right);
+        else FitInto(pTY1[i], pTY2[i], zone.top, zone.bottom);
+        return;
+    }
+}

@@ -1,0 +1,351 @@
+// The referee's ledger: all-computer matches of one kind, seed by seed, with what the
+// referee made of every pin and hold. It answers the questions a match's falls raise:
+// the score, how many pins a referee counted, which pins lay uncounted until something
+// else broke them, whether a hold was decided more than once, and whether a pinner
+// started his pin still tied to a referee who was not counting him. `kestrova_falls
+// --help` lists the options (the table below).
+// A match plays its list row's own settings, as the set-up screens leave them, with
+// everybody on the computer, no entrances and the first wrestlers and referees of the
+// roster.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "between_matches.h"
+#include "combat/referee_calls.h"
+#include "frontend/match_presets.h"
+#include "frontend/team_setup.h"
+#include "match/match_loop.h"
+#include "match/match_results.h"
+#include "match/match_start.h"
+#include "platform/app.h"
+#include "platform/random.h"
+#include "shell/command_line.h"
+#include "shell/game.h"
+#include "state/anim_numbers.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/options.h"
+#include "state/promos.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+
+namespace {
+
+// A pin that a referee left alone this long, with a referee on his feet to come, was not
+// missed for want of time: a referee crosses the whole arena in less.
+constexpr int kLongUncounted = 600;
+constexpr int kIronManRow = 7;
+constexpr int kTicksPerMinute = 3600;
+
+struct Options {
+    int kind = kIronManRow, rules = -1, wrestlers = 0, refs = 0, difficulty = -1, cap = 0;
+    bool verbose = false;
+    std::FILE* trace = nullptr;
+    std::vector<std::uint64_t> seeds;
+};
+Options g_options;
+
+struct PinEpisode {
+    int pinner = 0, pinned = 0, start = 0;
+    bool countable = false, counted = false;
+};
+struct HoldEpisode {
+    int victim = 0, start = 0, decisions = 0;
+    std::vector<int> decidedAt;
+};
+
+// Everything tallied for one match.
+struct Ledger {
+    int tick = 0;
+    int pins = 0, notCountable = 0, counted = 0, uncounted = 0, longUncounted = 0, staleLinks = 0, longestUncounted = 0;
+    int holdDecisions = 0, holdsDecidedTwice = 0, extraHoldFalls = 0, pinFalls = 0, otherFalls = 0;
+    PinEpisode pin[kSlotEntries];
+    HoldEpisode hold[kSlotEntries];
+    int lastFalls = 0;
+    bool refereeFree = false;
+};
+Ledger g_ledger;
+std::uint64_t g_seed = 0;
+BetweenMatches g_carried;
+
+int totalFalls() {
+    int sum = 0;
+    for (int s = 1; s <= no_plays && s < kSlotEntries; ++s) sum += pFallsAgainst[s];
+    return sum;
+}
+
+void closePin(int p) {
+    PinEpisode& e = g_ledger.pin[p];
+    const int lasted = g_ledger.tick - e.start;
+    if (!e.countable) {
+        ++g_ledger.notCountable;
+    } else if (e.counted) {
+        ++g_ledger.counted;
+    } else {
+        ++g_ledger.uncounted;
+        g_ledger.longestUncounted = std::max(g_ledger.longestUncounted, lasted);
+        if (lasted >= kLongUncounted) {
+            ++g_ledger.longUncounted;
+            if (g_options.verbose)
+                std::printf("  seed %llu: pin by %d on %d uncounted, ticks %d-%d (%d ticks) at (%.0f, %.0f)\n",
+                            static_cast<unsigned long long>(g_seed), p, e.pinned, e.start, g_ledger.tick, lasted,
+                            static_cast<double>(wX[e.pinned]), static_cast<double>(pY[e.pinned]));
+        }
+    }
+    e = PinEpisode{};
+}
+
+void closeHold(int h) {
+    HoldEpisode& e = g_ledger.hold[h];
+    if (e.decisions > 1) {
+        ++g_ledger.holdsDecidedTwice;
+        g_ledger.extraHoldFalls += e.decisions - 1;
+        if (g_options.verbose) {
+            std::printf("  seed %llu: hold by %d on %d from tick %d decided %d times:", static_cast<unsigned long long>(g_seed), h,
+                        e.victim, e.start, e.decisions);
+            for (int t : e.decidedAt) std::printf(" %d", t);
+            std::printf("\n");
+        }
+    }
+    e = HoldEpisode{};
+}
+
+void traceSlots() {
+    for (int s = 1; s <= no_plays && s < kSlotEntries; ++s)
+        std::fprintf(g_options.trace, "%llu,%d,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
+                     static_cast<unsigned long long>(g_seed), g_ledger.tick, s, pJob[s], pAnim[s], pAnimTim[s],
+                     static_cast<double>(wX[s]), static_cast<double>(pY[s]), pHealth[s], pDT[s], pWalkAtt[s], pFoc[s],
+                     cPin[s], pCounting[s], pCounter[s], pPinning[s], pSubmitting[s], pTapping[s], pCount[s], pInside[s],
+                     pNowhere[s]);
+}
+
+// A pin that a referee may count: both men take part, where a fall counts, on two sides,
+// and in a tag match both are their teams' legal men. Eliminated men go on brawling and
+// pinning each other, which nobody counts.
+bool forAReferee(int p, int v) {
+    return pins == 1 && pMatchState[p] == 1 && pMatchState[v] == 1 && FallCountsAt(v) && !SameSide(p, v) &&
+           (teams != kTagTeams || (IsLegalMan(p) && IsLegalMan(v)));
+}
+
+// After every tick: pins and holds that began or ended, counts that began, falls scored.
+void observe() {
+    Ledger& l = g_ledger;
+    ++l.tick;
+    for (int s = 1; s <= no_plays && s < kSlotEntries; ++s) {
+        PinEpisode& pe = l.pin[s];
+        const bool pinning = pAnim[s] == kAnimPinning && pPinning[s] > 0;
+        if (pe.pinner != 0 && (!pinning || pPinning[s] != pe.pinned)) closePin(s);
+        if (pinning && pe.pinner == 0) {
+            pe.pinner = s;
+            pe.pinned = pPinning[s];
+            pe.start = l.tick;
+            pe.countable = forAReferee(s, pe.pinned);
+            if (!pe.countable) continue;
+            ++l.pins;
+            const int r = pCounter[s];
+            if (r > 0 && pCounting[r] != s) ++l.staleLinks;
+        }
+        HoldEpisode& he = l.hold[s];
+        if (he.victim != 0 && pSubmitting[s] != he.victim) closeHold(s);
+        if (pSubmitting[s] > 0 && he.victim == 0) {
+            he.victim = pSubmitting[s];
+            he.start = l.tick;
+        }
+    }
+    for (int r = 1; r <= no_plays && r < kSlotEntries; ++r) {
+        if (pJob[r] != kJobReferee) continue;
+        const int c = pCounting[r];
+        if (c > 0 && (pAnim[r] == kAnimRefKneel || pAnim[r] == kAnimRefCount) && l.pin[c].pinner == c)
+            l.pin[c].counted = true;
+    }
+    const int falls = totalFalls();
+    if (falls > l.lastFalls) {
+        // The decision that scored: credited to a holder still holding, or to a pinner.
+        for (int r = 1; r <= no_plays && r < kSlotEntries; ++r) {
+            if (pAnim[r] != kAnimRefDecision || pAnimTim[r] != kDecisionScores) continue;
+            const int man = pRefsMan[r];
+            if (man > 0 && l.hold[man].victim != 0 && l.hold[man].victim == pRefsV[r]) {
+                ++l.holdDecisions;
+                ++l.hold[man].decisions;
+                l.hold[man].decidedAt.push_back(l.tick);
+            } else if (man > 0) {
+                ++l.pinFalls;
+            } else {
+                ++l.otherFalls;
+            }
+        }
+        l.lastFalls = falls;
+    }
+    if (g_options.trace) traceSlots();
+}
+
+void setUp() {
+    ApplyMatchPreset(kMatchList[g_options.kind].preset);
+    if (g_options.rules >= 0) rules = g_options.rules;
+    if (g_options.wrestlers > 0) no_wrestlers = g_options.wrestlers;
+    if (g_options.refs > 0) no_refs = g_options.refs;
+    if (g_options.difficulty >= 0) optDifficulty = g_options.difficulty;
+    optEntrances = 0;
+    promo = 0;
+    ApplyMatchBounds();
+    no_plays = no_wrestlers + no_refs;
+    for (int s = 1; s <= no_plays; ++s) {
+        pChar[s] = s;
+        pControl[s] = 0;
+    }
+    if (teams > 0) {
+        OpenSides();
+        CountSides();
+    }
+}
+
+struct Totals {
+    int matches = 0, ended = 0, pins = 0, notCountable = 0, counted = 0, uncounted = 0, longUncounted = 0, staleLinks = 0;
+    int holdDecisions = 0, holdsDecidedTwice = 0, extraHoldFalls = 0, falls = 0;
+};
+
+void playOne(std::uint64_t seed, Totals& totals) {
+    g_seed = seed;
+    g_carried.restore();
+    plat::seedRandom(seed);
+    setUp();
+    SetUpMatch();
+    g_ledger = Ledger{};
+    matchTickObserver = observe;
+    const int cap = g_options.cap > 0 ? g_options.cap : (std::max(20, timelim) + 2) * kTicksPerMinute;
+    int ticks = 0;
+    while (matchstate < 2 && ticks < cap) {
+        MatchFrame(false);
+        ++ticks;
+    }
+    for (int s = 1; s < kSlotEntries; ++s) {
+        if (g_ledger.pin[s].pinner != 0) closePin(s);
+        if (g_ledger.hold[s].victim != 0) closeHold(s);
+    }
+    matchTickObserver = nullptr;
+    const Ledger& l = g_ledger;
+    std::string score;
+    for (int s = 1; s <= no_wrestlers; ++s) score += (s > 1 ? "-" : "") + std::to_string(pFallsFor[s]);
+    std::printf("%6llu %7s %6d %5.1f %5d %5d %5d %8d %5d %6d %6d %8d %6s\n", static_cast<unsigned long long>(seed), score.c_str(),
+                totalFalls(), static_cast<double>(ticks) / kTicksPerMinute, l.pins, l.counted, l.uncounted, l.longUncounted, l.staleLinks, l.holdDecisions,
+                l.holdsDecidedTwice, l.longestUncounted, matchstate == 2 ? "ended" : "capped");
+    std::fflush(stdout);
+    ++totals.matches;
+    totals.ended += matchstate == 2 ? 1 : 0;
+    totals.pins += l.pins;
+    totals.notCountable += l.notCountable;
+    totals.counted += l.counted;
+    totals.uncounted += l.uncounted;
+    totals.longUncounted += l.longUncounted;
+    totals.staleLinks += l.staleLinks;
+    totals.holdDecisions += l.holdDecisions;
+    totals.holdsDecidedTwice += l.holdsDecidedTwice;
+    totals.extraHoldFalls += l.extraHoldFalls;
+    totals.falls += totalFalls();
+    go = -1;
+    LeaveMatch();
+}
+
+bool readSeeds(const std::string& text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t comma = text.find(',', at);
+        const std::string part = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        const std::size_t dash = part.find('-');
+        char* end = nullptr;
+        const unsigned long long first = std::strtoull(part.c_str(), &end, 10);
+        const unsigned long long last = dash == std::string::npos ? first : std::strtoull(part.c_str() + dash + 1, &end, 10);
+        if (first == 0 || last < first || last - first > 100000) return false;
+        for (unsigned long long s = first; s <= last; ++s) g_options.seeds.push_back(s);
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    return !g_options.seeds.empty();
+}
+
+// A number option's value within [lowest, highest], into an int of the options.
+std::string takeIn(const std::string& value, int& into, long long lowest, long long highest) {
+    long long n = 0;
+    std::string why = TakeWholeNumber(value, n, highest);
+    if (why.empty() && n < lowest) why = "wants a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest);
+    if (why.empty()) into = static_cast<int>(n);
+    return why;
+}
+
+constexpr CommandOption kOptions[] = {
+    {"--kind", "ROW", "the match set-up's list row to play (0 is the first; 7, Iron Man)",
+     [](const std::string& v) { return takeIn(v, g_options.kind, 0, kMatchRows - 1); }},
+    {"--seeds", "A-B,C", "the seeds to play, as ranges and single seeds apart by commas (101-112,201-203)",
+     [](const std::string& v) { return readSeeds(v) ? std::string() : "wants seeds from 1 up, as 101-112,201-203"; }},
+    {"--rules", "N", "the rules: 0 falls anywhere, 1 falls in the ring, 2 weapons illegal too (the row's own)",
+     [](const std::string& v) { return takeIn(v, g_options.rules, 0, 2); }},
+    {"--wrestlers", "N", "how many wrestlers (the row's own)",
+     [](const std::string& v) { return takeIn(v, g_options.wrestlers, 2, kSlotEntries - 1); }},
+    {"--refs", "N", "how many referees (the row's own)",
+     [](const std::string& v) { return takeIn(v, g_options.refs, 1, kSlotEntries - 1); }},
+    {"--difficulty", "N", "the computer's difficulty, 0 to 4 (as the options stand)",
+     [](const std::string& v) { return takeIn(v, g_options.difficulty, 0, 4); }},
+    {"--cap", "TICKS", "end a match that has not ended after TICKS ticks",
+     [](const std::string& v) { return takeIn(v, g_options.cap, 1, INT32_MAX); }},
+    {"--verbose", "", "print every uncounted pin and every hold decided twice, with its ticks",
+     [](const std::string&) {
+         g_options.verbose = true;
+         return std::string();
+     }},
+    {"--trace", "FILE", "write every slot's tick of the matches played, as the soak's trace",
+     [](const std::string& v) {
+         g_options.trace = std::fopen(v.c_str(), "w");
+         if (!g_options.trace) return "cannot write " + v;
+         std::fprintf(g_options.trace, "seed,tick,slot,job,anim,animtim,x,y,health,dt,walkatt,foc,cpin,counting,counter,"
+                                       "pinning,submitting,tapping,count,inside,nowhere\n");
+         return std::string();
+     }},
+};
+
+const CommandLine kLine{
+    "kestrova_falls",
+    "The referee's ledger: plays all-computer matches of one kind seed by seed and tells what\n"
+    "the referees made of the falls: the score, the pins counted and left uncounted, the pins\n"
+    "begun tied to a referee not counting them, and any hold decided more than once.\n",
+    kOptions,
+    "Each match starts from what the program started with, so a seed plays the same match\n"
+    "alone or in a series. Exit code: 0 once every seed is played, 2 for a command line it\n"
+    "cannot read.\n",
+    {},
+    0,
+    0,
+    nullptr,
+    false,
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const auto exit = ReadCommandLine(kLine, argc, argv)) return *exit;
+    if (g_options.seeds.empty()) readSeeds("101-112,201-203");
+    StartUndrawn("kestrova-falls");
+    g_carried.keep();
+
+    std::printf("%s\n", kMatchList[g_options.kind].text);
+    std::printf("%6s %7s %6s %5s %5s %5s %5s %8s %5s %6s %6s %8s\n", "seed", "score", "falls", "mins", "pins", "cntd", "uncnt", "uncnt600",
+                "stale", "holdfl", "twice", "longest");
+    Totals t;
+    for (std::uint64_t seed : g_options.seeds) playOne(seed, t);
+    const double share = t.pins > 0 ? 100.0 * t.counted / t.pins : 0.0;
+    std::printf("\n%d matches (%d ended): %d falls; %d pins for a referee (and %d he may not count), %d counted (%.1f %%), "
+                "%d never counted (%d of them for %d ticks or more), %d begun tied to a referee not counting them; %d falls "
+                "from holds, %d holds decided more than once (%d falls too many)\n",
+                t.matches, t.ended, t.falls, t.pins, t.notCountable, t.counted, share, t.uncounted, t.longUncounted,
+                kLongUncounted,
+                t.staleLinks, t.holdDecisions, t.holdsDecidedTwice, t.extraHoldFalls);
+    if (g_options.trace) std::fclose(g_options.trace);
+    plat::shutdown();
+    return 0;
+}
