@@ -135,9 +135,12 @@ std::string Describe(int status) {
     return "status " + std::to_string(status);
 }
 
-// The screens' scripts end with a key far in the future, so the game waits on the screen
-// until it is signalled.
-constexpr const char* kStay = "+100000 press F12\n";
+// The screens' scripts end with a key far in the future, and the tick limit lies past it,
+// so the game waits on the screen until it is signalled: undrawn, a screen runs through
+// the default limit's ten minutes of ticks in well under a second, which on a busy machine
+// could come before the signal.
+constexpr const char* kStay = "+1000000000 press F12\n";
+constexpr const char* kNoTickLimit = "2000000000";
 
 struct Case {
     const char* id;       // of the test
@@ -178,7 +181,7 @@ TEST_P(EndRequestOnAScreen, ASignalEndsTheGameWithinASecondAndWritesNothing) {
     const std::string script = home.path() + "script.txt";
     std::ofstream(script) << c.script << kStay;
     Child game({testing_support::binFolder() + "kestrova_headless", "--script", script, "--shots", home.path(),
-                "--no-draw"},
+                "--no-draw", "--max-ticks", kNoTickLimit},
                {"XDG_DATA_HOME=" + home.path()});
     ASSERT_TRUE(game.started());
     const std::string userFolder = home.path() + "Kestrova/";
