@@ -1,8 +1,5 @@
 #include "anim/apron_states.h"
 
-#include <cmath>
-#include <span>
-
 #include "anim/apron_positions.h"
 #include "anim/resting_states.h"
 #include "combat/drop.h"

@@ -35,9 +35,8 @@ constexpr int kFrontLineInCage = 300;
 
 void knockOffTest(int cyc);
 
-// A climb's path, from the foot of the post (or from the top, down): x is for a right
-// post and mirrored for a left one. On the way up he
-// knocks off whoever is perched on top.
+// A climb's path, from the foot of the post up (or from the top down): x is for a right
+// post and mirrored for a left one. On the way up he knocks off whoever is perched on top.
 constexpr Row kBackUp[] = {
     {0, {21, 195, 165, kBackLayer}}, {16, {23, 199, 150, kBackLayer}}, {kKnockOffTick, {}, knockOffTest},
     {31, {22, 206, 133, kBackLayer}}, {46, {402, kBackPerchX, kBackPerchDepth, kBackLayer}},
