@@ -145,12 +145,7 @@ Samples crowdSound(int n, SynthRandom& rng) {
     scaleToPeak(s, 1.0f);
 
     // The roar of the hall under the voices, following their loudness.
-    Samples bed = noise(length, rng);
-    if (row.loops) {
-        filterLooped(bed, Biquad(Biquad::Bandpass, 600, 0.5f));
-    } else {
-        filter(bed, Biquad(Biquad::Bandpass, 600, 0.5f));
-    }
+    const Samples bed = filteredNoise(length, Biquad(Biquad::Bandpass, 600, 0.5f), rng, row.loops);
     float follow = 0;
     Samples envelope(static_cast<size_t>(length));
     for (int lap = 0; lap < (row.loops ? 2 : 1); ++lap)
@@ -162,11 +157,10 @@ Samples crowdSound(int n, SynthRandom& rng) {
 
     if (row.clapsPerSecond > 0) addApplause(s, row.clapsPerSecond, row.loops, rng);
     addWhistles(s, row.whistles, row.loops, rng);
+    filter(s, Biquad(Biquad::Lowpass, row.brightness, 0.7f), row.loops);
     if (row.loops) {
-        filterLooped(s, Biquad(Biquad::Lowpass, row.brightness, 0.7f));
         startAtQuietest(s);
     } else {
-        filter(s, Biquad(Biquad::Lowpass, row.brightness, 0.7f));
         fadeIn(s, row.swell);
         fadeOut(s, row.fade);
     }
