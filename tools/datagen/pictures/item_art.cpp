@@ -40,17 +40,25 @@ void debris(cairo_t* cr, ArtRandom& rnd, double x0, double x1, double y0, double
     }
 }
 
-// A table top seen from the front and a little above: top face, front edge.
-void tableTop(cairo_t* cr, ArtRandom& rnd, double x0, double x1, double top, double depth, double edge, Rgb c) {
-    cairo_rectangle(cr, x0, top, x1 - x0, depth);
-    shaded(cr, top, top + depth, shade(c, 1.1));
+// A wooden board `width` wide from x0 seen from the front and a little above: its top
+// face from row `top`, `depth` deep and shaded from `face`, the grain of `c` over it,
+// and its front edge under it.
+void board(cairo_t* cr, ArtRandom& rnd, double x0, double width, double top, double depth, double edge, Rgb face,
+           Rgb c) {
+    cairo_rectangle(cr, x0, top, width, depth);
+    shaded(cr, top, top + depth, face);
     cairo_save(cr);
-    cairo_rectangle(cr, x0, top, x1 - x0, depth);
+    cairo_rectangle(cr, x0, top, width, depth);
     cairo_clip(cr);
-    woodGrain(cr, rnd, x0, top, x1 - x0, depth, c);
+    woodGrain(cr, rnd, x0, top, width, depth, c);
     cairo_restore(cr);
-    cairo_rectangle(cr, x0, top + depth, x1 - x0, edge);
+    cairo_rectangle(cr, x0, top + depth, width, edge);
     solid(cr, shade(c, 0.7), 0.8);
+}
+
+// A table top from x0 to x1, its face a little lighter than its wood.
+void tableTop(cairo_t* cr, ArtRandom& rnd, double x0, double x1, double top, double depth, double edge, Rgb c) {
+    board(cr, rnd, x0, x1 - x0, top, depth, edge, shade(c, 1.1), c);
 }
 
 // ---- 0: the announce table ------------------------------------------------------------
@@ -149,16 +157,7 @@ void snappedHalf(cairo_t* cr, ArtRandom& rnd, int side, double px, double py, do
     cairo_save(cr);
     cairo_translate(cr, px, py);
     cairo_rotate(cr, angle);
-    const double x0 = side < 0 ? -8 : 8 - length;
-    cairo_rectangle(cr, x0, 0, length, depth);
-    shaded(cr, 0, depth, shade(c, 1.1));
-    cairo_save(cr);
-    cairo_rectangle(cr, x0, 0, length, depth);
-    cairo_clip(cr);
-    woodGrain(cr, rnd, x0, 0, length, depth, c);
-    cairo_restore(cr);
-    cairo_rectangle(cr, x0, depth, length, 4);
-    solid(cr, shade(c, 0.7), 0.8);
+    board(cr, rnd, side < 0 ? -8 : 8 - length, length, 0, depth, 4, shade(c, 1.1), c);
     cairo_restore(cr);
 }
 
@@ -216,16 +215,7 @@ void woodenTable(cairo_t* cr, int state, ArtRandom& rnd, bool) {
             cairo_save(cr);
             cairo_translate(cr, kMidX + side * 3, 114);
             cairo_rotate(cr, side * 0.42);
-            const double x0 = side < 0 ? -70 : 0;
-            cairo_rectangle(cr, x0, -12, 70, 10);
-            shaded(cr, -12, -2, kWood);
-            cairo_save(cr);
-            cairo_rectangle(cr, x0, -12, 70, 10);
-            cairo_clip(cr);
-            woodGrain(cr, rnd, x0, -12, 70, 10, kWood);
-            cairo_restore(cr);
-            cairo_rectangle(cr, x0, -2, 70, 4);
-            solid(cr, shade(kWood, 0.7), 0.8);
+            board(cr, rnd, side < 0 ? -70 : 0, 70, -12, 10, 4, kWood, kWood);
             const double lx = side < 0 ? -62 : 62;
             leg(cr, lx, 2, 28, kSteel, 3.5);
             cairo_restore(cr);
