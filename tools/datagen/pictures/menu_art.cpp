@@ -23,14 +23,9 @@ constexpr int kBackW = 1200, kBackH = 700;
 
 // Backgrounds: picture (600, 350) is canvas (wide(400), 300).
 void arenaDark(cairo_t* cr, double w, double h) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h * 0.35, 0, w / 2, h * 0.45, w * 0.6);
-    addStop(p, 0, palette::navy);
-    addStop(p, 0.55, palette::night);
-    addStop(p, 1, palette::ink);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathRadial(cr, {w / 2, h * 0.35, 0}, {w / 2, h * 0.45, w * 0.6},
+                   {{0, palette::navy}, {0.55, palette::night}, {1, palette::ink}});
 }
 
 void menuVignette(cairo_t* cr, double w, double h, double strength) {

@@ -71,13 +71,8 @@ void strokeTwice(cairo_t* cr, const Pen& under, const Pen& over) {
 }
 
 void vignette(cairo_t* cr, double w, double h, double cx, double cy, double inner, double outer, double alpha) {
-    cairo_pattern_t* v = cairo_pattern_create_radial(cx, cy, inner, cx, cy, outer);
-    addStop(v, 0, Rgb{0, 0, 0}, 0);
-    addStop(v, 1, Rgb{0, 0, 0}, alpha);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, v);
-    cairo_fill(cr);
-    cairo_pattern_destroy(v);
+    fillPathRadial(cr, {cx, cy, inner}, {cx, cy, outer}, {{0, Rgb{0, 0, 0}, 0}, {1, Rgb{0, 0, 0}, alpha}});
 }
 
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
@@ -94,6 +89,14 @@ void fillPathVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, do
     addStop(p, 1, bottom, alpha);
     cairo_set_source(cr, p);
     keepPath ? cairo_fill_preserve(cr) : cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void fillPathRadial(cairo_t* cr, Circle from, Circle to, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(from.x, from.y, from.r, to.x, to.y, to.r);
+    for (const Stop& stop : stops) addStop(p, stop.offset, stop.colour, stop.alpha);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
     cairo_pattern_destroy(p);
 }
 
@@ -117,14 +120,8 @@ void glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    addStop(p, 0, c, alpha);
-    addStop(p, 0.4, c, alpha * 0.55);
-    addStop(p, 1, c, 0);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathRadial(cr, {0, 0, 0}, {0, 0, 1}, {{0, c, alpha}, {0.4, c, alpha * 0.55}, {1, c, 0}});
     cairo_restore(cr);
 }
 

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <initializer_list>
+
 #include "common/art_random.h"
 
 namespace pictures {
@@ -44,6 +46,18 @@ void fillPathVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, do
 // Fills the current path, and keeps it, with a bevel from top to bottom: `c` lightened by
 // `lighter` at row y0, `c` itself half-way, darkened by `darker` at y1.
 void fillBevel(cairo_t* cr, double y0, double y1, Rgb c, double lighter, double darker);
+// A gradient's colour at `offset` (0 .. 1) along it.
+struct Stop {
+    double offset;
+    Rgb colour;
+    double alpha = 1.0;
+};
+// A circle a radial gradient runs from or to.
+struct Circle {
+    double x, y, r;
+};
+// Fills the current path with a radial gradient from circle `from` to circle `to`.
+void fillPathRadial(cairo_t* cr, Circle from, Circle to, std::initializer_list<Stop> stops);
 // Fills the rectangle with a top-to-bottom gradient.
 void fillVertical(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom, double alpha = 1.0);
 // A horizontal rule across 0..w at row y, h high: clear at both ends (edge and 1 - edge of

@@ -136,14 +136,8 @@ void menuPlate(cairo_t* cr, double cx) {
 
 void drawTitleBackground(cairo_t* cr) {
     const double w = 1200, h = 700, cx = 600;
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, 250, 0, cx, 330, 700);
-    addStop(p, 0, rgb(44, 54, 86));
-    addStop(p, 0.5, palette::night);
-    addStop(p, 1, palette::ink);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathRadial(cr, {cx, 250, 0}, {cx, 330, 700}, {{0, rgb(44, 54, 86)}, {0.5, palette::night}, {1, palette::ink}});
     // stage lights sweeping down from the rig
     const double beams[6][2] = {{250, 420}, {420, 560}, {540, 660}, {660, 540}, {780, 640}, {950, 780}};
     for (int i = 0; i < 6; ++i) {
@@ -337,12 +331,7 @@ void paperPage(cairo_t* cr, double pw, double ph) {
     setColor(cr, Rgb{0, 0, 0}, 0.5);
     cairo_fill(cr);
     cairo_rectangle(cr, -pw / 2, -ph / 2, pw, ph);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, -40, 50, 0, 0, 520);
-    addStop(p, 0, rgb(246, 240, 222));
-    addStop(p, 1, rgb(214, 204, 178));
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathRadial(cr, {0, -40, 50}, {0, 0, 520}, {{0, rgb(246, 240, 222)}, {1, rgb(214, 204, 178)}});
 }
 
 TextStyle serif(Face face, double size, Rgb fill) {
