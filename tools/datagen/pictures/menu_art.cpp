@@ -243,21 +243,15 @@ void drawVsMark(cairo_t* cr) {
     const double w = 220, h = 140;
     ArtRandom rnd(8201);
     flames(cr, rnd, w / 2, h - 22, 170, 70);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 25, 0, 110);
-    addStop(p, 0, Rgb{1, 1, 1});
-    addStop(p, 0.45, palette::goldLight);
-    addStop(p, 0.55, palette::gold);
-    addStop(p, 1, palette::goldDark);
     TextStyle t;
     t.face = Face::SansItalic;
     t.size = 96;
     t.tracking = -4;
-    t.fillPattern = p;
     t.outlineWidth = 4;
     t.outline = palette::crimsonDark;
     t.shadowDx = 5, t.shadowDy = 5, t.shadowAlpha = 0.7;
-    drawText(cr, "VS", w / 2, h / 2 - 4, t);
-    cairo_pattern_destroy(p);
+    drawTextGraded(cr, "VS", w / 2, h / 2 - 4, t, 25, 110,
+                   {{0, Rgb{1, 1, 1}}, {0.45, palette::goldLight}, {0.55, palette::gold}, {1, palette::goldDark}});
 }
 
 void drawMystery(cairo_t* cr) {

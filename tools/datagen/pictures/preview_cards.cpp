@@ -256,13 +256,8 @@ void drawCard(cairo_t* cr, int index) {
     title.face = Face::SansItalic;
     title.size = 34;
     title.tracking = 2;
-    cairo_pattern_t* gold = cairo_pattern_create_linear(0, 268, 0, 296);
-    addStop(gold, 0, palette::goldLight);
-    addStop(gold, 1, palette::gold);
-    title.fillPattern = gold;
     title.shadowDx = 2, title.shadowDy = 2;
-    drawText(cr, c.title, kW / 2, 281, title);
-    cairo_pattern_destroy(gold);
+    drawTextGraded(cr, c.title, kW / 2, 281, title, 268, 296, {{0, palette::goldLight}, {1, palette::gold}});
     TextStyle line;
     line.size = 13;
     line.fill = rgb(215, 220, 230);

@@ -29,23 +29,17 @@ void drawLogo(cairo_t* cr) {
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
     }
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 40, 0, 125);
-    addStop(p, 0, Rgb{1, 1, 1});
-    addStop(p, 0.42, palette::goldLight);
-    addStop(p, 0.5, palette::gold);
-    addStop(p, 0.58, palette::goldDark);
-    addStop(p, 1, palette::gold);
     TextStyle t;
     t.face = Face::SansItalic;
     t.size = 104;
     t.scaleX = 0.92;
     t.tracking = -2;
-    t.fillPattern = p;
     t.outlineWidth = 4;
     t.outline = rgb(60, 8, 16);
     t.shadowDx = 6, t.shadowDy = 6, t.shadowAlpha = 0.65;
-    drawText(cr, "KESTROVA", cx, 80, t);
-    cairo_pattern_destroy(p);
+    drawTextGraded(cr, "KESTROVA", cx, 80, t, 40, 125,
+                   {{0, Rgb{1, 1, 1}}, {0.42, palette::goldLight}, {0.5, palette::gold}, {0.58, palette::goldDark},
+                    {1, palette::gold}});
     // subtitle plate
     roundedRect(cr, cx - 150, 140, 300, 30, 4);
     setColor(cr, palette::crimson);
