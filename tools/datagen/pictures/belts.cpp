@@ -24,15 +24,10 @@ BeltLook lookOf(Belt belt) {
 }
 
 void metalFill(cairo_t* cr, double y0, double y1, Rgb metal) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    addStop(p, 0, shade(metal, 1.6));
-    addStop(p, 0.35, metal);
-    addStop(p, 0.5, shade(metal, 0.65));
-    addStop(p, 0.75, shade(metal, 1.2));
-    addStop(p, 1, shade(metal, 0.6));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {0, y0}, {0, y1},
+                   {{0, shade(metal, 1.6)}, {0.35, metal}, {0.5, shade(metal, 0.65)}, {0.75, shade(metal, 1.2)},
+                    {1, shade(metal, 0.6)}},
+                   true);
     setColor(cr, shade(metal, 0.35));
     cairo_set_line_width(cr, std::max(0.6, (y1 - y0) / 40));
     cairo_stroke(cr);

@@ -105,13 +105,8 @@ void upperDeck(cairo_t* cr) {
         }
     }
     // the house lights are down: the deck fades into the dark under the roof
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, kRigFoot, 0, kRigFoot + 40);
-    addStop(fade, 0, Rgb{0, 0, 0}, 0.55);
-    addStop(fade, 1, Rgb{0, 0, 0}, 0);
     cairo_rectangle(cr, kViewLeft, kRigFoot, kViewWidth, 40);
-    cairo_set_source(cr, fade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fade);
+    fillPathLinear(cr, {0, kRigFoot}, {0, kRigFoot + 40}, {{0, Rgb{0, 0, 0}, 0.55}, {1, Rgb{0, 0, 0}, 0}});
 }
 
 // Words in lights, a star between each two, from x0 to x1 along the row cy.
@@ -253,14 +248,8 @@ void screenPicture(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
-    cairo_pattern_t* bg = cairo_pattern_create_linear(x, y, x + w, y + h);
-    addStop(bg, 0, palette::crimson);
-    addStop(bg, 0.55, palette::crimsonDark);
-    addStop(bg, 1, palette::navy);
     cairo_rectangle(cr, x, y, w, h);
-    cairo_set_source(cr, bg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(bg);
+    fillPathLinear(cr, {x, y}, {x + w, y + h}, {{0, palette::crimson}, {0.55, palette::crimsonDark}, {1, palette::navy}});
     // a burst of light behind the name
     const double cx = x + w / 2, cy = y + h * 0.52;
     for (int i = 0; i < 16; ++i) {

@@ -89,8 +89,7 @@ void buildPath(cairo_t* cr, const std::string& text, const TextStyle& style) {
 
 void drawTextGraded(cairo_t* cr, const std::string& text, double cx, double cy, TextStyle style, double y0, double y1,
                     std::initializer_list<Stop> stops) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    for (const Stop& stop : stops) addStop(p, stop.offset, stop.colour, stop.alpha);
+    cairo_pattern_t* p = linearGradient({0, y0}, {0, y1}, stops);
     style.fillPattern = p;
     drawText(cr, text, cx, cy, style);
     cairo_pattern_destroy(p);

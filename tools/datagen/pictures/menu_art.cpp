@@ -66,24 +66,13 @@ void drawMenuBackground(cairo_t* cr) {
 
 void drawHeader(cairo_t* cr, const char* title) {
     const double w = 1200, h = 48;
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    addStop(p, 0, palette::ink, 0.0);
-    addStop(p, 0.2, palette::crimsonDark, 0.95);
-    addStop(p, 0.5, palette::crimson, 1.0);
-    addStop(p, 0.8, palette::crimsonDark, 0.95);
-    addStop(p, 1, palette::ink, 0.0);
     cairo_rectangle(cr, 0, 4, w, h - 8);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    p = cairo_pattern_create_linear(0, 4, 0, h - 4);
-    addStop(p, 0, Rgb{1, 1, 1}, 0.18);
-    addStop(p, 0.5, Rgb{1, 1, 1}, 0.0);
-    addStop(p, 1, Rgb{0, 0, 0}, 0.25);
+    fillPathLinear(cr, {0, 0}, {w, 0},
+                   {{0, palette::ink, 0.0}, {0.2, palette::crimsonDark, 0.95}, {0.5, palette::crimson, 1.0},
+                    {0.8, palette::crimsonDark, 0.95}, {1, palette::ink, 0.0}});
     cairo_rectangle(cr, 0, 4, w, h - 8);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {0, 4}, {0, h - 4},
+                   {{0, Rgb{1, 1, 1}, 0.18}, {0.5, Rgb{1, 1, 1}, 0.0}, {1, Rgb{0, 0, 0}, 0.25}});
     for (double y : {2.0, h - 4}) {
         fadedRule(cr, w, y, 2, palette::gold, palette::goldLight, 1, 0.1);
     }
@@ -107,14 +96,9 @@ void drawHeader(cairo_t* cr, const char* title) {
 
 void drawStatus(cairo_t* cr) {
     fillVertical(cr, 0, 2, 1200, 22, rgb(12, 14, 22), rgb(4, 5, 9), 0.92);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 1200, 0);
-    addStop(p, 0.05, palette::gold, 0);
-    addStop(p, 0.5, palette::gold, 0.9);
-    addStop(p, 0.95, palette::gold, 0);
     cairo_rectangle(cr, 0, 1, 1200, 1.5);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {0, 0}, {1200, 0},
+                   {{0.05, palette::gold, 0}, {0.5, palette::gold, 0.9}, {0.95, palette::gold, 0}});
 }
 
 // ---- the character-grid band: 1000 x 300 at (wide(400), 370) -------------------------------
@@ -185,13 +169,7 @@ void drawChampMark(cairo_t* cr) {
         cairo_fill(cr);
     }
     cairo_arc(cr, 20, 17, 15, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, 32);
-    addStop(p, 0, palette::goldLight);
-    addStop(p, 0.5, palette::gold);
-    addStop(p, 1, palette::goldDark);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {0, 2}, {0, 32}, {{0, palette::goldLight}, {0.5, palette::gold}, {1, palette::goldDark}}, true);
     setColor(cr, rgb(90, 60, 10));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);

@@ -52,10 +52,19 @@ struct Stop {
     Rgb colour;
     double alpha = 1.0;
 };
+// Where a linear gradient runs from or to.
+struct Point {
+    double x, y;
+};
 // A circle a radial gradient runs from or to.
 struct Circle {
     double x, y, r;
 };
+// A gradient along the line from `from` to `to` through `stops`; the caller destroys it.
+cairo_pattern_t* linearGradient(Point from, Point to, std::initializer_list<Stop> stops);
+// Fills the current path, and keeps it where asked, with a gradient along the line from
+// `from` to `to`.
+void fillPathLinear(cairo_t* cr, Point from, Point to, std::initializer_list<Stop> stops, bool keepPath = false);
 // Fills the current path with a radial gradient from circle `from` to circle `to`.
 void fillPathRadial(cairo_t* cr, Circle from, Circle to, std::initializer_list<Stop> stops);
 // Fills the rectangle with a top-to-bottom gradient.

@@ -69,15 +69,9 @@ void rope(cairo_t* cr, double x1, double y1, double x2, double y2, double sag, R
 }
 
 void post(cairo_t* cr, double x, double top, double bottom, double width, Rgb c) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x - width / 2, 0, x + width / 2, 0);
-    addStop(p, 0, shade(c, 0.45));
-    addStop(p, 0.35, shade(c, 1.35));
-    addStop(p, 0.6, c);
-    addStop(p, 1, shade(c, 0.35));
     cairo_rectangle(cr, x - width / 2, top, width, bottom - top);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {x - width / 2, 0}, {x + width / 2, 0},
+                   {{0, shade(c, 0.45)}, {0.35, shade(c, 1.35)}, {0.6, c}, {1, shade(c, 0.35)}});
     roundedRect(cr, x - width / 2 - 1.5, top - 3, width + 3, 5, 2);
     setColor(cr, shade(c, 0.7));
     cairo_fill(cr);
@@ -100,13 +94,8 @@ void ringMat(cairo_t* cr, const RingScheme& s, int style, const double (&platfor
     const double mat[8] = {px(-kBackPostX), py(kMatBackRow), px(kBackPostX), py(kMatBackRow),
                            px(kFrontPostX), py(kMatFrontRow), px(-kFrontPostX), py(kMatFrontRow)};
     polygon(cr, mat, 4);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, py(kMatBackRow), 0, py(kMatFrontRow));
-    addStop(g, 0, shade(s.mat, 0.82));
-    addStop(g, 0.5, s.mat);
-    addStop(g, 1, shade(s.mat, 0.92));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPathLinear(cr, {0, py(kMatBackRow)}, {0, py(kMatFrontRow)},
+                   {{0, shade(s.mat, 0.82)}, {0.5, s.mat}, {1, shade(s.mat, 0.92)}});
     mottleHere(cr, px(-kApronFrontX), py(kApronBackRow), 2 * kApronFrontX, kApronFrontRow - kApronBackRow, 9, 0.05,
                100 + style);
     grainHere(cr, px(-kApronFrontX), py(kApronBackRow), 2 * kApronFrontX, kApronFrontRow - kApronBackRow, 5,
@@ -144,13 +133,8 @@ void leagueMark(cairo_t* cr, const RingScheme& s) {
 // The skirt: the front face below the apron, its folds, trim and lettering.
 void ringSkirt(cairo_t* cr, const RingScheme& s) {
     cairo_rectangle(cr, px(-kApronFrontX), py(kApronFrontRow), 2 * kApronFrontX, kHeight - py(kApronFrontRow));
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, py(kApronFrontRow), 0, kHeight);
-    addStop(g, 0, shade(s.skirt, 1.5));
-    addStop(g, 0.3, s.skirt);
-    addStop(g, 1, shade(s.skirt, 0.7));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPathLinear(cr, {0, py(kApronFrontRow)}, {0, kHeight},
+                   {{0, shade(s.skirt, 1.5)}, {0.3, s.skirt}, {1, shade(s.skirt, 0.7)}});
     for (int i = -7; i <= 7; ++i) {   // folds
         cairo_rectangle(cr, px(i * 38.0), py(kApronFrontRow + 3), 2, 20);
         setColor(cr, Rgb{0, 0, 0}, 0.25);

@@ -190,23 +190,11 @@ void panelPlate(cairo_t* cr, double raysY, Rgb glowColour, double glowAlpha, Rgb
     // A dark shelf under the heading and the result line, so that they read over the
     // rays, and a rule under it.
     const double shelfTop = panelRow(rp::kHeadingY) - 16, shelfBottom = panelRow(rp::kResultY) + 12;
-    cairo_pattern_t* shelf = cairo_pattern_create_linear(x, 0, x + w, 0);
-    addStop(shelf, 0, Rgb{0, 0, 0}, 0);
-    addStop(shelf, 0.15, Rgb{0, 0, 0}, 0.35);
-    addStop(shelf, 0.85, Rgb{0, 0, 0}, 0.35);
-    addStop(shelf, 1, Rgb{0, 0, 0}, 0);
+    const Rgb black{0, 0, 0};
     cairo_rectangle(cr, x + 6, shelfTop, w - 12, shelfBottom - shelfTop);
-    cairo_set_source(cr, shelf);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shelf);
-    cairo_pattern_t* rule = cairo_pattern_create_linear(x, 0, x + w, 0);
-    addStop(rule, 0, palette::gold, 0);
-    addStop(rule, 0.5, palette::gold, 0.8);
-    addStop(rule, 1, palette::gold, 0);
+    fillPathLinear(cr, {x, 0}, {x + w, 0}, {{0, black, 0}, {0.15, black, 0.35}, {0.85, black, 0.35}, {1, black, 0}});
     cairo_rectangle(cr, x + 30, shelfBottom, w - 60, 1.5);
-    cairo_set_source(cr, rule);
-    cairo_fill(cr);
-    cairo_pattern_destroy(rule);
+    fillPathLinear(cr, {x, 0}, {x + w, 0}, {{0, palette::gold, 0}, {0.5, palette::gold, 0.8}, {1, palette::gold, 0}});
 }
 
 void drawWinnerPanel(cairo_t* cr) {
@@ -269,25 +257,15 @@ void drawWinnerPanel(cairo_t* cr) {
 void drawNoWinnerPanel(cairo_t* cr) {
     const double cx = kPanelCentreX, lineY = panelRow(rp::kNobodyY), halfW = 190;
     panelPlate(cr, lineY, palette::silver, 0.18, palette::silver);
-    cairo_pattern_t* band = cairo_pattern_create_linear(cx - halfW, 0, cx + halfW, 0);
-    addStop(band, 0, Rgb{0, 0, 0}, 0);
-    addStop(band, 0.2, Rgb{0, 0, 0}, 0.45);
-    addStop(band, 0.8, Rgb{0, 0, 0}, 0.45);
-    addStop(band, 1, Rgb{0, 0, 0}, 0);
+    const Rgb black{0, 0, 0};
+    const Point left{cx - halfW, 0}, right{cx + halfW, 0};
     cairo_rectangle(cr, cx - halfW, lineY - 17, 2 * halfW, 34);
-    cairo_set_source(cr, band);
-    cairo_fill(cr);
-    cairo_pattern_destroy(band);
+    fillPathLinear(cr, left, right, {{0, black, 0}, {0.2, black, 0.45}, {0.8, black, 0.45}, {1, black, 0}});
     for (int side = -1; side <= 1; side += 2) {
         const double y = lineY + side * 22;
-        cairo_pattern_t* rule = cairo_pattern_create_linear(cx - halfW, 0, cx + halfW, 0);
-        addStop(rule, 0, palette::silver, 0);
-        addStop(rule, 0.5, palette::silver, 0.9);
-        addStop(rule, 1, palette::silver, 0);
         cairo_rectangle(cr, cx - halfW, y - 1, 2 * halfW, 2);
-        cairo_set_source(cr, rule);
-        cairo_fill(cr);
-        cairo_pattern_destroy(rule);
+        fillPathLinear(cr, left, right,
+                       {{0, palette::silver, 0}, {0.5, palette::silver, 0.9}, {1, palette::silver, 0}});
         const double diamond[8] = {cx - 6, y, cx, y - 5, cx + 6, y, cx, y + 5};
         polygon(cr, diamond, 4);
         setColor(cr, palette::silver);
