@@ -83,9 +83,7 @@ void drawExplosion(cairo_t* cr, int cell) {
     glow(cr, cx, ground + 2, 70 * s + 10, 8 * s + 3, Rgb{0, 0, 0}, 0.45);
     if (cell > 0) {
         ellipsePath(cr, cx, ground + 1, 78 * s, 7 * s);
-        setColor(cr, rgb(255, 220, 160), 0.5);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke(cr, Pen{rgb(255, 220, 160), 2, 0.5});
     }
     // smoke behind the fire
     smoke(cr, rnd, cx, ground - 55 * s, 60 * s, 40 * s, 10, rgb(70, 62, 58), 0.55 * s + 0.2);
@@ -110,9 +108,7 @@ void drawExplosion(cairo_t* cr, int cell) {
         const double x = cx + std::cos(a) * d * 1.4, y = ground - 30 * s + std::sin(a) * d;
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + std::cos(a) * 4, y + std::sin(a) * 4);
-        setColor(cr, rnd.chance(0.7) ? rgb(255, 220, 120) : rgb(40, 30, 25));
-        cairo_set_line_width(cr, rnd.real(1, 2.2));
-        cairo_stroke(cr);
+        stroke(cr, Pen{rnd.chance(0.7) ? rgb(255, 220, 120) : rgb(40, 30, 25), rnd.real(1, 2.2)});
     }
     if (cell == 0) glow(cr, cx, ground - 14, 34, 26, Rgb{1, 1, 0.9}, 0.95);
 }
@@ -125,9 +121,7 @@ constexpr double kTapMat = kTapHandHeight / 2.0 + kTapHandMatBelowCentre;
 void handOutline(cairo_t* cr, Rgb skin) {
     setColor(cr, skin);
     cairo_fill_preserve(cr);
-    setColor(cr, palette::ink);
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::ink, 1.3});
 }
 
 // A forearm and an open hand, the fingers pointing along +x from the wrist at (0, 0).

@@ -81,9 +81,7 @@ void lightingRig(cairo_t* cr) {
         cairo_line_to(cr, lx + 30, kRigFoot - 3);
         cairo_line_to(cr, lx + 60, 2);
     }
-    setColor(cr, rgb(60, 64, 74));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(60, 64, 74), 1.2});
     for (double y : {1.5, kRigFoot - 2.5}) {
         cairo_rectangle(cr, kViewLeft, y, kViewWidth, 1.5);
         setColor(cr, rgb(70, 75, 88));
@@ -183,9 +181,7 @@ void floor(cairo_t* cr) {
         cairo_move_to(cr, vanishX + (fx - vanishX) * 0.22, kFloorTop);
         cairo_line_to(cr, fx, kViewBottom);
     }
-    setColor(cr, Rgb{0, 0, 0}, 0.2);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{Rgb{0, 0, 0}, 1, 0.2});
     for (double t = 0.02; t < 1; t *= 1.5) {
         const double y = kFloorTop + h * t * 1.2;
         if (y >= kViewBottom) break;
@@ -308,9 +304,7 @@ void drawVideoScreen(cairo_t* cr) {
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x + (x < cx ? 6 : -6), top - 4);
     }
-    setColor(cr, rgb(110, 116, 128));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(110, 116, 128), 1.2});
     cairo_rectangle(cr, left + 6, top - 5, faceW - 12, 5);
     props::shaded(cr, top - 5, top, palette::steelDark, 0.6);
     // the side faces, turned away from us
@@ -330,9 +324,7 @@ void drawVideoScreen(cairo_t* cr) {
     roundedRect(cr, left, top, faceW, faceH + ribbonH, 3);
     fillVertical(cr, left, top, faceW, faceH + ribbonH, rgb(34, 36, 46), rgb(12, 13, 18));
     roundedRect(cr, left, top, faceW, faceH + ribbonH, 3);
-    setColor(cr, palette::steelDark);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::steelDark, 1.2});
     screenPicture(cr, left + 4, top + 4, faceW - 8, faceH - 7);
     const double ribbonY = top + faceH - 1;
     cairo_rectangle(cr, left + 4, ribbonY, faceW - 8, ribbonH - 2);

@@ -26,9 +26,7 @@ void splinters(cairo_t* cr, ArtRandom& rnd, double x, double y, int n, Rgb c) {
         const double a = rnd.real(-M_PI, 0), l = rnd.real(4, 10);
         cairo_move_to(cr, x + rnd.real(-3, 3), y + rnd.real(-2, 2));
         cairo_line_to(cr, x + std::cos(a) * l, y + std::sin(a) * l);
-        setColor(cr, shade(c, rnd.real(0.8, 1.3)));
-        cairo_set_line_width(cr, rnd.real(1, 2));
-        cairo_stroke(cr);
+        stroke(cr, Pen{shade(c, rnd.real(0.8, 1.3)), rnd.real(1, 2)});
     }
 }
 
@@ -139,9 +137,7 @@ void announceTable(cairo_t* cr, int state, ArtRandom& rnd, bool mirrored) {
         cairo_move_to(cr, 125, 104);
         cairo_line_to(cr, 133, 110);
         cairo_line_to(cr, 128, 115);
-        setColor(cr, palette::coolLight, 0.8);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke(cr, Pen{palette::coolLight, 0.8, 0.8});
         debris(cr, rnd, 20, 150, 108, 118, 10, rgb(235, 235, 230));
         banner.size = 12;
         uprightText(cr, "KESTR", 52, 100, banner, mirrored);
@@ -170,9 +166,7 @@ void buckledLeg(cairo_t* cr, double x, double top, double bottom, double bow, Rg
     cairo_set_line_width(cr, w + 1.2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    setColor(cr, c);
-    cairo_set_line_width(cr, w);
-    cairo_stroke(cr);
+    stroke(cr, Pen{c, w});
 }
 
 // The top snapping in the middle under a body: both halves tipped into a V on their
@@ -204,9 +198,7 @@ void woodenTable(cairo_t* cr, int state, ArtRandom& rnd, bool) {
         cairo_line_to(cr, 140, 100);
         cairo_move_to(cr, 140, 86);
         cairo_line_to(cr, 30, 100);
-        setColor(cr, kDarkSteel);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke(cr, Pen{kDarkSteel, 1.5});
         tableTop(cr, rnd, 14, 156, 66, 13, 4, kWood);
         leg(cr, 22, 83, 119, kSteel, 3.5);
         leg(cr, 148, 83, 119, kSteel, 3.5);
@@ -231,9 +223,7 @@ void glassShard(cairo_t* cr, ArtRandom& rnd, double x, double y, double s, Rgb g
     quad(cr, x, y, x + s, y - s * 0.5, x + s * 1.2, y + s * 0.2, x + s * 0.3, y + s * 0.4);
     setColor(cr, glass, rnd.real(0.5, 0.9));
     cairo_fill_preserve(cr);
-    setColor(cr, Rgb{1, 1, 1}, 0.7);
-    cairo_set_line_width(cr, 0.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{Rgb{1, 1, 1}, 0.5, 0.7});
 }
 
 // The pane bursting under a body: the frame bowed in the middle, the pane's ends still
@@ -255,9 +245,7 @@ void glassTableBreaking(cairo_t* cr, ArtRandom& rnd, Rgb glass) {
     cairo_set_line_width(cr, 4);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    setColor(cr, kSteel);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{kSteel, 2.5});
     for (double x : {38.0, 132.0}) leg(cr, x, 79, 119, kSteel, 3);
 }
 
@@ -273,15 +261,11 @@ void glassTable(cairo_t* cr, int state, ArtRandom& rnd, bool) {
         cairo_rectangle(cr, 38, 66, 94, 12);
         setColor(cr, glass, 0.5);
         cairo_fill_preserve(cr);
-        setColor(cr, rgb(230, 250, 255), 0.9);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke(cr, Pen{rgb(230, 250, 255), 1, 0.9});
         for (int i = 0; i < 3; ++i) {
             cairo_move_to(cr, 50 + i * 25, 77);
             cairo_line_to(cr, 60 + i * 25, 67);
-            setColor(cr, Rgb{1, 1, 1}, 0.6);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
+            stroke(cr, Pen{Rgb{1, 1, 1}, 1.5, 0.6});
         }
     } else {
         // frame left, glass all over the floor
@@ -310,9 +294,7 @@ void ribs(cairo_t* cr, double x0, double x1, double y0, double y1, Rgb c) {
         cairo_move_to(cr, x, y0 + 3);
         cairo_line_to(cr, x, y1 - 2);
     }
-    setColor(cr, shade(c, 0.6), 0.6);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(c, 0.6), 1, 0.6});
 }
 
 void trashCan(cairo_t* cr, int state, ArtRandom& rnd, bool) {
@@ -333,9 +315,7 @@ void trashCan(cairo_t* cr, int state, ArtRandom& rnd, bool) {
         cairo_scale(cr, 8, 3);
         cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
         cairo_restore(cr);
-        setColor(cr, shade(metal, 0.5));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke(cr, Pen{shade(metal, 0.5), 1.5});
     } else {
         floorShadow(cr, kMidX, 114, 42, 6);
         // knocked over, open end towards +x, rubbish spilling out
@@ -373,9 +353,7 @@ void diamondPlate(cairo_t* cr, double x, double y, double w, double h) {
             cairo_move_to(cr, px, py);
             cairo_line_to(cr, px + 3, py - 1.5);
         }
-    setColor(cr, Rgb{1, 1, 1}, 0.35);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{Rgb{1, 1, 1}, 1, 0.35});
     cairo_restore(cr);
 }
 
@@ -430,9 +408,7 @@ void barbedWire(cairo_t* cr, ArtRandom& rnd, double x0, double x1, double y, dou
         cairo_line_to(cr, x + 2, by + 2);
         cairo_move_to(cr, x + 2, by - 2);
         cairo_line_to(cr, x - 2, by + 2);
-        setColor(cr, rgb(220, 224, 230));
-        cairo_set_line_width(cr, 0.9);
-        cairo_stroke(cr);
+        stroke(cr, Pen{rgb(220, 224, 230), 0.9});
     }
 }
 
@@ -537,9 +513,7 @@ void barrel(cairo_t* cr, int state, ArtRandom& rnd, bool) {
             cairo_move_to(cr, x, 68);
             cairo_curve_to(cr, x - 2, 85, x - 2, 100, x, 116);
         }
-        setColor(cr, shade(oak, 0.55), 0.7);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke(cr, Pen{shade(oak, 0.55), 0.8, 0.7});
         for (double y : {73.0, 91.0, 110.0}) {   // hoops
             const double bulge = 4 - std::abs(y - 91) * 0.1;
             cairo_rectangle(cr, 63 - bulge + 4, y - 2, 44 + 2 * bulge - 8, 4);
@@ -560,9 +534,7 @@ void barrel(cairo_t* cr, int state, ArtRandom& rnd, bool) {
         }
         for (int i = 0; i < 2; ++i) {
             ellipsePath(cr, 70 + i * 34, 112, 20, 5);
-            setColor(cr, rgb(60, 60, 64));
-            cairo_set_line_width(cr, 2.5);
-            cairo_stroke(cr);
+            stroke(cr, Pen{rgb(60, 60, 64), 2.5});
         }
     }
 }
@@ -592,9 +564,7 @@ void cartBasket(cairo_t* cr, Rgb wire) {
         cairo_move_to(cr, 30, y);
         cairo_line_to(cr, 140, y);
     }
-    setColor(cr, wire, 0.85);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke(cr, Pen{wire, 0.8, 0.85});
     cairo_restore(cr);
 }
 
@@ -610,16 +580,12 @@ void cartBody(cairo_t* cr) {
     cairo_line_to(cr, 50, 113);
     cairo_line_to(cr, 116, 113);
     cairo_line_to(cr, 124, 94);
-    setColor(cr, shade(wire, 0.6));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(wire, 0.6), 2.5});
     cartBasket(cr, wire);
     // handle, on the side it is pushed from
     cairo_move_to(cr, 40, 57);
     cairo_line_to(cr, 30, 50);
-    setColor(cr, shade(wire, 0.6));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(wire, 0.6), 2.5});
     roundedRect(cr, 24, 46, 12, 6, 3);
     solid(cr, red, 0.8);
     // wheels in front

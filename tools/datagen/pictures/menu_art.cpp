@@ -36,9 +36,7 @@ void ropesAcross(cairo_t* cr, double w, double y, double alpha) {
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, 0, y + i * 26);
         cairo_curve_to(cr, w * 0.3, y + i * 26 + 8, w * 0.7, y + i * 26 + 8, w, y + i * 26);
-        setColor(cr, i == 1 ? palette::silver : palette::crimson, alpha);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
+        stroke(cr, Pen{i == 1 ? palette::silver : palette::crimson, 5, alpha});
     }
 }
 
@@ -153,9 +151,7 @@ void drawProfileCard(cairo_t* cr) {
     setColor(cr, palette::gold);
     cairo_fill(cr);
     roundedRect(cr, 2, 2, 294, 142, 9);
-    setColor(cr, palette::gold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::gold, 2});
 }
 
 // ---- the World champion's mark: 40 x 40 at (356, 136) --------------------------------------
@@ -170,19 +166,13 @@ void drawChampMark(cairo_t* cr) {
     }
     cairo_arc(cr, 20, 17, 15, 0, 2 * M_PI);
     fillPathLinear(cr, {0, 2}, {0, 32}, {{0, palette::goldLight}, {0.5, palette::gold}, {1, palette::goldDark}}, true);
-    setColor(cr, rgb(90, 60, 10));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(90, 60, 10), 1.2});
     cairo_arc(cr, 20, 17, 11.5, 0, 2 * M_PI);
-    setColor(cr, rgb(120, 80, 14), 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(120, 80, 14), 1, 0.8});
     star(cr, 20, 17.5, 9, 4);
     setColor(cr, rgb(255, 248, 220));
     cairo_fill_preserve(cr);
-    setColor(cr, rgb(120, 80, 14));
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(120, 80, 14), 0.8});
 }
 
 // ---- versus screen -------------------------------------------------------------------------
@@ -252,9 +242,7 @@ void drawMystery(cairo_t* cr) {
     t.outline = palette::ink;
     drawText(cr, "?", 50, 44, t);
     roundedRect(cr, 2, 2, 96, 96, 6);
-    setColor(cr, palette::gold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::gold, 2});
 }
 
 // ---- the loading plate: 420 x 60 at (wide(400), 536); "Loading" lands on its row 14,
@@ -270,9 +258,7 @@ void drawLoadingPlate(cairo_t* cr) {
         for (int i = 0; i < 3; ++i) {
             cairo_move_to(cr, w / 2 + side * 112, 16 + i * 14);
             cairo_line_to(cr, w / 2 + side * 190, 16 + i * 14);
-            setColor(cr, i == 1 ? palette::silver : palette::crimson, 0.6);
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
+            stroke(cr, Pen{i == 1 ? palette::silver : palette::crimson, 3, 0.6});
         }
 }
 

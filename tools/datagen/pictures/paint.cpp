@@ -75,6 +75,12 @@ void polygon(cairo_t* cr, const double* xy, int n) {
     cairo_close_path(cr);
 }
 
+void stroke(cairo_t* cr, const Pen& pen) {
+    setColor(cr, pen.colour, pen.alpha);
+    cairo_set_line_width(cr, pen.width);
+    cairo_stroke(cr);
+}
+
 void strokeTwice(cairo_t* cr, const Pen& under, const Pen& over) {
     for (const Pen* pen : {&under, &over}) {
         setColor(cr, pen->colour, pen->alpha);
@@ -181,13 +187,9 @@ void metalPlate(cairo_t* cr, double x, double y, double w, double h, double radi
     roundedRect(cr, x, y, w, h, radius);
     fillPathLinear(cr, {0, y}, {0, y + h},
                    {{0, shade(base, 1.45)}, {0.45, base}, {0.55, shade(base, 0.8)}, {1, shade(base, 1.15)}}, true);
-    setColor(cr, shade(base, 0.4));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(base, 0.4), 1.5});
     roundedRect(cr, x + 2, y + 2, w - 4, h - 4, std::max(0.0, radius - 2));
-    setColor(cr, Rgb{1, 1, 1}, 0.35);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{Rgb{1, 1, 1}, 1, 0.35});
 }
 
 void menuPanel(cairo_t* cr, double x, double y, double w, double h) {
@@ -211,13 +213,9 @@ void menuPanel(cairo_t* cr, double x, double y, double w, double h) {
     cairo_restore(cr);
     // gold rim, double line
     roundedRect(cr, x + 2.5, y + 2.5, w - 5, h - 5, 10);
-    setColor(cr, palette::gold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::gold, 2});
     roundedRect(cr, x + 6.5, y + 10.5, w - 13, h - 17, 7);
-    setColor(cr, palette::goldDark, 0.7);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::goldDark, 1, 0.7});
 }
 
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, double rotationDegrees) {

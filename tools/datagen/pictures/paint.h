@@ -30,6 +30,8 @@ struct Pen {
     double width;
     double alpha = 1.0;
 };
+// Strokes the current path with the pen (and leaves the pen's colour and width set).
+void stroke(cairo_t* cr, const Pen& pen);
 // Strokes the current path with `under` and then, over it, with `over`: a wire's dark
 // edge and its bright core, a limb's outline and its colour.
 void strokeTwice(cairo_t* cr, const Pen& under, const Pen& over);

@@ -25,9 +25,7 @@ void drawLogo(cairo_t* cr) {
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, 40, 122 + i * 9);
         cairo_curve_to(cr, 200, 100 + i * 9, 400, 100 + i * 9, 560, 122 + i * 9);
-        setColor(cr, i == 1 ? palette::silver : palette::crimson);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
+        stroke(cr, Pen{i == 1 ? palette::silver : palette::crimson, 5});
     }
     TextStyle t;
     t.face = Face::SansItalic;
@@ -44,9 +42,7 @@ void drawLogo(cairo_t* cr) {
     roundedRect(cr, cx - 150, 140, 300, 30, 4);
     setColor(cr, palette::crimson);
     cairo_fill_preserve(cr);
-    setColor(cr, palette::goldLight);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::goldLight, 2});
     TextStyle sub;
     sub.size = 19;
     sub.tracking = 9;
@@ -104,9 +100,7 @@ void farRing(cairo_t* cr, double cx) {
         cairo_line_to(cr, cx + 330, 500 - i * 20);
         cairo_move_to(cr, cx - 400, 590 - i * 20);
         cairo_line_to(cr, cx + 400, 590 - i * 20);
-        setColor(cr, i == 1 ? palette::silver : palette::crimson, 0.7);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        stroke(cr, Pen{i == 1 ? palette::silver : palette::crimson, 3, 0.7});
     }
 }
 
@@ -123,9 +117,7 @@ void menuPlate(cairo_t* cr, double cx) {
             cairo_fill(cr);
         }
     roundedRect(cr, cx - 150, 362, 300, 180, 14);
-    setColor(cr, palette::gold);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::gold, 2.5});
 }
 
 void drawTitleBackground(cairo_t* cr) {
@@ -242,9 +234,7 @@ void drawWinnerPanel(cairo_t* cr) {
     cairo_fill(cr);
     roundedRect(cr, bx, by, bw, bh, 8);
     fillPathVertical(cr, by, by + bh, rgb(255, 253, 244), rgb(226, 222, 206), 1.0, true);
-    setColor(cr, palette::gold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::gold, 2});
     // its tail, pointing up at the portrait over the plate's foot
     const double tail[6] = {cx - 12, by + 1, cx + 12, by + 1, cx, by - 14};
     polygon(cr, tail, 3);
@@ -347,9 +337,7 @@ void paperPhoto(cairo_t* cr, double phx, double phy, double phw, double phh) {
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, phx + 40, phy + 100 - i * 14);
         cairo_line_to(cr, phx + phw - 40, phy + 100 - i * 14);
-        setColor(cr, rgb(230, 226, 216));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke(cr, Pen{rgb(230, 226, 216), 2});
     }
     Look grey;
     grey.skin = rgb(170, 164, 154), grey.top = grey.skin, grey.trunks = rgb(40, 38, 36), grey.legs = grey.skin;
@@ -363,9 +351,7 @@ void paperPhoto(cairo_t* cr, double phx, double phy, double phw, double phh) {
     cairo_restore(cr);
     glow(cr, phx + phw / 2, phy + 60, 150, 80, Rgb{1, 1, 1}, 0.15);
     cairo_rectangle(cr, phx, phy, phw, phh);
-    setColor(cr, rgb(20, 18, 16));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(20, 18, 16), 1.5});
     drawText(cr, "The last one standing soaks up the cheers.", phx + phw / 2, phy + phh + 12,
              serif(Face::SerifItalic, 12, rgb(40, 36, 32)));
 }
@@ -420,9 +406,7 @@ void drawBubble(cairo_t* cr) {
     cairo_fill(cr);
     shape(0, 0);
     fillPathVertical(cr, 2, 36, Rgb{1, 1, 1}, rgb(228, 230, 236), 1.0, true);
-    setColor(cr, palette::ink);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::ink, 2});
 }
 
 // The host, 300 x 230 at (wide(340), 170). The round's title is written centred at
@@ -526,16 +510,12 @@ void drawTierPlate(cairo_t* cr) {
     roundedRect(cr, 1, 1, kPlateW - 2, 2 * kSocketRow - 2, kSocketRow - 1);
     setColor(cr, palette::night);
     cairo_fill_preserve(cr);
-    setColor(cr, palette::goldDark);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::goldDark, 1.5});
     for (int r = 0; r < 4; ++r) {
         cairo_arc(cr, kPlateMid - 75 + 50 * r, kSocketRow, kSocketRadius, 0, 2 * M_PI);
         setColor(cr, palette::ink);
         cairo_fill_preserve(cr);
-        setColor(cr, palette::gold);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke(cr, Pen{palette::gold, 1.5});
     }
 }
 
