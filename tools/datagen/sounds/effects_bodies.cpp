@@ -84,13 +84,7 @@ Samples fallSound(SynthRandom& rng) {
 }
 
 Samples impactSound(SynthRandom& rng) {
-    Samples s = silence(1.3);
-    Oscillator osc;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        const float pitch = 34.0f + 70.0f * decayAt(t, 0.06f);
-        s[i] = osc.sine(pitch) * std::min(1.0f, t / 0.003f) * decayAt(t, 0.32f);
-    }
+    Samples s = fallingSine(1.3, 34.0f, 70.0f, 0.06f, 0.003f, 0.32f);
     mixInto(s, fadingNoise(1.3, Biquad(Biquad::Lowpass, 220, 0.9f), 0.001f, 0.18f, rng), 0, 2.2f);
     mixInto(s, burst(0.4, 900, 0.5f, 0.001f, 0.05f, rng), 0, 0.8f);
     mixInto(s, midSlap(0.6, 360, 0.1f, rng), 0, 5.0f);

@@ -6,13 +6,8 @@ namespace sounds {
 namespace {
 
 Samples kickDrum(SynthRandom& rng) {
-    Samples s = silence(0.45);
-    Oscillator osc;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        const float pitch = 48.0f + 115.0f * decayAt(t, 0.032f);
-        s[i] = std::tanh(1.6f * osc.sine(pitch) * std::min(1.0f, t / 0.001f) * decayAt(t, 0.22f));
-    }
+    Samples s = fallingSine(0.45, 48.0f, 115.0f, 0.032f, 0.001f, 0.22f, 1.6f);
+    for (float& v : s) v = std::tanh(v);
     mixInto(s, burst(0.02, 3500, 0.7f, 0.0002f, 0.002f, rng), 0, 0.5f);
     return s;
 }

@@ -112,6 +112,17 @@ Samples ring(const std::vector<Mode>& modes, double seconds, SynthRandom& rng) {
     return out;
 }
 
+Samples fallingSine(double seconds, float floorHz, float dropHz, float dropTau, float attack, float tau, float gain) {
+    Samples s = silence(seconds);
+    Oscillator osc;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float pitch = floorHz + dropHz * decayAt(t, dropTau);
+        s[i] = gain * osc.sine(pitch) * std::min(1.0f, t / attack) * decayAt(t, tau);
+    }
+    return s;
+}
+
 Samples fadingNoise(double seconds, Biquad shape, float attack, float tau, SynthRandom& rng) {
     Samples s = filteredNoise(samplesFor(seconds), shape, rng);
     for (size_t i = 0; i < s.size(); ++i) {

@@ -74,6 +74,11 @@ void filter(Samples& s, Biquad f, bool looped);
 Samples filteredNoise(long count, Biquad shape, SynthRandom& rng, bool looped = false);
 // A sum of decaying partials, each starting at a random phase.
 Samples ring(const std::vector<Mode>& modes, double seconds, SynthRandom& rng);
+// A sine at `gain` whose pitch falls from floorHz + dropHz to floorHz (by 1/e every
+// `dropTau` seconds), rising over `attack` and falling by 1/e every `tau`: a drum's or a
+// heavy body's boom.
+Samples fallingSine(double seconds, float floorHz, float dropHz, float dropTau, float attack, float tau,
+                    float gain = 1.0f);
 // Noise through a filter, shaped by a rise over `attack` and an exponential fall.
 Samples fadingNoise(double seconds, Biquad shape, float attack, float tau, SynthRandom& rng);
 // Fading noise through a filter whose corner glides from `fromHz` down to `toHz`
