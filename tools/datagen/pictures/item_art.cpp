@@ -24,7 +24,8 @@ void quad(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, do
 void splinters(cairo_t* cr, ArtRandom& rnd, double x, double y, int n, Rgb c) {
     for (int i = 0; i < n; ++i) {
         const double a = rnd.real(-M_PI, 0), l = rnd.real(4, 10);
-        cairo_move_to(cr, x + rnd.real(-3, 3), y + rnd.real(-2, 2));
+        const double dy = rnd.real(-2, 2), dx = rnd.real(-3, 3);
+        cairo_move_to(cr, x + dx, y + dy);
         cairo_line_to(cr, x + std::cos(a) * l, y + std::sin(a) * l);
         stroke(cr, Pen{shade(c, rnd.real(0.8, 1.3)), rnd.real(1, 2)});
     }
@@ -272,7 +273,8 @@ void glassTable(cairo_t* cr, int state, ArtRandom& rnd, bool) {
         for (int i = 0; i < 5; ++i) {
             const double x = 42 + i * 20;
             cairo_move_to(cr, x, 78);
-            cairo_line_to(cr, x + rnd.real(3, 8), 78 + rnd.real(3, 8));
+            const double dy = rnd.real(3, 8), dx = rnd.real(3, 8);
+            cairo_line_to(cr, x + dx, 78 + dy);
             cairo_line_to(cr, x + rnd.real(8, 14), 78);
             setColor(cr, glass, 0.6);
             cairo_fill(cr);

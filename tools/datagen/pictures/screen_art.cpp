@@ -281,7 +281,8 @@ void paperDesk(cairo_t* cr, double w, double h, ArtRandom& rnd) {
     cairo_set_line_width(cr, 1);
     for (double y = 0; y < h; y += rnd.real(5, 11)) {
         cairo_move_to(cr, 0, y);
-        cairo_curve_to(cr, w * 0.3, y + rnd.real(-4, 4), w * 0.6, y + rnd.real(-4, 4), w, y + rnd.real(-3, 3));
+        const double end = rnd.real(-3, 3), second = rnd.real(-4, 4), first = rnd.real(-4, 4);
+        cairo_curve_to(cr, w * 0.3, y + first, w * 0.6, y + second, w, y + end);
         setColor(cr, rgb(20, 10, 5), 0.35);
         cairo_stroke(cr);
     }

@@ -96,7 +96,8 @@ void addVoices(Samples& dst, const VoiceGroup& g, bool wrap, SynthRandom& rng) {
         v.release = static_cast<float>(v.seconds) * 0.35f;
         v.vibrato = rng.range(0.0f, 0.4f);
         const long at = samplesFor(rng.range(g.startFrom, g.startTo));
-        mixInto(dst, voice(v, rng), at, g.level * rng.range(0.4f, 1.0f), wrap);
+        const float gain = g.level * rng.range(0.4f, 1.0f);
+        mixInto(dst, voice(v, rng), at, gain, wrap);
     }
 }
 
@@ -108,7 +109,8 @@ void addApplause(Samples& dst, float clapsPerSecond, bool loops, SynthRandom& rn
         // Applause thins out as it goes on, unless it is part of a loop.
         const float thin = loops ? 1.0f : decayAt(t, static_cast<float>(seconds) * 0.6f);
         if (!rng.chance(thin)) continue;
-        const Samples clap = burst(0.04, rng.range(900, 2600), rng.range(0.8f, 2.0f), 0.0004f, rng.range(0.006f, 0.014f), rng);
+        const float tau = rng.range(0.006f, 0.014f), q = rng.range(0.8f, 2.0f), hz = rng.range(900, 2600);
+        const Samples clap = burst(0.04, hz, q, 0.0004f, tau, rng);
         mixInto(dst, clap, samplesFor(t), rng.range(0.1f, 0.35f), loops);
     }
 }

@@ -111,9 +111,11 @@ Samples explodeSound(SynthRandom& rng) {
     mixInto(s, midSlap(1.2, 320, 0.25f, rng), 0, 5.0f);
     // Debris falling back, thinning out.
     for (int k = 0; k < 70; ++k) {
-        const float t = 0.15f + 2.2f * rng.uniform() * rng.uniform();
-        mixInto(s, burst(0.06, rng.range(600, 4000), 1.5f, 0.0005f, rng.range(0.004f, 0.015f), rng), samplesFor(t),
-                rng.range(0.05f, 0.3f) * decayAt(t, 1.0f));
+        const float u = rng.uniform(), v = rng.uniform();
+        const float t = 0.15f + 2.2f * u * v;
+        const float gain = rng.range(0.05f, 0.3f) * decayAt(t, 1.0f);
+        const float tau = rng.range(0.004f, 0.015f), hz = rng.range(600, 4000);
+        mixInto(s, burst(0.06, hz, 1.5f, 0.0005f, tau, rng), samplesFor(t), gain);
     }
     softClip(s, 2.0f);
     fadeOut(s, 0.6);

@@ -45,9 +45,11 @@ Samples woodSound(SynthRandom& rng) {
     mixInto(s, fadingNoise(0.5, Biquad(Biquad::Lowpass, 260, 0.8f), 0.001f, 0.09f, rng), samplesFor(0.01), 2.5f);
     // Boards and splinters knocking together as the pieces settle.
     for (int k = 0; k < 22; ++k) {
-        const float t = 0.01f + 0.75f * rng.uniform() * rng.uniform();
+        const float u = rng.uniform(), v = rng.uniform();
+        const float t = 0.01f + 0.75f * u * v;
         const float hz = rng.range(170, 900);
-        mixInto(s, woodKnock(hz, rng.range(0.02f, 0.06f), rng), samplesFor(t), rng.range(0.25f, 0.7f) * decayAt(t, 0.4f));
+        const float gain = rng.range(0.25f, 0.7f) * decayAt(t, 0.4f);
+        mixInto(s, woodKnock(hz, rng.range(0.02f, 0.06f), rng), samplesFor(t), gain);
     }
     mixInto(s, fadingNoise(1.4, Biquad(Biquad::Bandpass, 2200, 0.8f), 0.001f, 0.22f, rng), 0, 0.3f);
     finish(s, 0.2, 0.9f);
@@ -60,10 +62,12 @@ Samples glassSound(SynthRandom& rng) {
     mixInto(s, burst(0.2, 1200, 0.7f, 0.0005f, 0.02f, rng), 0, 0.9f);
     // Shards: many tiny bright rings, thickest at the break and thinning out.
     for (int k = 0; k < 110; ++k) {
-        const float t = 1.3f * rng.uniform() * rng.uniform();
+        const float u = rng.uniform(), v = rng.uniform();
+        const float t = 1.3f * u * v;
         const float hz = rng.range(2500, 8500);
         const std::vector<Mode> shard = {{hz, 1.0f, rng.range(0.015f, 0.07f)}, {hz * rng.range(1.4f, 1.9f), 0.5f, 0.02f}};
-        mixInto(s, ring(shard, 0.25, rng), samplesFor(t), rng.range(0.05f, 0.25f) * decayAt(t, 0.5f));
+        const float gain = rng.range(0.05f, 0.25f) * decayAt(t, 0.5f);
+        mixInto(s, ring(shard, 0.25, rng), samplesFor(t), gain);
     }
     finish(s, 0.25, 0.85f);
     return s;
@@ -98,7 +102,8 @@ Samples cartSound(SynthRandom& rng) {
     for (int k = 0; k < 34; ++k) {
         const float t = rng.range(0.0f, 1.0f);
         const std::vector<Mode> wire = {{rng.range(1800, 4500), 1.0f, 0.02f}, {rng.range(900, 1500), 0.6f, 0.03f}};
-        mixInto(s, ring(wire, 0.12, rng), samplesFor(t), rng.range(0.08f, 0.25f));
+        const float gain = rng.range(0.08f, 0.25f);
+        mixInto(s, ring(wire, 0.12, rng), samplesFor(t), gain);
     }
     mixInto(s, metalHit(0.8, 1.4f, 0.4f, rng), samplesFor(0.02), 0.6f);
     finish(s, 0.15, 0.85f);
@@ -110,7 +115,8 @@ Samples tacksSound(SynthRandom& rng) {
     mixInto(s, burst(0.2, 700, 0.7f, 0.001f, 0.03f, rng), 0, 0.6f);
     // A box of pins spilling: a shower of tiny ticks.
     for (int k = 0; k < 90; ++k) {
-        const float t = 0.01f + 0.85f * rng.uniform() * rng.uniform();
+        const float u = rng.uniform(), v = rng.uniform();
+        const float t = 0.01f + 0.85f * u * v;
         const std::vector<Mode> pin = {{rng.range(5500, 9500), 1.0f, rng.range(0.004f, 0.012f)}};
         Samples tick = ring(pin, 0.05, rng);
         mixInto(tick, burst(0.02, 6500, 1.0f, 0.0002f, 0.0015f, rng), 0, 1.0f);
@@ -175,7 +181,8 @@ Samples fireLoop(SynthRandom& rng) {
     }
     for (int k = 0; k < 170; ++k) {
         const float loud = rng.chance(0.1f) ? rng.range(0.6f, 1.0f) : rng.range(0.1f, 0.4f);
-        const Samples pop = burst(0.04, rng.range(700, 5000), rng.range(0.8f, 3.0f), 0.0003f, rng.range(0.002f, 0.008f), rng);
+        const float tau = rng.range(0.002f, 0.008f), q = rng.range(0.8f, 3.0f), hz = rng.range(700, 5000);
+        const Samples pop = burst(0.04, hz, q, 0.0003f, tau, rng);
         mixInto(s, pop, rng.below(static_cast<int>(n)), loud * 1.3f, true);
     }
     startAtQuietest(s);
@@ -199,7 +206,8 @@ Samples burnSound(SynthRandom& rng) {
     }
     for (int k = 0; k < 14; ++k) {
         const float t = rng.range(0.2f, 1.2f);
-        mixInto(s, burst(0.03, rng.range(900, 4000), 1.5f, 0.0003f, 0.004f, rng), samplesFor(t), rng.range(0.1f, 0.3f));
+        const float gain = rng.range(0.1f, 0.3f), hz = rng.range(900, 4000);
+        mixInto(s, burst(0.03, hz, 1.5f, 0.0003f, 0.004f, rng), samplesFor(t), gain);
     }
     finish(s, 0.15, 0.85f);
     return s;

@@ -122,7 +122,11 @@ void strikeDrums(Mixer& mix, const DrumKit& kit, const Parts& parts, int st, lon
     case 'c': mix.place(mix.drums, kit.clap, at, 0.5f, -0.05f); break;
     }
     switch (parts.hat.at(st)) {
-    case 'x': mix.place(mix.drums, kit.closedHat[rng.below(3)], at, 0.16f + 0.04f * rng.uniform(), 0.3f); break;
+    case 'x': {
+        const float gain = 0.16f + 0.04f * rng.uniform();
+        mix.place(mix.drums, kit.closedHat[rng.below(3)], at, gain, 0.3f);
+        break;
+    }
     case 'o': mix.place(mix.drums, kit.openHat, at, 0.18f, 0.3f); break;
     }
     switch (parts.cymbal.at(st)) {
