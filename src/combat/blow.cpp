@@ -59,7 +59,7 @@ void hurt(const Effect& e, const Blow& b) {
 }
 
 int downTime(const Ticks& t, int slot, int attacker) {
-    if (t.drawnTo > t.drawnFrom) return TruncRnd(t.drawnFrom, t.drawnTo);
+    if (t.drawn) return TruncRnd(t.drawnFrom, t.drawnTo);
     return (t.base - pHealth[slot]) * t.scale + t.extra + (t.strength ? attStr[attacker] : 0);
 }
 

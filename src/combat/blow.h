@@ -98,7 +98,8 @@ constexpr Amount operator+(Amount a, Amount b) {
 struct Ticks {
     int base = kFullHealth, scale = 0, extra = 0;
     bool strength = false;
-    float drawnFrom = 0, drawnTo = 0;   // drawn when drawnTo > drawnFrom
+    bool drawn = false;   // drawn whole from drawnFrom up to drawnTo instead
+    float drawnFrom = 0, drawnTo = 0;
 };
 // The health he has lost from full, times scale.
 constexpr Ticks Lost(int scale = 1) { return {.scale = scale}; }
@@ -106,7 +107,7 @@ constexpr Ticks Lost(int scale = 1) { return {.scale = scale}; }
 constexpr Ticks LostFrom(int base, int scale) { return {.base = base, .scale = scale}; }
 constexpr Ticks Fixed(int ticks) { return {.extra = ticks}; }
 constexpr Ticks Strength() { return {.strength = true}; }
-constexpr Ticks Drawn(float from, float to) { return {.drawnFrom = from, .drawnTo = to}; }
+constexpr Ticks Drawn(float from, float to) { return {.drawn = true, .drawnFrom = from, .drawnTo = to}; }
 constexpr Ticks operator+(Ticks t, int extra) {
     t.extra += extra;
     return t;
