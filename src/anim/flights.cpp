@@ -6,13 +6,10 @@
 #include "anim/held_weapon.h"
 #include "anim/strike_hit_test.h"
 #include "anim/strike_kit.h"
-#include "combat/crowd_reactions.h"
+#include "combat/blow.h"
 #include "combat/drop.h"
 #include "combat/harm.h"
-#include "combat/injuries.h"
 #include "combat/landing_impacts.h"
-#include "combat/pain_cries.h"
-#include "combat/referee_calls.h"
 #include "combat/ring_zones.h"
 #include "platform/audio.h"
 #include "platform/random.h"
@@ -30,6 +27,8 @@
 #include "state/weapons.h"
 
 namespace {
+
+using namespace blow;
 
 // The stages of a flight, by tick: still on the post, rising, back to the height he
 // left from, then falling until the end line.
@@ -66,117 +65,137 @@ int poseFrame(int cyc, const Pose& p) {
 
 // ---- hits --------------------------------------------------------------------------------
 
-constexpr int kFlyingPush = 16;
+constexpr float kFlyingPush = 16.0f;
 constexpr int kStyleSpurts = 13, kStyleSpurtsLast = 14;   // flying styles that draw blood
 constexpr float kChairReach = 60.0f;
 constexpr int kChairDamage = 10;
 constexpr int kWeaponDiveCut = 10, kChairDiveCut = 5;
 constexpr float kSplashReach = 50.0f, kSplashDepth = 20.0f;
 constexpr int kSplashDamage = 10;
+constexpr int kThud = 3;   // the sHit of a weapon that crushes nothing
 
-// A standing man met by a flight: he sells, knocked the way the flyer flies, with no
-// stun points left, and the flyer now comes down on his line.
-void meetStanding(int cyc, int v) {
-    pGround[cyc] = pZ[v];
-    StartSell(v, kAnimSellA);
-    PushVictim(cyc, v, kFlyingPush);
-    StunOut(v);
-}
+// What the site knows: the flying style draws blood; the weapon in hand crushes.
+constexpr unsigned kDrawsBlood = 1u << 0, kCrushable = 1u << 1;
 
-void heat(int cyc, int v) {
-    pHeat[cyc] += 3;
-    pHeat[v] -= 1;
-}
+// A standing man met by a flight sells, knocked the way the flyer flies, with no stun
+// points left, and comes down on what lies under him; he stays down three times the
+// health he has lost. The weight is the style's or the weapon's damage, the sound its.
+constexpr Effect kFlyingBlow[] = {
+    CryHalfTheTime(2),
+    Sound(Noise::Own),
+    Sell(kAnimSellA),
+    Push(kFlyingPush),
+    StunOut(),
+    Hurt(Weight()),
+    Land(),
+    Spurt().If(kDrawsBlood),
+    Heat(3, 1),
+    DeadFrame(kLyingFaceDownFrame),
+    SetDownTime(Lost(3)),
+    Crowd(Who::Attacker),
+};
 
-int standingDownTime(int v) { return HealthLost(v) * 3; }
+constexpr Effect kWeaponDiveBlow[] = {
+    Cry(2),
+    Sound(Noise::Own),
+    Sell(kAnimSellA),
+    Push(kFlyingPush),
+    StunOut(),
+    Hurt(Weight()),
+    Land(),
+    Spurt(),
+    Spurt(),
+    DeadFrame(kLyingFaceDownFrame),
+    Cut(kWeaponDiveCut),
+    Heat(3, 1),
+    DQ(),
+    SetDownTime(Lost(3)),
+    Crowd(Who::Attacker),
+};
+
+constexpr Effect kChairDiveBlow[] = {
+    Cry(3),
+    Sound(Noise::Chair),
+    Sell(kAnimSellA),
+    Push(kFlyingPush),
+    StunOut(),
+    Hurt(Points(kChairDamage)),
+    Land(),
+    Cut(kChairDiveCut),
+    Spurt(),
+    Spurt(),
+    DeadFrame(kLyingFaceDownFrame),
+    DQ(),
+    SetDownTime(Lost(3)),
+    Pop(Who::Attacker, kRolledAnswer, Loudness::Popularity),
+};
+
+// A good splash gives the diver his breath back, more for an agile one.
+constexpr Effect kSplashBlow[] = {
+    CryRolled(2, 4),
+    Sound(Noise::Impact),
+    Breath(),
+    Sell(kAnimHurtOnGround),
+    Hurt(Points(kSplashDamage)),
+    Land(),
+    Heat(3, 1),
+    AddDownTime(Lost(2)),
+    Crowd(Who::Attacker),
+    DeadFrame(kLyingFaceUpFrame),
+};
+
+constexpr Effect kWeaponSplashBlow[] = {
+    Cry(3),
+    Sound(Noise::Own).If(kCrushable),
+    Sound(Noise::Hit, kThud).Unless(kCrushable),
+    Breath(),
+    Sell(kAnimHurtOnGround),
+    Hurt(DoubleWeight()),
+    Land(),
+    Injure(),
+    Heat(3, 1),
+    DeadFrame(kLyingFaceUpFrame),
+    DQ(),
+    Crowd(Who::Attacker),
+    AddDownTime(Lost(3)),
+};
+
+// The flyer comes down on the line of the man he meets.
+void meet(int cyc, int v) { pGround[cyc] = pZ[v]; }
 
 void flyingHit(int cyc, int v) {
     if (pCarrying[cyc] > 0) Drop(cyc);
+    meet(cyc, v);
     const int style = pFlyStyle[cyc];
-    PainCryHalfTheTime(v, 2);
-    plat::playSound(Lookup(BigSound, style));
-    meetStanding(cyc, v);
-    Hurt(v, Lookup(BigDamage, style), cyc, pAnim[cyc]);
-    Smash(v);
-    if (style >= kStyleSpurts && style <= kStyleSpurtsLast) BleedSpurt(v);
-    heat(cyc, v);
-    pDeadFrame[v] = kLyingFaceDownFrame;
-    pDT[v] = standingDownTime(v);
-    CrowdReaction(cyc);
+    const bool bleeds = style >= kStyleSpurts && style <= kStyleSpurtsLast;
+    DealBlow(kFlyingBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc], .weight = Lookup(BigDamage, style),
+                           .sound = Lookup(BigSound, style), .marks = bleeds ? kDrawsBlood : 0u});
 }
 
 void weaponDiveHit(int cyc, int v) {
+    meet(cyc, v);
     const int kind = HeldKind(cyc);
-    PainCry(v, 2);
-    plat::playSound(Lookup(weapSound, kind));
-    meetStanding(cyc, v);
-    Hurt(v, Lookup(weapDamage, kind), cyc, pAnim[cyc]);
-    Smash(v);
-    BleedSpurt(v);
-    BleedSpurt(v);
-    pDeadFrame[v] = kLyingFaceDownFrame;
-    Blade(v, kWeaponDiveCut);
-    heat(cyc, v);
-    DQ(cyc, v);
-    pDT[v] = standingDownTime(v);
-    CrowdReaction(cyc);
+    DealBlow(kWeaponDiveBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc], .weight = Lookup(weapDamage, kind),
+                               .sound = Lookup(weapSound, kind)});
 }
 
 void chairDiveHit(int cyc, int v) {
-    PainCry(v, 3);
-    plat::playSound(sChair);
-    meetStanding(cyc, v);
-    Hurt(v, kChairDamage, cyc, pAnim[cyc]);
-    Smash(v);
-    Blade(v, kChairDiveCut);
-    BleedSpurt(v);
-    BleedSpurt(v);
-    pDeadFrame[v] = kLyingFaceDownFrame;
-    DQ(cyc, v);
-    pDT[v] = standingDownTime(v);
-    Pop(cyc, TruncRnd(2.0f, 5.0f), static_cast<float>(attPop[cyc]) / 100.0f);
-}
-
-// A good splash gives the diver his breath back, more for an agile one.
-void splashBreath(int cyc) {
-    const float most = static_cast<float>(2 * (attAgl[cyc] / 20));
-    GainStunReal(cyc, Rnd(1.0f, most));
-}
-
-void meetLying(int cyc, int v) {
-    pGround[cyc] = pZ[v];
+    meet(cyc, v);
+    DealBlow(kChairDiveBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc]});
 }
 
 void splashHit(int cyc, int v) {
     if (pCarrying[cyc] > 0) Drop(cyc);
-    meetLying(cyc, v);
-    PainCry(v, TruncRnd(2.0f, 4.0f));
-    plat::playSound(sImpact);
-    splashBreath(cyc);
-    StartSell(v, kAnimHurtOnGround);
-    Hurt(v, kSplashDamage, cyc, pAnim[cyc]);
-    Smash(v);
-    heat(cyc, v);
-    pDT[v] += HealthLost(v) * 2;
-    CrowdReaction(cyc);
-    pDeadFrame[v] = kLyingFaceUpFrame;
+    meet(cyc, v);
+    DealBlow(kSplashBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc]});
 }
 
 void weaponSplashHit(int cyc, int v) {
+    meet(cyc, v);
     const int kind = HeldKind(cyc);
-    meetLying(cyc, v);
-    PainCry(v, 3);
-    plat::playSound(Lookup(weapCrushable, kind) == 1 ? Lookup(weapSound, kind) : sHit[3]);
-    splashBreath(cyc);
-    StartSell(v, kAnimHurtOnGround);
-    Hurt(v, 2 * Lookup(weapDamage, kind), cyc, pAnim[cyc]);
-    Smash(v);
-    Injure(v);
-    heat(cyc, v);
-    pDeadFrame[v] = kLyingFaceUpFrame;
-    DQ(cyc, v);
-    CrowdReaction(cyc);
-    pDT[v] += HealthLost(v) * 3;
+    DealBlow(kWeaponSplashBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc], .weight = Lookup(weapDamage, kind),
+                                 .sound = Lookup(weapSound, kind),
+                                 .marks = Lookup(weapCrushable, kind) == 1 ? kCrushable : 0u});
 }
 
 // Every standing man the falling flyer passes, in reach in front of him, is hit once:

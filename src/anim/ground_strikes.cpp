@@ -4,15 +4,10 @@
 #include "anim/strike_hit_test.h"
 #include "anim/strike_kit.h"
 #include "anim/strikes.h"
-#include "combat/crowd_reactions.h"
+#include "combat/blow.h"
 #include "combat/drop.h"
-#include "combat/harm.h"
-#include "combat/injuries.h"
 #include "combat/landing_impacts.h"
-#include "combat/pain_cries.h"
-#include "combat/referee_calls.h"
 #include "platform/audio.h"
-#include "platform/random.h"
 #include "state/frame_numbers.h"
 #include "state/lookup.h"
 #include "state/sound_catalogue.h"
@@ -21,76 +16,92 @@
 
 namespace {
 
+using namespace blow;
+
 constexpr int kSwingCut = 40;
-constexpr int kStompHurt = 1;
+constexpr int kStompHurt = 1, kCrushHurt = 2;
 constexpr float kSwingPush = 16.0f;
+constexpr int kThud = 3;   // the sHit of a blow that crushes nothing
+// A blow at a lying man takes a tick off his time down.
+constexpr int kShortened = -1;
+constexpr float kSwingDazeLeast = 100.0f, kSwingDazeMost = 400.0f;
+constexpr int kSwingDazeOdds = 5;
+constexpr int kBlowDownGoreLeast = 50, kBlowDownGoreMost = 200;
 // After a blow that lands on a lying man, the striker stands just in front of him.
 constexpr float kInFrontOfVictim = 2.0f;
 
+// What the site knows of the weapon in hand: it crushes (its own sound, blood and the
+// crowd), it is the chair (he comes down on what lies under him).
+constexpr unsigned kCrushable = 1u << 0, kTheChair = 1u << 1;
+
 // Hurt while down: back to lying when it is over.
-void hurtDown(int v) { StartSell(v, kAnimHurtOnGround); }
+constexpr Effect kStompBlow[] = {
+    Sound(Noise::Hit, kThud),
+    CryHalfTheTime(1),
+    Sell(kAnimHurtOnGround),
+    Hurt(Points(kStompHurt)),
+    Heat(1, 1),
+    DeadFrame(kLyingFaceUpFrame),
+    AddDownTime(Fixed(kShortened)),
+};
 
-void stompHit(int cyc, int v) {
-    plat::playSound(sHit[3]);
-    PainCryHalfTheTime(v, 1);
-    hurtDown(v);
-    Hurt(v, kStompHurt, cyc, pAnim[cyc]);
-    pHeat[cyc] += 1;
-    pHeat[v] -= 1;
-    pDeadFrame[v] = kLyingFaceUpFrame;
-    pDT[v] -= 1;
-}
+constexpr Effect kCrushBlow[] = {
+    CryHalfTheTime(2),
+    Sell(kAnimHurtOnGround),
+    Hurt(Points(kCrushHurt) + PowerRoll(0.0f)),
+    Heat(2, 1),
+    AddDownTime(Fixed(kShortened)),
+    DeadFrame(kLyingFaceUpFrame),
+};
 
-void crushHit(int cyc, int v) {
-    PainCryHalfTheTime(v, 2);
-    hurtDown(v);
-    HurtReal(v, 2.0f + Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
-    pHeat[cyc] += 2;
-    pHeat[v] -= 1;
-    pDT[v] -= 1;
-    pDeadFrame[v] = kLyingFaceUpFrame;
-}
+// The weight is the weapon's damage, the sound the weapon's.
+constexpr Effect kSwingBlow[] = {
+    CryHalfTheTime(2),
+    Sound(Noise::Own),
+    Sell(kAnimSellA),
+    Push(kSwingPush),
+    Stun(Weight() + PowerRoll(0.0f)),
+    Hurt(HalfWeight() + PowerRoll(0.0f)),
+    Spurt(),
+    Heat(1, 1),
+    Cut(kSwingCut),
+    SetDownTime(Lost(3)),
+    Crowd(Who::Attacker),
+    DeadFrame(kLyingFaceDownFrame),
+    DQ(),
+    Daze(kSwingDazeLeast, kSwingDazeMost, kSwingDazeOdds),
+};
+
+constexpr Effect kBlowDownBlow[] = {
+    CryHalfTheTime(2),
+    Sound(Noise::Own).If(kCrushable),
+    Sound(Noise::Hit, kThud).Unless(kCrushable),
+    Hurt(HalfWeight() + PowerRoll(0.0f)),
+    Sell(kAnimHurtOnGround),
+    DQ(),
+    GoreRolled(kBlowDownGoreLeast, kBlowDownGoreMost).If(kCrushable),
+    Crowd(Who::Attacker).If(kCrushable),
+    Land().If(kTheChair),
+    Heat(2, 1),
+    DeadFrame(kLyingFaceUpFrame),
+    AddDownTime(Fixed(kShortened)),
+};
+
+void stompHit(int cyc, int v) { DealBlow(kStompBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc]}); }
+
+void crushHit(int cyc, int v) { DealBlow(kCrushBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc]}); }
 
 void swingHit(int cyc, int v) {
     const int kind = HeldKind(cyc);
-    const int damage = Lookup(weapDamage, kind);
-    PainCryHalfTheTime(v, 2);
-    plat::playSound(Lookup(weapSound, kind));
-    StartSell(v, kAnimSellA);
-    PushVictim(cyc, v, kSwingPush);
-    StunReal(v, static_cast<float>(damage) + Rnd(0.0f, StrikePower(cyc)));
-    HurtReal(v, static_cast<float>(damage / 2) + Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
-    BleedSpurt(v);
-    pHeat[cyc] += 1;
-    pHeat[v] -= 1;
-    Blade(v, kSwingCut);
-    pDT[v] = (HealthLost(v)) * 3;
-    CrowdReaction(cyc);
-    pDeadFrame[v] = kLyingFaceDownFrame;
-    DQ(cyc, v);
-    if (OneIn(5)) {
-        pDazed[v] = 1;
-        pDazeTim[v] = TruncRnd(100.0f, 400.0f);
-    }
+    DealBlow(kSwingBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc], .weight = Lookup(weapDamage, kind),
+                          .sound = Lookup(weapSound, kind)});
 }
 
 void blowDownHit(int cyc, int v) {
     const int kind = HeldKind(cyc);
-    const bool crushable = Lookup(weapCrushable, kind) == 1;
-    PainCryHalfTheTime(v, 2);
-    plat::playSound(crushable ? Lookup(weapSound, kind) : sHit[3]);
-    HurtReal(v, static_cast<float>(Lookup(weapDamage, kind) / 2) + Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
-    hurtDown(v);
-    DQ(cyc, v);
-    if (crushable) {
-        BleedGore(v, TruncRnd(50.0f, 200.0f), static_cast<int>(pY[v]));
-        CrowdReaction(cyc);
-    }
-    if (kind == kWeaponChair) Smash(v);
-    pHeat[cyc] += 2;
-    pHeat[v] -= 1;
-    pDeadFrame[v] = kLyingFaceUpFrame;
-    pDT[v] -= 1;
+    const unsigned marks = (Lookup(weapCrushable, kind) == 1 ? kCrushable : 0u) | (kind == kWeaponChair ? kTheChair : 0u);
+    DealBlow(kBlowDownBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc], .weight = Lookup(weapDamage, kind),
+                             .sound = Lookup(weapSound, kind), .marks = marks});
 }
 
 constexpr StrikeTest kGroundTest{kGroundStrikeReach, StrikeForm::Ground, true};

@@ -4,12 +4,11 @@
 
 #include "anim/held_weapon.h"
 #include "anim/strike_kit.h"
+#include "combat/blow.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
 #include "combat/harm.h"
-#include "combat/injuries.h"
 #include "combat/item_knocks.h"
-#include "combat/pain_cries.h"
 #include "combat/props.h"
 #include "platform/audio.h"
 #include "platform/random.h"
@@ -30,7 +29,7 @@ constexpr int kFirstBelt = 4, kLastBelt = 6;
 constexpr int kIntact = 0, kBroken = 1, kBurning = 2;
 constexpr float kCarriedSpeed = 1.0f;
 constexpr int kBurnedStun = 5, kBurnedHealth = 5;
-constexpr float kBurnGoreLeast = 100.0f, kBurnGoreMost = 400.0f;
+constexpr int kBurnGoreLeast = 100, kBurnGoreMost = 400;
 constexpr int kFireCheer = 5;
 
 // The bending poses.
@@ -89,17 +88,17 @@ void liftItem(int cyc) {
 }
 
 // Lifting a burning item burns the hands: the wrestler reels back and lets it fall.
-void burnedByTheItem(int cyc) {
-    PainCry(cyc, 3);
-    Stun(cyc, kBurnedStun);
-    Hurt(cyc, kBurnedHealth, 0, kHarmBurn);
-    pAnimTim[cyc] = 0;
-    pAnim[cyc] = kAnimSellB;
-    pReady[cyc] = 0;
-    Drop(cyc);
-    BleedGore(cyc, TruncRnd(kBurnGoreLeast, kBurnGoreMost), static_cast<int>(pY[cyc]));
-    pHeat[cyc] -= 1;
-}
+constexpr blow::Effect kBurnedByTheItem[] = {
+    blow::Cry(3),
+    blow::Stun(blow::Points(kBurnedStun)),
+    blow::Hurt(blow::Points(kBurnedHealth)),
+    blow::Sell(kAnimSellB),
+    blow::LetGo(),
+    blow::GoreRolled(kBurnGoreLeast, kBurnGoreMost),
+    blow::Heat(0, 1),
+};
+
+void burnedByTheItem(int cyc) { DealBlow(kBurnedByTheItem, {.victim = cyc, .cause = kHarmBurn}); }
 
 void setItemAlight(int cyc, int k) {
     SetItemAlight(k);

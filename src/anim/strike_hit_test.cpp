@@ -33,19 +33,3 @@ void StrikeHitTest(int cyc, const StrikeTest& test, void (*hit)(int cyc, int v))
         hit(cyc, v);
     }
 }
-
-void StartSell(int v, int anim) {
-    pAnimTim[v] = 0;
-    pAnim[v] = anim;
-    pReady[v] = 0;
-}
-
-void PushVictim(int cyc, int v, float push) {
-    if (pDir[cyc] == 0) {
-        wX[v] += push;
-        pFallDir[v] = 0;
-    } else {
-        wX[v] -= push;
-        pFallDir[v] = 1;
-    }
-}

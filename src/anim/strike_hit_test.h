@@ -20,8 +20,3 @@ bool StrikeReaches(int cyc, int v, const StrikeTest& test);
 // Tests the slots in ascending order; each victim gets pHurting(cyc) = v and
 // pFoc(v) = cyc, then hit(cyc, v) before the next slot is tested.
 void StrikeHitTest(int cyc, const StrikeTest& test, void (*hit)(int cyc, int v));
-
-// v sells in the given animation, starting afresh.
-void StartSell(int v, int anim);
-// A standing strike knocks v the way the striker faces, by push units.
-void PushVictim(int cyc, int v, float push);

@@ -1,5 +1,5 @@
 // What the strikes share: stages of frames by tick, the end of a strike, the forward
-// travel, and the damage rolls.
+// travel.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +34,3 @@ inline void EndStrike(int cyc, int endTick) {
 }
 
 inline void TravelForward(int cyc, float perTick) { wX[cyc] += pDir[cyc] == 0 ? perTick : -perTick; }
-
-// The power behind the blows: S of the damage rolls.
-inline float StrikePower(int cyc) { return static_cast<float>(attStr[cyc] / 20); }

@@ -2,14 +2,10 @@
 
 #include "anim/strike_hit_test.h"
 #include "anim/strike_kit.h"
+#include "combat/blow.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
-#include "combat/harm.h"
-#include "combat/injuries.h"
-#include "combat/pain_cries.h"
-#include "combat/referee_calls.h"
 #include "platform/audio.h"
-#include "platform/random.h"
 #include "state/frame_numbers.h"
 #include "state/lookup.h"
 #include "state/slots.h"
@@ -18,75 +14,90 @@
 
 namespace {
 
+using namespace blow;
+
 constexpr int kStyleSpurts = 13, kStyleSpurtsLast = 14;   // big attacks that draw blood
 constexpr int kPunchCut = 200, kBigCut = 200, kSpurtCut = 20, kChairCut = 5;
 constexpr int kChairHurt = 5;
-void punchHit(int cyc, int v) {
-    PainCryHalfTheTime(v, 1);
-    plat::playSound(sHit[TruncRnd(1.0f, 3.0f)]);
-    StartSell(v, kAnimSellA);
-    PushVictim(cyc, v, 8.0f);
-    StunReal(v, Rnd(1.0f, StrikePower(cyc)));
-    HurtReal(v, Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
-    pDeadFrame[v] = kLyingFaceDownFrame;
-    pHeat[cyc] += 2;
-    pHeat[v] -= 1;
-    pDT[v] = HealthLost(v) + 10;
-    Blade(v, kPunchCut);
-}
+constexpr float kPunchPush = 8.0f, kKickPush = 12.0f, kBigPush = 16.0f, kChairPush = 16.0f;
+constexpr int kKickThud = 3;   // the kick's sHit
+constexpr int kStrikeDownTime = 10;
+constexpr float kChairDazeLeast = 5.0f, kChairDazeMost = 200.0f;
 
-void kickHit(int cyc, int v) {
-    plat::playSound(sHit[3]);
-    PainCryHalfTheTime(v, 1);
-    StartSell(v, kAnimSellB);
-    PushVictim(cyc, v, 12.0f);
-    StunReal(v, Rnd(1.0f, StrikePower(cyc)));
-    HurtReal(v, Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
-    pHeat[cyc] += 2;
-    pHeat[v] -= 1;
-    pDT[v] = HealthLost(v) + 10;
-    pDeadFrame[v] = kLyingFaceUpFrame;
-}
+// What the site knows of a big attack: its style draws blood.
+constexpr unsigned kDrawsBlood = 1u << 0;
+
+constexpr Effect kPunchBlow[] = {
+    CryHalfTheTime(1),
+    HitRolled(1, 3),
+    Sell(kAnimSellA),
+    Push(kPunchPush),
+    Stun(PowerRoll(1.0f)),
+    Hurt(PowerRoll(0.0f)),
+    DeadFrame(kLyingFaceDownFrame),
+    Heat(2, 1),
+    SetDownTime(Lost() + kStrikeDownTime),
+    Cut(kPunchCut),
+};
+
+constexpr Effect kKickBlow[] = {
+    Sound(Noise::Hit, kKickThud),
+    CryHalfTheTime(1),
+    Sell(kAnimSellB),
+    Push(kKickPush),
+    Stun(PowerRoll(1.0f)),
+    Hurt(PowerRoll(0.0f)),
+    Heat(2, 1),
+    SetDownTime(Lost() + kStrikeDownTime),
+    DeadFrame(kLyingFaceUpFrame),
+};
+
+// The weight is the style's damage, the sound the style's.
+constexpr Effect kBigBlow[] = {
+    CryHalfTheTime(2),
+    Sound(Noise::Own),
+    Sell(kAnimSellA),
+    Push(kBigPush),
+    Stun(Weight() + PowerRoll(0.0f)),
+    Hurt(HalfWeight() + PowerRoll(0.0f)),
+    Heat(3, 1),
+    DeadFrame(kLyingFaceDownFrame),
+    Crowd(Who::Attacker),
+    Spurt().If(kDrawsBlood),
+    Cut(kSpurtCut).If(kDrawsBlood),
+    SetDownTime(Lost() + Strength()),
+    Cut(kBigCut),
+};
+
+constexpr Effect kChairBlow[] = {
+    Cry(3),
+    Sound(Noise::Chair),
+    Sell(kAnimSellA),
+    Push(kChairPush),
+    StunOut(),
+    Hurt(Points(kChairHurt)),
+    Spurt(),
+    Spurt(),
+    Cut(kChairCut),
+    DeadFrame(kLyingFaceDownFrame),
+    SetDownTime(Lost(2)),
+    Daze(kChairDazeLeast, kChairDazeMost),
+    Pop(Who::Attacker, kRolledAnswer, Loudness::Popularity),
+    DQ(),
+};
+
+void punchHit(int cyc, int v) { DealBlow(kPunchBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc]}); }
+
+void kickHit(int cyc, int v) { DealBlow(kKickBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc]}); }
 
 void bigHit(int cyc, int v) {
     const int style = pBigStyle[cyc];
-    PainCryHalfTheTime(v, 2);
-    plat::playSound(Lookup(BigSound, style));
-    StartSell(v, kAnimSellA);
-    PushVictim(cyc, v, 16.0f);
-    const int damage = Lookup(BigDamage, style);
-    StunReal(v, static_cast<float>(damage) + Rnd(0.0f, StrikePower(cyc)));
-    HurtReal(v, static_cast<float>(damage / 2) + Rnd(0.0f, StrikePower(cyc)), cyc, pAnim[cyc]);
-    pHeat[cyc] += 3;
-    pHeat[v] -= 1;
-    pDeadFrame[v] = kLyingFaceDownFrame;
-    CrowdReaction(cyc);
-    if (style >= kStyleSpurts && style <= kStyleSpurtsLast) {
-        BleedSpurt(v);
-        Blade(v, kSpurtCut);
-    }
-    pDT[v] = HealthLost(v) + attStr[cyc];
-    Blade(v, kBigCut);
+    const bool bleeds = style >= kStyleSpurts && style <= kStyleSpurtsLast;
+    DealBlow(kBigBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc], .weight = Lookup(BigDamage, style),
+                        .sound = Lookup(BigSound, style), .marks = bleeds ? kDrawsBlood : 0u});
 }
 
-void chairHit(int cyc, int v) {
-    PainCry(v, 3);
-    plat::playSound(sChair);
-    StartSell(v, kAnimSellA);
-    PushVictim(cyc, v, 16.0f);
-    StunOut(v);
-    Hurt(v, kChairHurt, cyc, pAnim[cyc]);
-    BleedSpurt(v);
-    BleedSpurt(v);
-    Blade(v, kChairCut);
-    pDeadFrame[v] = kLyingFaceDownFrame;
-    pDT[v] = (HealthLost(v)) * 2;
-    pDazed[v] = 1;
-    pDazeTim[v] = TruncRnd(5.0f, 200.0f);
-    const int sound = TruncRnd(2.0f, 5.0f);
-    Pop(cyc, sound, static_cast<float>(attPop[cyc]) / 100.0f);
-    DQ(cyc, v);
-}
+void chairHit(int cyc, int v) { DealBlow(kChairBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc]}); }
 
 // The punch and the kick: wind up, strike, back to the stance; one victim at most.
 struct QuickStrike {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <span>
 
+#include "combat/blow.h"
 #include "combat/drop.h"
 #include "combat/harm.h"
-#include "combat/pain_cries.h"
 #include "platform/audio.h"
 #include "state/held_weapon.h"
 #include "state/items.h"
@@ -28,6 +28,13 @@ constexpr int kKnockOffTick = 30;
 constexpr int kPerchedTick = 55, kDownTick = 65;
 constexpr float kKnockOffReach = 60.0f;
 constexpr int kKnockOffDamage = 5;
+constexpr int kKnockOffThud = 3;   // its sHit
+// A man perched on a post knocked off it by the climber; he falls outward, below.
+constexpr blow::Effect kKnockedOff[] = {
+    blow::Sound(blow::Noise::Hit, kKnockOffThud),
+    blow::Cry(3),
+    blow::Hurt(blow::Points(kKnockOffDamage)),
+};
 // How far below the top a knocked-off wrestler comes down: outside the ring, or inside
 // it in a cage (the front post's line inside is a fixed depth).
 constexpr int kBackFallOutside = 150, kFrontFallOutside = 200, kBackFallInCage = 100;
@@ -79,11 +86,9 @@ const Climb* climbOf(int anim) {
 int outward(int side) { return side > 0 ? 0 : 1; }
 
 void knockOff(int cyc, const Climb& c, int v) {
-    plat::playSound(sHit[3]);
     pFoc[v] = cyc;
-    PainCry(v, 3);
     pDir[v] = outward(c.side);
-    Hurt(v, kKnockOffDamage, cyc, pAnim[cyc]);
+    DealBlow(kKnockedOff, {.attacker = cyc, .victim = v, .cause = pAnim[cyc]});
     // Below the two stun points a landing costs: he lands and goes down.
     SetStun(v, 1);
     pAnimTim[v] = 0;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "combat/blow.h"
 #include "combat/harm.h"
 #include "combat/item_knocks.h"
-#include "combat/pain_cries.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "state/explosions.h"
@@ -27,6 +27,14 @@ constexpr int kBlastHurt = 3;           // health and stun points
 constexpr int kBlastCry = 3;
 constexpr float kDazeMin = 10.0f, kDazeMax = 400.0f;
 constexpr int kLoudBlast = 1, kFlameBurst = 2;
+
+// A man in the blast's reach; one on his feet is dazed as well.
+constexpr blow::Effect kCaughtInTheBlast[] = {
+    blow::Cry(kBlastCry),
+    blow::Stun(blow::Points(kBlastHurt)),
+    blow::Hurt(blow::Points(kBlastHurt)),
+    blow::Daze(kDazeMin, kDazeMax).OnFeet(),
+};
 
 void start(float x, float y, int z) {
     const int k = TakeExplosionSlot();
@@ -53,13 +61,7 @@ void blast(int k) {
     const int plays = std::min(no_plays, kMaxPlays);
     for (int j = 1; j <= plays; ++j) {
         if (!inReach(k, wX[j], pY[j])) continue;
-        PainCry(j, kBlastCry);
-        Stun(j, kBlastHurt);
-        Hurt(j, kBlastHurt, 0, kHarmExplosion);
-        if (pDown[j] == 0) {
-            pDazed[j] = 1;
-            pDazeTim[j] = TruncRnd(kDazeMin, kDazeMax);
-        }
+        DealBlow(kCaughtInTheBlast, {.victim = j, .cause = kHarmExplosion});
     }
 }
 

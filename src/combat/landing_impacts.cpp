@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "combat/blow.h"
 #include "combat/crowd_reactions.h"
-#include "combat/explosion_steps.h"
 #include "combat/harm.h"
-#include "combat/injuries.h"
-#include "combat/item_knocks.h"
-#include "combat/pain_cries.h"
-#include "platform/audio.h"
-#include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/arena_geometry.h"
 #include "state/items.h"
@@ -23,9 +18,11 @@
 #include "state/sound_catalogue.h"
 #include "state/weapons.h"
 
+using namespace blow;
+
 namespace {
 
-constexpr int kIntact = 0, kBroken = 1, kBurning = 2;
+constexpr int kBurning = 2;
 constexpr int kStainAmount = 100;        // the stain routine takes an amount and ignores it
 constexpr int kMoveItemReach = 10;       // a thrown body sprawls wider than one that falls
 constexpr int kItemDepthFront = 10, kItemDepthBehind = 5;
@@ -34,9 +31,93 @@ constexpr int kZoneHurt = 3;
 constexpr int kCrushDownTime = 50;     // the landing body's, for each body it lands on
 constexpr int kLandingCut = 50, kSetCut = 100;
 constexpr int kThud = 3;                 // sHit element of a body landing on a body
-// Where a TNT lands once it has gone off: out on a side floor, clear of the ring.
-constexpr float kSideFloorFar = 800.0f;
-constexpr float kSideFloorTop = 200.0f, kSideFloorBottom = 540.0f;
+constexpr float kLeastLoudness = 0.1f, kMostLoudness = 1.0f;
+
+// What the site knows of what he lands on.
+constexpr unsigned kBurningItem = 1u << 0, kGlassTable = 1u << 1, kTnt = 1u << 2, kTheSet = 1u << 3,
+                   kOnHisFeet = 1u << 4;
+
+constexpr Effect kGasp = Pop(Who::Victim, kCrowdGasp, Loudness::Drawn, kLeastLoudness, kMostLoudness);
+constexpr Effect kShock = Pop(Who::Victim, kCrowdShock, Loudness::Popularity);
+constexpr Effect kUproarHalfTheTime = PopHalfTheTime(Who::Victim, kCrowdUproar, kLeastLoudness, kMostLoudness);
+
+// An item: the weight is its kind's damage, the sound its kind's. A burning one hurts
+// twice.
+constexpr Effect kOnAnItem[] = {
+    Sound(Noise::Own),
+    CryHalfTheTime(2),
+    KnockItem(),
+    BreakItem(),
+    Stun(HalfWeight()).WithStunLeft(),
+    Hurt(Weight()),
+    AddDownTime(Fixed(kItemDownTime)),
+    Cut(kLandingCut),
+    Injure().If(kBurningItem),
+    Cry(3).If(kBurningItem),
+    Hurt(Weight(), kHarmBurningItem).If(kBurningItem),
+    Gore(kStainAmount).If(kBurningItem),
+    AddDownTime(Fixed(kItemDownTime)).If(kBurningItem),
+    kShock.If(kBurningItem),
+    Cut(kLandingCut).If(kBurningItem),
+    kUproarHalfTheTime.If(kBurningItem),
+    Gore(kStainAmount),
+    Gore(kStainAmount).If(kGlassTable),
+    Injure(),
+    kGasp,
+};
+
+// A weapon on the floor: the weight is half its kind's damage. The TNT's sound is its
+// explosion, and it is carried off once it has gone off.
+constexpr Effect kOnAWeapon[] = {
+    Sound(Noise::Own).Unless(kTnt),
+    CryHalfTheTime(2),
+    KnockWeapon(),
+    Hurt(HalfWeight()),
+    AddDownTime(Fixed(kWeaponDownTime)),
+    kGasp,
+    Cut(kLandingCut),
+    Gore(kStainAmount),
+    Injure(),
+    Gore(kStainAmount).If(kTnt),
+    Gore(kStainAmount).If(kTnt),
+    Injure().If(kTnt),
+    Explode().If(kTnt),
+    Cut(kLandingCut).If(kTnt),
+    Cry(3).If(kTnt),
+    CarryOff().If(kTnt),
+    AddDownTime(Fixed(kTntDownTime)).If(kTnt),
+    kShock.If(kTnt),
+    kUproarHalfTheTime.If(kTnt),
+};
+
+// A cage wall, or the backdrop set, which cuts more readily.
+constexpr Effect kOnAWall[] = {
+    Sound(Noise::Trash),
+    CryRolled(1, 3),
+    Hurt(Points(kZoneHurt)),
+    AddDownTime(Fixed(kZoneDownTime)),
+    kGasp,
+    Cut(kSetCut).If(kTheSet),
+    Cut(kLandingCut).Unless(kTheSet),
+    Gore(kStainAmount),
+    Injure(),
+};
+
+// A thrown body landing on someone: the blow is the landing body's, its weight the
+// catch's hurt, and the landing body stays down longer for every man it lands on. The
+// crowd's loudness is drawn before its sound.
+constexpr Effect kBodyOnHim[] = {
+    Sound(Noise::Hit, kThud),
+    CryRolled(1, 3),
+    Sell(kAnimHurtOnGround).Unless(kOnHisFeet),
+    Sell(kAnimSellB).If(kOnHisFeet),
+    StunOut().If(kOnHisFeet),
+    Hurt(Weight()),
+    Land(),
+    Injure(),
+    AddDownTime(Fixed(kCrushDownTime)).On(Who::Attacker),
+    PopLoudnessFirst(Who::Victim, kLeastLoudness, kMostLoudness),
+};
 
 struct Landing {
     int s;          // the slot that lands
@@ -45,68 +126,15 @@ struct Landing {
     int itemReach;  // added to every item's reach in x
 };
 
-float upTo(float from, float to) { return Rnd(from, to); }
-void gasp(int s) { Pop(s, kCrowdGasp, upTo(0.1f, 1.0f)); }
-void uproarHalfTheTime(int s) {
-    if (OneIn(2)) Pop(s, kCrowdUproar, upTo(0.1f, 1.0f));
-}
-void stain(const Landing& l) { BleedGore(l.s, kStainAmount, l.stainY); }
-void cryOneOrTwo(int s) { PainCry(s, TruncRnd(1.0f, 3.0f)); }
-
 void itemImpact(const Landing& l, int i, int k) {
-    const int s = l.s;
-    plat::playSound(iSound[k]);
-    PainCryHalfTheTime(s, 2);
-    KnockItem(i);
-    if (iState[i] == kIntact) iState[i] = kBroken;
-    if (pHP[s] > 0) Stun(s, iDamage[k] / 2);
-    Hurt(s, iDamage[k], 0, kHarmItem);
-    pDT[s] += kItemDownTime;
-    Blade(s, kLandingCut);
-    if (iState[i] == kBurning) {
-        Injure(s);
-        PainCry(s, 3);
-        Hurt(s, iDamage[k], 0, kHarmBurningItem);
-        stain(l);
-        pDT[s] += kItemDownTime;
-        Pop(s, kCrowdShock, Popularity(s));
-        Blade(s, kLandingCut);
-        uproarHalfTheTime(s);
-    }
-    stain(l);
-    if (k == kItemGlassTable) stain(l);
-    Injure(s);
-    gasp(s);
-}
-
-void carryOffToASideFloor(int w) {
-    weapX[w] = weapX[w] <= 0.0f ? upTo(-kSideFloorFar, -kSideFloorEdge) : upTo(kSideFloorEdge, kSideFloorFar);
-    weapY[w] = upTo(kSideFloorTop, kSideFloorBottom);
+    const unsigned marks = (iState[i] == kBurning ? kBurningItem : 0) | (k == kItemGlassTable ? kGlassTable : 0);
+    DealBlow(kOnAnItem, {.victim = l.s, .cause = kHarmItem, .weight = iDamage[k], .sound = iSound[k], .marks = marks,
+                         .prop = i, .line = l.stainY});
 }
 
 void weaponImpact(const Landing& l, int w, int k) {
-    const int s = l.s;
-    // The TNT's sound is its explosion.
-    if (k != kWeaponTNT) plat::playSound(weapSound[k]);
-    PainCryHalfTheTime(s, 2);
-    KnockWeapon(w);
-    Hurt(s, weapDamage[k] / 2, 0, kHarmWeapon);
-    pDT[s] += kWeaponDownTime;
-    gasp(s);
-    Blade(s, kLandingCut);
-    stain(l);
-    Injure(s);
-    if (k != kWeaponTNT) return;
-    stain(l);
-    stain(l);
-    Injure(s);
-    Exploder(w);
-    Blade(s, kLandingCut);
-    PainCry(s, 3);
-    carryOffToASideFloor(w);
-    pDT[s] += kTntDownTime;
-    Pop(s, kCrowdShock, Popularity(s));
-    uproarHalfTheTime(s);
+    DealBlow(kOnAWeapon, {.victim = l.s, .cause = kHarmWeapon, .weight = weapDamage[k], .sound = weapSound[k],
+                          .marks = k == kWeaponTNT ? kTnt : 0, .prop = w, .line = l.stainY});
 }
 
 // The cage walls and the backdrop set, each an open box around the ring.
@@ -124,15 +152,8 @@ constexpr Zone kZones[] = {
 };
 
 void zoneImpact(const Landing& l, bool set) {
-    const int s = l.s;
-    plat::playSound(sTrash);
-    cryOneOrTwo(s);
-    Hurt(s, kZoneHurt, 0, set ? kHarmSet : kHarmCage);
-    pDT[s] += kZoneDownTime;
-    gasp(s);
-    Blade(s, set ? kSetCut : kLandingCut);
-    stain(l);
-    Injure(s);
+    DealBlow(kOnAWall, {.victim = l.s, .cause = set ? kHarmSet : kHarmCage, .marks = set ? kTheSet : 0u,
+                        .line = l.stainY});
 }
 
 void land(const Landing& l) {
@@ -166,13 +187,12 @@ struct Crush {
     float reachX, reachDepth;
     int down;                // pDown the caught slot must have
     int firstAnim, lastAnim; // and its animation
-    int newAnim;
     int hurt;
 };
-constexpr Crush kLyingCrush{35.0f, 10.0f, 1, kAnimHurtOnGround, kAnimLying, kAnimHurtOnGround, 2};
+constexpr Crush kLyingCrush{35.0f, 10.0f, 1, kAnimHurtOnGround, kAnimLying, 2};
 // Anyone on his feet in a plain action or a grapple; a slot in a move, a hold, on the
 // ropes or a turnbuckle (kAnimHeld and above) is never caught.
-constexpr Crush kStandingCrush{25.0f, 4.0f, 0, std::numeric_limits<int>::min(), kAnimHeld - 1, kAnimSellB, 1};
+constexpr Crush kStandingCrush{25.0f, 4.0f, 0, std::numeric_limits<int>::min(), kAnimHeld - 1, 1};
 
 bool caught(const Crush& c, int v, int victim, int landY) {
     const auto d = static_cast<float>(landY);
@@ -181,17 +201,8 @@ bool caught(const Crush& c, int v, int victim, int landY) {
 }
 
 void crush(const Crush& c, int v, int victim) {
-    plat::playSound(sHit[kThud]);
-    cryOneOrTwo(v);
-    pAnimTim[v] = 0;
-    pAnim[v] = c.newAnim;
-    pReady[v] = 0;
-    if (c.down == 0) StunOut(v);
-    Hurt(v, c.hurt, victim, kHarmCrush);
-    Smash(v);
-    Injure(v);
-    pDT[victim] += kCrushDownTime;
-    Pop(v, TruncRnd(2.0f, 5.0f), upTo(0.1f, 1.0f));
+    DealBlow(kBodyOnHim,
+             {.attacker = victim, .victim = v, .cause = kHarmCrush, .weight = c.hurt, .marks = c.down == 0 ? kOnHisFeet : 0u});
 }
 
 void bodyCrush(int victim, int landY) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/blow.h"
 #include "combat/explosion_steps.h"
 #include "combat/harm.h"
 #include "platform/random.h"
@@ -32,6 +33,18 @@ void ringOfBlasts(int sound) {
 
 void roar() { vCrowd = vTCrowd = vCrowdMax; }
 
+// Everyone inside the ring when it blows: no stun points left, a heavy loss, a long time
+// down and dazed.
+constexpr float kRingBlastLeast = 50.0f, kRingBlastMost = 100.0f;
+constexpr float kDownLeast = 200.0f, kDownMost = 500.0f;
+constexpr float kDazeLeast = 200.0f, kDazeMost = 600.0f;
+constexpr blow::Effect kRingBlastBlow[] = {
+    blow::StunOut(),
+    blow::Hurt(blow::Rolled(kRingBlastLeast, kRingBlastMost)),
+    blow::SetDownTime(blow::Drawn(kDownLeast, kDownMost)),
+    blow::Daze(kDazeLeast, kDazeMost),
+};
+
 void ringBlast() {
     ringOfBlasts(kLoud);
     roar();
@@ -40,11 +53,7 @@ void ringBlast() {
     const int plays = std::min(no_plays, kMaxPlays);
     for (int i = 1; i <= plays; ++i) {
         if (pInside[i] != 1) continue;
-        StunOut(i);
-        HurtReal(i, Rnd(50.0f, 100.0f), 0, kHarmRingBlast);
-        pDT[i] = TruncRnd(200.0f, 500.0f);
-        pDazed[i] = 1;
-        pDazeTim[i] = TruncRnd(200.0f, 600.0f);
+        DealBlow(kRingBlastBlow, {.victim = i, .cause = kHarmRingBlast});
     }
 }
 

@@ -1,19 +1,16 @@
 #include "moves/card_interpreter.h"
 
+#include <cstddef>
+
+#include "combat/blow.h"
 #include "combat/crowd_reactions.h"
 #include "combat/harm.h"
-#include "combat/injuries.h"
-#include "combat/landing_impacts.h"
-#include "combat/pain_cries.h"
 #include "moves/throw_ropes.h"
-#include "platform/audio.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
-#include "state/lookup.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
-#include "state/sound_catalogue.h"
 
 using namespace card;
 
@@ -22,9 +19,6 @@ namespace {
 // The botch's shake: the attacker a little nearer the viewer, the victim a little
 // further back, so the two do not fall onto one line.
 constexpr float kBotchAttackerShake = 5, kBotchVictimShake = 10;
-// The special state's bonus on an impact that carries it.
-constexpr int kBonusDamage = 5;
-constexpr float kHeavyPopFrom = 0.4f;
 
 void poseSide(const Pose& p, int slot, int a) {
     if (p.frame != kDash) pFrame[slot] = p.frame;
@@ -122,59 +116,28 @@ void botch(const Step& s, int a, int v) {
     pAnimTim[a] = 0;
 }
 
-void playSound(const Step& s) {
-    switch (s.sound.sound) {
-    case Snd::Fall: plat::playSound(sFall); break;
-    case Snd::Impact: plat::playSound(sImpact); break;
-    case Snd::Hit: plat::playSound(Lookup(sHit, s.sound.hit)); break;
+// The effects of an event group that fires this tick, gathered in the card's order and
+// dealt as one blow before anything else of the card runs: the next row, steer, botch or
+// event tick, a rope exit, or the end.
+class Impact {
+public:
+    Impact(const MoveCard& c, int a, int v) : blow_{.attacker = a, .victim = v > 0 ? v : 0, .cause = c.move} {}
+    void add(const blow::Effect& e) {
+        if (count_ == kMost) deal();
+        effects_[count_++] = e;
     }
-}
+    void deal() {
+        if (count_ == 0) return;
+        DealBlow({effects_, count_}, blow_);
+        count_ = 0;
+    }
 
-
-// One effect of an event group that fires this tick. False when it handed the attacker
-// on (a rope exit), which ends the move's tick at once.
-bool effect(const MoveCard& c, const Step& s, int a, int v) {
-    // Effects on the victim have nobody to act on once the link is gone.
-    const bool victim = v > 0;
-    switch (s.op) {
-    case Op::Sound: playSound(s); break;
-    case Op::Smash: {
-        const int lander = s.smash.who == Who::Attacker ? a : v;
-        if (lander > 0) MoveSmash(lander, static_cast<int>(pInitY[a] + s.smash.offset));
-        break;
-    }
-    case Op::Pain: if (victim) PainCry(v, s.cry); break;
-    case Op::StunOut: if (victim) StunOut(v); break;
-    case Op::Damage: if (victim) Hurt(v, s.damage, a, c.move); break;
-    case Op::Down: if (victim) pDown[v] = 1; break;
-    case Op::DownTime: if (victim) pDT[v] = (s.downTime.base - pHealth[v]) * s.downTime.scale + s.downTime.extra; break;
-    case Op::Heat:
-        pHeat[a] += s.heat.gained;
-        if (victim) pHeat[v] -= s.heat.lost;
-        break;
-    case Op::Crowd: MoveCrowdReaction(a, s.crowdFrom); break;
-    case Op::HeavyPop: Pop(a, kCrowdCheer, Rnd(kHeavyPopFrom, Popularity(a))); break;
-    case Op::SpecialPop: Pop(a, kCrowdCheer, Popularity(a)); break;
-    case Op::VictimCrowd: if (victim) CrowdReaction(v); break;
-    case Op::Cut: if (victim) Blade(v, s.cutChance); break;
-    case Op::DeadFrame: if (victim) pDeadFrame[v] = s.deadFrame; break;
-    case Op::SpecialBonus:
-        if (pSpecial[a] != 1 || !victim) break;
-        Hurt(v, kBonusDamage, a, c.move);
-        pDT[v] += HealthLost(v);
-        pSpecialTim[a] -= s.spend;
-        break;
-    case Op::SpecialCost: pSpecialTim[a] -= s.spend; break;
-    case Op::RopeExit:
-        if (ThrowRopeExit(c.move, a, v)) return false;
-        break;
-    case Op::Row:
-    case Op::Steer:
-    case Op::Botch:
-    case Op::At: break;
-    }
-    return true;
-}
+private:
+    static constexpr std::size_t kMost = 24;
+    blow::Blow blow_;
+    blow::Effect effects_[kMost];
+    std::size_t count_ = 0;
+};
 
 void finish(const MoveCard& c, int a, int v) {
     const End& e = c.end;
@@ -212,18 +175,27 @@ int BotchQuotient(const Step& s, int a) {
 void RunCard(const MoveCard& c, int a) {
     const int v = pGrappling[a];
     repin(c, a, v);
+    Impact impact(c, a, v);
     bool firing = false;   // inside an event group that fires this tick
     for (const Step& s : c.steps) {
+        if (s.op == Op::Blow) {
+            if (firing) impact.add(s.blow);
+            continue;
+        }
+        impact.deal();
         switch (s.op) {
         case Op::Row: firing = false; row(c, s, a, v); break;
         case Op::Steer: firing = false; steer(s, a); break;
         case Op::Botch: firing = false; botch(s, a, v); break;
         case Op::At: firing = pAnimTim[a] == s.tick && (!s.guarded || pGrappling[a] > 0); break;
-        default:
-            if (firing && !effect(c, s, a, v)) return;
+        // A pass hands both wrestlers on, which ends the move's tick at once.
+        case Op::RopeExit:
+            if (firing && ThrowRopeExit(c.move, a, v)) return;
             break;
+        case Op::Blow: break;
         }
     }
+    impact.deal();
     if (pAnimTim[a] > c.end.after) finish(c, a, v);
 }
 

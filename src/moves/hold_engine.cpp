@@ -1,9 +1,8 @@
 #include "moves/hold_engine.h"
 
+#include "combat/blow.h"
 #include "combat/crowd_reactions.h"
 #include "combat/harm.h"
-#include "combat/injuries.h"
-#include "combat/landing_impacts.h"
 #include "combat/pain_cries.h"
 #include "combat/referee_calls.h"
 #include "platform/audio.h"
@@ -24,6 +23,25 @@ constexpr int kHoldHitSound = 1;
 constexpr int kHeatPerSqueeze = 2, kHeatLostPerSqueeze = 1;
 
 bool has(const HoldCard& card, HoldExtra extra) { return (card.extras & extra) != 0; }
+
+// A squeeze's marks are the card's extras, and this one for a hold that takes one whole
+// point (the others roll a real under one).
+constexpr unsigned kWholePoint = 1u << 31;
+static_assert(kHoldHitAndBladeAfterSqueeze < kWholePoint, "an extra would read as the whole point");
+
+// The squeeze at the wrench: the damage, the cry, the heat, and what the card's extras add.
+constexpr blow::Effect kSqueeze[] = {
+    blow::Sound(blow::Noise::Hit, kHoldHitSound).If(kHoldHitBeforeSqueeze),
+    blow::Hurt(blow::Points(1)).If(kWholePoint),
+    blow::Hurt(blow::Rolled(0.0f, 1.0f)).Unless(kWholePoint),
+    blow::CryRolled(kFirstSqueezeCry, kSqueezeCryEnd).Unless(kHoldNoSqueezeCry),
+    blow::Heat(kHeatPerSqueeze, kHeatLostPerSqueeze),
+    blow::Cut(kHoldBladeChance).If(kHoldBladeAfterSqueeze),
+    blow::Sound(blow::Noise::Hit, kHoldHitSound).If(kHoldHitAndBladeAfterSqueeze),
+    blow::Cut(kHoldBladeChance).If(kHoldHitAndBladeAfterSqueeze),
+    blow::Sound(blow::Noise::Hit, kHoldHitSound).If(kHoldHitAndSmashAfterSqueeze),
+    blow::LandOnLine(blow::Who::Victim, 0.0f).If(kHoldHitAndSmashAfterSqueeze),
+};
 
 int mirrored(int cyc, int dx) { return pInitDir[cyc] == 0 ? dx : -dx; }
 
@@ -92,23 +110,8 @@ void ShowHoldStage(const HoldFamily& family, int cyc, int v, const HoldStage& st
 bool legal(int slot) { return Lookup(tmLegal, Lookup(pTeam, slot)) == slot; }
 
 void squeeze(const HoldCard& card, int cyc, int v) {
-    if (has(card, kHoldHitBeforeSqueeze)) plat::playSound(sHit[kHoldHitSound]);
-    if (card.damage == HoldDamage::OnePoint)
-        Hurt(v, 1, cyc, pAnim[cyc]);
-    else
-        HurtReal(v, Rnd(0.0f, 1.0f), cyc, pAnim[cyc]);
-    if (!has(card, kHoldNoSqueezeCry)) PainCry(v, TruncRnd(kFirstSqueezeCry, kSqueezeCryEnd));
-    pHeat[cyc] += kHeatPerSqueeze;
-    pHeat[v] -= kHeatLostPerSqueeze;
-    if (has(card, kHoldBladeAfterSqueeze)) Blade(v, kHoldBladeChance);
-    if (has(card, kHoldHitAndBladeAfterSqueeze)) {
-        plat::playSound(sHit[kHoldHitSound]);
-        Blade(v, kHoldBladeChance);
-    }
-    if (has(card, kHoldHitAndSmashAfterSqueeze)) {
-        plat::playSound(sHit[kHoldHitSound]);
-        MoveSmash(v, static_cast<int>(pInitY[cyc]));
-    }
+    const unsigned marks = card.extras | (card.damage == HoldDamage::OnePoint ? kWholePoint : 0u);
+    DealBlow(kSqueeze, {.attacker = cyc, .victim = v, .cause = pAnim[cyc], .marks = marks});
 }
 
 void loopAndTapRoll(const HoldFamily& family, const HoldCard& card, int cyc, int v) {

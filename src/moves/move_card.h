@@ -48,7 +48,10 @@
 //       Cut(c) the victim's cut roll; DeadFrame(f); SpecialBonus(spend) when the
 //       attacker is in the special state (5 more damage, more down time, spend ticks of
 //       his special budget); SpecialCost(n); RopeExit() the throws' rope test (a pass
-//       hands both wrestlers on and ends the move at once).
+//       hands both wrestlers on and ends the move at once). Every effect but RopeExit
+//       is a part of the move's blow: the group's effects up to a RopeExit are dealt as
+//       one blow through combat/blow.h, its cause the move's number; Blow(e) names any
+//       other effect of that door.
 //   End{after, attacker anim, ...}   on the first tick with T > after: the hand-over
 //       (see End below for what each field changes).
 //
@@ -65,6 +68,8 @@
 #include <cstdint>
 #include <span>
 
+#include "combat/blow.h"
+#include "combat/crowd_reactions.h"
 #include "state/anim_numbers.h"
 #include "state/frame_numbers.h"
 #include "state/slot_condition.h"
@@ -93,23 +98,9 @@ enum class Op : std::uint8_t {
     Steer,
     Botch,
     At,
-    // Effects of an event group.
-    Sound,
-    Smash,
-    Pain,
-    StunOut,
-    Damage,
-    Down,
-    DownTime,
-    Heat,
-    Crowd,
-    HeavyPop,
-    SpecialPop,
-    VictimCrowd,
-    Cut,
-    DeadFrame,
-    SpecialBonus,
-    SpecialCost,
+    // Effects of an event group: a part of the move's blow, dealt through the blow door
+    // (combat/blow.h), or the throws' rope test.
+    Blow,
     RopeExit,
 };
 
@@ -118,6 +109,11 @@ enum class BotchDraw : std::uint8_t { OnItsTick, EveryTick };
 enum class BotchFacing : std::uint8_t { CoinFlip, Zero };
 enum class Snd : std::uint8_t { Fall, Impact, Hit };
 enum class Who : std::uint8_t { Victim, Attacker };
+// The blow door's names for a card's sound and for whom an effect lands on.
+constexpr blow::Noise Noise(Snd s) {
+    return s == Snd::Fall ? blow::Noise::Fall : s == Snd::Impact ? blow::Noise::Impact : blow::Noise::Hit;
+}
+constexpr blow::Who On(Who w) { return w == Who::Attacker ? blow::Who::Attacker : blow::Who::Victim; }
 
 // Each op reads only its own members; the phrases below fill them.
 struct SteerArgs {
@@ -130,20 +126,6 @@ struct BotchArgs {
     BotchDraw draw = BotchDraw::OnItsTick;
     BotchFacing facing = BotchFacing::CoinFlip;
 };
-struct SoundArgs {
-    Snd sound = Snd::Fall;
-    int hit = 0;   // which hit sound, for Snd::Hit
-};
-struct SmashArgs {
-    Who who = Who::Victim;
-    float offset = 0;   // the landing line from the attacker's start depth
-};
-struct DownTimeArgs {
-    int base = 0, scale = 0, extra = 0;   // (base - health) * scale + extra
-};
-struct HeatArgs {
-    int gained = 0, lost = 0;   // the attacker's rise, the victim's fall
-};
 
 struct Step {
     Op op = Op::Row;
@@ -155,17 +137,11 @@ struct Step {
     SteerArgs steer{};
     BotchArgs botch{};
     bool guarded = true;   // At: only while the link holds
-    SoundArgs sound{};
-    SmashArgs smash{};
-    DownTimeArgs downTime{};
-    HeatArgs heat{};
-    int cry = 0;           // Pain
-    int damage = 0;        // Damage
-    int cutChance = 0;     // Cut
-    int deadFrame = 0;     // DeadFrame
-    int spend = 0;         // SpecialBonus, SpecialCost: ticks of the special budget
-    float crowdFrom = 0;   // Crowd: the lowest volume
+    blow::Effect blow{};   // Blow: the effect, its cause the move's number
 };
+
+// The loudest a heavy move's cheer is asked from.
+constexpr float kHeavyPopFrom = 0.4f;
 
 constexpr Step Row(int after, Pose a, Pose v) { return {.op = Op::Row, .tick = after, .a = a, .v = v}; }
 constexpr Step RowAtRest(int after, Pose a, Pose v) {
@@ -183,26 +159,27 @@ constexpr Step Botch(int tick, Attr attr, int divisor, BotchDraw draw = BotchDra
 }
 constexpr Step At(int tick) { return {.op = Op::At, .tick = tick}; }
 constexpr Step AtUnguarded(int tick) { return {.op = Op::At, .tick = tick, .guarded = false}; }
-constexpr Step Sound(Snd s, int hit = 0) { return {.op = Op::Sound, .sound = {.sound = s, .hit = hit}}; }
-constexpr Step Smash(Who who = Who::Victim, float offset = 0) {
-    return {.op = Op::Smash, .smash = {.who = who, .offset = offset}};
-}
-constexpr Step Pain(int cry) { return {.op = Op::Pain, .cry = cry}; }
-constexpr Step StunOut() { return {.op = Op::StunOut}; }
-constexpr Step Damage(int points) { return {.op = Op::Damage, .damage = points}; }
-constexpr Step Down() { return {.op = Op::Down}; }
+constexpr Step Blow(blow::Effect e) { return {.op = Op::Blow, .blow = e}; }
+constexpr Step Sound(Snd s, int hit = 0) { return Blow(blow::Sound(Noise(s), hit)); }
+constexpr Step Smash(Who who = Who::Victim, float offset = 0) { return Blow(blow::LandOnLine(On(who), offset)); }
+constexpr Step Pain(int cry) { return Blow(blow::Cry(cry)); }
+constexpr Step StunOut() { return Blow(blow::StunOut()); }
+constexpr Step Damage(int points) { return Blow(blow::Hurt(blow::Points(points))); }
+constexpr Step Down() { return Blow(blow::Down()); }
 constexpr Step DownTime(int base, int scale, int extra = 0) {
-    return {.op = Op::DownTime, .downTime = {.base = base, .scale = scale, .extra = extra}};
+    return Blow(blow::SetDownTime(blow::LostFrom(base, scale) + extra));
 }
-constexpr Step Heat(int gained, int lost) { return {.op = Op::Heat, .heat = {.gained = gained, .lost = lost}}; }
-constexpr Step Crowd(float lo) { return {.op = Op::Crowd, .crowdFrom = lo}; }
-constexpr Step HeavyPop() { return {.op = Op::HeavyPop}; }
-constexpr Step SpecialPop() { return {.op = Op::SpecialPop}; }
-constexpr Step VictimCrowd() { return {.op = Op::VictimCrowd}; }
-constexpr Step Cut(int chance) { return {.op = Op::Cut, .cutChance = chance}; }
-constexpr Step DeadFrame(int frame) { return {.op = Op::DeadFrame, .deadFrame = frame}; }
-constexpr Step SpecialBonus(int spend = 300) { return {.op = Op::SpecialBonus, .spend = spend}; }
-constexpr Step SpecialCost(int spend = 300) { return {.op = Op::SpecialCost, .spend = spend}; }
+constexpr Step Heat(int gained, int lost) { return Blow(blow::Heat(gained, lost)); }
+constexpr Step Crowd(float lo) { return Blow(blow::MoveCrowd(lo)); }
+constexpr Step HeavyPop() {
+    return Blow(blow::Pop(blow::Who::Attacker, kCrowdCheer, blow::Loudness::DrawnToPopularity, kHeavyPopFrom));
+}
+constexpr Step SpecialPop() { return Blow(blow::Pop(blow::Who::Attacker, kCrowdCheer, blow::Loudness::Popularity)); }
+constexpr Step VictimCrowd() { return Blow(blow::Crowd(blow::Who::Victim)); }
+constexpr Step Cut(int chance) { return Blow(blow::Cut(chance)); }
+constexpr Step DeadFrame(int frame) { return Blow(blow::DeadFrame(frame)); }
+constexpr Step SpecialBonus(int spend = 300) { return Blow(blow::SpecialBonus(spend)); }
+constexpr Step SpecialCost(int spend = 300) { return Blow(blow::SpecialCost(spend)); }
 constexpr Step RopeExit() { return {.op = Op::RopeExit}; }
 
 // The hand-over on the first tick with T > after, in this order: the attacker's frame,

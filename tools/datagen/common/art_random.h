@@ -1,6 +1,8 @@
 // A small deterministic random generator for generated art. Every picture seeds its
 // own, so drawing one picture differently never shifts the look of another, and the
-// game's own generators are never touched.
+// game's own generators are never touched. As with the sounds' generator, each number
+// is drawn in a statement of its own or a braced list, never two in one call's
+// arguments, whose order is the compiler's choice.
 #pragma once
 
 #include <cstdint>

@@ -46,9 +46,7 @@ void drawGround(cairo_t* cr) {
         cairo_line_to(cr, lx + 35, 14);
         cairo_line_to(cr, lx + 70, 2);
     }
-    setColor(cr, rgb(60, 64, 74));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(60, 64, 74), 1.5});
     for (double lx = std::fmod(cx - 630, 140); lx < W; lx += 140) glow(cr, lx, 12, 16, 7, palette::stageLight, 0.55);
     // floor
     const double floorTop = 176 + 10;

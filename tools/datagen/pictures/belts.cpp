@@ -24,18 +24,11 @@ BeltLook lookOf(Belt belt) {
 }
 
 void metalFill(cairo_t* cr, double y0, double y1, Rgb metal) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    addStop(p, 0, shade(metal, 1.6));
-    addStop(p, 0.35, metal);
-    addStop(p, 0.5, shade(metal, 0.65));
-    addStop(p, 0.75, shade(metal, 1.2));
-    addStop(p, 1, shade(metal, 0.6));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    setColor(cr, shade(metal, 0.35));
-    cairo_set_line_width(cr, std::max(0.6, (y1 - y0) / 40));
-    cairo_stroke(cr);
+    fillPathLinear(cr, {0, y0}, {0, y1},
+                   {{0, shade(metal, 1.6)}, {0.35, metal}, {0.5, shade(metal, 0.65)}, {0.75, shade(metal, 1.2)},
+                    {1, shade(metal, 0.6)}},
+                   true);
+    stroke(cr, Pen{shade(metal, 0.35), std::max(0.6, (y1 - y0) / 40)});
 }
 
 void plate(cairo_t* cr, double cx, double cy, double w, double h, const BeltLook& look, bool lettering, bool jewel,
@@ -47,9 +40,7 @@ void plate(cairo_t* cr, double cx, double cy, double w, double h, const BeltLook
     polygon(cr, pts, 8);
     metalFill(cr, cy - h / 2, cy + h / 2, look.metal);
     ellipsePath(cr, cx, cy, w * 0.36, h * 0.38);
-    setColor(cr, shade(look.metal, 0.5));
-    cairo_set_line_width(cr, std::max(0.8, h / 22));
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(look.metal, 0.5), std::max(0.8, h / 22)});
     if (jewel) {
         ellipsePath(cr, cx, cy, w * 0.3, h * 0.31);
         setColor(cr, jewelColour, 0.9);
@@ -77,9 +68,7 @@ void drawBelt(cairo_t* cr, double cx, double cy, double w, double h, Belt belt, 
     // strap
     roundedRect(cr, cx - w / 2, cy - sh / 2, w, sh, sh * 0.45);
     fillBevel(cr, cy - sh / 2, cy + sh / 2, look.strap, 1.5, 0.6);
-    setColor(cr, Rgb{0, 0, 0}, 0.7);
-    cairo_set_line_width(cr, std::max(0.6, h / 50));
-    cairo_stroke(cr);
+    stroke(cr, Pen{Rgb{0, 0, 0}, std::max(0.6, h / 50), 0.7});
     // stitching
     const double dash[2] = {std::max(1.0, h / 25), std::max(1.0, h / 25)};
     cairo_set_dash(cr, dash, 2, 0);
@@ -87,9 +76,7 @@ void drawBelt(cairo_t* cr, double cx, double cy, double w, double h, Belt belt, 
         cairo_move_to(cr, cx - w / 2 + sh * 0.4, cy + side * sh * 0.32);
         cairo_line_to(cr, cx + w / 2 - sh * 0.4, cy + side * sh * 0.32);
     }
-    setColor(cr, shade(look.metal, 1.2), 0.7);
-    cairo_set_line_width(cr, std::max(0.5, h / 70));
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(look.metal, 1.2), std::max(0.5, h / 70), 0.7});
     cairo_set_dash(cr, nullptr, 0, 0);
     // side plates
     const double sideW = w * 0.085, sideH = h * 0.5;

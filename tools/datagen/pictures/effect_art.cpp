@@ -18,13 +18,8 @@ void drop(cairo_t* cr, double x, double y, double r, double stretch, double alph
     cairo_arc(cr, x, y + r * 0.1, r, 0, M_PI);
     cairo_curve_to(cr, x - r, y - r * 0.2, x - r * 0.4, y - r * stretch * 0.4, x, y - r * stretch);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.2, 0, x, y, r * 1.4);
-    addStop(p, 0, rgb(220, 40, 40), alpha);
-    addStop(p, 0.5, palette::blood, alpha);
-    addStop(p, 1, palette::bloodDark, alpha);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathRadial(cr, {x - r * 0.3, y - r * 0.2, 0}, {x, y, r * 1.4},
+                   {{0, rgb(220, 40, 40), alpha}, {0.5, palette::blood, alpha}, {1, palette::bloodDark, alpha}});
     cairo_arc(cr, x - r * 0.35, y - r * 0.1, r * 0.25, 0, 2 * M_PI);
     setColor(cr, Rgb{1, 0.8, 0.8}, 0.5 * alpha);
     cairo_fill(cr);
@@ -60,13 +55,8 @@ void drawStain(cairo_t* cr, int cell) {
         i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, rx);
-    addStop(p, 0, palette::bloodDark, 0.95);
-    addStop(p, 0.7, palette::blood, 0.9);
-    addStop(p, 1, palette::blood, 0.6);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathRadial(cr, {0, 0, 0}, {0, 0, rx},
+                   {{0, palette::bloodDark, 0.95}, {0.7, palette::blood, 0.9}, {1, palette::blood, 0.6}});
     cairo_restore(cr);
     for (int i = 0; i < 10 + cell * 4; ++i) {   // splatter around it
         const double a = rnd.real(0, 2 * M_PI), d = rnd.real(1.05, 1.7);
@@ -93,9 +83,7 @@ void drawExplosion(cairo_t* cr, int cell) {
     glow(cr, cx, ground + 2, 70 * s + 10, 8 * s + 3, Rgb{0, 0, 0}, 0.45);
     if (cell > 0) {
         ellipsePath(cr, cx, ground + 1, 78 * s, 7 * s);
-        setColor(cr, rgb(255, 220, 160), 0.5);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke(cr, Pen{rgb(255, 220, 160), 2, 0.5});
     }
     // smoke behind the fire
     smoke(cr, rnd, cx, ground - 55 * s, 60 * s, 40 * s, 10, rgb(70, 62, 58), 0.55 * s + 0.2);
@@ -120,9 +108,7 @@ void drawExplosion(cairo_t* cr, int cell) {
         const double x = cx + std::cos(a) * d * 1.4, y = ground - 30 * s + std::sin(a) * d;
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + std::cos(a) * 4, y + std::sin(a) * 4);
-        setColor(cr, rnd.chance(0.7) ? rgb(255, 220, 120) : rgb(40, 30, 25));
-        cairo_set_line_width(cr, rnd.real(1, 2.2));
-        cairo_stroke(cr);
+        stroke(cr, Pen{rnd.chance(0.7) ? rgb(255, 220, 120) : rgb(40, 30, 25), rnd.real(1, 2.2)});
     }
     if (cell == 0) glow(cr, cx, ground - 14, 34, 26, Rgb{1, 1, 0.9}, 0.95);
 }
@@ -135,9 +121,7 @@ constexpr double kTapMat = kTapHandHeight / 2.0 + kTapHandMatBelowCentre;
 void handOutline(cairo_t* cr, Rgb skin) {
     setColor(cr, skin);
     cairo_fill_preserve(cr);
-    setColor(cr, palette::ink);
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::ink, 1.3});
 }
 
 // A forearm and an open hand, the fingers pointing along +x from the wrist at (0, 0).

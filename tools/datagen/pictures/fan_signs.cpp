@@ -52,9 +52,7 @@ void drawFanSign(cairo_t* cr, int index, double cx, double cy, double w, double 
     roundedRect(cr, -bw / 2, -bh / 2, bw, bh, 2);
     setColor(cr, s.board);
     cairo_fill_preserve(cr);
-    setColor(cr, shade(s.board, 0.7));
-    cairo_set_line_width(cr, std::max(0.8, w / 60));
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(s.board, 0.7), std::max(0.8, w / 60)});
     TextStyle text;
     text.face = Face::Sans;
     text.fill = s.ink;
@@ -75,9 +73,7 @@ void drawFanSign(cairo_t* cr, int index, double cx, double cy, double w, double 
             cairo_arc(cr, hx, hy, h * 0.085, 0, 2 * M_PI);
             setColor(cr, palette::skins[(index + side + 2) % 5]);
             cairo_fill_preserve(cr);
-            setColor(cr, Rgb{0, 0, 0}, 0.4);
-            cairo_set_line_width(cr, 0.8);
-            cairo_stroke(cr);
+            stroke(cr, Pen{Rgb{0, 0, 0}, 0.8, 0.4});
         }
     }
     cairo_restore(cr);

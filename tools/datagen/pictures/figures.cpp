@@ -78,9 +78,7 @@ void limb(cairo_t* cr, Pt a, Pt b, double width, Rgb c, const Look& look) {
         cairo_set_line_width(cr, width + look.outlineWidth * 2);
         cairo_stroke_preserve(cr);
     }
-    setColor(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    stroke(cr, Pen{c, width});
 }
 
 void outlinedFill(cairo_t* cr, Rgb c, const Look& look) {
@@ -223,9 +221,7 @@ void raisedArms(cairo_t* cr, double x, double shoulderY, double r, const Spectat
         cairo_restore(cr);
         setColor(cr, skin);
         cairo_fill_preserve(cr);
-        setColor(cr, line);
-        cairo_set_line_width(cr, r * 0.1);
-        cairo_stroke(cr);
+        stroke(cr, Pen{line, r * 0.1});
     }
 }
 
@@ -275,9 +271,7 @@ void spectatorBody(cairo_t* cr, double x, double shoulderY, double r, const Spec
     cairo_restore(cr);
     setColor(cr, shirt);
     cairo_fill_preserve(cr);
-    setColor(cr, line, 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{line, 1, 0.8});
     // neck and head
     cairo_rectangle(cr, x - r * 0.35, shoulderY - r * 0.2, r * 0.7, r * 0.6);
     setColor(cr, shade(skin, 0.85));

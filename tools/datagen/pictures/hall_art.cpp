@@ -81,9 +81,7 @@ void lightingRig(cairo_t* cr) {
         cairo_line_to(cr, lx + 30, kRigFoot - 3);
         cairo_line_to(cr, lx + 60, 2);
     }
-    setColor(cr, rgb(60, 64, 74));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(60, 64, 74), 1.2});
     for (double y : {1.5, kRigFoot - 2.5}) {
         cairo_rectangle(cr, kViewLeft, y, kViewWidth, 1.5);
         setColor(cr, rgb(70, 75, 88));
@@ -105,13 +103,8 @@ void upperDeck(cairo_t* cr) {
         }
     }
     // the house lights are down: the deck fades into the dark under the roof
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, kRigFoot, 0, kRigFoot + 40);
-    addStop(fade, 0, Rgb{0, 0, 0}, 0.55);
-    addStop(fade, 1, Rgb{0, 0, 0}, 0);
     cairo_rectangle(cr, kViewLeft, kRigFoot, kViewWidth, 40);
-    cairo_set_source(cr, fade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fade);
+    fillPathLinear(cr, {0, kRigFoot}, {0, kRigFoot + 40}, {{0, Rgb{0, 0, 0}, 0.55}, {1, Rgb{0, 0, 0}, 0}});
 }
 
 // Words in lights, a star between each two, from x0 to x1 along the row cy.
@@ -188,9 +181,7 @@ void floor(cairo_t* cr) {
         cairo_move_to(cr, vanishX + (fx - vanishX) * 0.22, kFloorTop);
         cairo_line_to(cr, fx, kViewBottom);
     }
-    setColor(cr, Rgb{0, 0, 0}, 0.2);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{Rgb{0, 0, 0}, 1, 0.2});
     for (double t = 0.02; t < 1; t *= 1.5) {
         const double y = kFloorTop + h * t * 1.2;
         if (y >= kViewBottom) break;
@@ -253,14 +244,8 @@ void screenPicture(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
-    cairo_pattern_t* bg = cairo_pattern_create_linear(x, y, x + w, y + h);
-    addStop(bg, 0, palette::crimson);
-    addStop(bg, 0.55, palette::crimsonDark);
-    addStop(bg, 1, palette::navy);
     cairo_rectangle(cr, x, y, w, h);
-    cairo_set_source(cr, bg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(bg);
+    fillPathLinear(cr, {x, y}, {x + w, y + h}, {{0, palette::crimson}, {0.55, palette::crimsonDark}, {1, palette::navy}});
     // a burst of light behind the name
     const double cx = x + w / 2, cy = y + h * 0.52;
     for (int i = 0; i < 16; ++i) {
@@ -319,9 +304,7 @@ void drawVideoScreen(cairo_t* cr) {
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x + (x < cx ? 6 : -6), top - 4);
     }
-    setColor(cr, rgb(110, 116, 128));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(110, 116, 128), 1.2});
     cairo_rectangle(cr, left + 6, top - 5, faceW - 12, 5);
     props::shaded(cr, top - 5, top, palette::steelDark, 0.6);
     // the side faces, turned away from us
@@ -341,9 +324,7 @@ void drawVideoScreen(cairo_t* cr) {
     roundedRect(cr, left, top, faceW, faceH + ribbonH, 3);
     fillVertical(cr, left, top, faceW, faceH + ribbonH, rgb(34, 36, 46), rgb(12, 13, 18));
     roundedRect(cr, left, top, faceW, faceH + ribbonH, 3);
-    setColor(cr, palette::steelDark);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::steelDark, 1.2});
     screenPicture(cr, left + 4, top + 4, faceW - 8, faceH - 7);
     const double ribbonY = top + faceH - 1;
     cairo_rectangle(cr, left + 4, ribbonY, faceW - 8, ribbonH - 2);

@@ -24,11 +24,10 @@ void quad(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, do
 void splinters(cairo_t* cr, ArtRandom& rnd, double x, double y, int n, Rgb c) {
     for (int i = 0; i < n; ++i) {
         const double a = rnd.real(-M_PI, 0), l = rnd.real(4, 10);
-        cairo_move_to(cr, x + rnd.real(-3, 3), y + rnd.real(-2, 2));
+        const double dy = rnd.real(-2, 2), dx = rnd.real(-3, 3);
+        cairo_move_to(cr, x + dx, y + dy);
         cairo_line_to(cr, x + std::cos(a) * l, y + std::sin(a) * l);
-        setColor(cr, shade(c, rnd.real(0.8, 1.3)));
-        cairo_set_line_width(cr, rnd.real(1, 2));
-        cairo_stroke(cr);
+        stroke(cr, Pen{shade(c, rnd.real(0.8, 1.3)), rnd.real(1, 2)});
     }
 }
 
@@ -40,17 +39,25 @@ void debris(cairo_t* cr, ArtRandom& rnd, double x0, double x1, double y0, double
     }
 }
 
-// A table top seen from the front and a little above: top face, front edge.
-void tableTop(cairo_t* cr, ArtRandom& rnd, double x0, double x1, double top, double depth, double edge, Rgb c) {
-    cairo_rectangle(cr, x0, top, x1 - x0, depth);
-    shaded(cr, top, top + depth, shade(c, 1.1));
+// A wooden board `width` wide from x0 seen from the front and a little above: its top
+// face from row `top`, `depth` deep and shaded from `face`, the grain of `c` over it,
+// and its front edge under it.
+void board(cairo_t* cr, ArtRandom& rnd, double x0, double width, double top, double depth, double edge, Rgb face,
+           Rgb c) {
+    cairo_rectangle(cr, x0, top, width, depth);
+    shaded(cr, top, top + depth, face);
     cairo_save(cr);
-    cairo_rectangle(cr, x0, top, x1 - x0, depth);
+    cairo_rectangle(cr, x0, top, width, depth);
     cairo_clip(cr);
-    woodGrain(cr, rnd, x0, top, x1 - x0, depth, c);
+    woodGrain(cr, rnd, x0, top, width, depth, c);
     cairo_restore(cr);
-    cairo_rectangle(cr, x0, top + depth, x1 - x0, edge);
+    cairo_rectangle(cr, x0, top + depth, width, edge);
     solid(cr, shade(c, 0.7), 0.8);
+}
+
+// A table top from x0 to x1, its face a little lighter than its wood.
+void tableTop(cairo_t* cr, ArtRandom& rnd, double x0, double x1, double top, double depth, double edge, Rgb c) {
+    board(cr, rnd, x0, x1 - x0, top, depth, edge, shade(c, 1.1), c);
 }
 
 // ---- 0: the announce table ------------------------------------------------------------
@@ -131,9 +138,7 @@ void announceTable(cairo_t* cr, int state, ArtRandom& rnd, bool mirrored) {
         cairo_move_to(cr, 125, 104);
         cairo_line_to(cr, 133, 110);
         cairo_line_to(cr, 128, 115);
-        setColor(cr, palette::coolLight, 0.8);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke(cr, Pen{palette::coolLight, 0.8, 0.8});
         debris(cr, rnd, 20, 150, 108, 118, 10, rgb(235, 235, 230));
         banner.size = 12;
         uprightText(cr, "KESTR", 52, 100, banner, mirrored);
@@ -149,16 +154,7 @@ void snappedHalf(cairo_t* cr, ArtRandom& rnd, int side, double px, double py, do
     cairo_save(cr);
     cairo_translate(cr, px, py);
     cairo_rotate(cr, angle);
-    const double x0 = side < 0 ? -8 : 8 - length;
-    cairo_rectangle(cr, x0, 0, length, depth);
-    shaded(cr, 0, depth, shade(c, 1.1));
-    cairo_save(cr);
-    cairo_rectangle(cr, x0, 0, length, depth);
-    cairo_clip(cr);
-    woodGrain(cr, rnd, x0, 0, length, depth, c);
-    cairo_restore(cr);
-    cairo_rectangle(cr, x0, depth, length, 4);
-    solid(cr, shade(c, 0.7), 0.8);
+    board(cr, rnd, side < 0 ? -8 : 8 - length, length, 0, depth, 4, shade(c, 1.1), c);
     cairo_restore(cr);
 }
 
@@ -171,9 +167,7 @@ void buckledLeg(cairo_t* cr, double x, double top, double bottom, double bow, Rg
     cairo_set_line_width(cr, w + 1.2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    setColor(cr, c);
-    cairo_set_line_width(cr, w);
-    cairo_stroke(cr);
+    stroke(cr, Pen{c, w});
 }
 
 // The top snapping in the middle under a body: both halves tipped into a V on their
@@ -205,9 +199,7 @@ void woodenTable(cairo_t* cr, int state, ArtRandom& rnd, bool) {
         cairo_line_to(cr, 140, 100);
         cairo_move_to(cr, 140, 86);
         cairo_line_to(cr, 30, 100);
-        setColor(cr, kDarkSteel);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke(cr, Pen{kDarkSteel, 1.5});
         tableTop(cr, rnd, 14, 156, 66, 13, 4, kWood);
         leg(cr, 22, 83, 119, kSteel, 3.5);
         leg(cr, 148, 83, 119, kSteel, 3.5);
@@ -216,16 +208,7 @@ void woodenTable(cairo_t* cr, int state, ArtRandom& rnd, bool) {
             cairo_save(cr);
             cairo_translate(cr, kMidX + side * 3, 114);
             cairo_rotate(cr, side * 0.42);
-            const double x0 = side < 0 ? -70 : 0;
-            cairo_rectangle(cr, x0, -12, 70, 10);
-            shaded(cr, -12, -2, kWood);
-            cairo_save(cr);
-            cairo_rectangle(cr, x0, -12, 70, 10);
-            cairo_clip(cr);
-            woodGrain(cr, rnd, x0, -12, 70, 10, kWood);
-            cairo_restore(cr);
-            cairo_rectangle(cr, x0, -2, 70, 4);
-            solid(cr, shade(kWood, 0.7), 0.8);
+            board(cr, rnd, side < 0 ? -70 : 0, 70, -12, 10, 4, kWood, kWood);
             const double lx = side < 0 ? -62 : 62;
             leg(cr, lx, 2, 28, kSteel, 3.5);
             cairo_restore(cr);
@@ -241,9 +224,7 @@ void glassShard(cairo_t* cr, ArtRandom& rnd, double x, double y, double s, Rgb g
     quad(cr, x, y, x + s, y - s * 0.5, x + s * 1.2, y + s * 0.2, x + s * 0.3, y + s * 0.4);
     setColor(cr, glass, rnd.real(0.5, 0.9));
     cairo_fill_preserve(cr);
-    setColor(cr, Rgb{1, 1, 1}, 0.7);
-    cairo_set_line_width(cr, 0.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{Rgb{1, 1, 1}, 0.5, 0.7});
 }
 
 // The pane bursting under a body: the frame bowed in the middle, the pane's ends still
@@ -265,9 +246,7 @@ void glassTableBreaking(cairo_t* cr, ArtRandom& rnd, Rgb glass) {
     cairo_set_line_width(cr, 4);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    setColor(cr, kSteel);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{kSteel, 2.5});
     for (double x : {38.0, 132.0}) leg(cr, x, 79, 119, kSteel, 3);
 }
 
@@ -283,22 +262,19 @@ void glassTable(cairo_t* cr, int state, ArtRandom& rnd, bool) {
         cairo_rectangle(cr, 38, 66, 94, 12);
         setColor(cr, glass, 0.5);
         cairo_fill_preserve(cr);
-        setColor(cr, rgb(230, 250, 255), 0.9);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke(cr, Pen{rgb(230, 250, 255), 1, 0.9});
         for (int i = 0; i < 3; ++i) {
             cairo_move_to(cr, 50 + i * 25, 77);
             cairo_line_to(cr, 60 + i * 25, 67);
-            setColor(cr, Rgb{1, 1, 1}, 0.6);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
+            stroke(cr, Pen{Rgb{1, 1, 1}, 1.5, 0.6});
         }
     } else {
         // frame left, glass all over the floor
         for (int i = 0; i < 5; ++i) {
             const double x = 42 + i * 20;
             cairo_move_to(cr, x, 78);
-            cairo_line_to(cr, x + rnd.real(3, 8), 78 + rnd.real(3, 8));
+            const double dy = rnd.real(3, 8), dx = rnd.real(3, 8);
+            cairo_line_to(cr, x + dx, 78 + dy);
             cairo_line_to(cr, x + rnd.real(8, 14), 78);
             setColor(cr, glass, 0.6);
             cairo_fill(cr);
@@ -320,9 +296,7 @@ void ribs(cairo_t* cr, double x0, double x1, double y0, double y1, Rgb c) {
         cairo_move_to(cr, x, y0 + 3);
         cairo_line_to(cr, x, y1 - 2);
     }
-    setColor(cr, shade(c, 0.6), 0.6);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(c, 0.6), 1, 0.6});
 }
 
 void trashCan(cairo_t* cr, int state, ArtRandom& rnd, bool) {
@@ -343,9 +317,7 @@ void trashCan(cairo_t* cr, int state, ArtRandom& rnd, bool) {
         cairo_scale(cr, 8, 3);
         cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
         cairo_restore(cr);
-        setColor(cr, shade(metal, 0.5));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke(cr, Pen{shade(metal, 0.5), 1.5});
     } else {
         floorShadow(cr, kMidX, 114, 42, 6);
         // knocked over, open end towards +x, rubbish spilling out
@@ -383,9 +355,7 @@ void diamondPlate(cairo_t* cr, double x, double y, double w, double h) {
             cairo_move_to(cr, px, py);
             cairo_line_to(cr, px + 3, py - 1.5);
         }
-    setColor(cr, Rgb{1, 1, 1}, 0.35);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{Rgb{1, 1, 1}, 1, 0.35});
     cairo_restore(cr);
 }
 
@@ -440,9 +410,7 @@ void barbedWire(cairo_t* cr, ArtRandom& rnd, double x0, double x1, double y, dou
         cairo_line_to(cr, x + 2, by + 2);
         cairo_move_to(cr, x + 2, by - 2);
         cairo_line_to(cr, x - 2, by + 2);
-        setColor(cr, rgb(220, 224, 230));
-        cairo_set_line_width(cr, 0.9);
-        cairo_stroke(cr);
+        stroke(cr, Pen{rgb(220, 224, 230), 0.9});
     }
 }
 
@@ -547,9 +515,7 @@ void barrel(cairo_t* cr, int state, ArtRandom& rnd, bool) {
             cairo_move_to(cr, x, 68);
             cairo_curve_to(cr, x - 2, 85, x - 2, 100, x, 116);
         }
-        setColor(cr, shade(oak, 0.55), 0.7);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke(cr, Pen{shade(oak, 0.55), 0.8, 0.7});
         for (double y : {73.0, 91.0, 110.0}) {   // hoops
             const double bulge = 4 - std::abs(y - 91) * 0.1;
             cairo_rectangle(cr, 63 - bulge + 4, y - 2, 44 + 2 * bulge - 8, 4);
@@ -570,9 +536,7 @@ void barrel(cairo_t* cr, int state, ArtRandom& rnd, bool) {
         }
         for (int i = 0; i < 2; ++i) {
             ellipsePath(cr, 70 + i * 34, 112, 20, 5);
-            setColor(cr, rgb(60, 60, 64));
-            cairo_set_line_width(cr, 2.5);
-            cairo_stroke(cr);
+            stroke(cr, Pen{rgb(60, 60, 64), 2.5});
         }
     }
 }
@@ -602,9 +566,7 @@ void cartBasket(cairo_t* cr, Rgb wire) {
         cairo_move_to(cr, 30, y);
         cairo_line_to(cr, 140, y);
     }
-    setColor(cr, wire, 0.85);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke(cr, Pen{wire, 0.8, 0.85});
     cairo_restore(cr);
 }
 
@@ -620,16 +582,12 @@ void cartBody(cairo_t* cr) {
     cairo_line_to(cr, 50, 113);
     cairo_line_to(cr, 116, 113);
     cairo_line_to(cr, 124, 94);
-    setColor(cr, shade(wire, 0.6));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(wire, 0.6), 2.5});
     cartBasket(cr, wire);
     // handle, on the side it is pushed from
     cairo_move_to(cr, 40, 57);
     cairo_line_to(cr, 30, 50);
-    setColor(cr, shade(wire, 0.6));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(wire, 0.6), 2.5});
     roundedRect(cr, 24, 46, 12, 6, 3);
     solid(cr, red, 0.8);
     // wheels in front

@@ -87,6 +87,14 @@ void buildPath(cairo_t* cr, const std::string& text, const TextStyle& style) {
 
 }  // namespace
 
+void drawTextGraded(cairo_t* cr, const std::string& text, double cx, double cy, TextStyle style, double y0, double y1,
+                    std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = linearGradient({0, y0}, {0, y1}, stops);
+    style.fillPattern = p;
+    drawText(cr, text, cx, cy, style);
+    cairo_pattern_destroy(p);
+}
+
 void measureText(cairo_t* cr, const std::string& text, const TextStyle& style, double& width, double& height) {
     cairo_save(cr);
     cairo_new_path(cr);

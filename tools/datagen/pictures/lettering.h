@@ -27,6 +27,9 @@ struct TextStyle {
 
 // Draws the text with its ink box centred on (cx, cy): shadow, outline, then fill.
 void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style);
+// The same, filled with a top-to-bottom gradient through `stops` from row y0 to row y1.
+void drawTextGraded(cairo_t* cr, const std::string& text, double cx, double cy, TextStyle style, double y0, double y1,
+                    std::initializer_list<Stop> stops);
 // The ink width and height the text would take.
 void measureText(cairo_t* cr, const std::string& text, const TextStyle& style, double& width, double& height);
 // The largest size, at most style.size, at which the text fits the width.

@@ -23,14 +23,9 @@ constexpr int kBackW = 1200, kBackH = 700;
 
 // Backgrounds: picture (600, 350) is canvas (wide(400), 300).
 void arenaDark(cairo_t* cr, double w, double h) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h * 0.35, 0, w / 2, h * 0.45, w * 0.6);
-    addStop(p, 0, palette::navy);
-    addStop(p, 0.55, palette::night);
-    addStop(p, 1, palette::ink);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathRadial(cr, {w / 2, h * 0.35, 0}, {w / 2, h * 0.45, w * 0.6},
+                   {{0, palette::navy}, {0.55, palette::night}, {1, palette::ink}});
 }
 
 void menuVignette(cairo_t* cr, double w, double h, double strength) {
@@ -41,9 +36,7 @@ void ropesAcross(cairo_t* cr, double w, double y, double alpha) {
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, 0, y + i * 26);
         cairo_curve_to(cr, w * 0.3, y + i * 26 + 8, w * 0.7, y + i * 26 + 8, w, y + i * 26);
-        setColor(cr, i == 1 ? palette::silver : palette::crimson, alpha);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
+        stroke(cr, Pen{i == 1 ? palette::silver : palette::crimson, 5, alpha});
     }
 }
 
@@ -71,24 +64,13 @@ void drawMenuBackground(cairo_t* cr) {
 
 void drawHeader(cairo_t* cr, const char* title) {
     const double w = 1200, h = 48;
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    addStop(p, 0, palette::ink, 0.0);
-    addStop(p, 0.2, palette::crimsonDark, 0.95);
-    addStop(p, 0.5, palette::crimson, 1.0);
-    addStop(p, 0.8, palette::crimsonDark, 0.95);
-    addStop(p, 1, palette::ink, 0.0);
     cairo_rectangle(cr, 0, 4, w, h - 8);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    p = cairo_pattern_create_linear(0, 4, 0, h - 4);
-    addStop(p, 0, Rgb{1, 1, 1}, 0.18);
-    addStop(p, 0.5, Rgb{1, 1, 1}, 0.0);
-    addStop(p, 1, Rgb{0, 0, 0}, 0.25);
+    fillPathLinear(cr, {0, 0}, {w, 0},
+                   {{0, palette::ink, 0.0}, {0.2, palette::crimsonDark, 0.95}, {0.5, palette::crimson, 1.0},
+                    {0.8, palette::crimsonDark, 0.95}, {1, palette::ink, 0.0}});
     cairo_rectangle(cr, 0, 4, w, h - 8);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {0, 4}, {0, h - 4},
+                   {{0, Rgb{1, 1, 1}, 0.18}, {0.5, Rgb{1, 1, 1}, 0.0}, {1, Rgb{0, 0, 0}, 0.25}});
     for (double y : {2.0, h - 4}) {
         fadedRule(cr, w, y, 2, palette::gold, palette::goldLight, 1, 0.1);
     }
@@ -112,14 +94,9 @@ void drawHeader(cairo_t* cr, const char* title) {
 
 void drawStatus(cairo_t* cr) {
     fillVertical(cr, 0, 2, 1200, 22, rgb(12, 14, 22), rgb(4, 5, 9), 0.92);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 1200, 0);
-    addStop(p, 0.05, palette::gold, 0);
-    addStop(p, 0.5, palette::gold, 0.9);
-    addStop(p, 0.95, palette::gold, 0);
     cairo_rectangle(cr, 0, 1, 1200, 1.5);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {0, 0}, {1200, 0},
+                   {{0.05, palette::gold, 0}, {0.5, palette::gold, 0.9}, {0.95, palette::gold, 0}});
 }
 
 // ---- the character-grid band: 1000 x 300 at (wide(400), 370) -------------------------------
@@ -174,9 +151,7 @@ void drawProfileCard(cairo_t* cr) {
     setColor(cr, palette::gold);
     cairo_fill(cr);
     roundedRect(cr, 2, 2, 294, 142, 9);
-    setColor(cr, palette::gold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::gold, 2});
 }
 
 // ---- the World champion's mark: 40 x 40 at (356, 136) --------------------------------------
@@ -190,26 +165,14 @@ void drawChampMark(cairo_t* cr) {
         cairo_fill(cr);
     }
     cairo_arc(cr, 20, 17, 15, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, 32);
-    addStop(p, 0, palette::goldLight);
-    addStop(p, 0.5, palette::gold);
-    addStop(p, 1, palette::goldDark);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    setColor(cr, rgb(90, 60, 10));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    fillPathLinear(cr, {0, 2}, {0, 32}, {{0, palette::goldLight}, {0.5, palette::gold}, {1, palette::goldDark}}, true);
+    stroke(cr, Pen{rgb(90, 60, 10), 1.2});
     cairo_arc(cr, 20, 17, 11.5, 0, 2 * M_PI);
-    setColor(cr, rgb(120, 80, 14), 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(120, 80, 14), 1, 0.8});
     star(cr, 20, 17.5, 9, 4);
     setColor(cr, rgb(255, 248, 220));
     cairo_fill_preserve(cr);
-    setColor(cr, rgb(120, 80, 14));
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(120, 80, 14), 0.8});
 }
 
 // ---- versus screen -------------------------------------------------------------------------
@@ -248,21 +211,15 @@ void drawVsMark(cairo_t* cr) {
     const double w = 220, h = 140;
     ArtRandom rnd(8201);
     flames(cr, rnd, w / 2, h - 22, 170, 70);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 25, 0, 110);
-    addStop(p, 0, Rgb{1, 1, 1});
-    addStop(p, 0.45, palette::goldLight);
-    addStop(p, 0.55, palette::gold);
-    addStop(p, 1, palette::goldDark);
     TextStyle t;
     t.face = Face::SansItalic;
     t.size = 96;
     t.tracking = -4;
-    t.fillPattern = p;
     t.outlineWidth = 4;
     t.outline = palette::crimsonDark;
     t.shadowDx = 5, t.shadowDy = 5, t.shadowAlpha = 0.7;
-    drawText(cr, "VS", w / 2, h / 2 - 4, t);
-    cairo_pattern_destroy(p);
+    drawTextGraded(cr, "VS", w / 2, h / 2 - 4, t, 25, 110,
+                   {{0, Rgb{1, 1, 1}}, {0.45, palette::goldLight}, {0.55, palette::gold}, {1, palette::goldDark}});
 }
 
 void drawMystery(cairo_t* cr) {
@@ -285,9 +242,7 @@ void drawMystery(cairo_t* cr) {
     t.outline = palette::ink;
     drawText(cr, "?", 50, 44, t);
     roundedRect(cr, 2, 2, 96, 96, 6);
-    setColor(cr, palette::gold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::gold, 2});
 }
 
 // ---- the loading plate: 420 x 60 at (wide(400), 536); "Loading" lands on its row 14,
@@ -303,9 +258,7 @@ void drawLoadingPlate(cairo_t* cr) {
         for (int i = 0; i < 3; ++i) {
             cairo_move_to(cr, w / 2 + side * 112, 16 + i * 14);
             cairo_line_to(cr, w / 2 + side * 190, 16 + i * 14);
-            setColor(cr, i == 1 ? palette::silver : palette::crimson, 0.6);
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
+            stroke(cr, Pen{i == 1 ? palette::silver : palette::crimson, 3, 0.6});
         }
 }
 

@@ -21,29 +21,42 @@ void addStop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {
 }
 
 namespace {
-void fillAcross(cairo_t* cr, cairo_pattern_t* p, double w, double y, double h) {
-    cairo_rectangle(cr, 0, y, w, h);
+void addStops(cairo_pattern_t* p, std::initializer_list<Stop> stops) {
+    for (const Stop& stop : stops) addStop(p, stop.offset, stop.colour, stop.alpha);
+}
+
+// Fills the current path with the gradient p, keeping the path where asked, and lets go of p.
+void fillPathWith(cairo_t* cr, cairo_pattern_t* p, bool keepPath) {
     cairo_set_source(cr, p);
-    cairo_fill(cr);
+    keepPath ? cairo_fill_preserve(cr) : cairo_fill(cr);
     cairo_pattern_destroy(p);
 }
 }  // namespace
 
+cairo_pattern_t* linearGradient(Point from, Point to, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+    addStops(p, stops);
+    return p;
+}
+
+void fillPathLinear(cairo_t* cr, Point from, Point to, std::initializer_list<Stop> stops, bool keepPath) {
+    fillPathWith(cr, linearGradient(from, to, stops), keepPath);
+}
+
+void fillPathRadial(cairo_t* cr, Circle from, Circle to, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(from.x, from.y, from.r, to.x, to.y, to.r);
+    addStops(p, stops);
+    fillPathWith(cr, p, false);
+}
+
 void fadedRule(cairo_t* cr, double w, double y, double h, Rgb ends, Rgb middle, double alpha, double edge) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    addStop(p, edge, ends, 0);
-    addStop(p, 0.5, middle, alpha);
-    addStop(p, 1 - edge, ends, 0);
-    fillAcross(cr, p, w, y, h);
+    cairo_rectangle(cr, 0, y, w, h);
+    fillPathLinear(cr, {0, 0}, {w, 0}, {{edge, ends, 0}, {0.5, middle, alpha}, {1 - edge, ends, 0}});
 }
 
 void fadedBand(cairo_t* cr, double w, double y, double h, Rgb c, double alpha, double edge) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    addStop(p, 0, c, 0);
-    addStop(p, edge, c, alpha);
-    addStop(p, 1 - edge, c, alpha);
-    addStop(p, 1, c, 0);
-    fillAcross(cr, p, w, y, h);
+    cairo_rectangle(cr, 0, y, w, h);
+    fillPathLinear(cr, {0, 0}, {w, 0}, {{0, c, 0}, {edge, c, alpha}, {1 - edge, c, alpha}, {1, c, 0}});
 }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
@@ -62,6 +75,12 @@ void polygon(cairo_t* cr, const double* xy, int n) {
     cairo_close_path(cr);
 }
 
+void stroke(cairo_t* cr, const Pen& pen) {
+    setColor(cr, pen.colour, pen.alpha);
+    cairo_set_line_width(cr, pen.width);
+    cairo_stroke(cr);
+}
+
 void strokeTwice(cairo_t* cr, const Pen& under, const Pen& over) {
     for (const Pen* pen : {&under, &over}) {
         setColor(cr, pen->colour, pen->alpha);
@@ -71,13 +90,8 @@ void strokeTwice(cairo_t* cr, const Pen& under, const Pen& over) {
 }
 
 void vignette(cairo_t* cr, double w, double h, double cx, double cy, double inner, double outer, double alpha) {
-    cairo_pattern_t* v = cairo_pattern_create_radial(cx, cy, inner, cx, cy, outer);
-    addStop(v, 0, Rgb{0, 0, 0}, 0);
-    addStop(v, 1, Rgb{0, 0, 0}, alpha);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, v);
-    cairo_fill(cr);
-    cairo_pattern_destroy(v);
+    fillPathRadial(cr, {cx, cy, inner}, {cx, cy, outer}, {{0, Rgb{0, 0, 0}, 0}, {1, Rgb{0, 0, 0}, alpha}});
 }
 
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
@@ -89,22 +103,11 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
 }
 
 void fillPathVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha, bool keepPath) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    addStop(p, 0, top, alpha);
-    addStop(p, 1, bottom, alpha);
-    cairo_set_source(cr, p);
-    keepPath ? cairo_fill_preserve(cr) : cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {0, y0}, {0, y1}, {{0, top, alpha}, {1, bottom, alpha}}, keepPath);
 }
 
 void fillBevel(cairo_t* cr, double y0, double y1, Rgb c, double lighter, double darker) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    addStop(p, 0, shade(c, lighter));
-    addStop(p, 0.5, c);
-    addStop(p, 1, shade(c, darker));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {0, y0}, {0, y1}, {{0, shade(c, lighter)}, {0.5, c}, {1, shade(c, darker)}}, true);
 }
 
 void fillVertical(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom, double alpha) {
@@ -117,31 +120,19 @@ void glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    addStop(p, 0, c, alpha);
-    addStop(p, 0.4, c, alpha * 0.55);
-    addStop(p, 1, c, 0);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathRadial(cr, {0, 0, 0}, {0, 0, 1}, {{0, c, alpha}, {0.4, c, alpha * 0.55}, {1, c, 0}});
     cairo_restore(cr);
 }
 
 void lightBeam(cairo_t* cr, double topX, double topY, double footX, double footY, double topW, double footW, Rgb c,
                double alpha) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(topX, topY, footX, footY);
-    addStop(p, 0, c, alpha);
-    addStop(p, 0.7, c, alpha * 0.35);
-    addStop(p, 1, c, 0);
     cairo_move_to(cr, topX - topW / 2, topY);
     cairo_line_to(cr, topX + topW / 2, topY);
     cairo_line_to(cr, footX + footW / 2, footY);
     cairo_line_to(cr, footX - footW / 2, footY);
     cairo_close_path(cr);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {topX, topY}, {footX, footY}, {{0, c, alpha}, {0.7, c, alpha * 0.35}, {1, c, 0}});
 }
 
 namespace {
@@ -193,22 +184,12 @@ void smoke(cairo_t* cr, datagen::ArtRandom& rnd, double cx, double cy, double rx
 }
 
 void metalPlate(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb base) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    addStop(p, 0, shade(base, 1.45));
-    addStop(p, 0.45, base);
-    addStop(p, 0.55, shade(base, 0.8));
-    addStop(p, 1, shade(base, 1.15));
     roundedRect(cr, x, y, w, h, radius);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    setColor(cr, shade(base, 0.4));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    fillPathLinear(cr, {0, y}, {0, y + h},
+                   {{0, shade(base, 1.45)}, {0.45, base}, {0.55, shade(base, 0.8)}, {1, shade(base, 1.15)}}, true);
+    stroke(cr, Pen{shade(base, 0.4), 1.5});
     roundedRect(cr, x + 2, y + 2, w - 4, h - 4, std::max(0.0, radius - 2));
-    setColor(cr, Rgb{1, 1, 1}, 0.35);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{Rgb{1, 1, 1}, 1, 0.35});
 }
 
 void menuPanel(cairo_t* cr, double x, double y, double w, double h) {
@@ -217,24 +198,14 @@ void menuPanel(cairo_t* cr, double x, double y, double w, double h) {
     setColor(cr, Rgb{0, 0, 0}, 0.45);
     cairo_fill(cr);
     // glass body
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    addStop(p, 0, palette::panelTop, 0.92);
-    addStop(p, 1, palette::panelBottom, 0.92);
     roundedRect(cr, x + 2, y + 2, w - 4, h - 4, 10);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {0, y}, {0, y + h}, {{0, palette::panelTop, 0.92}, {1, palette::panelBottom, 0.92}});
     // a sheen over the upper part
     cairo_save(cr);
     roundedRect(cr, x + 2, y + 2, w - 4, h - 4, 10);
     cairo_clip(cr);
-    p = cairo_pattern_create_linear(0, y, 0, y + h * 0.5);
-    addStop(p, 0, Rgb{1, 1, 1}, 0.10);
-    addStop(p, 1, Rgb{1, 1, 1}, 0.0);
     cairo_rectangle(cr, x, y, w, h * 0.5);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {0, y}, {0, y + h * 0.5}, {{0, Rgb{1, 1, 1}, 0.10}, {1, Rgb{1, 1, 1}, 0.0}});
     // crimson cap line
     cairo_rectangle(cr, x, y + 2, w, 5);
     setColor(cr, palette::crimson);
@@ -242,13 +213,9 @@ void menuPanel(cairo_t* cr, double x, double y, double w, double h) {
     cairo_restore(cr);
     // gold rim, double line
     roundedRect(cr, x + 2.5, y + 2.5, w - 5, h - 5, 10);
-    setColor(cr, palette::gold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::gold, 2});
     roundedRect(cr, x + 6.5, y + 10.5, w - 13, h - 17, 7);
-    setColor(cr, palette::goldDark, 0.7);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::goldDark, 1, 0.7});
 }
 
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, double rotationDegrees) {

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <initializer_list>
+
 #include "common/art_random.h"
 
 namespace pictures {
@@ -28,6 +30,8 @@ struct Pen {
     double width;
     double alpha = 1.0;
 };
+// Strokes the current path with the pen (and leaves the pen's colour and width set).
+void stroke(cairo_t* cr, const Pen& pen);
 // Strokes the current path with `under` and then, over it, with `over`: a wire's dark
 // edge and its bright core, a limb's outline and its colour.
 void strokeTwice(cairo_t* cr, const Pen& under, const Pen& over);
@@ -44,6 +48,27 @@ void fillPathVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, do
 // Fills the current path, and keeps it, with a bevel from top to bottom: `c` lightened by
 // `lighter` at row y0, `c` itself half-way, darkened by `darker` at y1.
 void fillBevel(cairo_t* cr, double y0, double y1, Rgb c, double lighter, double darker);
+// A gradient's colour at `offset` (0 .. 1) along it.
+struct Stop {
+    double offset;
+    Rgb colour;
+    double alpha = 1.0;
+};
+// Where a linear gradient runs from or to.
+struct Point {
+    double x, y;
+};
+// A circle a radial gradient runs from or to.
+struct Circle {
+    double x, y, r;
+};
+// A gradient along the line from `from` to `to` through `stops`; the caller destroys it.
+cairo_pattern_t* linearGradient(Point from, Point to, std::initializer_list<Stop> stops);
+// Fills the current path, and keeps it where asked, with a gradient along the line from
+// `from` to `to`.
+void fillPathLinear(cairo_t* cr, Point from, Point to, std::initializer_list<Stop> stops, bool keepPath = false);
+// Fills the current path with a radial gradient from circle `from` to circle `to`.
+void fillPathRadial(cairo_t* cr, Circle from, Circle to, std::initializer_list<Stop> stops);
 // Fills the rectangle with a top-to-bottom gradient.
 void fillVertical(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom, double alpha = 1.0);
 // A horizontal rule across 0..w at row y, h high: clear at both ends (edge and 1 - edge of

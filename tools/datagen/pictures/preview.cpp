@@ -250,9 +250,7 @@ void selectMenu(const MenuCanvas& m) {
         setColor(cr, i == 3 ? rgb(255, 0, 0) : rgb(175, 175, 175));
         cairo_fill(cr);
         cairo_rectangle(cr, m.W(x) + 0.5, y + 0.5, m.W(60) - 1, 29);
-        setColor(cr, i == 5 ? rgb(255, 180, 0) : rgb(100, 100, 100));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke(cr, Pen{i == 5 ? rgb(255, 180, 0) : rgb(100, 100, 100), 1});
         if (i == 3) {   // the champion's belt as a 24-wide badge in his cell's right end
             cairo_save(cr);
             cairo_translate(cr, m.W(x + 47), y + 22);

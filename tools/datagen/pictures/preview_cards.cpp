@@ -96,9 +96,7 @@ void ropeSide(cairo_t* cr, const RopeSide& r) {
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, r.x0, r.lowRope - i * 14);
         cairo_line_to(cr, r.x1, r.lowRope - i * 14);
-        setColor(cr, i == 1 ? palette::silver : palette::crimson, r.alpha);
-        cairo_set_line_width(cr, r.width);
-        cairo_stroke(cr);
+        stroke(cr, Pen{i == 1 ? palette::silver : palette::crimson, r.width, r.alpha});
     }
     for (double x : {r.x0, r.x1}) {
         cairo_rectangle(cr, x - r.postW / 2, r.postTop, r.postW, r.postH);
@@ -124,9 +122,7 @@ void clockFace(cairo_t* cr) {
     cairo_arc(cr, 340, 70, 30, 0, 2 * M_PI);
     setColor(cr, rgb(245, 245, 240));
     cairo_fill_preserve(cr);
-    setColor(cr, palette::gold);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::gold, 4});
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6;
         cairo_move_to(cr, 340 + std::cos(a) * 22, 70 + std::sin(a) * 22);
@@ -136,9 +132,7 @@ void clockFace(cairo_t* cr) {
     cairo_line_to(cr, 340, 50);
     cairo_move_to(cr, 340, 70);
     cairo_line_to(cr, 354, 76);
-    setColor(cr, palette::ink);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::ink, 2.5});
 }
 
 // Three drops of blood.
@@ -163,9 +157,7 @@ void crossedWeapons(cairo_t* cr) {
         roundedRect(cr, -5, -36, 10, 72, 4);
         setColor(cr, s < 0 ? rgb(196, 150, 96) : rgb(150, 156, 168));
         cairo_fill_preserve(cr);
-        setColor(cr, palette::ink);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke(cr, Pen{palette::ink, 2});
         cairo_restore(cr);
     }
     cairo_restore(cr);
@@ -177,9 +169,7 @@ void trashCan(cairo_t* cr) {
     polygon(cr, can, 4);
     setColor(cr, rgb(160, 166, 174));
     cairo_fill_preserve(cr);
-    setColor(cr, palette::ink);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::ink, 2});
     ellipsePath(cr, 337, 48, 22, 6);
     setColor(cr, rgb(190, 196, 204));
     cairo_fill(cr);
@@ -256,13 +246,8 @@ void drawCard(cairo_t* cr, int index) {
     title.face = Face::SansItalic;
     title.size = 34;
     title.tracking = 2;
-    cairo_pattern_t* gold = cairo_pattern_create_linear(0, 268, 0, 296);
-    addStop(gold, 0, palette::goldLight);
-    addStop(gold, 1, palette::gold);
-    title.fillPattern = gold;
     title.shadowDx = 2, title.shadowDy = 2;
-    drawText(cr, c.title, kW / 2, 281, title);
-    cairo_pattern_destroy(gold);
+    drawTextGraded(cr, c.title, kW / 2, 281, title, 268, 296, {{0, palette::goldLight}, {1, palette::gold}});
     TextStyle line;
     line.size = 13;
     line.fill = rgb(215, 220, 230);

@@ -44,14 +44,8 @@ void shaded(cairo_t* cr, double y0, double y1, Rgb c, double outline) {
 }
 
 void cylinder(cairo_t* cr, double x0, double x1, Rgb c, double outline) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
-    addStop(p, 0, shade(c, 0.55));
-    addStop(p, 0.3, shade(c, 1.35));
-    addStop(p, 0.55, c);
-    addStop(p, 1, shade(c, 0.5));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {x0, 0}, {x1, 0}, {{0, shade(c, 0.55)}, {0.3, shade(c, 1.35)}, {0.55, c}, {1, shade(c, 0.5)}},
+                   true);
     outlineOrDrop(cr, shade(c, 0.3), outline, false);
 }
 

@@ -51,33 +51,19 @@ void rope(cairo_t* cr, double x1, double y1, double x2, double y2, double sag, R
     };
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     path(1.2);
-    setColor(cr, Rgb{0, 0, 0}, 0.25);
-    cairo_set_line_width(cr, 4.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{Rgb{0, 0, 0}, 4.5, 0.25});
     path(0);
-    setColor(cr, shade(c, 0.45));
-    cairo_set_line_width(cr, 4.2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(c, 0.45), 4.2});
     path(0);
-    setColor(cr, c);
-    cairo_set_line_width(cr, 3.0);
-    cairo_stroke(cr);
+    stroke(cr, Pen{c, 3.0});
     path(-0.8);
-    setColor(cr, shade(c, 1.6), 0.8);
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(c, 1.6), 0.9, 0.8});
 }
 
 void post(cairo_t* cr, double x, double top, double bottom, double width, Rgb c) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x - width / 2, 0, x + width / 2, 0);
-    addStop(p, 0, shade(c, 0.45));
-    addStop(p, 0.35, shade(c, 1.35));
-    addStop(p, 0.6, c);
-    addStop(p, 1, shade(c, 0.35));
     cairo_rectangle(cr, x - width / 2, top, width, bottom - top);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathLinear(cr, {x - width / 2, 0}, {x + width / 2, 0},
+                   {{0, shade(c, 0.45)}, {0.35, shade(c, 1.35)}, {0.6, c}, {1, shade(c, 0.35)}});
     roundedRect(cr, x - width / 2 - 1.5, top - 3, width + 3, 5, 2);
     setColor(cr, shade(c, 0.7));
     cairo_fill(cr);
@@ -86,9 +72,7 @@ void post(cairo_t* cr, double x, double top, double bottom, double width, Rgb c)
 void pad(cairo_t* cr, double x, double y, Rgb c) {
     roundedRect(cr, x - 7, y - 5.5, 14, 11, 3.5);
     fillBevel(cr, y - 5.5, y + 5.5, c, 1.5, 0.55);
-    setColor(cr, shade(c, 0.3));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(c, 0.3), 1});
 }
 
 // The platform's top: the apron, the mat inside the ropes and the trim line just inside them.
@@ -100,13 +84,8 @@ void ringMat(cairo_t* cr, const RingScheme& s, int style, const double (&platfor
     const double mat[8] = {px(-kBackPostX), py(kMatBackRow), px(kBackPostX), py(kMatBackRow),
                            px(kFrontPostX), py(kMatFrontRow), px(-kFrontPostX), py(kMatFrontRow)};
     polygon(cr, mat, 4);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, py(kMatBackRow), 0, py(kMatFrontRow));
-    addStop(g, 0, shade(s.mat, 0.82));
-    addStop(g, 0.5, s.mat);
-    addStop(g, 1, shade(s.mat, 0.92));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPathLinear(cr, {0, py(kMatBackRow)}, {0, py(kMatFrontRow)},
+                   {{0, shade(s.mat, 0.82)}, {0.5, s.mat}, {1, shade(s.mat, 0.92)}});
     mottleHere(cr, px(-kApronFrontX), py(kApronBackRow), 2 * kApronFrontX, kApronFrontRow - kApronBackRow, 9, 0.05,
                100 + style);
     grainHere(cr, px(-kApronFrontX), py(kApronBackRow), 2 * kApronFrontX, kApronFrontRow - kApronBackRow, 5,
@@ -115,9 +94,7 @@ void ringMat(cairo_t* cr, const RingScheme& s, int style, const double (&platfor
     const double trim[8] = {px(-kBackPostX + 9), py(kMatBackRow + 5), px(kBackPostX - 9), py(kMatBackRow + 5),
                             px(kFrontPostX - 9), py(kMatFrontRow - 6), px(-kFrontPostX + 9), py(kMatFrontRow - 6)};
     polygon(cr, trim, 4);
-    setColor(cr, s.edge, 0.55);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{s.edge, 2, 0.55});
 }
 
 // The league mark in the middle of the mat, lying flat.
@@ -126,9 +103,7 @@ void leagueMark(cairo_t* cr, const RingScheme& s) {
     cairo_translate(cr, px(0), py(300));
     cairo_scale(cr, 1.0, 0.36);
     cairo_arc(cr, 0, 0, 78, 0, 2 * M_PI);
-    setColor(cr, s.edge, 0.3);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    stroke(cr, Pen{s.edge, 6, 0.3});
     star(cr, 0, -52, 14, 6);
     setColor(cr, s.edge, 0.35);
     cairo_fill(cr);
@@ -144,13 +119,8 @@ void leagueMark(cairo_t* cr, const RingScheme& s) {
 // The skirt: the front face below the apron, its folds, trim and lettering.
 void ringSkirt(cairo_t* cr, const RingScheme& s) {
     cairo_rectangle(cr, px(-kApronFrontX), py(kApronFrontRow), 2 * kApronFrontX, kHeight - py(kApronFrontRow));
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, py(kApronFrontRow), 0, kHeight);
-    addStop(g, 0, shade(s.skirt, 1.5));
-    addStop(g, 0.3, s.skirt);
-    addStop(g, 1, shade(s.skirt, 0.7));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPathLinear(cr, {0, py(kApronFrontRow)}, {0, kHeight},
+                   {{0, shade(s.skirt, 1.5)}, {0.3, s.skirt}, {1, shade(s.skirt, 0.7)}});
     for (int i = -7; i <= 7; ++i) {   // folds
         cairo_rectangle(cr, px(i * 38.0), py(kApronFrontRow + 3), 2, 20);
         setColor(cr, Rgb{0, 0, 0}, 0.25);
@@ -201,9 +171,7 @@ void drawRing(cairo_t* cr, const RingScheme& s, int style) {
     glow(cr, px(0), py(300), 250, 80, palette::stageLight, 0.16);
     // padded outer edge of the apron
     polygon(cr, platform, 4);
-    setColor(cr, shade(s.apron, 0.45));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(s.apron, 0.45), 3});
     ringSkirt(cr, s);
     backRopesAndPosts(cr, s);
 }

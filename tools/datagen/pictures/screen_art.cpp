@@ -25,34 +25,24 @@ void drawLogo(cairo_t* cr) {
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, 40, 122 + i * 9);
         cairo_curve_to(cr, 200, 100 + i * 9, 400, 100 + i * 9, 560, 122 + i * 9);
-        setColor(cr, i == 1 ? palette::silver : palette::crimson);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
+        stroke(cr, Pen{i == 1 ? palette::silver : palette::crimson, 5});
     }
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 40, 0, 125);
-    addStop(p, 0, Rgb{1, 1, 1});
-    addStop(p, 0.42, palette::goldLight);
-    addStop(p, 0.5, palette::gold);
-    addStop(p, 0.58, palette::goldDark);
-    addStop(p, 1, palette::gold);
     TextStyle t;
     t.face = Face::SansItalic;
     t.size = 104;
     t.scaleX = 0.92;
     t.tracking = -2;
-    t.fillPattern = p;
     t.outlineWidth = 4;
     t.outline = rgb(60, 8, 16);
     t.shadowDx = 6, t.shadowDy = 6, t.shadowAlpha = 0.65;
-    drawText(cr, "KESTROVA", cx, 80, t);
-    cairo_pattern_destroy(p);
+    drawTextGraded(cr, "KESTROVA", cx, 80, t, 40, 125,
+                   {{0, Rgb{1, 1, 1}}, {0.42, palette::goldLight}, {0.5, palette::gold}, {0.58, palette::goldDark},
+                    {1, palette::gold}});
     // subtitle plate
     roundedRect(cr, cx - 150, 140, 300, 30, 4);
     setColor(cr, palette::crimson);
     cairo_fill_preserve(cr);
-    setColor(cr, palette::goldLight);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::goldLight, 2});
     TextStyle sub;
     sub.size = 19;
     sub.tracking = 9;
@@ -110,9 +100,7 @@ void farRing(cairo_t* cr, double cx) {
         cairo_line_to(cr, cx + 330, 500 - i * 20);
         cairo_move_to(cr, cx - 400, 590 - i * 20);
         cairo_line_to(cr, cx + 400, 590 - i * 20);
-        setColor(cr, i == 1 ? palette::silver : palette::crimson, 0.7);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        stroke(cr, Pen{i == 1 ? palette::silver : palette::crimson, 3, 0.7});
     }
 }
 
@@ -129,21 +117,13 @@ void menuPlate(cairo_t* cr, double cx) {
             cairo_fill(cr);
         }
     roundedRect(cr, cx - 150, 362, 300, 180, 14);
-    setColor(cr, palette::gold);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::gold, 2.5});
 }
 
 void drawTitleBackground(cairo_t* cr) {
     const double w = 1200, h = 700, cx = 600;
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, 250, 0, cx, 330, 700);
-    addStop(p, 0, rgb(44, 54, 86));
-    addStop(p, 0.5, palette::night);
-    addStop(p, 1, palette::ink);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathRadial(cr, {cx, 250, 0}, {cx, 330, 700}, {{0, rgb(44, 54, 86)}, {0.5, palette::night}, {1, palette::ink}});
     // stage lights sweeping down from the rig
     const double beams[6][2] = {{250, 420}, {420, 560}, {540, 660}, {660, 540}, {780, 640}, {950, 780}};
     for (int i = 0; i < 6; ++i) {
@@ -202,23 +182,11 @@ void panelPlate(cairo_t* cr, double raysY, Rgb glowColour, double glowAlpha, Rgb
     // A dark shelf under the heading and the result line, so that they read over the
     // rays, and a rule under it.
     const double shelfTop = panelRow(rp::kHeadingY) - 16, shelfBottom = panelRow(rp::kResultY) + 12;
-    cairo_pattern_t* shelf = cairo_pattern_create_linear(x, 0, x + w, 0);
-    addStop(shelf, 0, Rgb{0, 0, 0}, 0);
-    addStop(shelf, 0.15, Rgb{0, 0, 0}, 0.35);
-    addStop(shelf, 0.85, Rgb{0, 0, 0}, 0.35);
-    addStop(shelf, 1, Rgb{0, 0, 0}, 0);
+    const Rgb black{0, 0, 0};
     cairo_rectangle(cr, x + 6, shelfTop, w - 12, shelfBottom - shelfTop);
-    cairo_set_source(cr, shelf);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shelf);
-    cairo_pattern_t* rule = cairo_pattern_create_linear(x, 0, x + w, 0);
-    addStop(rule, 0, palette::gold, 0);
-    addStop(rule, 0.5, palette::gold, 0.8);
-    addStop(rule, 1, palette::gold, 0);
+    fillPathLinear(cr, {x, 0}, {x + w, 0}, {{0, black, 0}, {0.15, black, 0.35}, {0.85, black, 0.35}, {1, black, 0}});
     cairo_rectangle(cr, x + 30, shelfBottom, w - 60, 1.5);
-    cairo_set_source(cr, rule);
-    cairo_fill(cr);
-    cairo_pattern_destroy(rule);
+    fillPathLinear(cr, {x, 0}, {x + w, 0}, {{0, palette::gold, 0}, {0.5, palette::gold, 0.8}, {1, palette::gold, 0}});
 }
 
 void drawWinnerPanel(cairo_t* cr) {
@@ -266,9 +234,7 @@ void drawWinnerPanel(cairo_t* cr) {
     cairo_fill(cr);
     roundedRect(cr, bx, by, bw, bh, 8);
     fillPathVertical(cr, by, by + bh, rgb(255, 253, 244), rgb(226, 222, 206), 1.0, true);
-    setColor(cr, palette::gold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::gold, 2});
     // its tail, pointing up at the portrait over the plate's foot
     const double tail[6] = {cx - 12, by + 1, cx + 12, by + 1, cx, by - 14};
     polygon(cr, tail, 3);
@@ -281,25 +247,15 @@ void drawWinnerPanel(cairo_t* cr) {
 void drawNoWinnerPanel(cairo_t* cr) {
     const double cx = kPanelCentreX, lineY = panelRow(rp::kNobodyY), halfW = 190;
     panelPlate(cr, lineY, palette::silver, 0.18, palette::silver);
-    cairo_pattern_t* band = cairo_pattern_create_linear(cx - halfW, 0, cx + halfW, 0);
-    addStop(band, 0, Rgb{0, 0, 0}, 0);
-    addStop(band, 0.2, Rgb{0, 0, 0}, 0.45);
-    addStop(band, 0.8, Rgb{0, 0, 0}, 0.45);
-    addStop(band, 1, Rgb{0, 0, 0}, 0);
+    const Rgb black{0, 0, 0};
+    const Point left{cx - halfW, 0}, right{cx + halfW, 0};
     cairo_rectangle(cr, cx - halfW, lineY - 17, 2 * halfW, 34);
-    cairo_set_source(cr, band);
-    cairo_fill(cr);
-    cairo_pattern_destroy(band);
+    fillPathLinear(cr, left, right, {{0, black, 0}, {0.2, black, 0.45}, {0.8, black, 0.45}, {1, black, 0}});
     for (int side = -1; side <= 1; side += 2) {
         const double y = lineY + side * 22;
-        cairo_pattern_t* rule = cairo_pattern_create_linear(cx - halfW, 0, cx + halfW, 0);
-        addStop(rule, 0, palette::silver, 0);
-        addStop(rule, 0.5, palette::silver, 0.9);
-        addStop(rule, 1, palette::silver, 0);
         cairo_rectangle(cr, cx - halfW, y - 1, 2 * halfW, 2);
-        cairo_set_source(cr, rule);
-        cairo_fill(cr);
-        cairo_pattern_destroy(rule);
+        fillPathLinear(cr, left, right,
+                       {{0, palette::silver, 0}, {0.5, palette::silver, 0.9}, {1, palette::silver, 0}});
         const double diamond[8] = {cx - 6, y, cx, y - 5, cx + 6, y, cx, y + 5};
         polygon(cr, diamond, 4);
         setColor(cr, palette::silver);
@@ -325,7 +281,8 @@ void paperDesk(cairo_t* cr, double w, double h, ArtRandom& rnd) {
     cairo_set_line_width(cr, 1);
     for (double y = 0; y < h; y += rnd.real(5, 11)) {
         cairo_move_to(cr, 0, y);
-        cairo_curve_to(cr, w * 0.3, y + rnd.real(-4, 4), w * 0.6, y + rnd.real(-4, 4), w, y + rnd.real(-3, 3));
+        const double end = rnd.real(-3, 3), second = rnd.real(-4, 4), first = rnd.real(-4, 4);
+        cairo_curve_to(cr, w * 0.3, y + first, w * 0.6, y + second, w, y + end);
         setColor(cr, rgb(20, 10, 5), 0.35);
         cairo_stroke(cr);
     }
@@ -337,12 +294,7 @@ void paperPage(cairo_t* cr, double pw, double ph) {
     setColor(cr, Rgb{0, 0, 0}, 0.5);
     cairo_fill(cr);
     cairo_rectangle(cr, -pw / 2, -ph / 2, pw, ph);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, -40, 50, 0, 0, 520);
-    addStop(p, 0, rgb(246, 240, 222));
-    addStop(p, 1, rgb(214, 204, 178));
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathRadial(cr, {0, -40, 50}, {0, 0, 520}, {{0, rgb(246, 240, 222)}, {1, rgb(214, 204, 178)}});
 }
 
 TextStyle serif(Face face, double size, Rgb fill) {
@@ -386,9 +338,7 @@ void paperPhoto(cairo_t* cr, double phx, double phy, double phw, double phh) {
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, phx + 40, phy + 100 - i * 14);
         cairo_line_to(cr, phx + phw - 40, phy + 100 - i * 14);
-        setColor(cr, rgb(230, 226, 216));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke(cr, Pen{rgb(230, 226, 216), 2});
     }
     Look grey;
     grey.skin = rgb(170, 164, 154), grey.top = grey.skin, grey.trunks = rgb(40, 38, 36), grey.legs = grey.skin;
@@ -402,9 +352,7 @@ void paperPhoto(cairo_t* cr, double phx, double phy, double phw, double phh) {
     cairo_restore(cr);
     glow(cr, phx + phw / 2, phy + 60, 150, 80, Rgb{1, 1, 1}, 0.15);
     cairo_rectangle(cr, phx, phy, phw, phh);
-    setColor(cr, rgb(20, 18, 16));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(20, 18, 16), 1.5});
     drawText(cr, "The last one standing soaks up the cheers.", phx + phw / 2, phy + phh + 12,
              serif(Face::SerifItalic, 12, rgb(40, 36, 32)));
 }
@@ -459,9 +407,7 @@ void drawBubble(cairo_t* cr) {
     cairo_fill(cr);
     shape(0, 0);
     fillPathVertical(cr, 2, 36, Rgb{1, 1, 1}, rgb(228, 230, 236), 1.0, true);
-    setColor(cr, palette::ink);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::ink, 2});
 }
 
 // The host, 300 x 230 at (wide(340), 170). The round's title is written centred at
@@ -565,16 +511,12 @@ void drawTierPlate(cairo_t* cr) {
     roundedRect(cr, 1, 1, kPlateW - 2, 2 * kSocketRow - 2, kSocketRow - 1);
     setColor(cr, palette::night);
     cairo_fill_preserve(cr);
-    setColor(cr, palette::goldDark);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{palette::goldDark, 1.5});
     for (int r = 0; r < 4; ++r) {
         cairo_arc(cr, kPlateMid - 75 + 50 * r, kSocketRow, kSocketRadius, 0, 2 * M_PI);
         setColor(cr, palette::ink);
         cairo_fill_preserve(cr);
-        setColor(cr, palette::gold);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke(cr, Pen{palette::gold, 1.5});
     }
 }
 

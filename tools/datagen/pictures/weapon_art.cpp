@@ -53,16 +53,12 @@ void chair(cairo_t* cr, int, ArtRandom&, bool) {
     solid(cr, rgb(30, 32, 38), 0);
     cairo_move_to(cr, 60, -19);           // a pressed rib across the back
     cairo_line_to(cr, 60, 19);
-    setColor(cr, shade(metal, 0.7));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(metal, 0.7), 1.5});
     // the seat, folded flat between the legs
     cairo_rectangle(cr, 86, -19, 34, 38);
     solid(cr, shade(metal, 1.08), 2.2);
     cairo_rectangle(cr, 90, -15, 26, 30);
-    setColor(cr, shade(metal, 0.75));
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    stroke(cr, Pen{shade(metal, 0.75), 1.4});
     cairo_restore(cr);
     glow(cr, 58, 98, 14, 3, Rgb{1, 1, 1}, 0.35);
 }
@@ -74,9 +70,7 @@ void streetSign(cairo_t* cr, int, ArtRandom&, bool mirrored) {
     roundedRect(cr, 40, 92, 58, 24, 3);
     shaded(cr, 92, 116, rgb(20, 120, 60), 1);
     roundedRect(cr, 42.5, 94.5, 53, 19, 2);
-    setColor(cr, Rgb{1, 1, 1});
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{Rgb{1, 1, 1}, 1.2});
     TextStyle t;
     t.size = 11;
     t.scaleX = 0.9;
@@ -91,9 +85,7 @@ void microphone(cairo_t* cr, int, ArtRandom&, bool) {
     cairo_move_to(cr, 70, 113);   // the cable curling away
     cairo_curve_to(cr, 55, 118, 50, 106, 60, 108);
     cairo_curve_to(cr, 72, 111, 60, 120, 40, 116);
-    setColor(cr, rgb(20, 20, 24));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(20, 20, 24), 2});
     roundedRect(cr, 68, 108, 30, 9, 4);
     shaded(cr, 108, 117, rgb(40, 40, 46), 1);
     cairo_rectangle(cr, 90, 108.5, 3, 8);
@@ -104,9 +96,7 @@ void microphone(cairo_t* cr, int, ArtRandom&, bool) {
         cairo_move_to(cr, 97, 112 + i * 3);
         cairo_line_to(cr, 107, 112 + i * 3);
     }
-    setColor(cr, rgb(90, 90, 96), 0.8);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(90, 90, 96), 0.6, 0.8});
 }
 
 void beltOnFloor(cairo_t* cr, Belt belt) {
@@ -144,9 +134,7 @@ void tnt(cairo_t* cr, int, ArtRandom&, bool mirrored) {
     uprightText(cr, "TNT", 84, 111, t, mirrored);
     cairo_move_to(cr, 112, 110);   // fuse
     cairo_curve_to(cr, 122, 110, 122, 100, 130, 104);
-    setColor(cr, rgb(70, 60, 40));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(70, 60, 40), 1.5});
 }
 
 void tacks(cairo_t* cr, int, ArtRandom& rnd, bool) {
@@ -169,9 +157,7 @@ void tacks(cairo_t* cr, int, ArtRandom& rnd, bool) {
         if (rnd.chance(0.5)) {   // point up
             cairo_move_to(cr, x, y);
             cairo_line_to(cr, x + rnd.real(-0.5, 0.5), y - 3.5);
-            setColor(cr, rgb(230, 232, 240));
-            cairo_set_line_width(cr, 0.7);
-            cairo_stroke(cr);
+            stroke(cr, Pen{rgb(230, 232, 240), 0.7});
         }
         cairo_arc(cr, x - 0.6, y - 0.5, 0.6, 0, 2 * M_PI);
         setColor(cr, Rgb{1, 1, 1}, 0.8);
@@ -232,9 +218,7 @@ void nailBat(cairo_t* cr, int, ArtRandom& rnd, bool) {
         cairo_move_to(cr, x, 108);
         cairo_line_to(cr, x + 2, 114);
     }
-    setColor(cr, rgb(30, 30, 30), 0.8);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    stroke(cr, Pen{rgb(30, 30, 30), 1.6, 0.8});
     for (int i = 0; i < 14; ++i) {   // nails driven through the barrel
         const double x = rnd.real(96, 138), y = rnd.real(106, 116);
         const double a = rnd.real(-2.6, -0.5), l = rnd.real(5, 9);

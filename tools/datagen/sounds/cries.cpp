@@ -82,7 +82,7 @@ constexpr CountRow kCounts[] = {
 
 Samples refereeCount(int n, SynthRandom& rng) {
     const CountRow& row = kCounts[std::clamp(n, 1, 3) - 1];
-    Samples s(static_cast<size_t>(samplesFor(0.12 + row.consonantSeconds + row.seconds + 0.2)), 0.0f);
+    Samples s = silence(0.12 + row.consonantSeconds + row.seconds + 0.2);
     // The referee's palm on the canvas.
     Samples slap = burst(0.4, row.slapHz, 0.8f, 0.0005f, 0.02f, rng);
     mixInto(slap, burst(0.4, 110, 1.2f, 0.001f, 0.06f, rng), 0, 1.3f);

@@ -96,7 +96,8 @@ void addVoices(Samples& dst, const VoiceGroup& g, bool wrap, SynthRandom& rng) {
         v.release = static_cast<float>(v.seconds) * 0.35f;
         v.vibrato = rng.range(0.0f, 0.4f);
         const long at = samplesFor(rng.range(g.startFrom, g.startTo));
-        mixInto(dst, voice(v, rng), at, g.level * rng.range(0.4f, 1.0f), wrap);
+        const float gain = g.level * rng.range(0.4f, 1.0f);
+        mixInto(dst, voice(v, rng), at, gain, wrap);
     }
 }
 
@@ -108,7 +109,8 @@ void addApplause(Samples& dst, float clapsPerSecond, bool loops, SynthRandom& rn
         // Applause thins out as it goes on, unless it is part of a loop.
         const float thin = loops ? 1.0f : decayAt(t, static_cast<float>(seconds) * 0.6f);
         if (!rng.chance(thin)) continue;
-        const Samples clap = burst(0.04, rng.range(900, 2600), rng.range(0.8f, 2.0f), 0.0004f, rng.range(0.006f, 0.014f), rng);
+        const float tau = rng.range(0.006f, 0.014f), q = rng.range(0.8f, 2.0f), hz = rng.range(900, 2600);
+        const Samples clap = burst(0.04, hz, q, 0.0004f, tau, rng);
         mixInto(dst, clap, samplesFor(t), rng.range(0.1f, 0.35f), loops);
     }
 }
@@ -145,12 +147,7 @@ Samples crowdSound(int n, SynthRandom& rng) {
     scaleToPeak(s, 1.0f);
 
     // The roar of the hall under the voices, following their loudness.
-    Samples bed = noise(length, rng);
-    if (row.loops) {
-        filterLooped(bed, Biquad(Biquad::Bandpass, 600, 0.5f));
-    } else {
-        filter(bed, Biquad(Biquad::Bandpass, 600, 0.5f));
-    }
+    const Samples bed = filteredNoise(length, Biquad(Biquad::Bandpass, 600, 0.5f), rng, row.loops);
     float follow = 0;
     Samples envelope(static_cast<size_t>(length));
     for (int lap = 0; lap < (row.loops ? 2 : 1); ++lap)
@@ -162,11 +159,10 @@ Samples crowdSound(int n, SynthRandom& rng) {
 
     if (row.clapsPerSecond > 0) addApplause(s, row.clapsPerSecond, row.loops, rng);
     addWhistles(s, row.whistles, row.loops, rng);
+    filter(s, Biquad(Biquad::Lowpass, row.brightness, 0.7f), row.loops);
     if (row.loops) {
-        filterLooped(s, Biquad(Biquad::Lowpass, row.brightness, 0.7f));
         startAtQuietest(s);
     } else {
-        filter(s, Biquad(Biquad::Lowpass, row.brightness, 0.7f));
         fadeIn(s, row.swell);
         fadeOut(s, row.fade);
     }

@@ -8,10 +8,9 @@ namespace {
 
 // A low body thump: a sine that drops from twice its pitch, over low-passed noise.
 Samples thump(double seconds, float hz, float tau, float noiseShare, SynthRandom& rng) {
-    Samples s(static_cast<size_t>(samplesFor(seconds)), 0.0f);
+    Samples s = silence(seconds);
     Oscillator osc;
-    Samples rumble = noise(static_cast<long>(s.size()), rng);
-    filter(rumble, Biquad(Biquad::Lowpass, hz * 3.0f, 0.8f));
+    const Samples rumble = filteredNoise(static_cast<long>(s.size()), Biquad(Biquad::Lowpass, hz * 3.0f, 0.8f), rng);
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         const float pitch = hz * (1.0f + decayAt(t, 0.025f));
@@ -85,13 +84,7 @@ Samples fallSound(SynthRandom& rng) {
 }
 
 Samples impactSound(SynthRandom& rng) {
-    Samples s(static_cast<size_t>(samplesFor(1.3)), 0.0f);
-    Oscillator osc;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        const float pitch = 34.0f + 70.0f * decayAt(t, 0.06f);
-        s[i] = osc.sine(pitch) * std::min(1.0f, t / 0.003f) * decayAt(t, 0.32f);
-    }
+    Samples s = fallingSine(1.3, 34.0f, 70.0f, 0.06f, 0.003f, 0.32f);
     mixInto(s, fadingNoise(1.3, Biquad(Biquad::Lowpass, 220, 0.9f), 0.001f, 0.18f, rng), 0, 2.2f);
     mixInto(s, burst(0.4, 900, 0.5f, 0.001f, 0.05f, rng), 0, 0.8f);
     mixInto(s, midSlap(0.6, 360, 0.1f, rng), 0, 5.0f);
@@ -118,9 +111,11 @@ Samples explodeSound(SynthRandom& rng) {
     mixInto(s, midSlap(1.2, 320, 0.25f, rng), 0, 5.0f);
     // Debris falling back, thinning out.
     for (int k = 0; k < 70; ++k) {
-        const float t = 0.15f + 2.2f * rng.uniform() * rng.uniform();
-        mixInto(s, burst(0.06, rng.range(600, 4000), 1.5f, 0.0005f, rng.range(0.004f, 0.015f), rng), samplesFor(t),
-                rng.range(0.05f, 0.3f) * decayAt(t, 1.0f));
+        const float u = rng.uniform(), v = rng.uniform();
+        const float t = 0.15f + 2.2f * u * v;
+        const float gain = rng.range(0.05f, 0.3f) * decayAt(t, 1.0f);
+        const float tau = rng.range(0.004f, 0.015f), hz = rng.range(600, 4000);
+        mixInto(s, burst(0.06, hz, 1.5f, 0.0005f, tau, rng), samplesFor(t), gain);
     }
     softClip(s, 2.0f);
     fadeOut(s, 0.6);
@@ -131,10 +126,8 @@ Samples explodeSound(SynthRandom& rng) {
 
 Samples shuffleSound(SynthRandom& rng) {
     const long n = samplesFor(0.45);
-    Samples cloth = noise(n, rng);
-    filter(cloth, Biquad(Biquad::Bandpass, 2400, 0.6f));
-    Samples feet = noise(n, rng);
-    filter(feet, Biquad(Biquad::Lowpass, 320, 0.7f));
+    const Samples cloth = filteredNoise(n, Biquad(Biquad::Bandpass, 2400, 0.6f), rng);
+    const Samples feet = filteredNoise(n, Biquad(Biquad::Lowpass, 320, 0.7f), rng);
     // A few quick tugs of cloth and a scuff of feet.
     std::vector<float> bumps;
     for (int k = 0; k < 4; ++k) bumps.push_back(0.02f + 0.09f * static_cast<float>(k) + rng.range(0, 0.04f));
@@ -162,13 +155,13 @@ Samples stabSound(SynthRandom& rng) {
 }
 
 Samples bleedSound(SynthRandom& rng) {
-    Samples s(static_cast<size_t>(samplesFor(0.7)), 0.0f);
+    Samples s = silence(0.7);
     mixInto(s, glidingNoise(0.15, Biquad::Bandpass, 2500, 300, 0.03f, 1.5f, 0.002f, 0.035f, rng), 0, 2.0f);
     mixInto(s, thump(0.2, 140, 0.03f, 0.6f, rng), 0, 0.5f);
     // Drips: tiny rising plips.
     for (int k = 0; k < 4; ++k) {
         const float at = 0.18f + 0.11f * static_cast<float>(k) + rng.range(0, 0.05f);
-        Samples plip(static_cast<size_t>(samplesFor(0.06)));
+        Samples plip = silence(0.06);
         Oscillator osc;
         const float base = rng.range(500, 800);
         for (size_t i = 0; i < plip.size(); ++i) {

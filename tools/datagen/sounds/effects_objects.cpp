@@ -39,15 +39,17 @@ Samples chairSound(SynthRandom& rng) {
 }
 
 Samples woodSound(SynthRandom& rng) {
-    Samples s(static_cast<size_t>(samplesFor(1.4)), 0.0f);
+    Samples s = silence(1.4);
     // The crack of the top giving way.
     mixInto(s, fadingNoise(0.1, Biquad(Biquad::Highpass, 900, 0.7f), 0.0005f, 0.012f, rng), 0, 1.4f);
     mixInto(s, fadingNoise(0.5, Biquad(Biquad::Lowpass, 260, 0.8f), 0.001f, 0.09f, rng), samplesFor(0.01), 2.5f);
     // Boards and splinters knocking together as the pieces settle.
     for (int k = 0; k < 22; ++k) {
-        const float t = 0.01f + 0.75f * rng.uniform() * rng.uniform();
+        const float u = rng.uniform(), v = rng.uniform();
+        const float t = 0.01f + 0.75f * u * v;
         const float hz = rng.range(170, 900);
-        mixInto(s, woodKnock(hz, rng.range(0.02f, 0.06f), rng), samplesFor(t), rng.range(0.25f, 0.7f) * decayAt(t, 0.4f));
+        const float gain = rng.range(0.25f, 0.7f) * decayAt(t, 0.4f);
+        mixInto(s, woodKnock(hz, rng.range(0.02f, 0.06f), rng), samplesFor(t), gain);
     }
     mixInto(s, fadingNoise(1.4, Biquad(Biquad::Bandpass, 2200, 0.8f), 0.001f, 0.22f, rng), 0, 0.3f);
     finish(s, 0.2, 0.9f);
@@ -55,22 +57,24 @@ Samples woodSound(SynthRandom& rng) {
 }
 
 Samples glassSound(SynthRandom& rng) {
-    Samples s(static_cast<size_t>(samplesFor(1.7)), 0.0f);
+    Samples s = silence(1.7);
     mixInto(s, fadingNoise(1.7, Biquad(Biquad::Highpass, 3500, 0.7f), 0.002f, 0.13f, rng), 0, 0.8f);
     mixInto(s, burst(0.2, 1200, 0.7f, 0.0005f, 0.02f, rng), 0, 0.9f);
     // Shards: many tiny bright rings, thickest at the break and thinning out.
     for (int k = 0; k < 110; ++k) {
-        const float t = 1.3f * rng.uniform() * rng.uniform();
+        const float u = rng.uniform(), v = rng.uniform();
+        const float t = 1.3f * u * v;
         const float hz = rng.range(2500, 8500);
         const std::vector<Mode> shard = {{hz, 1.0f, rng.range(0.015f, 0.07f)}, {hz * rng.range(1.4f, 1.9f), 0.5f, 0.02f}};
-        mixInto(s, ring(shard, 0.25, rng), samplesFor(t), rng.range(0.05f, 0.25f) * decayAt(t, 0.5f));
+        const float gain = rng.range(0.05f, 0.25f) * decayAt(t, 0.5f);
+        mixInto(s, ring(shard, 0.25, rng), samplesFor(t), gain);
     }
     finish(s, 0.25, 0.85f);
     return s;
 }
 
 Samples trashSound(SynthRandom& rng) {
-    Samples s(static_cast<size_t>(samplesFor(0.9)), 0.0f);
+    Samples s = silence(0.9);
     // A dented can: the hit and a few bounces, each ringing a little differently.
     const float bounces[] = {0.0f, 0.075f, 0.17f, 0.29f};
     for (int k = 0; k < 4; ++k) {
@@ -87,8 +91,7 @@ Samples cartSound(SynthRandom& rng) {
     const long n = samplesFor(seconds);
     Samples s(static_cast<size_t>(n), 0.0f);
     // Wheels rumbling over the floor, bumping at each turn of a wobbly castor.
-    Samples rumble = noise(n, rng);
-    filter(rumble, Biquad(Biquad::Lowpass, 220, 0.9f));
+    const Samples rumble = filteredNoise(n, Biquad(Biquad::Lowpass, 220, 0.9f), rng);
     Oscillator wobble;
     for (long i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / kRate;
@@ -99,7 +102,8 @@ Samples cartSound(SynthRandom& rng) {
     for (int k = 0; k < 34; ++k) {
         const float t = rng.range(0.0f, 1.0f);
         const std::vector<Mode> wire = {{rng.range(1800, 4500), 1.0f, 0.02f}, {rng.range(900, 1500), 0.6f, 0.03f}};
-        mixInto(s, ring(wire, 0.12, rng), samplesFor(t), rng.range(0.08f, 0.25f));
+        const float gain = rng.range(0.08f, 0.25f);
+        mixInto(s, ring(wire, 0.12, rng), samplesFor(t), gain);
     }
     mixInto(s, metalHit(0.8, 1.4f, 0.4f, rng), samplesFor(0.02), 0.6f);
     finish(s, 0.15, 0.85f);
@@ -107,11 +111,12 @@ Samples cartSound(SynthRandom& rng) {
 }
 
 Samples tacksSound(SynthRandom& rng) {
-    Samples s(static_cast<size_t>(samplesFor(1.0)), 0.0f);
+    Samples s = silence(1.0);
     mixInto(s, burst(0.2, 700, 0.7f, 0.001f, 0.03f, rng), 0, 0.6f);
     // A box of pins spilling: a shower of tiny ticks.
     for (int k = 0; k < 90; ++k) {
-        const float t = 0.01f + 0.85f * rng.uniform() * rng.uniform();
+        const float u = rng.uniform(), v = rng.uniform();
+        const float t = 0.01f + 0.85f * u * v;
         const std::vector<Mode> pin = {{rng.range(5500, 9500), 1.0f, rng.range(0.004f, 0.012f)}};
         Samples tick = ring(pin, 0.05, rng);
         mixInto(tick, burst(0.02, 6500, 1.0f, 0.0002f, 0.0015f, rng), 0, 1.0f);
@@ -122,7 +127,7 @@ Samples tacksSound(SynthRandom& rng) {
 }
 
 Samples bellSound(SynthRandom& rng) {
-    Samples s(static_cast<size_t>(samplesFor(2.6)), 0.0f);
+    Samples s = silence(2.6);
     // A ring bell's partials; struck three times.
     constexpr float f = 1046.0f;
     const std::vector<Mode> bell = {{f * 0.5f, 0.15f, 1.2f}, {f, 1.0f, 1.5f},          {f * 2.32f, 0.55f, 0.8f},
@@ -137,15 +142,14 @@ Samples bellSound(SynthRandom& rng) {
 }
 
 Samples whistleSound(SynthRandom& rng) {
-    Samples s(static_cast<size_t>(samplesFor(1.0)), 0.0f);
+    Samples s = silence(1.0);
     // Two blasts of a pea whistle: the pea makes the quick flutter.
     const float blasts[][2] = {{0.0f, 0.22f}, {0.30f, 0.62f}};
     for (const auto& b : blasts) {
         const long n = samplesFor(b[1]);
         Samples tone(static_cast<size_t>(n));
         Oscillator osc, pea;
-        Samples air = noise(n, rng);
-        filter(air, Biquad(Biquad::Bandpass, 2900, 2.0f));
+        const Samples air = filteredNoise(n, Biquad(Biquad::Bandpass, 2900, 2.0f), rng);
         for (long i = 0; i < n; ++i) {
             const float t = static_cast<float>(i) / kRate;
             const float flutter = pea.sine(34);
@@ -163,10 +167,8 @@ Samples fireLoop(SynthRandom& rng) {
     const long n = samplesFor(6.0);
     // Every part is periodic in the loop's length: noise filtered round the loop, flicker
     // made of whole cycles per loop, crackles folded over the end onto the start.
-    Samples roar = noise(n, rng);
-    filterLooped(roar, Biquad(Biquad::Lowpass, 420, 0.7f));
-    Samples hiss = noise(n, rng);
-    filterLooped(hiss, Biquad(Biquad::Bandpass, 3200, 0.7f));
+    const Samples roar = filteredNoise(n, Biquad(Biquad::Lowpass, 420, 0.7f), rng, true);
+    const Samples hiss = filteredNoise(n, Biquad(Biquad::Bandpass, 3200, 0.7f), rng, true);
     const int cycles[] = {3, 7, 11, 17};
     float phase[4];
     for (float& p : phase) p = rng.uniform() * 2 * kPi;
@@ -179,7 +181,8 @@ Samples fireLoop(SynthRandom& rng) {
     }
     for (int k = 0; k < 170; ++k) {
         const float loud = rng.chance(0.1f) ? rng.range(0.6f, 1.0f) : rng.range(0.1f, 0.4f);
-        const Samples pop = burst(0.04, rng.range(700, 5000), rng.range(0.8f, 3.0f), 0.0003f, rng.range(0.002f, 0.008f), rng);
+        const float tau = rng.range(0.002f, 0.008f), q = rng.range(0.8f, 3.0f), hz = rng.range(700, 5000);
+        const Samples pop = burst(0.04, hz, q, 0.0003f, tau, rng);
         mixInto(s, pop, rng.below(static_cast<int>(n)), loud * 1.3f, true);
     }
     startAtQuietest(s);
@@ -189,9 +192,8 @@ Samples fireLoop(SynthRandom& rng) {
 
 Samples burnSound(SynthRandom& rng) {
     const long n = samplesFor(1.4);
-    Samples air = noise(n, rng);
-    Samples low = noise(n, rng);
-    filter(low, Biquad(Biquad::Lowpass, 160, 0.8f));
+    const Samples air = noise(n, rng);
+    const Samples low = filteredNoise(n, Biquad(Biquad::Lowpass, 160, 0.8f), rng);
     Samples s(static_cast<size_t>(n), 0.0f);
     Biquad bp;
     // The flame catches: a swell of air that brightens, then falls away.
@@ -204,7 +206,8 @@ Samples burnSound(SynthRandom& rng) {
     }
     for (int k = 0; k < 14; ++k) {
         const float t = rng.range(0.2f, 1.2f);
-        mixInto(s, burst(0.03, rng.range(900, 4000), 1.5f, 0.0003f, 0.004f, rng), samplesFor(t), rng.range(0.1f, 0.3f));
+        const float gain = rng.range(0.1f, 0.3f), hz = rng.range(900, 4000);
+        mixInto(s, burst(0.03, hz, 1.5f, 0.0003f, 0.004f, rng), samplesFor(t), gain);
     }
     finish(s, 0.15, 0.85f);
     return s;

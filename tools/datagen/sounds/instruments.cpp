@@ -6,26 +6,20 @@ namespace sounds {
 namespace {
 
 Samples kickDrum(SynthRandom& rng) {
-    Samples s(static_cast<size_t>(samplesFor(0.45)));
-    Oscillator osc;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        const float pitch = 48.0f + 115.0f * decayAt(t, 0.032f);
-        s[i] = std::tanh(1.6f * osc.sine(pitch) * std::min(1.0f, t / 0.001f) * decayAt(t, 0.22f));
-    }
+    Samples s = fallingSine(0.45, 48.0f, 115.0f, 0.032f, 0.001f, 0.22f, 1.6f);
+    for (float& v : s) v = std::tanh(v);
     mixInto(s, burst(0.02, 3500, 0.7f, 0.0002f, 0.002f, rng), 0, 0.5f);
     return s;
 }
 
 Samples snareDrum(SynthRandom& rng) {
-    Samples s(static_cast<size_t>(samplesFor(0.32)));
+    Samples s = silence(0.32);
     Oscillator a, b;
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         s[i] = (a.sine(185) * 0.6f + b.sine(330) * 0.3f) * decayAt(t, 0.05f);
     }
-    Samples wires = noise(static_cast<long>(s.size()), rng);
-    filter(wires, Biquad(Biquad::Highpass, 1400, 0.7f));
+    const Samples wires = filteredNoise(static_cast<long>(s.size()), Biquad(Biquad::Highpass, 1400, 0.7f), rng);
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         s[i] += wires[i] * std::min(1.0f, t / 0.001f) * decayAt(t, 0.09f) * 0.9f;
@@ -34,7 +28,7 @@ Samples snareDrum(SynthRandom& rng) {
 }
 
 Samples clapHit(SynthRandom& rng) {
-    Samples s(static_cast<size_t>(samplesFor(0.3)), 0.0f);
+    Samples s = silence(0.3);
     for (int k = 0; k < 3; ++k) mixInto(s, burst(0.03, 1300, 1.0f, 0.0003f, 0.004f, rng), samplesFor(0.01 * k), 0.8f);
     mixInto(s, burst(0.27, 1300, 1.0f, 0.0005f, 0.06f, rng), samplesFor(0.03), 1.0f);
     return s;
@@ -63,7 +57,7 @@ Samples metalNoise(double seconds, float tau, float attack, SynthRandom& rng) {
 }
 
 Samples tomDrum(float hz, SynthRandom& rng) {
-    Samples s(static_cast<size_t>(samplesFor(0.5)));
+    Samples s = silence(0.5);
     Oscillator osc;
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;

@@ -27,6 +27,44 @@ void writePage(Bytes& out, const ogg_page& page) {
     out.insert(out.end(), page.body, page.body + page.body_len);
 }
 
+// Writes the pages of every packet the encoder has finished.
+void writeFinishedPackets(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream, Bytes& file) {
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+        vorbis_analysis(&block, nullptr);
+        vorbis_bitrate_addblock(&block);
+        ogg_packet packet;
+        while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+            ogg_stream_packetin(&stream, &packet);
+            ogg_page page;
+            while (ogg_stream_pageout(&stream, &page) != 0) writePage(file, page);
+        }
+    }
+}
+
+// Hands the encoder the channels at `gain` a chunk at a time, then the end of the stream.
+void encodeSamples(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream,
+                   const Samples* const* channels, int channelCount, float gain, Bytes& file) {
+    const long total = static_cast<long>(channels[0]->size());
+    constexpr long kChunk = 4096;
+    long done = 0;
+    bool finished = false;
+    while (!finished) {
+        const long n = std::min(kChunk, total - done);
+        if (n > 0) {
+            float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
+            for (int c = 0; c < channelCount; ++c)
+                for (long i = 0; i < n; ++i)
+                    buffer[c][i] = std::clamp(gain * (*channels[c])[static_cast<size_t>(done + i)], -1.0f, 1.0f);
+            vorbis_analysis_wrote(&dsp, static_cast<int>(n));
+            done += n;
+        } else {
+            vorbis_analysis_wrote(&dsp, 0);   // end of stream
+            finished = true;
+        }
+        writeFinishedPackets(dsp, block, stream, file);
+    }
+}
+
 // The file's bytes for the channels at `gain`; empty when the encoder refuses.
 Bytes encode(const std::string& path, const Samples* const* channels, int channelCount, float quality, float gain) {
     Bytes file;
@@ -53,34 +91,7 @@ Bytes encode(const std::string& path, const Samples* const* channels, int channe
     ogg_stream_packetin(&stream, &headerCode);
     ogg_page page;
     while (ogg_stream_flush(&stream, &page) != 0) writePage(file, page);
-
-    const long total = static_cast<long>(channels[0]->size());
-    constexpr long kChunk = 4096;
-    long done = 0;
-    bool finished = false;
-    while (!finished) {
-        const long n = std::min(kChunk, total - done);
-        if (n > 0) {
-            float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-            for (int c = 0; c < channelCount; ++c)
-                for (long i = 0; i < n; ++i)
-                    buffer[c][i] = std::clamp(gain * (*channels[c])[static_cast<size_t>(done + i)], -1.0f, 1.0f);
-            vorbis_analysis_wrote(&dsp, static_cast<int>(n));
-            done += n;
-        } else {
-            vorbis_analysis_wrote(&dsp, 0);   // end of stream
-            finished = true;
-        }
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page) != 0) writePage(file, page);
-            }
-        }
-    }
+    encodeSamples(dsp, block, stream, channels, channelCount, gain, file);
     while (ogg_stream_flush(&stream, &page) != 0) writePage(file, page);
 
     ogg_stream_clear(&stream);

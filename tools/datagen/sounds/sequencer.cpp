@@ -101,6 +101,142 @@ std::vector<float> chordTones(const Song& song, int chordStep, int octaveOffset,
     return hz;
 }
 
+// A section's patterns, one per instrument and the bars' chords.
+struct Parts {
+    Pattern kick, snare, hat, cymbal, bass, comp, pad, lead, chords;
+
+    explicit Parts(const Section& sec)
+        : kick(sec.kick), snare(sec.snare), hat(sec.hat), cymbal(sec.cymbal), bass(sec.bass), comp(sec.comp),
+          pad(sec.pad), lead(sec.lead), chords(sec.chords) {}
+};
+
+// The drums a step strikes, onto the drum bus.
+void strikeDrums(Mixer& mix, const DrumKit& kit, const Parts& parts, int st, long at, SynthRandom& rng) {
+    switch (parts.kick.at(st)) {
+    case 'x': mix.place(mix.drums, kit.kick, at, 0.9f, 0); break;
+    case 'o': mix.place(mix.drums, kit.kick, at, 0.5f, 0); break;
+    }
+    switch (parts.snare.at(st)) {
+    case 'x': mix.place(mix.drums, kit.snare, at, 0.55f, 0.05f); break;
+    case 'o': mix.place(mix.drums, kit.snare, at, 0.18f, 0.05f); break;
+    case 'c': mix.place(mix.drums, kit.clap, at, 0.5f, -0.05f); break;
+    }
+    switch (parts.hat.at(st)) {
+    case 'x': {
+        const float gain = 0.16f + 0.04f * rng.uniform();
+        mix.place(mix.drums, kit.closedHat[rng.below(3)], at, gain, 0.3f);
+        break;
+    }
+    case 'o': mix.place(mix.drums, kit.openHat, at, 0.18f, 0.3f); break;
+    }
+    switch (parts.cymbal.at(st)) {
+    case 'x': mix.place(mix.drums, kit.crash, at, 0.3f, -0.35f); break;
+    case 'h': mix.place(mix.drums, kit.tom[0], at, 0.5f, 0.35f); break;
+    case 'm': mix.place(mix.drums, kit.tom[1], at, 0.5f, 0.0f); break;
+    case 'l': mix.place(mix.drums, kit.tom[2], at, 0.5f, -0.35f); break;
+    }
+}
+
+// One step of a section: where it sounds, its number in the section, the section's
+// length in steps, the scale step of its bar's chord and how long a step lasts.
+struct Step {
+    long at;
+    int index;
+    int steps;
+    int chord;
+    double seconds;
+};
+
+// The notes a step starts on the bass, the chord instruments and the lead.
+void playNotes(Mixer& mix, const Song& song, const Parts& parts, const Step& step, SynthRandom& rng) {
+    const int st = step.index, steps = step.steps, chord = step.chord;
+    const long at = step.at;
+    const double stepSeconds = step.seconds;
+    if (const int b = stepValue(parts.bass.at(st)); b >= 0) {
+        const float hz = noteHz(static_cast<float>(song.root - 24 + semitones(song, chord + b)));
+        mix.place(mix.bass, bassNote(hz, parts.bass.length(st, steps) * stepSeconds * 0.92, 1.0f), at, 0.55f, 0);
+    }
+    if (const char c = parts.comp.at(st); c == 'x' || c == 'm') {
+        const double seconds = parts.comp.length(st, steps) * stepSeconds * 0.95;
+        if (song.comp == CompKind::Guitar) {
+            const float hz = noteHz(static_cast<float>(song.root - 12 + semitones(song, chord)));
+            // Two takes, hard left and right, as a band's guitars are recorded.
+            mix.place(mix.comp, guitarChord(hz, seconds, c == 'm', rng), at, 0.5f, -0.8f);
+            mix.place(mix.comp, guitarChord(hz, seconds, c == 'm', rng), at, 0.5f, 0.8f);
+        } else {
+            const auto hz = chordTones(song, chord, 1, false);
+            mix.place(mix.comp, stabChord(hz, seconds, rng), at, 0.45f, -0.3f);
+            mix.place(mix.comp, stabChord(hz, seconds, rng), at, 0.45f, 0.3f);
+        }
+    }
+    if (parts.pad.at(st) == 'x') {
+        const double seconds = parts.pad.length(st, steps) * stepSeconds;
+        const auto hz = chordTones(song, chord, 0, true);
+        mix.place(mix.pad, padChord(hz, seconds, rng), at, 0.4f, -0.6f);
+        mix.place(mix.pad, padChord(hz, seconds, rng), at, 0.4f, 0.6f);
+    }
+    if (const int l = stepValue(parts.lead.at(st)); l >= 0) {
+        const float hz = noteHz(static_cast<float>(song.root + 12 + semitones(song, l)));
+        const Samples note = leadNote(song.lead, hz, parts.lead.length(st, steps) * stepSeconds * 0.9, 1.0f, rng);
+        mixInto(mix.lead, note, at, 0.45f, mix.wrap);
+    }
+}
+
+// The buses summed, the lead through its echo.
+Stereo mixDown(const Mixer& mix, long sps) {
+    const long length = mix.length;
+    const Stereo lead = echo(mix.lead, 3 * sps, 0.35f, 0.3f, mix.wrap);
+    Stereo out{Samples(static_cast<size_t>(length), 0.0f), Samples(static_cast<size_t>(length), 0.0f)};
+    const Stereo* buses[] = {&mix.drums, &mix.bass, &mix.comp, &mix.pad, &lead};
+    for (const Stereo* bus : buses)
+        for (long i = 0; i < length; ++i) {
+            out.left[static_cast<size_t>(i)] += bus->left[static_cast<size_t>(i)];
+            out.right[static_cast<size_t>(i)] += bus->right[static_cast<size_t>(i)];
+        }
+    return out;
+}
+
+// Every song plays at one loudness, so the menu music and the match music do not
+// jump in level; a song whose peaks would pass the headroom stays under it instead.
+// Lossy coding scatters errors of up to a quarter of full scale over a dense mix;
+// the headroom keeps the decoded peaks below clipping.
+void setLoudness(Stereo& out) {
+    const long length = out.size();
+    double sum = 0;
+    for (const Samples* side : {&out.left, &out.right})
+        for (const float v : *side) sum += double(v) * v;
+    const double level = std::sqrt(sum / std::max<double>(1.0, 2.0 * double(length)));
+    const float loud = level > 0 ? static_cast<float>(kSongLoudness / level) : 1.0f;
+    const float peak = peakOf(out);
+    const float gain = peak > 0 ? std::min(loud, kSongHeadroom / peak) : 1.0f;
+    for (Samples* side : {&out.left, &out.right})
+        for (float& v : *side) v *= gain;
+}
+
+// The mix made ready to encode: the sub-bass and the top taken off, the peaks rounded,
+// the end faded, the level set.
+void master(Stereo& out, const Song& song) {
+    // Take away the sub-bass first: nothing but big speakers plays it, and it would
+    // eat the headroom the audible mix needs.
+    const Biquad sub(Biquad::Highpass, kSubBassCorner, 0.7f);
+    for (Samples* side : {&out.left, &out.right})
+        for (int pass = 0; pass < 2; ++pass) filter(*side, sub, song.loops);
+    // Saturate, then take off what the encoder would drop anyway: the peaks measured
+    // here are then the peaks the player will decode.
+    // Bring the loudest beat to full scale, then round off only the tops of the peaks.
+    scaleToPeak(out, 1.0f);
+    const Biquad top(Biquad::Lowpass, 13500, 0.7f);
+    for (Samples* side : {&out.left, &out.right}) {
+        softClip(*side, 1.5f);
+        for (int pass = 0; pass < 2; ++pass) filter(*side, top, song.loops);
+    }
+    if (!song.loops) {
+        fadeOut(out.left, 2.0);
+        fadeOut(out.right, 2.0);
+    }
+    setLoudness(out);
+}
+
 }  // namespace
 
 long samplesPerStep(const Song& song) { return std::lround(kRate * 60.0 / song.bpm / 4.0); }
@@ -122,114 +258,18 @@ Stereo renderSong(const Song& song, std::uint64_t seed) {
 
     long sectionStart = 0;
     for (const Section& sec : song.sections) {
-        const Pattern kick(sec.kick), snare(sec.snare), hat(sec.hat), cymbal(sec.cymbal), bass(sec.bass),
-            comp(sec.comp), pad(sec.pad), lead(sec.lead), chords(sec.chords);
+        const Parts parts(sec);
         const int steps = 16 * sec.bars;
         for (int st = 0; st < steps; ++st) {
             const long at = (sectionStart + st) * sps;
-            const int chord = std::max(0, stepValue(chords.at(st / 16)));
-            switch (kick.at(st)) {
-            case 'x': mix.place(mix.drums, kit.kick, at, 0.9f, 0); break;
-            case 'o': mix.place(mix.drums, kit.kick, at, 0.5f, 0); break;
-            }
-            switch (snare.at(st)) {
-            case 'x': mix.place(mix.drums, kit.snare, at, 0.55f, 0.05f); break;
-            case 'o': mix.place(mix.drums, kit.snare, at, 0.18f, 0.05f); break;
-            case 'c': mix.place(mix.drums, kit.clap, at, 0.5f, -0.05f); break;
-            }
-            switch (hat.at(st)) {
-            case 'x': mix.place(mix.drums, kit.closedHat[rng.below(3)], at, 0.16f + 0.04f * rng.uniform(), 0.3f); break;
-            case 'o': mix.place(mix.drums, kit.openHat, at, 0.18f, 0.3f); break;
-            }
-            switch (cymbal.at(st)) {
-            case 'x': mix.place(mix.drums, kit.crash, at, 0.3f, -0.35f); break;
-            case 'h': mix.place(mix.drums, kit.tom[0], at, 0.5f, 0.35f); break;
-            case 'm': mix.place(mix.drums, kit.tom[1], at, 0.5f, 0.0f); break;
-            case 'l': mix.place(mix.drums, kit.tom[2], at, 0.5f, -0.35f); break;
-            }
-            if (const int b = stepValue(bass.at(st)); b >= 0) {
-                const float hz = noteHz(static_cast<float>(song.root - 24 + semitones(song, chord + b)));
-                mix.place(mix.bass, bassNote(hz, bass.length(st, steps) * stepSeconds * 0.92, 1.0f), at, 0.55f, 0);
-            }
-            if (const char c = comp.at(st); c == 'x' || c == 'm') {
-                const double seconds = comp.length(st, steps) * stepSeconds * 0.95;
-                if (song.comp == CompKind::Guitar) {
-                    const float hz = noteHz(static_cast<float>(song.root - 12 + semitones(song, chord)));
-                    // Two takes, hard left and right, as a band's guitars are recorded.
-                    mix.place(mix.comp, guitarChord(hz, seconds, c == 'm', rng), at, 0.5f, -0.8f);
-                    mix.place(mix.comp, guitarChord(hz, seconds, c == 'm', rng), at, 0.5f, 0.8f);
-                } else {
-                    const auto hz = chordTones(song, chord, 1, false);
-                    mix.place(mix.comp, stabChord(hz, seconds, rng), at, 0.45f, -0.3f);
-                    mix.place(mix.comp, stabChord(hz, seconds, rng), at, 0.45f, 0.3f);
-                }
-            }
-            if (pad.at(st) == 'x') {
-                const double seconds = pad.length(st, steps) * stepSeconds;
-                const auto hz = chordTones(song, chord, 0, true);
-                mix.place(mix.pad, padChord(hz, seconds, rng), at, 0.4f, -0.6f);
-                mix.place(mix.pad, padChord(hz, seconds, rng), at, 0.4f, 0.6f);
-            }
-            if (const int l = stepValue(lead.at(st)); l >= 0) {
-                const float hz = noteHz(static_cast<float>(song.root + 12 + semitones(song, l)));
-                const Samples note = leadNote(song.lead, hz, lead.length(st, steps) * stepSeconds * 0.9, 1.0f, rng);
-                mixInto(mix.lead, note, at, 0.45f, mix.wrap);
-            }
+            const int chord = std::max(0, stepValue(parts.chords.at(st / 16)));
+            strikeDrums(mix, kit, parts, st, at, rng);
+            playNotes(mix, song, parts, Step{at, st, steps, chord, stepSeconds}, rng);
         }
         sectionStart += steps;
     }
-
-    const Stereo lead = echo(mix.lead, 3 * sps, 0.35f, 0.3f, song.loops);
-    Stereo out{Samples(static_cast<size_t>(length), 0.0f), Samples(static_cast<size_t>(length), 0.0f)};
-    const Stereo* buses[] = {&mix.drums, &mix.bass, &mix.comp, &mix.pad, &lead};
-    for (const Stereo* bus : buses)
-        for (long i = 0; i < length; ++i) {
-            out.left[static_cast<size_t>(i)] += bus->left[static_cast<size_t>(i)];
-            out.right[static_cast<size_t>(i)] += bus->right[static_cast<size_t>(i)];
-        }
-    // Take away the sub-bass first: nothing but big speakers plays it, and it would
-    // eat the headroom the audible mix needs.
-    for (Samples* side : {&out.left, &out.right})
-        for (int pass = 0; pass < 2; ++pass) {
-            const Biquad sub(Biquad::Highpass, kSubBassCorner, 0.7f);
-            if (song.loops) {
-                filterLooped(*side, sub);
-            } else {
-                filter(*side, sub);
-            }
-        }
-    // Saturate, then take off what the encoder would drop anyway: the peaks measured
-    // here are then the peaks the player will decode.
-    // Bring the loudest beat to full scale, then round off only the tops of the peaks.
-    scaleToPeak(out, 1.0f);
-    for (Samples* side : {&out.left, &out.right}) {
-        softClip(*side, 1.5f);
-        for (int pass = 0; pass < 2; ++pass) {
-            const Biquad top(Biquad::Lowpass, 13500, 0.7f);
-            if (song.loops) {
-                filterLooped(*side, top);
-            } else {
-                filter(*side, top);
-            }
-        }
-    }
-    if (!song.loops) {
-        fadeOut(out.left, 2.0);
-        fadeOut(out.right, 2.0);
-    }
-    // Every song plays at one loudness, so the menu music and the match music do not
-    // jump in level; a song whose peaks would pass the headroom stays under it instead.
-    // Lossy coding scatters errors of up to a quarter of full scale over a dense mix;
-    // the headroom keeps the decoded peaks below clipping.
-    double sum = 0;
-    for (const Samples* side : {&out.left, &out.right})
-        for (const float v : *side) sum += double(v) * v;
-    const double level = std::sqrt(sum / std::max<double>(1.0, 2.0 * double(length)));
-    const float loud = level > 0 ? static_cast<float>(kSongLoudness / level) : 1.0f;
-    const float peak = peakOf(out);
-    const float gain = peak > 0 ? std::min(loud, kSongHeadroom / peak) : 1.0f;
-    for (Samples* side : {&out.left, &out.right})
-        for (float& v : *side) v *= gain;
+    Stereo out = mixDown(mix, sps);
+    master(out, song);
     return out;
 }
 

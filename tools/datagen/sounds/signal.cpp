@@ -78,6 +78,20 @@ void filterLooped(Samples& s, Biquad f) {
     for (auto& v : s) v = f.process(v);
 }
 
+void filter(Samples& s, Biquad f, bool looped) {
+    if (looped) {
+        filterLooped(s, f);
+    } else {
+        filter(s, f);
+    }
+}
+
+Samples filteredNoise(long count, Biquad shape, SynthRandom& rng, bool looped) {
+    Samples s = noise(count, rng);
+    filter(s, shape, looped);
+    return s;
+}
+
 Samples ring(const std::vector<Mode>& modes, double seconds, SynthRandom& rng) {
     Samples out(static_cast<size_t>(samplesFor(seconds)), 0.0f);
     for (const Mode& m : modes) {
@@ -98,9 +112,19 @@ Samples ring(const std::vector<Mode>& modes, double seconds, SynthRandom& rng) {
     return out;
 }
 
+Samples fallingSine(double seconds, float floorHz, float dropHz, float dropTau, float attack, float tau, float gain) {
+    Samples s = silence(seconds);
+    Oscillator osc;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float pitch = floorHz + dropHz * decayAt(t, dropTau);
+        s[i] = gain * osc.sine(pitch) * std::min(1.0f, t / attack) * decayAt(t, tau);
+    }
+    return s;
+}
+
 Samples fadingNoise(double seconds, Biquad shape, float attack, float tau, SynthRandom& rng) {
-    Samples s = noise(samplesFor(seconds), rng);
-    filter(s, shape);
+    Samples s = filteredNoise(samplesFor(seconds), shape, rng);
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         s[i] *= t < attack ? t / attack : decayAt(t - attack, tau);

@@ -19,6 +19,8 @@ struct Stereo {
 };
 
 inline long samplesFor(double seconds) { return std::lround(seconds * kRate); }
+// Silence as long as `seconds`, to mix a sound into.
+inline Samples silence(double seconds) { return Samples(static_cast<size_t>(samplesFor(seconds)), 0.0f); }
 inline float decayAt(float t, float tau) { return std::exp(-t / tau); }
 inline float noteHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f); }
 
@@ -66,8 +68,17 @@ void filter(Samples& s, Biquad f);
 // Runs the filter round the buffer twice and keeps the second lap, so the output is as
 // periodic as the input: for loops.
 void filterLooped(Samples& s, Biquad f);
+// filterLooped() for a sound that loops, filter() for one that does not.
+void filter(Samples& s, Biquad f, bool looped);
+// Noise through a filter, round the buffer when it is to loop.
+Samples filteredNoise(long count, Biquad shape, SynthRandom& rng, bool looped = false);
 // A sum of decaying partials, each starting at a random phase.
 Samples ring(const std::vector<Mode>& modes, double seconds, SynthRandom& rng);
+// A sine at `gain` whose pitch falls from floorHz + dropHz to floorHz (by 1/e every
+// `dropTau` seconds), rising over `attack` and falling by 1/e every `tau`: a drum's or a
+// heavy body's boom.
+Samples fallingSine(double seconds, float floorHz, float dropHz, float dropTau, float attack, float tau,
+                    float gain = 1.0f);
 // Noise through a filter, shaped by a rise over `attack` and an exponential fall.
 Samples fadingNoise(double seconds, Biquad shape, float attack, float tau, SynthRandom& rng);
 // Fading noise through a filter whose corner glides from `fromHz` down to `toHz`

@@ -13,6 +13,22 @@ constexpr const char* kEighths = "x.x.x.x.x.x.x.x.";
 constexpr const char* kOffbeatOpen = "..o...o...o...o.";
 constexpr const char* kCrashOnce = "!x";
 constexpr const char* kFillSnare = "....x.x.x.xxxxxx";
+// Struck once and held for two bars: the chord, and the bass on its root.
+constexpr const char* kHeldChord = "!x-------------------------------";
+constexpr const char* kHeldRoot = "!0-------------------------------";
+
+// The bar of drums that turns a looping song round to its start, under the lead's `lead`.
+constexpr Section turnaround(const char* lead) {
+    return {.bars = 1, .chords = "6", .kick = kRockKick, .snare = kFillSnare, .hat = "!x.x.x.x.",
+            .bass = "0-0-0-0-0.0.0.0.", .comp = "x-------m.m.m.m.", .lead = lead};
+}
+
+// The last chord of a song that ends, struck under a crash and held for two bars with
+// the lead's last note, `lead`.
+constexpr Section lastChord(const char* lead) {
+    return {.bars = 2, .chords = "00", .kick = "!x", .cymbal = kCrashOnce, .bass = kHeldRoot, .comp = kHeldChord,
+            .pad = kHeldChord, .lead = lead};
+}
 
 Song titleTheme() {
     return {"music/kestrova.ogg", 140, 52, kMinor, LeadKind::Saw, CompKind::Guitar, true,
@@ -25,8 +41,7 @@ Song titleTheme() {
                  .cymbal = kCrashOnce, .bass = "0-0-0-7-0-0-0-7-", .comp = "x-------x-------",
                  .lead = "E---C---A---C---|B---C---E---C---|B---9---B---D---|D---C---A-------|"
                          "E---E---D-C-A---|C---B---9---7---|8---A---D---C---"},
-                {.bars = 1, .chords = "6", .kick = "x.....x.x.......", .snare = kFillSnare, .hat = "!x.x.x.x.",
-                 .bass = "0-0-0-0-0.0.0.0.", .comp = "x-------m.m.m.m.", .lead = "A-------8-------"},
+                turnaround("A-------8-------"),
             }};
 }
 
@@ -34,7 +49,7 @@ Song faceTheme() {
     return {"music/theme01.ogg", 132, 57, kMajor, LeadKind::Saw, CompKind::Guitar, false,
             {
                 {.bars = 2, .chords = "00", .kick = "!x...............x..............", .snare = "................x.x.x.x.xxxxxxxx",
-                 .cymbal = kCrashOnce, .comp = "!x-----------------------------.", .pad = "!x-------------------------------"},
+                 .cymbal = kCrashOnce, .comp = "!x-----------------------------.", .pad = kHeldChord},
                 {.bars = 8, .chords = "0453 0453", .kick = kRockKick, .snare = kBackbeat, .hat = kEighths,
                  .cymbal = kCrashOnce, .bass = "0.0.0.0.0.0.0.0.", .comp = "m.m.m.m.m.m.m.m.",
                  .lead = "4---7---9---7---|8---6---4---1---|5---7---9---C---|A---9---7-----5-|"
@@ -42,9 +57,7 @@ Song faceTheme() {
                 {.bars = 4, .chords = "3454", .kick = kFloor, .snare = kBackbeat, .hat = kOffbeatOpen,
                  .cymbal = "x...............", .bass = "0-0-0-0-0-0-0-0-", .comp = "x---x---x---x---", .pad = "x---------------",
                  .lead = "A---C---E---C---|B---D---B---8---|C---E---C---9---|B---8---6---4---"},
-                {.bars = 2, .chords = "00", .kick = "!x", .cymbal = kCrashOnce, .bass = "!0-------------------------------",
-                 .comp = "!x-------------------------------", .pad = "!x-------------------------------",
-                 .lead = "!E-------------------------------"},
+                lastChord("!E-------------------------------"),
             }};
 }
 
@@ -58,9 +71,7 @@ Song heelTheme() {
                  .comp = "x-------m.m.m.m.", .pad = "x---------------",
                  .lead = "7-------8---7---|8-------A---8---|7---4---7---9---|6-------A-------|"
                          "B-------A---9---|A-------C---A---|9-------7---5---|6---------------"},
-                {.bars = 2, .chords = "00", .kick = "!x", .cymbal = kCrashOnce, .bass = "!0-------------------------------",
-                 .comp = "!x-------------------------------", .pad = "!x-------------------------------",
-                 .lead = "!7-------------------------------"},
+                lastChord("!7-------------------------------"),
             }};
 }
 
@@ -75,8 +86,7 @@ Song matchRock() {
                  .cymbal = kCrashOnce, .bass = "0-0-0-7-0-0-0-7-", .comp = "x-------x-------",
                  .lead = "A-------C-------|C-------9-------|B-------9-------|B-------8-------|"
                          "A---C---A---7---|9---C---9---7---|8---A---D---A---"},
-                {.bars = 1, .chords = "6", .kick = "x.....x.x.......", .snare = kFillSnare, .hat = "!x.x.x.x.",
-                 .bass = "0-0-0-0-0.0.0.0.", .comp = "x-------m.m.m.m.", .lead = "!8-------"},
+                turnaround("!8-------"),
             }};
 }
 
@@ -160,7 +170,7 @@ const Song& introScore() {
     static const Song score = {
         "intro", 125, 52, kMinor, LeadKind::Saw, CompKind::Guitar, false,
         {
-            {.bars = 2, .chords = "00", .kick = "x..x............", .pad = "!x-------------------------------"},
+            {.bars = 2, .chords = "00", .kick = "x..x............", .pad = kHeldChord},
             {.bars = 2, .chords = "05", .kick = "x..x............", .hat = "....x.......x...",
              .cymbal = "................|....h...m...l.l.", .bass = "0---------------", .pad = "x---------------"},
             {.bars = 4, .chords = "0526", .kick = kRockKick, .snare = kBackbeat, .hat = kEighths, .cymbal = kCrashOnce,
@@ -170,9 +180,7 @@ const Song& introScore() {
              .bass = "0.0.0.0.0.0.0.0.", .comp = "m.m.m.m.m.m.m.m."},
             {.bars = 1, .chords = "5", .kick = "x...............", .cymbal = "x...............", .bass = "0---------------",
              .comp = "x---------------", .pad = "x---------------"},
-            {.bars = 2, .chords = "00", .kick = "!x", .cymbal = kCrashOnce, .bass = "!0-------------------------------",
-             .comp = "!x-------------------------------", .pad = "!x-------------------------------",
-             .lead = "!E-------------------------------"},
+            lastChord("!E-------------------------------"),
         }};
     return score;
 }

@@ -55,7 +55,7 @@ std::vector<Effect> effects() {
     for (int n = 1; n <= 3; ++n)
         list.push_back({"sfx/count" + std::to_string(n) + ".ogg", [n](SynthRandom& r) { return refereeCount(n, r); }});
     // Theme 0: a wrestler who walks out to no music still goes through the theme's play path.
-    list.push_back({"music/silence.ogg", [](SynthRandom&) { return Samples(static_cast<size_t>(samplesFor(2.0)), 0.0f); }});
+    list.push_back({"music/silence.ogg", [](SynthRandom&) { return silence(2.0); }});
     return list;
 }
 

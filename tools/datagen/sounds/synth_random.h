@@ -1,5 +1,9 @@
 // The synthesiser's own random numbers: every sound seeds one of these from a constant,
 // so a sound comes out the same whichever thread makes it and in whatever order.
+// Each number is drawn in a statement of its own (or in a braced list, which is read
+// left to right), never two in one call's arguments: C++ leaves the order of those to
+// the compiler, and a sound must not change with the compiler. Where the draws look out
+// of order, they are in the order the sounds were tuned with.
 #pragma once
 
 #include <cstdint>

@@ -58,6 +58,60 @@ const Target& target(char c) {
 
 float smooth(float x) { return x * x * (3.0f - 2.0f * x); }
 
+// The vocal tract: four formants glided between the line's vowel targets, and the
+// loudness the vowel under way carries.
+struct Tract {
+    Resonator formant[4];
+    float level = 1;
+
+    // Tunes the tract to `frac` of the way through the line, between its `targets` vowels.
+    void tuneTo(const Utterance& line, int targets, float frac) {
+        const float pos = frac * static_cast<float>(targets - 1);
+        const int a = std::min(static_cast<int>(pos), targets - 1), b = std::min(a + 1, targets - 1);
+        const float mixB = smooth(pos - static_cast<float>(a));
+        const Target& ta = target(line.vowels[a]);
+        const Target& tb = target(line.vowels[b]);
+        for (int k = 0; k < 4; ++k) {
+            const float hz = (ta.hz[k] + (tb.hz[k] - ta.hz[k]) * mixB) * line.formantScale;
+            const float bw = kBandwidth[k] * (line.formantScale > 1.05f ? 1.2f : 1.0f);
+            const float weight = ta.gain[k] + (tb.gain[k] - ta.gain[k]) * mixB;
+            // A weak formant in the table is a broad one here.
+            formant[k].tune(hz, bw / std::max(0.25f, weight));
+        }
+        level = ta.level + (tb.level - ta.level) * mixB;
+    }
+    float process(float x) {
+        for (Resonator& f : formant) x = f.process(x);
+        return x;
+    }
+};
+
+// The pitch glides in log frequency up to its peak and down again, with vibrato and,
+// under strain, jitter.
+struct Contour {
+    float lnStart, lnPeak, lnEnd;
+    float vibratoRate;
+
+    float hzAt(const Utterance& line, float frac, float t, float jitter) const {
+        float ln;
+        if (frac < line.peakAt)
+            ln = lnStart + (lnPeak - lnStart) * smooth(frac / std::max(line.peakAt, 1e-3f));
+        else
+            ln = lnPeak + (lnEnd - lnPeak) * smooth((frac - line.peakAt) / std::max(1.0f - line.peakAt, 1e-3f));
+        const float semis = line.vibrato * std::sin(2 * kPi * vibratoRate * t) * std::min(1.0f, t * 4) +
+                            jitter * line.strain * 3.0f;
+        return std::exp(ln + semis * (0.693147f / 12.0f));
+    }
+};
+
+// The line's loudness at t seconds in, with `left` seconds still to go.
+float envelopeAt(const Utterance& line, float t, float left) {
+    float env = 1.0f;
+    if (t < line.attack) env = std::sin(0.5f * kPi * t / line.attack);
+    if (left < line.release) env *= left / line.release;
+    return env;
+}
+
 }  // namespace
 
 Samples voice(const Utterance& line, SynthRandom& rng) {
@@ -65,43 +119,18 @@ Samples voice(const Utterance& line, SynthRandom& rng) {
     Samples out(static_cast<size_t>(std::max(0L, n)), 0.0f);
     const int targets = std::max<int>(1, static_cast<int>(std::strlen(line.vowels)));
     Oscillator buzz(rng.uniform()), under(rng.uniform());
-    Resonator formant[4];
+    Tract tract;
     float tilt = 0, jitter = 0, hiss = 0;
     const float vibratoRate = rng.range(4.8f, 6.2f);
-    const float lnStart = std::log(line.pitchStart), lnPeak = std::log(line.pitchPeak), lnEnd = std::log(line.pitchEnd);
-    float level = 1;
+    const Contour contour{std::log(line.pitchStart), std::log(line.pitchPeak), std::log(line.pitchEnd), vibratoRate};
     float f0 = line.pitchStart;
 
     for (long i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / kRate;
         const float frac = static_cast<float>(i) / static_cast<float>(std::max(1L, n - 1));
-        if (i % 64 == 0) {
-            const float pos = frac * static_cast<float>(targets - 1);
-            const int a = std::min(static_cast<int>(pos), targets - 1), b = std::min(a + 1, targets - 1);
-            const float mixB = smooth(pos - static_cast<float>(a));
-            const Target& ta = target(line.vowels[a]);
-            const Target& tb = target(line.vowels[b]);
-            for (int k = 0; k < 4; ++k) {
-                const float hz = (ta.hz[k] + (tb.hz[k] - ta.hz[k]) * mixB) * line.formantScale;
-                const float bw = kBandwidth[k] * (line.formantScale > 1.05f ? 1.2f : 1.0f);
-                const float weight = ta.gain[k] + (tb.gain[k] - ta.gain[k]) * mixB;
-                // A weak formant in the table is a broad one here.
-                formant[k].tune(hz, bw / std::max(0.25f, weight));
-            }
-            level = ta.level + (tb.level - ta.level) * mixB;
-        }
-        // The pitch glides in log frequency up to its peak and down again; it is worked
-        // out every few samples, which is far finer than the ear can follow.
-        if (i % 16 == 0) {
-            float ln;
-            if (frac < line.peakAt)
-                ln = lnStart + (lnPeak - lnStart) * smooth(frac / std::max(line.peakAt, 1e-3f));
-            else
-                ln = lnPeak + (lnEnd - lnPeak) * smooth((frac - line.peakAt) / std::max(1.0f - line.peakAt, 1e-3f));
-            const float semis = line.vibrato * std::sin(2 * kPi * vibratoRate * t) * std::min(1.0f, t * 4) +
-                                jitter * line.strain * 3.0f;
-            f0 = std::exp(ln + semis * (0.693147f / 12.0f));
-        }
+        if (i % 64 == 0) tract.tuneTo(line, targets, frac);
+        // The pitch is worked out every few samples, which is far finer than the ear can follow.
+        if (i % 16 == 0) f0 = contour.hzAt(line, frac, t, jitter);
         jitter += (rng.bipolar() * 0.2f - jitter) * 0.01f;
 
         // The buzz, darkened like a glottal pulse, with a rough half-pitch undertone under strain.
@@ -111,14 +140,9 @@ Samples voice(const Utterance& line, SynthRandom& rng) {
         hiss += (rng.bipolar() - hiss) * 0.5f;
         const float excitation = tilt * (1.0f - line.breath) + hiss * line.breath * 1.6f;
 
-        float y = excitation;
-        for (Resonator& f : formant) y = f.process(y);
-
-        float env = 1.0f;
-        if (t < line.attack) env = std::sin(0.5f * kPi * t / line.attack);
+        const float y = tract.process(excitation);
         const float left = static_cast<float>(n - i) / kRate;
-        if (left < line.release) env *= left / line.release;
-        out[static_cast<size_t>(i)] = y * env * level;
+        out[static_cast<size_t>(i)] = y * envelopeAt(line, t, left) * tract.level;
     }
     return out;
 }
