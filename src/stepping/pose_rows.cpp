@@ -36,6 +36,10 @@ int OwnFrame(int cyc, int frame) {
     if (frame == kOwnCrouchFrame) return pCrouchFrame[cyc];
     if (frame == kOwnTauntFrameA) return Lookup(TauntFrameA, pTaunt1[cyc]);
     if (frame == kOwnTauntFrameB) return Lookup(TauntFrameB, pTaunt1[cyc]);
+    if (frame == kOwnFlyFrameA) return Lookup(BigFrameA, pFlyStyle[cyc]);
+    if (frame == kOwnFlyFrameB) return Lookup(BigFrameB, pFlyStyle[cyc]);
+    if (frame == kOwnSplashFrameA) return Lookup(CrushFrameA, pSplashStyle[cyc]);
+    if (frame == kOwnSplashFrameB) return Lookup(CrushFrameB, pSplashStyle[cyc]);
     if (frame >= kOwnRunFrames && frame < kOwnRunFrames + kOwnRun) return pRunFrame[cyc] + (frame - kOwnRunFrames);
     if (frame >= kOwnWeaponPoses && frame < kOwnWeaponPoses + kOwnRun) return HeldPose(cyc, frame - kOwnWeaponPoses);
     return frame;

@@ -119,6 +119,8 @@ TEST_F(PoseRows, ACellMayNameTheSlotsOwnFrames) {
     pCrouchFrame[1] = 402;
     pRunFrame[1] = 30;
     pTaunt1[1] = 4;
+    pFlyStyle[1] = 2;
+    pSplashStyle[1] = 3;
     constexpr int kChairSlot = 3;
     weapType[kChairSlot] = kWeaponChair;
     struct Case {
@@ -135,6 +137,10 @@ TEST_F(PoseRows, ACellMayNameTheSlotsOwnFrames) {
         {"two on from the run frame", OwnRunFrame(2), false, 32},
         {"the first taunt's first frame", kOwnTauntFrameA, false, TauntFrameA[4]},
         {"the first taunt's second frame", kOwnTauntFrameB, false, TauntFrameB[4]},
+        {"the dive's frames by the flying style", kOwnFlyFrameA, false, BigFrameA[2]},
+        {"the dive's second frame", kOwnFlyFrameB, false, BigFrameB[2]},
+        {"the splash's frames by the splash style", kOwnSplashFrameA, false, CrushFrameA[3]},
+        {"the splash's second frame", kOwnSplashFrameB, false, CrushFrameB[3]},
         {"a pose of the chair in hand", OwnWeaponPose(3), true, weapFrame[kWeaponChair] + 3},
     };
     for (const Case& c : cases) {
