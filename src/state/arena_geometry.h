@@ -16,6 +16,15 @@ constexpr int kFrontFloorTop = 415;
 // The ring platform's narrowest edge as drawn (the mat a stain stays on).
 constexpr int kRingMatHalfWidth = 250;
 
+// A strip of the front floor along the apron: where an appended slot without an entrance
+// starts, where a man out of the match waits and where the referee puts down props.
+constexpr int kFrontStripTop = 410, kFrontStripBottom = 450;
+
 // The floor round the ring, as far as anyone may walk.
 constexpr int kFloorLeft = -800, kFloorRight = 700;
 constexpr int kFloorBack = 105, kSideFloorBack = 138, kFloorFront = 555;
+
+// Backstage, out of the arena: where a slot waits for its entrance (a manager a little
+// further back), and the line its entrance pose stands on.
+constexpr int kBackstageX = -650, kBackstageManagerX = -680;
+constexpr int kBackstageDepth = 190;

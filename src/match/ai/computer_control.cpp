@@ -196,7 +196,7 @@ void roam(int i) {
         pTY1[i] = Rnd(kRingBack, kRingFront - kSpot);
     }
     if (matchstate == 1 && pMatchState[i] == 2) {
-        pTY1[i] = Rnd(410, 450);
+        pTY1[i] = Rnd(kFrontStripTop, kFrontStripBottom);
         wTX1[i] = sideX(i, -350, 350, -350, 0, 0, 350);
     }
     wTX2[i] = wTX1[i] + kSpot;
