@@ -147,7 +147,7 @@ TEST_F(LandingImpacts, AThrownBodyCrushesThePeopleAtTheSpot) {
         {"one lying but getting up is missed", [] { LieDown(2, 0, kLine), pAnim[2] = kAnimGetUp; }, kAnimGetUp, 0, 0},
         {"someone standing within 25 and 4 staggers", [] { Stand(2, -24, kLine - 3); }, kAnimSellB, 1, 50},
         {"someone standing 4 in depth away is missed", [] { Stand(2, 0, kLine + 4); }, kAnimStanding, 0, 0},
-        {"someone in a move is never crushed", [] { Stand(2, 0, kLine), pAnim[2] = 120; }, 120, 0, 0},
+        {"someone in a move is never crushed", [] { Stand(2, 0, kLine), pAnim[2] = kMoveBellyToBellySlam; }, kMoveBellyToBellySlam, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 // the standing slots, items and backstage block it cannot walk into.
 #include "combat/ring_zones.h"
 #include "match/match_fixture.h"
+#include "state/anim_numbers.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -95,7 +96,7 @@ TEST_F(RingZones, ScreenPositionLayerAndSavedPositionsFollowTheClamp) {
     EXPECT_EQ(pZ[1], 262);
     EXPECT_FLOAT_EQ(pInitX[1], 200.0f);
     EXPECT_FLOAT_EQ(pInitY[1], 310.0f);
-    pAnim[1] = 105;   // in a move the layer is the move's
+    pAnim[1] = kMoveFallingBodySlam;   // in a move the layer is the move's
     pZ[1] = 77;
     CheckLocation(1);
     EXPECT_EQ(pZ[1], 77);

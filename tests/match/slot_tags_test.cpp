@@ -7,6 +7,7 @@
 
 #include "match/draw/slot_tags.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
@@ -112,14 +113,14 @@ TEST_F(Tags, TheLastRuleThatHoldsWins) {
          [&] {
              tagMatch();
              pChaosTim[1] = 10;
-             pAnim[1] = 362;
+             pAnim[1] = kFirstAnimApron + kApronWait;
          },
          "GET IN!", {0, 0}, {130, 230}, {0, 0}},
         {"on the apron, watched",
          [&] {
              tagMatch();
              pChaosTim[1] = 10;
-             pAnim[1] = 362;
+             pAnim[1] = kFirstAnimApron + kApronWait;
              pWatched[1] = 1;
          },
          "", {0, 0}, {0, 0}, {0, 0}},
