@@ -10,6 +10,7 @@
 #include "match/match_media.h"
 #include "match/match_start.h"
 #include "platform/random.h"
+#include "state/arena_geometry.h"
 #include "state/explosions.h"
 #include "state/items.h"
 #include "state/match_settings.h"
@@ -91,10 +92,11 @@ TEST_F(MatchSetUp, JobsTeamsAndStartPlacesFollowTheSettings) {
             if (pJob[s] == 1) {
                 EXPECT_EQ(pOut[s], 1);
                 EXPECT_EQ(pInside[s], 1);
-                EXPECT_GE(wX[s], -150.0f);
-                EXPECT_LT(wX[s], 150.0f);
-                EXPECT_GE(pY[s], 175.0f);
-                EXPECT_LT(pY[s], 200.0f);
+                // Well inside the side ropes, just in front of the back ones.
+                EXPECT_GE(wX[s], kRingLeft + 50);
+                EXPECT_LT(wX[s], kRingRight - 50);
+                EXPECT_GE(pY[s], kRingBack + 5);
+                EXPECT_LT(pY[s], kRingBack + 30);
                 EXPECT_EQ(pEnterPos[s], 0);
             } else if (c.entrances == 1) {
                 EXPECT_EQ(pOut[s], 0);
@@ -334,8 +336,8 @@ TEST_F(MatchSetUp, WeaponsLaidOutAsChosenAndWithTheTitleBelts) {
         for (int k = 1 + belts; k <= no_weaps; ++k) loose.insert(weapType[k]);
         EXPECT_EQ(loose, c.wantLooseKinds);
         if (c.champs == 4) {
-            EXPECT_EQ(weapType[1], 6);
-            EXPECT_EQ(weapType[2], 6);
+            EXPECT_EQ(weapType[1], kWeaponTagBelt);
+            EXPECT_EQ(weapType[2], kWeaponTagBelt);
             EXPECT_FLOAT_EQ(weapY[1], 415.0f);
             EXPECT_FLOAT_EQ(weapY[2], 425.0f);
         }
