@@ -30,10 +30,10 @@ constexpr int kSetUpStun = 100;
 constexpr int kSpeakerOwnTeamFromRound = 31;
 constexpr int kPromoSpeaker = 20;
 
-// Wrestlers start 10 clear of the ropes, a team on each side of a gap at the middle, and
-// the computer's first walk aims into the same band, at the front of the ring; the
-// referee starts near the back ropes.
-constexpr float kClearOfRopes = 10, kTeamGap = 50;
+// Wrestlers start 10 clear of the ropes, a team on each side of the ring, and the
+// computer's first walk aims into the same band, at the front of the ring; the referee
+// starts near the back ropes.
+constexpr float kClearOfRopes = 10, kTeamGap = kTeamSideGap;
 constexpr float kStartLeft = kRingLeft + kClearOfRopes, kStartRight = kRingRight - kClearOfRopes;
 constexpr float kStartBack = kRingBack + kClearOfRopes, kStartFront = kRingFront - kClearOfRopes;
 constexpr float kFirstAimBack = kRingBack + 50;

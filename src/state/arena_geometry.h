@@ -16,6 +16,10 @@ constexpr int kFrontFloorTop = 415;
 // The ring platform's narrowest edge as drawn (the mat a stain stays on).
 constexpr int kRingMatHalfWidth = 250;
 
+// With teams, each team starts and roams on its own side of the ring, this far clear of
+// the middle.
+constexpr int kTeamSideGap = 50;
+
 // A strip of the front floor along the apron: where an appended slot without an entrance
 // starts, where a man out of the match waits and where the referee puts down props.
 constexpr int kFrontStripTop = 410, kFrontStripBottom = 450;
