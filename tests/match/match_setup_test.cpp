@@ -214,16 +214,18 @@ TEST_F(MatchSetUp, WeaponsBroughtAndTitlesAtStake) {
         int wantWeapon[3];          // slots 1, 2 and the referee
         int wantLine;
     };
+    constexpr int kChair = kWeaponChair, kWorld = kWeaponWorldBelt, kHardcore = kWeaponHardcoreBelt,
+                  kTag = kWeaponTagBelt;
     const Case cases[] = {
-        {"a chair of his own", 0, 0, 1, 9, 9, 9, 1, {1, 0, 0}, 0},
-        {"the referee leaves his chair behind", 0, 0, 1, 9, 9, 9, 0, {0, 0, 0}, 0},
-        {"World champion defending", 0, 1, 1, 1, 9, 9, 0, {4, 0, 0}, 1},
-        {"World and Hardcore champions: the World title", 0, 1, 1, 2, 1, 9, 0, {5, 4, 0}, 1},
-        {"Hardcore champion alone", 0, 1, 1, 9, 2, 9, 0, {0, 5, 0}, 2},
-        {"titles not defended", 0, 0, 1, 1, 9, 9, 0, {4, 0, 0}, 0},
-        {"no title in a confrontation", 0, 1, 0, 1, 9, 9, 0, {4, 0, 0}, 0},
-        {"Tag champion in a team match", 1, 1, 1, 9, 9, 2, 0, {0, 6, 0}, 3},
-        {"a World title match crowned by the settings", 0, 2, 1, 9, 9, 9, 0, {0, 0, 0}, 1},
+        {"a chair of his own", 0, 0, 1, 9, 9, 9, kChair, {kChair, 0, 0}, kNoTitle},
+        {"the referee leaves his chair behind", 0, 0, 1, 9, 9, 9, 0, {0, 0, 0}, kNoTitle},
+        {"World champion defending", 0, 1, 1, 1, 9, 9, 0, {kWorld, 0, 0}, kChampWorld},
+        {"World and Hardcore champions: the World title", 0, 1, 1, 2, 1, 9, 0, {kHardcore, kWorld, 0}, kChampWorld},
+        {"Hardcore champion alone", 0, 1, 1, 9, 2, 9, 0, {0, kHardcore, 0}, kChampHardcore},
+        {"titles not defended", 0, 0, 1, 1, 9, 9, 0, {kWorld, 0, 0}, kNoTitle},
+        {"no title in a confrontation", 0, 1, 0, 1, 9, 9, 0, {kWorld, 0, 0}, kNoTitle},
+        {"Tag champion in a team match", 1, 1, 1, 9, 9, 2, 0, {0, kTag, 0}, kChampTag},
+        {"a World title match crowned by the settings", 0, 2, 1, 9, 9, 9, 0, {0, 0, 0}, kChampWorld},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
