@@ -24,7 +24,9 @@
 
 namespace {
 
-constexpr int kAppended = 2;
+// The slots after the wrestlers and the referees are appended to a wrestler: they start
+// as managers.
+constexpr int kAppended = kJobManager;
 // More than anyone keeps: the first condition step caps it at a tenth of health and 5.
 constexpr int kSetUpStun = 100;
 constexpr int kSpeakerOwnTeamFromRound = 31;

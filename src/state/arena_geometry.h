@@ -28,7 +28,7 @@ constexpr int kFrontStripTop = 410, kFrontStripBottom = 450;
 constexpr int kFloorLeft = -800, kFloorRight = 700;
 constexpr int kFloorBack = 105, kSideFloorBack = 138, kFloorFront = 555;
 
-// Backstage, out of the arena: where a slot waits for its entrance (a manager a little
-// further back), and the line its entrance pose stands on.
+// Backstage, out of the arena: where a slot waits for its entrance, at this depth (a
+// manager or a second a little further left); its entrance pose stands just in front.
 constexpr int kBackstageX = -650, kBackstageManagerX = -680;
 constexpr int kBackstageDepth = 190;
