@@ -37,10 +37,10 @@ inline constexpr auto kSplashSpecial = Steps({
     DownTime(220, 4), Smash(), Heat(0, 10), Cut(20), DeadFrame(kLyingFaceDownFrame), SpecialCost(),
 });
 
-// The end of the drops and dives that leave the attacker crouched over a victim lying in
-// frame 370, the victim's counter started again; stunDrop as the move has it.
+// The end of the drops and dives that leave the attacker crouched over a victim lying face
+// up, the victim's counter started again; stunDrop as the move has it.
 constexpr End RisingOverHim(int after, bool stunDrop) {
-    return {.after = after, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370,
+    return {.after = after, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = kLyingFaceUpFrame,
             .resetVictimTimer = true,
             .stunDrop = stunDrop};
 }
