@@ -1,5 +1,6 @@
 #include "anim/entrance_pose.h"
 
+#include "state/arena_geometry.h"
 #include "state/lookup.h"
 #include "state/slots.h"
 #include "state/stage_rows.h"
@@ -24,7 +25,7 @@ constexpr EntranceStage kStages[] = {
 struct EntranceSpot {
     float x, y;
 };
-constexpr EntranceSpot kWrestlerSpot{-650, 202}, kOthersSpot{-680, 200};
+constexpr EntranceSpot kWrestlerSpot{kBackstageX, 202}, kOthersSpot{kBackstageManagerX, 200};
 
 int emptyHandedFrame(int cyc, int pose) {
     switch (pose) {
