@@ -1,5 +1,6 @@
 #include "anim/entrance_pose.h"
 
+#include "state/arena_geometry.h"
 #include "state/held_weapon.h"
 #include "state/slots.h"
 #include "stepping/pose_rows.h"
@@ -21,7 +22,7 @@ constexpr Row kWeaponShown[] = {
 struct EntranceSpot {
     float x, y;
 };
-constexpr EntranceSpot kWrestlerSpot{-650, 202}, kOthersSpot{-680, 200};
+constexpr EntranceSpot kWrestlerSpot{kBackstageX, 202}, kOthersSpot{kBackstageManagerX, 200};
 
 }  // namespace
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kPerchFrame = 402;
 constexpr int kPerchedWeaponPose = 7;
-constexpr int kChairKind = 1;
 constexpr int kShockSound = 5;   // the crowd's gasp when he picks his dive
 constexpr int kRoamAttitude = 1;
 // Computer's roll per tick, out of 400: a dive, a splash, or back down.
@@ -116,6 +115,6 @@ void Perch(int cyc) {
         SetStun(cyc, 1);
         pGround[cyc] = TakeOffLine(cyc);
     }
-    if (cBig[cyc] == 1 && HeldKind(cyc) == kChairKind) takeOff(cyc, kAnimChairDive);
+    if (cBig[cyc] == 1 && HeldKind(cyc) == kWeaponChair) takeOff(cyc, kAnimChairDive);
     if (optCage == 1 && pGround[cyc] > kCageLine) pGround[cyc] = kCageLine;
 }

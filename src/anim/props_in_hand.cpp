@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kAnnounceTable = 0;
-constexpr int kFirstBelt = 4, kLastBelt = 6;
 constexpr int kIntact = 0, kBroken = 1, kBurning = 2;
 constexpr float kCarriedSpeed = 1.0f;
 constexpr int kBurnedStun = 5, kBurnedHealth = 5;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kFirstBelt = kWeaponWorldBelt, kLastBelt = kWeaponTagBelt;
 constexpr int kTaunts = 5;
 constexpr int kWeaponTauntPose = 6;   // on the weapon's first holding frame; taunt 5 the next
 constexpr int kBigOvation = 7;

@@ -15,7 +15,8 @@ namespace {
 constexpr int kMovedAnim = kAnimHeld;
 // A landing counts as beside the ring from |x| past the ropes and the side apron's inner
 // strip to the side floor, and short of the front floor.
-constexpr float kBesideRing = 215.0f, kBesideFront = 410.0f;
+constexpr float kSideApronInnerStrip = 15, kShortOfFrontFloor = 5;
+constexpr float kBesideRing = kRingRight + kSideApronInnerStrip, kBesideFront = kFrontFloorTop - kShortOfFrontFloor;
 
 bool inRingRectangle(float x, float y) { return x >= kRingLeft && x <= kRingRight && y >= kRingBack && y <= kRingFront; }
 

@@ -19,8 +19,6 @@
 namespace {
 
 constexpr int kFinalRound = 48;
-constexpr int kChampWorld = 1, kChampHardcore = 2, kChampTag = 3;
-
 
 // The wrestler with strictly the most falls; 0 when the top count is shared.
 int mostFallsWrestler() {

@@ -148,7 +148,10 @@ void SetUpMatchFlags() {
 
     if (game == 1 && Lookup(route, playslot) == 1 && InTable(score, playslot)) ++score[playslot];
 
-    champLine = optChamps == 2 ? 1 : optChamps == 3 ? 2 : optChamps == 4 ? 3 : 0;
+    champLine = optChamps == 2   ? kChampWorld
+                : optChamps == 3 ? kChampHardcore
+                : optChamps == 4 ? kChampTag
+                                 : kNoTitle;
     if (optDifficulty >= 0 && optDifficulty <= 4) SetCpuLevel(optDifficulty);
 
     if (teams == kTagTeams) {

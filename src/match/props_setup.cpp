@@ -18,7 +18,11 @@ namespace {
 
 constexpr int kAnnounceTable = 0;
 constexpr int kWoodenTable = 1, kGlassTable = 2, kRailing = 6, kLadder = 7;
-constexpr int kFirstBelt = kWeaponWorldBelt, kLastBelt = kWeaponTagBelt;
+// A participant enters holding the weapon he brings, up to the World belt; a Hardcore or
+// Tag champion's belt stays out of his hands.
+constexpr int kLastBroughtKind = kWeaponWorldBelt;
+// Weapons lie in the ring, this far clear of the side ropes.
+constexpr float kWeaponClearOfRopes = 20;
 
 struct Area {
     float left, right, top, bottom;
@@ -95,7 +99,7 @@ void placeRailing(int k, int n) {
 
 void placeWeapon(int k) {
     weapType[k] = weaponKind();
-    weapX[k] = Rnd(-180.0f, 180.0f);
+    weapX[k] = Rnd(kRingLeft + kWeaponClearOfRopes, kRingRight - kWeaponClearOfRopes);
     weapY[k] = Rnd(kRingBack, kRingFront);
     struct TitleBelt {
         int champs, slot, kind;
@@ -140,7 +144,7 @@ void PlaceWeapons() {
 void HandOutBroughtWeapons() {
     for (int s = 1; s <= no_plays; ++s) {
         const int kind = attWeapon[s];
-        if (kind < 1 || kind > 4 || no_weaps >= kMaxWeapons) continue;
+        if (kind < kWeaponChair || kind > kLastBroughtKind || no_weaps >= kMaxWeapons) continue;
         const int k = ++no_weaps;
         weapType[k] = kind;
         weap[k] = SharedMatchImage(LoadWeaponImage, kind);

@@ -4,11 +4,10 @@
 #include "combat/harm.h"
 #include "match/match_loop.h"
 #include "match/match_start.h"
-#include "state/frame_numbers.h"
-#include "state/match_settings.h"
-#include "state/match_state.h"
 #include "platform/random.h"
+#include "state/arena_geometry.h"
 #include "state/career_state.h"
+#include "state/frame_numbers.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
@@ -25,24 +24,36 @@
 
 namespace {
 
-constexpr int kAppended = 2;
+// The slots after the wrestlers and the referees are appended to a wrestler: they start
+// as managers.
+constexpr int kAppended = kJobManager;
 // More than anyone keeps: the first condition step caps it at a tenth of health and 5.
 constexpr int kSetUpStun = 100;
 constexpr int kSpeakerOwnTeamFromRound = 31;
 constexpr int kPromoSpeaker = 20;
 
+// Wrestlers start 10 clear of the ropes, a team on each side of the ring, and the
+// computer's first walk aims into the same band, at the front of the ring; the referee
+// starts near the back ropes.
+constexpr float kClearOfRopes = 10, kTeamGap = kTeamSideGap;
+constexpr float kStartLeft = kRingLeft + kClearOfRopes, kStartRight = kRingRight - kClearOfRopes;
+constexpr float kStartBack = kRingBack + kClearOfRopes, kStartFront = kRingFront - kClearOfRopes;
+constexpr float kFirstAimBack = kRingBack + 50;
+constexpr float kRefereeLeft = kRingLeft + 50, kRefereeRight = kRingRight - 50;
+constexpr float kRefereeBack = kRingBack + 5, kRefereeFront = kRingBack + 30;
+
 void startPlace(int i) {
     if (pJob[i] == kJobReferee) {
-        wX[i] = Rnd(-150.0f, 150.0f);
-        pY[i] = Rnd(175.0f, 200.0f);
+        wX[i] = Rnd(kRefereeLeft, kRefereeRight);
+        pY[i] = Rnd(kRefereeBack, kRefereeFront);
         pInside[i] = 1;
         pOut[i] = 1;
         pOutTim[i] = 0;
         return;
     }
     if (optEntrances == 1) {
-        wX[i] = pJob[i] == kAppended ? -680.0f : -650.0f;
-        pY[i] = 190.0f;
+        wX[i] = pJob[i] == kAppended ? kBackstageManagerX : kBackstageX;
+        pY[i] = kBackstageDepth;
         pInside[i] = 0;
         pOut[i] = 0;
         pOutTim[i] = 500;
@@ -74,11 +85,11 @@ void startState(int i) {
 }
 
 void computerTargets(int i) {
-    if (teams == 0) wTX1[i] = Rnd(-190.0f, 190.0f);
-    else if (pTeam[i] == 1) wTX1[i] = Rnd(-190.0f, -50.0f);
-    else if (pTeam[i] == 2) wTX1[i] = Rnd(50.0f, 190.0f);
+    if (teams == 0) wTX1[i] = Rnd(kStartLeft, kStartRight);
+    else if (pTeam[i] == 1) wTX1[i] = Rnd(kStartLeft, -kTeamGap);
+    else if (pTeam[i] == 2) wTX1[i] = Rnd(kTeamGap, kStartRight);
     wTX2[i] = wTX1[i] + 10.0f;
-    pTY1[i] = Rnd(220.0f, 300.0f);
+    pTY1[i] = Rnd(kFirstAimBack, kStartFront);
     pTY2[i] = pTY1[i] + 10.0f;
     pFoc[i] = DrawFirstFocus(i, no_plays);
     pWalkAtt[i] = 0;
@@ -120,6 +131,14 @@ const RosterCopy kRosterCopies[] = {
     {pTauntX, charTauntX},
 };
 
+// Whatever his roster entry holds, a referee's taunts with a direction held (left, right,
+// up, down) are the referee's own styles.
+struct RefereeTaunt {
+    int* slotField;
+    int taunt;   // the taunt style
+};
+const RefereeTaunt kRefereeTaunts[] = {{pTaunt2, 24}, {pTaunt3, 25}, {pTaunt4, 12}, {pTaunt5, 6}};
+
 // Set 1 is the ring attire, set 2 what is worn outside the ring, set 3 the referee's
 // shirt; in a confrontation everyone wears set 2.
 void costume(int i, int c) {
@@ -151,19 +170,19 @@ void broughtWeapon(int i, int c) {
     const bool referee = pJob[i] == kJobReferee;
     const bool defends = pJob[i] == kJobWrestler && matchtype > 0 && optChamps == 1;
     if (referee) attWeapon[i] = 0;
-    if (promo > 0 && (i == actor1 || i == actor2)) attWeapon[i] = 3;
+    if (promo > 0 && (i == actor1 || i == actor2)) attWeapon[i] = kWeaponMicrophone;
     if (referee) return;
     if (c == champTag1 || c == champTag2) {
-        attWeapon[i] = 6;
-        if (teams > 0 && defends) champLine = 3;
+        attWeapon[i] = kWeaponTagBelt;
+        if (teams > 0 && defends) champLine = kChampTag;
     }
     if (c == champWorld) {
-        attWeapon[i] = 4;
-        if (teams == 0 && defends) champLine = 1;
+        attWeapon[i] = kWeaponWorldBelt;
+        if (teams == 0 && defends) champLine = kChampWorld;
     }
     if (c == champInter) {
-        attWeapon[i] = 5;
-        if (teams == 0 && champLine == 0 && defends) champLine = 2;
+        attWeapon[i] = kWeaponHardcoreBelt;
+        if (teams == 0 && champLine == kNoTitle && defends) champLine = kChampHardcore;
     }
 }
 
@@ -171,12 +190,8 @@ void copyRoster(int i) {
     const int c = InTable(charName, pChar[i]) ? pChar[i] : 0;
     pName[i] = charName[c];
     for (const RosterCopy& r : kRosterCopies) r.slotField[i] = r.rosterField[c];
-    if (pJob[i] == kJobReferee) {
-        pTaunt2[i] = 24;
-        pTaunt3[i] = 25;
-        pTaunt4[i] = 12;
-        pTaunt5[i] = 6;
-    }
+    if (pJob[i] == kJobReferee)
+        for (const RefereeTaunt& t : kRefereeTaunts) t.slotField[i] = t.taunt;
     costume(i, c);
     broughtWeapon(i, c);
 }
@@ -197,19 +212,19 @@ void healthAndPace(int i) {
 
 void PlaceWithoutEntrance(int i) {
     if (teams > 0 && pTeam[i] == 1) {
-        wX[i] = Rnd(-190.0f, -50.0f);
+        wX[i] = Rnd(kStartLeft, -kTeamGap);
         pDir[i] = 0;
     } else if (teams > 0) {
-        wX[i] = Rnd(50.0f, 190.0f);
+        wX[i] = Rnd(kTeamGap, kStartRight);
         pDir[i] = 1;
     } else {
-        wX[i] = Rnd(-190.0f, 190.0f);
+        wX[i] = Rnd(kStartLeft, kStartRight);
     }
     if (pJob[i] == kAppended) {
-        pY[i] = Rnd(410.0f, 450.0f);
+        pY[i] = Rnd(kFrontStripTop, kFrontStripBottom);
         pInside[i] = 0;
     } else {
-        pY[i] = Rnd(180.0f, 300.0f);
+        pY[i] = Rnd(kStartBack, kStartFront);
         pInside[i] = 1;
     }
     pOut[i] = 1;

@@ -7,6 +7,7 @@
 #include "match/match_loop.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -85,9 +86,9 @@ void SlotUpkeep(int i) {
 
     if (pOut[i] == 0) {
         pReady[i] = 0;
-        wX[i] = -650.0f;
-        pY[i] = 190.0f;
-        pZ[i] = 190;
+        wX[i] = kBackstageX;
+        pY[i] = kBackstageDepth;
+        pZ[i] = kBackstageDepth;
     }
     if (pJob[i] != kJobInterferer && pEnterPos[i] == entranceTurn && pOut[i] == 0 && matchtim == 0) {
         if (pJob[i] == kJobWrestler) {

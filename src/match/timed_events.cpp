@@ -6,6 +6,7 @@
 #include "combat/explosion_steps.h"
 #include "combat/harm.h"
 #include "platform/random.h"
+#include "state/arena_geometry.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slot_condition.h"
@@ -57,12 +58,16 @@ void ringBlast() {
     }
 }
 
+// A blast around the ring falls up to this far past its side ropes and past its back and
+// front ropes.
+constexpr float kAroundRingX = 20, kAroundRingDepth = 10;
+
 // One roll in a hundred for a blast in and around the ring, one for a blast anywhere.
 void warzoneRoll() {
     const int r = TruncRnd(0.0f, 100.0f);
     if (r == 0) {
-        const int y = TruncRnd(160.0f, 320.0f);
-        Blaster(TruncRnd(-220.0f, 220.0f), y, kLoud);
+        const int y = TruncRnd(kRingBack - kAroundRingDepth, kRingFront + kAroundRingDepth);
+        Blaster(TruncRnd(kRingLeft - kAroundRingX, kRingRight + kAroundRingX), y, kLoud);
     } else if (r == 1) {
         const int y = TruncRnd(160.0f, 550.0f);
         Blaster(TruncRnd(-700.0f, 700.0f), y, kLoud);

@@ -26,7 +26,7 @@ constexpr Step kDDT[] = {
     Row(10, P(720, 7, 0, 1, Same), P(727, 38, -2, -1, Opp)),
     Row(30, P(762, -5, 4, 1, Same), P(873, 21, -38, -1, Opp)),
     Row(45, P(839, -25, -8, 1, Same), P(883, -18, -48, -1, Opp)),
-    DRIVER_IMPACT(55, 6, 90), Smash(), Heat(7, 5), Crowd(0.1f), Cut(20), DeadFrame(375),
+    DRIVER_IMPACT(55, 6, 90), Smash(), Heat(7, 5), Crowd(0.1f), Cut(20), DeadFrame(kLyingFaceDownFrame),
     Row(55, P(822, -35, 17, 1, Same), P(890, -54, -30, -1, Opp)),
     Row(70, P(829, -35, 17, 1, Same), P(883, -34, -16, -1, Opp)),
 };
@@ -38,8 +38,8 @@ constexpr Step kPiledriver[] = {
     Row(70, P(762, -18, 10, 1, Same), P(902, -2, -49, -1, Opp)),
     Row(80, P(806, -37, 48, 1, Same), P(894, -22, -18, -1, Opp)),
     // He sits down hard too, and what lies under him hurts him first.
-    DRIVER_IMPACT(80, 8, 100), Smash(Who::Attacker), Smash(), Heat(7, 5), Crowd(0.1f), Cut(20), DeadFrame(375),
-        SpecialBonus(),
+    DRIVER_IMPACT(80, 8, 100), Smash(Who::Attacker), Smash(), Heat(7, 5), Crowd(0.1f), Cut(20),
+        DeadFrame(kLyingFaceDownFrame), SpecialBonus(),
     Row(100, P(817, -37, 48, 1, Same), P(874, -12, -16, -1, Opp)),
 };
 
@@ -47,7 +47,7 @@ constexpr Step kInvertedSlam[] = {
     DRIVER_OPENING,
     Row(55, P(728, 0, 0, 1, Same), P(907, 27, -48, -1, Opp)),
     Row(90, P(778, 7, 9, 1, Same), P(889, 26, -32, -1, Opp)),
-    DRIVER_IMPACT(105, 10, 90), Smash(), Heat(7, 5), Crowd(0.1f), Cut(20), DeadFrame(375),
+    DRIVER_IMPACT(105, 10, 90), Smash(), Heat(7, 5), Crowd(0.1f), Cut(20), DeadFrame(kLyingFaceDownFrame),
     Row(105, P(876, 19, -1, 1, Same), P(862, 40, 16, -1, Opp)),
 };
 
@@ -56,7 +56,7 @@ constexpr Step kStandingPowerbomb[] = {
     Botch(80, Attr::Str, 20),
     Row(90, P(721, 1, 1, 1, Same), P(848, 30, -60, -1, Opp)),
     Row(100, P(727, 1, 1, 1, Same), P(856, 40, 10, -1, Opp)),
-    DRIVER_IMPACT(100, 10, 150), Smash(), Heat(7, 5), Crowd(0.4f), DeadFrame(370), SpecialBonus(),
+    DRIVER_IMPACT(100, 10, 150), Smash(), Heat(7, 5), Crowd(0.4f), DeadFrame(kLyingFaceUpFrame), SpecialBonus(),
     Row(120, P(1, 0, 0, 1, Same), P(370, 45, 0, -1, Opp)),
 };
 
@@ -65,7 +65,7 @@ constexpr Step kSittingPowerbomb[] = {
     Botch(80, Attr::Skl, 20),
     Row(90, P(762, 1, -9, 1, Same), P(848, 20, -70, -1, Opp)),
     Row(100, P(813, 11, 2, 1, Same), P(848, 25, -46, -1, Opp)),
-    DRIVER_IMPACT(110, 10, 150), Smash(Who::Attacker), Smash(), Heat(7, 5), Crowd(0.4f), DeadFrame(370),
+    DRIVER_IMPACT(110, 10, 150), Smash(Who::Attacker), Smash(), Heat(7, 5), Crowd(0.4f), DeadFrame(kLyingFaceUpFrame),
         SpecialBonus(),
     Row(110, P(805, 21, 48, 1, Same), P(848, 43, 6, -1, Opp)),
 };

@@ -19,7 +19,7 @@ constexpr Step kSlingshot[] = {
     Row(60, P(839, 88, 2, 0, Opp), P(736, 87, 2, 0, Same)),
     Row(75, P(841, 92, 2, 1, Opp), P(878, 138, -27, -1, Same)),
     Row(85, P(860, 89, 14, 1, Opp), P(869, 182, -14, -1, Same)),
-    At(85), Sound(Snd::Fall), Smash(), Cut(50), DeadFrame(375), Pain(2), StunOut(), Damage(5), Down(),
+    At(85), Sound(Snd::Fall), Smash(), Cut(50), DeadFrame(kLyingFaceDownFrame), Pain(2), StunOut(), Damage(5), Down(),
         DownTime(kFullHealth, 2, 10), Heat(4, 2), Crowd(kCrowdLowest),
 };
 

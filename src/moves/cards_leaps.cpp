@@ -17,7 +17,7 @@ constexpr Step kFrankensteiner[] = {
     Row(75, P(906, -15, -25, 2, Same), P(885, 9, -38, -1, Opp)),
     Row(85, P(888, -15, -25, 2, Same), P(905, -53, -34, -1, Opp)),
     At(95), Sound(Snd::Impact), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(10), Down(),
-        DownTime(kFullHealth, 3), Heat(8, 5), Crowd(0.1f), DeadFrame(370), SpecialBonus(),
+        DownTime(kFullHealth, 3), Heat(8, 5), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame), SpecialBonus(),
     Row(95, P(875, -38, -3, 2, Same), P(833, -76, 2, -1, Opp)),
 };
 
@@ -27,7 +27,7 @@ constexpr Step kBodyPress[] = {
     Botch(35, Attr::Skl, 5),
     Row(35, P(876, 75, -29, 1, Same), P(833, 72, -16, -1, Opp)),
     At(45), Sound(Snd::Impact), Sound(Snd::Fall), Smash(), StunOut(), Damage(4), Down(), DownTime(kFullHealth, 2, 10),
-        Heat(4, 2), Crowd(0.1f), DeadFrame(370),
+        Heat(4, 2), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame),
     Row(45, P(875, 88, 1, 1, Same), P(829, 91, 16, -1, Opp)),
 };
 
@@ -39,7 +39,7 @@ constexpr Step kSpear[] = {
     Row(30, P(885, 38, -39, 1, Same), P(747, 64, 4, -1, Opp)),
     Row(45, P(877, 58, -24, 1, Same), P(763, 89, 10, -1, Opp)),
     At(55), Sound(Snd::Impact), Sound(Snd::Fall), Smash(), StunOut(), Damage(8), Down(), DownTime(kFullHealth, 3),
-        Heat(4, 2), Crowd(0.1f), DeadFrame(370), SpecialBonus(600),
+        Heat(4, 2), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame), SpecialBonus(600),
     Row(55, P(880, 88, -20, 1, Same), P(824, 99, 16, -1, Opp)),
     Row(75, P(875, 88, 0, 1, Same), P(836, 106, 16, -1, Opp)),
 };

@@ -20,8 +20,8 @@ constexpr Step kBulldog[] = {
     Slip(65, Attr::Skl, 10),
     Row(65, P(754, -46, 6, 1, Opp), P(876, -15, -30, -2, Opp)),
     // Both land before the damage, so the down time replaces what the landings added.
-    At(75), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
-        StunOut(), Damage(5), Down(), DownTime(kFullHealth, 3), Cut(20), Heat(7, 5), Crowd(0.1f),
+    At(75), Sound(Snd::Impact), DeadFrame(kLyingFaceDownFrame), Sound(Snd::Fall), Smash(Who::Attacker), Smash(),
+        Pain(2), StunOut(), Damage(5), Down(), DownTime(kFullHealth, 3), Cut(20), Heat(7, 5), Crowd(0.1f),
     Row(75, P(817, -69, 48, 1, Opp), P(886, -44, 14, -2, Opp)),
 };
 
@@ -31,8 +31,8 @@ constexpr Step kNeckbreaker[] = {
     Row(45, P(747, -11, 2, 1, Opp), P(729, 17, -10, -2, Same)),
     Slip(60, Attr::Skl, 10),
     Row(60, P(765, -26, 10, 1, Opp), P(729, 4, -2, -2, Same)),
-    At(70), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
-        StunOut(), Damage(5), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f),
+    At(70), Sound(Snd::Impact), DeadFrame(kLyingFaceDownFrame), Sound(Snd::Fall), Smash(Who::Attacker), Smash(),
+        Pain(2), StunOut(), Damage(5), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f),
     Row(70, P(816, -49, 48, 1, Opp), P(814, -13, 44, -2, Same)),
     Row(90, P(819, -49, 48, 1, Opp), P(824, -20, 16, -2, Same)),
 };
@@ -44,8 +44,8 @@ constexpr Step kSwingingNeckbreaker[] = {
     // Rolled before row 30 first shows: a botch shows the row-10 pose.
     Slip(30, Attr::Skl, 10),
     Row(50, P(860, -10, 18, 1, Opp), P(836, 48, 14, -2, Same)),
-    At(50), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
-        StunOut(), Damage(5), Down(), DownTime(kFullHealth, 2), Heat(7, 8), Crowd(0.1f),
+    At(50), Sound(Snd::Impact), DeadFrame(kLyingFaceDownFrame), Sound(Snd::Fall), Smash(Who::Attacker), Smash(),
+        Pain(2), StunOut(), Damage(5), Down(), DownTime(kFullHealth, 2), Heat(7, 8), Crowd(0.1f),
     RowAtRest(70, kLyingAttacker, kLyingVictim),
 };
 
@@ -55,8 +55,8 @@ constexpr Step kStepThroughNeckbreaker[] = {
     Row(40, P(833, 94, -35, 1, Same), P(839, 51, -21, -2, Opp)),
     Slip(40, Attr::Skl, 10),
     Row(50, P(833, 111, -14, 1, Same), P(833, 62, -22, -2, Opp)),
-    At(60), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
-        StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f),
+    At(60), Sound(Snd::Impact), DeadFrame(kLyingFaceDownFrame), Sound(Snd::Fall), Smash(Who::Attacker), Smash(),
+        Pain(2), StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f),
     Row(60, P(860, 122, 16, 1, Same), P(860, 75, 10, -2, Opp)),
     RowAtRest(75, kLyingAttacker, kLyingVictim),
 };
@@ -66,8 +66,8 @@ constexpr Step kFallingReverseDdt[] = {
     Row(40, P(728, 0, 0, 1, Same), P(856, 26, -58, -2, Same)),
     Slip(55, Attr::Skl, 10),
     Row(55, P(876, -19, -25, 1, Same), P(833, 31, -21, -2, Same)),
-    At(65), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
-        StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f), SpecialBonus(),
+    At(65), Sound(Snd::Impact), DeadFrame(kLyingFaceDownFrame), Sound(Snd::Fall), Smash(Who::Attacker), Smash(),
+        Pain(2), StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f), SpecialBonus(),
     Row(65, P(876, -19, 0, 1, Same), P(833, 31, 4, -2, Same)),
 };
 
@@ -78,7 +78,7 @@ constexpr Step kTornadoDdt[] = {
     Row(45, P(756, 66, -1, 1, Opp), P(727, 36, 0, -1, Same)),
     Row(55, P(837, 100, -13, 1, Opp), P(863, 96, -44, -1, Same)),
     At(65), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(10), Down(), DownTime(kFullHealth, 3),
-        Smash(), Heat(7, 5), Crowd(0.1f), Cut(20), DeadFrame(375), SpecialBonus(),
+        Smash(), Heat(7, 5), Crowd(0.1f), Cut(20), DeadFrame(kLyingFaceDownFrame), SpecialBonus(),
     Row(65, P(860, 111, 14, 1, Opp), P(891, 123, -28, -1, Same)),
     Row(85, P(829, 111, 16, 1, Opp), P(874, 113, -12, -1, Same)),
 };

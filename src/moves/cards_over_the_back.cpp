@@ -16,7 +16,7 @@ constexpr Step kNorthernLightsSuplex[] = {
     Slip(45, Attr::Skl, 10),
     // On its tick the victim is still shown at the top of the bridge.
     At(50), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(6), Down(), DownTime(kFullHealth, 3),
-        Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(370),
+        Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame),
 };
 
 constexpr Step kFlapjack[] = {
@@ -27,7 +27,7 @@ constexpr Step kFlapjack[] = {
     Slip(50, Attr::Skl, 10),
     Row(65, P(833, -51, -18, 1, Same), P(885, -93, -28, -2, Opp)),
     At(75), Sound(Snd::Impact), Sound(Snd::Fall), Cut(20), Pain(3), StunOut(), Damage(6), Down(),
-        DownTime(kFullHealth, 3), Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(375), SpecialBonus(),
+        DownTime(kFullHealth, 3), Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(kLyingFaceDownFrame), SpecialBonus(),
     Row(75, P(833, -71, 7, 1, Same), P(869, -123, -14, -2, Opp)),
 };
 
@@ -40,8 +40,8 @@ constexpr Step kReverseSuplex[] = {
     Steer(50, 74, 0),
     Row(75, P(747, -6, 0, 1, Same), P(889, -36, -98, -1, Same)),
     Row(85, P(837, -51, -38, 1, Same), P(885, -102, -41, -1, Same)),
-    At(95), Sound(Snd::Impact), DeadFrame(375), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
-        StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f), SpecialBonus(),
+    At(95), Sound(Snd::Impact), DeadFrame(kLyingFaceDownFrame), Sound(Snd::Fall), Smash(Who::Attacker), Smash(),
+        Pain(2), StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f), SpecialBonus(),
     Row(95, P(822, -76, 16, 1, Same), P(882, -123, 14, -1, Same)),
 };
 
@@ -53,7 +53,7 @@ constexpr Step kBackBodyDrop[] = {
     Row(45, P(731, 6, 0, 1, Same), P(883, -22, -86, -1, Opp)),
     Row(55, P(730, 6, 0, 1, Same), P(896, -60, -42, -1, Opp)),
     At(65), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(8), Down(), DownTime(kFullHealth, 2),
-        Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(370),
+        Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame),
     Row(65, P(734, 6, 0, 1, Same), P(904, -68, 8, -1, Opp)),
 };
 

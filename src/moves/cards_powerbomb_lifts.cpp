@@ -34,7 +34,7 @@ constexpr auto kSquattingPowerbomb = Join(kOnTheShoulders, {
     Slip(80, Attr::Skl, 20),
     Row(90, P(762, -3, 20, 1, Same), P(833, 13, -40, -1, Opp)),
     At(105), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(8), Down(), DownTime(kFullHealth, 3),
-        Smash(), Heat(7, 5), Crowd(0.4f), DeadFrame(370), SpecialBonus(),
+        Smash(), Heat(7, 5), Crowd(0.4f), DeadFrame(kLyingFaceUpFrame), SpecialBonus(),
     Row(105, P(761, -3, 20, 1, Same), P(845, 39, 16, -2, Opp)),
 });
 
@@ -45,7 +45,7 @@ constexpr auto kPowerjack = Join(kOnTheShoulders, {
     Row(80, P(764, -16, -3, -1, Same), P(778, -32, -50, 1, Opp)),
     Row(90, P(833, -31, -18, 1, Same), P(885, -73, -28, -2, Opp)),
     At(100), Sound(Snd::Impact), Sound(Snd::Fall), Cut(20), Pain(3), StunOut(), Damage(8), Down(),
-        DownTime(kFullHealth, 3), Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(375), SpecialBonus(),
+        DownTime(kFullHealth, 3), Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(kLyingFaceDownFrame), SpecialBonus(),
     Row(100, P(833, -51, 7, 1, Same), P(869, -103, -14, -2, Opp)),
 });
 
@@ -53,7 +53,7 @@ constexpr auto kSuperShoulderBreaker = Join(kFullHeight, {
     Row(90, P(747, 14, 0, 1, Same), P(843, 1, -82, -1, Opp)),
     // Dropped across the shoulder at the top of the lift; the mat comes later.
     At(105), Sound(Snd::Impact), Pain(3), StunOut(), Damage(9), Down(), DownTime(kFullHealth, 3), Heat(7, 5),
-        Crowd(0.4f), DeadFrame(370), SpecialBonus(),
+        Crowd(0.4f), DeadFrame(kLyingFaceUpFrame), SpecialBonus(),
     Row(105, P(788, 28, 20, 1, Same), P(894, 43, -36, -1, Opp)),
     Row(125, P(788, 28, 20, 1, Same), P(891, 43, -46, -1, Opp)),
     Row(135, P(795, 28, 20, 1, Same), P(873, 68, 3, -1, Opp)),
@@ -63,7 +63,7 @@ constexpr auto kSuperShoulderBreaker = Join(kFullHeight, {
 constexpr auto kCanadianBackbreaker = Join(kFullHeight, {
     Row(90, P(747, 14, 0, 1, Same), P(856, 1, -82, -1, Opp)),
     At(110), Sound(Snd::Impact), Pain(3), StunOut(), Damage(9), Down(), DownTime(kFullHealth, 3), Heat(7, 5),
-        Crowd(0.4f), DeadFrame(370), SpecialBonus(),
+        Crowd(0.4f), DeadFrame(kLyingFaceUpFrame), SpecialBonus(),
     Row(110, P(799, 28, 23, 1, Same), P(842, 16, -47, -1, Opp)),
     Row(135, P(788, 28, 20, 1, Same), P(891, 43, -46, -1, Opp)),
     Row(145, P(795, 28, 20, 1, Same), P(873, 68, 3, -1, Opp)),
@@ -76,7 +76,7 @@ constexpr auto kInvertedKestrova = Join(kFullHeight, {
     Row(115, P(876, 47, 1, 1, Same), P(882, 81, 14, -1, Opp)),
     // The landing first, so what lies under the victim counts towards its down time.
     At(115), Sound(Snd::Fall), Smash(), Sound(Snd::Impact), Pain(3), StunOut(), Damage(8), Down(),
-        DownTime(kFullHealth, 3), Heat(7, 5), Crowd(0.1f), DeadFrame(370), SpecialBonus(),
+        DownTime(kFullHealth, 3), Heat(7, 5), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame), SpecialBonus(),
 });
 
 constexpr MoveCard kCards[] = {

@@ -18,7 +18,7 @@ namespace {
 #define PRESS_HOLD Botch(75, Attr::Str, 20), Row(75, P(919, 8, 0, 0, Same), P(887, -1, -92, 2, Same))
 #define PRESS_IMPACT(damage, offset)                                                                \
     At(125), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(damage), Down(),      \
-        DownTime(kFullHealth, 3), Smash(Who::Victim, offset), Heat(7, 5), Crowd(0.1f), DeadFrame(370)
+        DownTime(kFullHealth, 3), Smash(Who::Victim, offset), Heat(7, 5), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame)
 
 constexpr Step kPressSlam[] = {
     PRESS_LIFT(0, 2),

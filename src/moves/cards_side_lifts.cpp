@@ -23,7 +23,7 @@ constexpr auto kSideBackbreaker = Join(kAcrossTheBody, {
     kAtTheTop,
     // Across the knee; it rolls off onto the mat later.
     At(100), Sound(Snd::Impact), Pain(2), StunOut(), Damage(6), Down(), DownTime(kFullHealth, 3), Heat(7, 5),
-        Crowd(0.1f), DeadFrame(370),
+        Crowd(0.1f), DeadFrame(kLyingFaceUpFrame),
     Row(100, P(788, 3, 20, 1, Same), P(842, 4, -22, -1, Same)),
     At(120), Sound(Snd::Fall), Smash(),
     Row(120, P(795, 3, 20, 1, Same), P(824, 2, 16, -1, Same)),
@@ -36,7 +36,7 @@ constexpr auto kSidewalkSlam = Join(kAcrossTheBody, {
     // Facing -x the attacker falls level with the victim, not 10 behind it.
     Row(100, P(754, AB(20, -30), 11, 1, Same), P(836, 30, -35, -1, Same)),
     At(115), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(8), Down(), DownTime(kFullHealth, 3),
-        Smash(Who::Attacker), Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(370),
+        Smash(Who::Attacker), Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame),
     Row(115, P(805, 44, 48, 1, Same), P(833, 47, 4, -1, Same)),
 });
 
@@ -47,7 +47,7 @@ constexpr Step kGutwrench[] = {
     Slip(70, Attr::Skl, 10),
     Row(80, P(800, 7, 20, 1, Same), P(876, 11, -16, -1, Opp)),
     At(80), Sound(Snd::Impact), Pain(3), StunOut(), Damage(6), Down(), DownTime(kFullHealth, 3), Heat(7, 5),
-        Crowd(0.1f), DeadFrame(370),
+        Crowd(0.1f), DeadFrame(kLyingFaceUpFrame),
     Row(105, P(794, 7, 20, 1, Same), P(886, 17, 14, -1, Opp)),
     At(105), Sound(Snd::Fall), Smash(),
 };

@@ -53,8 +53,8 @@ constexpr Step kBackBreaker[] = {
     Botch(45, Attr::Skl, 20),
     Row(60, P(400, 6, 0, -1, Same), P(843, 13, -17, 1, Same)),
     // Across the knee, still above the floor: nothing under him is struck yet.
-    At(60), Sound(Snd::Impact), DeadFrame(370), Pain(2), StunOut(), Damage(5), Down(), DownTime(kFullHealth, 2, 90),
-        Heat(7, 5), Crowd(0.1f),
+    At(60), Sound(Snd::Impact), DeadFrame(kLyingFaceUpFrame), Pain(2), StunOut(), Damage(5), Down(),
+        DownTime(kFullHealth, 2, 90), Heat(7, 5), Crowd(0.1f),
     Row(85, P(402, 6, 0, -1, Same), P(372, 6, 0, 1, Same)),
     At(85), Sound(Snd::Fall), Smash(),
     Row(100, P(27, 6, 0, -1, Same), P(370, 6, 0, 1, Same)),
@@ -69,7 +69,7 @@ constexpr Step kScoopSlam[] = {
     Row(55, P(950, 0, 0, 1, Same), P(890, 34, -64, -1, Same)),
     Row(65, P(952, 5, -2, 1, Same), P(856, 62, -12, -1, Same)),
     At(65), Sound(Snd::Impact), Sound(Snd::Fall), Smash(), StunOut(), Damage(3), Down(), DownTime(kFullHealth, 2, 10),
-        Heat(4, 2), Crowd(0.1f), DeadFrame(370),
+        Heat(4, 2), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame),
     Row(75, P(24, 8, 0, 1, Same), P(836, 69, 14, -1, Same)),
 };
 
@@ -82,7 +82,7 @@ constexpr Step kSpinebuster[] = {
     Row(65, P(875, 28, -32, -1, Same), P(814, 54, 12, -1, Opp)),
     // The landing after the down time: what lies under him adds to it.
     At(80), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(6), Down(), DownTime(kFullHealth, 3),
-        Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(370), SpecialBonus(600),
+        Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame), SpecialBonus(600),
     Row(80, P(876, 49, -1, 1, Same), P(860, 53, 14, -2, Opp)),
 };
 

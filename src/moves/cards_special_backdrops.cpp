@@ -14,7 +14,7 @@ namespace {
 // is landed on first, so the down time set after it replaces what that landing added.
 constexpr auto kBrainbusterLanding = Steps({
     At(80), Sound(Snd::Fall), Sound(Snd::Hit, 1), Smash(), Pain(3), StunOut(), Damage(9), Down(),
-        DownTime(kFullHealth, 3), Heat(8, 5), HeavyPop(), Cut(20), DeadFrame(375), SpecialBonus(),
+        DownTime(kFullHealth, 3), Heat(8, 5), HeavyPop(), Cut(20), DeadFrame(kLyingFaceDownFrame), SpecialBonus(),
 });
 
 // Taken from behind, both facing the attacker's way; a slip drops both at once.

@@ -32,8 +32,8 @@ constexpr Pose kLaidOut = P(370, 100, 0, kDash, Opp), kLaidOutWrithing = P(373, 
 
 constexpr auto kFrogSplash = Append(Steps({
     Row(35, P(259, 16, -2, -1, Same), P(306, 62, 4, 0, Opp)),
-    At(35), Sound(Snd::Hit, 2), DeadFrame(375), Pain(2), StunOut(), Damage(5), Down(), DownTime(kFullHealth, 2),
-        Heat(7, 5), Crowd(0.1f), SpecialBonus(),
+    At(35), Sound(Snd::Hit, 2), DeadFrame(kLyingFaceDownFrame), Pain(2), StunOut(), Damage(5), Down(),
+        DownTime(kFullHealth, 2), Heat(7, 5), Crowd(0.1f), SpecialBonus(),
     Row(50, P(262, 15, 25, -1, Same), P(360, 80, 0, 0, Opp)),
     At(51), Sound(Snd::Fall), Smash(Who::Attacker), Smash(),
     RowVictimIn(60, P(403, kCrouchX, -2, 1, Same), kLaidOut, kAnimLying),

@@ -31,7 +31,7 @@ constexpr auto kQuenlitDriver = Append(kUpsideDown, Steps({
     Row(90, P(805, 5, 49, 1, Same), P(890, 32, -31, -1, Same)),
     At(90),
 }), kDropSpecial, Steps({
-    Cut(10), DeadFrame(375), SpecialCost(),
+    Cut(10), DeadFrame(kLyingFaceDownFrame), SpecialCost(),
     Row(110, P(817, 5, 49, 1, Same), P(904, 55, 7, -2, Same)),
 }));
 
@@ -41,7 +41,7 @@ constexpr auto kTombstone = Append(kUpsideDown, Steps({
     Row(95, P(773, 13, -25, 1, Same), P(900, 21, -72, -2, Same)),
     At(110),
 }), kDropSpecial, Steps({
-    Cut(10), DeadFrame(375), SpecialCost(),
+    Cut(10), DeadFrame(kLyingFaceDownFrame), SpecialCost(),
     Row(110, P(771, 25, 21, 1, Same), P(894, 37, -23, -2, Same)),
     Row(130, P(875, 30, 0, 1, Same), P(829, 70, 16, -1, Same)),
 }));
@@ -53,7 +53,7 @@ constexpr auto kOlympicSlam = Append(kOnTheShoulder, Steps({
     Row(80, P(833, 44, -28, 0, Opp), P(904, 79, -15, 0, Same)),
     At(90),
 }), kDropSpecial, Steps({
-    DeadFrame(370), SpecialCost(),
+    DeadFrame(kLyingFaceUpFrame), SpecialCost(),
     Row(90, P(834, 52, -8, 0, Opp), P(833, 91, 10, 0, Same)),
     Row(110, P(832, 52, 18, 0, Opp), P(836, 91, 18, 0, Same)),
 }));
@@ -64,7 +64,7 @@ constexpr auto kTornadoDrop = Append(kOnTheShoulder, Steps({
     Row(85, P(805, 18, 20, 1, Same), P(856, 52, -30, -1, Same)),
     At(95),
 }), kDropSpecial, Steps({
-    DeadFrame(370), SpecialCost(),
+    DeadFrame(kLyingFaceUpFrame), SpecialCost(),
     Row(95, P(809, 30, 49, 1, Same), P(836, 66, 13, -1, Same)),
 }));
 

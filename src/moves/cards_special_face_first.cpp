@@ -45,7 +45,7 @@ constexpr auto kFlatliner = Append(kArmTrap, Steps({
     Row(85, P(860, -50, -10, 1, Same), P(862, -50, -16, -2, Opp)),
     Row(95, P(822, -62, 16, 1, Same), P(862, -57, 12, -2, Opp)),
     // Both land before the damage, so the down time replaces what the landings added.
-    At(95), Sound(Snd::Impact), DeadFrame(370), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
+    At(95), Sound(Snd::Impact), DeadFrame(kLyingFaceUpFrame), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
         StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f), SpecialBonus(),
 }));
 

@@ -22,7 +22,7 @@ constexpr Step kSitoutSideSlam[] = {
     Steer(46, 74, 1),
     // Only the victim lands: what lies under the attacker's seat is not struck.
     At(100), Sound(Snd::Impact), Sound(Snd::Fall), SpecialPop(), Pain(3), StunOut(), Damage(12), Down(),
-        DownTime(220, 4), Smash(), Heat(0, 10), DeadFrame(370), SpecialCost(),
+        DownTime(220, 4), Smash(), Heat(0, 10), DeadFrame(kLyingFaceUpFrame), SpecialCost(),
 };
 
 constexpr Step kJackknifePowerbomb[] = {
@@ -37,7 +37,7 @@ constexpr Step kJackknifePowerbomb[] = {
     Row(160, P(1, 0, 0, 1, Same), P(370, 45, 0, -1, Opp)),
     // The damage before the landing: what lies under him adds to the down time.
     At(140), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(10), Down(),
-        DownTime(kFullHealth, 2, 150), Smash(), Heat(7, 5), Crowd(0.4f), DeadFrame(370), SpecialBonus(),
+        DownTime(kFullHealth, 2, 150), Smash(), Heat(7, 5), Crowd(0.4f), DeadFrame(kLyingFaceUpFrame), SpecialBonus(),
 };
 
 // Lifted across the shoulders; a failed lift is rolled on the attacker's technique.
@@ -52,7 +52,7 @@ constexpr Step kDeathValleyBomb[] = {
     Slip(30, Attr::Skl, 10),
     // The landing before the damage, so the down time replaces what it added.
     At(80), Sound(Snd::Fall), Sound(Snd::Hit, 1), Smash(), Pain(3), StunOut(), Damage(9), Down(),
-        DownTime(kFullHealth, 3), Heat(8, 5), HeavyPop(), Cut(20), DeadFrame(375), SpecialBonus(),
+        DownTime(kFullHealth, 3), Heat(8, 5), HeavyPop(), Cut(20), DeadFrame(kLyingFaceDownFrame), SpecialBonus(),
 };
 
 constexpr Step kCutieSpecial[] = {
@@ -63,7 +63,7 @@ constexpr Step kCutieSpecial[] = {
     Slip(45, Attr::Skl, 10),
     // No special cost and no bonus, in the special state or out of it.
     At(60), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3),
-        Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(370),
+        Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame),
 };
 
 constexpr MoveCard kCards[] = {

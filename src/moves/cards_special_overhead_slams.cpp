@@ -31,7 +31,7 @@ constexpr auto kSuperPressSlam = Steps({
     Row(175, P(700, 8, 0, 1, Same), P(888, 42, -88, -1, Same)),
     Row(185, P(951, 5, 0, 1, Same), P(896, 66, -12, -1, Same)),
     At(195), Sound(Snd::Fall), Sound(Snd::Impact), Pain(2), StunOut(), Damage(13), Down(), DownTime(220, 4),
-        Smash(), Heat(7, 5), SpecialPop(), DeadFrame(370), SpecialCost(),
+        Smash(), Heat(7, 5), SpecialPop(), DeadFrame(kLyingFaceUpFrame), SpecialCost(),
     Row(195, P(950, 5, 0, 1, Same), P(860, 79, 14, -1, Same)),
 });
 
@@ -51,7 +51,7 @@ constexpr auto kChokeslamHold = Append(kByTheThroat, Steps({
 }));
 constexpr auto kChokeslamLanding = Steps({
     At(110), Sound(Snd::Impact), Sound(Snd::Fall), HeavyPop(), Pain(3), StunOut(), Damage(10), Down(),
-        DownTime(kFullHealth, 3), Smash(), DeadFrame(370), Heat(7, 5), SpecialBonus(),
+        DownTime(kFullHealth, 3), Smash(), DeadFrame(kLyingFaceUpFrame), Heat(7, 5), SpecialBonus(),
 });
 
 constexpr auto kChokeslam = Append(kChokeslamHold, Steps({

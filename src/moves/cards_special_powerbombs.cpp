@@ -26,7 +26,7 @@ constexpr auto kPullDriver = Append(kUnderhooks, Steps({
     Row(115, P(806, -37, 48, 1, Same), P(894, -22, -18, -1, Opp)),
     // Struck while still drawn up in the air: the landing pose follows a tick later.
     At(115), Sound(Snd::Fall), Sound(Snd::Impact), Pain(3), StunOut(), Damage(8), Down(), DownTime(220, 3),
-        Smash(), Heat(7, 5), HeavyPop(), Cut(10), DeadFrame(375), SpecialBonus(),
+        Smash(), Heat(7, 5), HeavyPop(), Cut(10), DeadFrame(kLyingFaceDownFrame), SpecialBonus(),
     Row(135, P(817, -37, 48, 1, Same), P(874, -12, -16, -1, Opp)),
 }));
 
@@ -35,7 +35,7 @@ constexpr auto kDoubleUnderhookFacebuster = Append(kUnderhooks, Steps({
     Row(85, P(777, -24, -16, 1, Same), P(873, 5, -28, -1, Opp)),
     Row(100, P(778, -42, 0, 1, Same), P(882, -13, -10, -1, Opp)),
     At(110), Sound(Snd::Fall), Sound(Snd::Impact), Pain(3), StunOut(), Damage(15), Down(), DownTime(220, 4),
-        Smash(), Heat(7, 5), SpecialPop(), Cut(5), DeadFrame(375), SpecialCost(),
+        Smash(), Heat(7, 5), SpecialPop(), Cut(5), DeadFrame(kLyingFaceDownFrame), SpecialCost(),
     Row(110, P(778, -61, 20, 1, Same), P(862, -27, 13, -1, Opp)),
 }));
 
@@ -49,7 +49,7 @@ constexpr auto kThunderFirePowerbomb = Append(kBentOver, Steps({
     Row(125, P(878, 59, 0, 1, Same), P(896, 97, 4, -2, Opp)),
     // The landing first, so what lies under the victim counts towards its down time.
     At(125), Sound(Snd::Fall), Smash(), Sound(Snd::Impact), Pain(3), StunOut(), Damage(15), Down(),
-        DownTime(220, 4), Heat(7, 5), Crowd(0.1f), DeadFrame(370), SpecialCost(),
+        DownTime(220, 4), Heat(7, 5), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame), SpecialCost(),
     Row(145, P(875, 59, 0, 1, Same), P(860, 112, 17, -2, Opp)),
 }));
 

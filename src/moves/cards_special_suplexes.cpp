@@ -24,7 +24,7 @@ constexpr auto kSittingFrontSuplex = Append(kStraightUp, Steps({
     Row(85, P(758, -4, 0, 1, Same), P(882, 57, -30, -1, Opp)),
     // A special move's landing, so its cost is taken even from a grapple button.
     At(95), Sound(Snd::Fall), Sound(Snd::Hit, 1), SpecialCost(), Pain(3), StunOut(), Damage(12), Down(),
-        DownTime(220, 4), Smash(), Heat(0, 5), SpecialPop(), Cut(20), DeadFrame(375),
+        DownTime(220, 4), Smash(), Heat(0, 5), SpecialPop(), Cut(20), DeadFrame(kLyingFaceDownFrame),
     Row(95, P(810, 1, 49, 1, Same), P(862, 62, 18, -1, Opp)),
 }));
 
@@ -53,7 +53,7 @@ constexpr auto kSamboSuplex = Append(Steps({
     Row(100, P(876, 50, -17, 2, Same), P(835, 50, -22, -1, Opp)),
     At(110),
 }), kDropSpecial, Steps({
-    DeadFrame(370), SpecialCost(),
+    DeadFrame(kLyingFaceUpFrame), SpecialCost(),
     Row(110, P(862, 70, 12, 2, Same), P(859, 72, 15, -1, Opp)),
 }));
 

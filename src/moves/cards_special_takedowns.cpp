@@ -18,7 +18,7 @@ constexpr Step kReverseRussianLegsweep[] = {
     Row(65, P(778, 7, 9, 1, Same), P(889, 27, -35, -1, Same)),
     Row(75, P(876, 19, -1, 1, Same), P(882, 25, 16, -1, Same)),
     // Both land before the damage, so the down time replaces what the landings added.
-    At(70), Sound(Snd::Impact), DeadFrame(370), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
+    At(70), Sound(Snd::Impact), DeadFrame(kLyingFaceUpFrame), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
         StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Cut(10), Crowd(0.1f), SpecialBonus(),
 };
 
@@ -37,8 +37,8 @@ constexpr Step kLowBlow[] = {
     Row(25, P(921, 1, 0, 0, Same), P(308, 30, 1, 0, Opp)),
     Row(50, P(921, 1, 0, 1, Same), P(310, 2, 4, -2, Same)),
     Row(75, P(402, 1, -5, 1, Same), P(360, -9, 0, -2, Same)),
-    At(15), Sound(Snd::Hit, 2), DeadFrame(375), Pain(2), StunOut(), Damage(5), Down(), DownTime(kFullHealth, 2),
-        Heat(7, 5), Crowd(0.1f), SpecialBonus(),
+    At(15), Sound(Snd::Hit, 2), DeadFrame(kLyingFaceDownFrame), Pain(2), StunOut(), Damage(5), Down(),
+        DownTime(kFullHealth, 2), Heat(7, 5), Crowd(0.1f), SpecialBonus(),
     // No more damage: what lies under either of them hurts that one.
     At(76), Sound(Snd::Fall), Smash(Who::Attacker), Smash(),
 };

@@ -48,7 +48,7 @@ constexpr Step kBrainbuster[] = {
     SUPLEX_FALL,
     Row(95, P(840, -52, -22, 1, Same), P(905, -75, -61, -1, Opp)),
     At(105), Sound(Snd::Fall), Sound(Snd::Hit, 1), Pain(2), StunOut(), Damage(9), Down(), DownTime(kFullHealth, 2, 100),
-        Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(375), SpecialBonus(),
+        Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(kLyingFaceDownFrame), SpecialBonus(),
     Row(105, P(833, -54, 6, 1, Same), P(905, -107, -5, -1, Opp)),
 };
 
@@ -59,7 +59,7 @@ constexpr Step kFront[] = {
     Row(70, P(728, 0, 0, 1, Same), P(888, 2, -95, -1, Opp)),
     Row(80, P(875, 14, -35, 1, Same), P(885, 67, -28, -1, Opp)),
     At(90), Sound(Snd::Fall), Sound(Snd::Hit, 1), Pain(2), StunOut(), Damage(6), Down(), DownTime(kFullHealth, 2, 90),
-        Smash(), Heat(7, 5), Crowd(0.1f), Cut(20), DeadFrame(375),
+        Smash(), Heat(7, 5), Crowd(0.1f), Cut(20), DeadFrame(kLyingFaceDownFrame),
     Row(90, P(862, 30, 14, 1, Same), P(866, 87, 16, -1, Opp)),
 };
 #undef SUPLEX_LIFT
@@ -87,7 +87,7 @@ constexpr Step kBellyToBellySlam[] = {
     Row(50, P(725, -4, -4, 2, Opp), P(814, -27, -10, -1, Same)),
     Row(60, P(876, -33, -27, 2, Opp), P(836, -38, -17, -1, Same)),
     At(70), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(7), Down(), DownTime(kFullHealth, 2, 150), Heat(8, 5),
-        Crowd(0.1f), DeadFrame(370),
+        Crowd(0.1f), DeadFrame(kLyingFaceUpFrame),
     Row(70, P(875, -53, -2, 2, Opp), P(860, -54, 12, -1, Same)),
 };
 #undef BELLY_TO_BELLY_LIFT
@@ -99,7 +99,7 @@ constexpr Step kGerman[] = {
     Botch(45, Attr::Skl, 20),
     Row(45, P(837, -51, -11, 1, Same), P(860, -64, -26, -1, Same)),
     At(55), Sound(Snd::Impact), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(8), Down(),
-        DownTime(kFullHealth, 3), Heat(8, 5), Crowd(0.1f), DeadFrame(370),
+        DownTime(kFullHealth, 3), Heat(8, 5), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame),
     Row(55, P(842, -61, -6, 1, Same), P(858, -87, 4, -1, Same)),
 };
 

@@ -15,7 +15,7 @@ constexpr Step kDragonScrew[] = {
     Row(40, P(860, 32, -14, 0, Opp), P(752, 78, 2, -1, Opp)),
     Slip(50, Attr::Agl, 10),
     Row(50, P(875, 41, -20, 0, Same), P(867, 89, -9, -1, Same)),
-    At(60), Sound(Snd::Impact), Sound(Snd::Fall), DeadFrame(370), Pain(2), StunOut(), Damage(5), Down(),
+    At(60), Sound(Snd::Impact), Sound(Snd::Fall), DeadFrame(kLyingFaceUpFrame), Pain(2), StunOut(), Damage(5), Down(),
         DownTime(kFullHealth, 2), Smash(), Heat(7, 5), Crowd(0.1f),
     Row(60, P(876, 46, -2, 0, Same), P(861, 103, 14, -1, Same)),
 };
@@ -25,7 +25,7 @@ constexpr Step kLegTakedown[] = {
     Row(10, P(726, 0, 0, 0, Same), P(749, 59, 2, -1, Opp)),
     Row(30, P(792, -3, 20, 0, Same), P(752, 36, -1, -1, Opp)),
     Row(43, P(788, 1, 20, 0, Opp), P(746, -42, -7, -1, Same)),
-    At(58), Sound(Snd::Impact), Sound(Snd::Fall), DeadFrame(370), Pain(2), StunOut(), Damage(5), Down(),
+    At(58), Sound(Snd::Impact), Sound(Snd::Fall), DeadFrame(kLyingFaceUpFrame), Pain(2), StunOut(), Damage(5), Down(),
         DownTime(kFullHealth, 2), Smash(), Heat(7, 5), Crowd(0.1f),
     Row(58, P(795, 1, 20, 0, Opp), P(828, -55, -1, -1, Same)),
 };
@@ -37,7 +37,7 @@ constexpr Step kEnziguri[] = {
     Slip(60, Attr::Agl, 10),
     Row(65, P(259, 16, -2, -1, Same), P(306, 62, 4, 0, Opp)),
     // The kick: the damage comes in the air, the landing of both later.
-    At(65), Sound(Snd::Hit, 2), DeadFrame(375), Cut(20), Pain(2), StunOut(), Damage(5), Down(),
+    At(65), Sound(Snd::Hit, 2), DeadFrame(kLyingFaceDownFrame), Cut(20), Pain(2), StunOut(), Damage(5), Down(),
         DownTime(kFullHealth, 2), Heat(7, 5), Crowd(0.1f),
     Row(80, P(262, 15, 25, -1, Same), P(360, 59, 0, 0, Opp)),
     At(81), Sound(Snd::Fall), Smash(Who::Attacker), Smash(),
@@ -48,7 +48,7 @@ constexpr Step kSnapmare[] = {
     Row(10, P(798, 7, 20, 1, Opp), P(727, 38, -2, -1, Opp)),
     Row(30, P(792, 7, 20, 1, Opp), P(883, -7, -60, -1, Opp)),
     Row(45, P(793, 7, 20, 1, Opp), P(904, -52, -31, -1, Opp)),
-    At(55), Sound(Snd::Impact), Sound(Snd::Fall), DeadFrame(375), Pain(2), StunOut(), Damage(4), Down(),
+    At(55), Sound(Snd::Impact), Sound(Snd::Fall), DeadFrame(kLyingFaceDownFrame), Pain(2), StunOut(), Damage(4), Down(),
         DownTime(kFullHealth, 2), Smash(), Heat(7, 5), Crowd(0.1f),
     Row(55, P(795, 7, 20, 1, Opp), P(860, -50, 12, -1, Opp)),
 };
@@ -62,7 +62,7 @@ constexpr Step kRussianLegsweep[] = {
     Slip(65, Attr::Skl, 10),
     Row(65, P(840, -35, -24, 1, Same), P(824, -29, -29, -2, Same)),
     Row(75, P(860, -50, -10, 1, Same), P(829, -50, -16, -2, Same)),
-    At(85), Sound(Snd::Impact), DeadFrame(370), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
+    At(85), Sound(Snd::Impact), DeadFrame(kLyingFaceUpFrame), Sound(Snd::Fall), Smash(Who::Attacker), Smash(), Pain(2),
         StunOut(), Damage(7), Down(), DownTime(kFullHealth, 3), Heat(7, 8), Crowd(0.1f),
     Row(85, P(822, -62, 16, 1, Same), P(856, -57, 2, -2, Same)),
 };

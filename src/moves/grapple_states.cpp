@@ -5,7 +5,6 @@
 #include "combat/drop.h"
 #include "moves/move_choice.h"
 #include "moves/move_start.h"
-#include "moves/standing_moves.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
@@ -185,8 +184,8 @@ void LockUp(int a) {
     }
     if (pAnim[a] != kAnimLockUp || pAnimTim[a] <= kChoiceFrom) return;
     const int choice = pControl[a] > 0 ? HumanChoice(a, v) : ComputerChoice(a, v);
-    // An empty move slot, or a move the game cannot play yet, starts nothing.
-    if (choice != kNoChoice && (choice == kAnimBreakOff || HasMoveBlock(choice))) StartMove(a, choice);
+    // An empty move slot starts nothing; every move a slot can hold has its block.
+    if (choice != kNoChoice) StartMove(a, choice);
 }
 
 void LockedUp(int v) {

@@ -1,6 +1,5 @@
 #include "moves/move_choice.h"
 
-#include "moves/standing_moves.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
@@ -70,10 +69,5 @@ int ComputerChoice(int a, int v) {
     if (pSpecial[a] == 1) choice = OneIn(kSpecialOfVictimOdds) ? movSpec[v] : movSpec[a];
     if (teams > 0 && pTeam[a] == pTeam[v]) choice = kAnimBreakOff;
     if (pJob[v] == kJobReferee) choice = kMoveThrowBehind + TruncRnd(0, 3);
-    // A choice the game cannot play yet (a move whose card is not written) becomes a
-    // throw: in the special state nothing else ends the lock-up, and the pair would stand
-    // locked for the rest of the match.
-    if (choice != kNoChoice && choice != kAnimBreakOff && !HasMoveBlock(choice))
-        choice = kFirstAnimThrow + TruncRnd(0, kLastAnimThrow - kFirstAnimThrow + 1);
     return choice;
 }

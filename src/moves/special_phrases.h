@@ -21,7 +21,7 @@ constexpr std::array<Step, 3> kGutKickLands = {At(11), Pain(2), Sound(Snd::Hit, 
 constexpr std::array<Step, 15> HeadFirstFinish(int tick, int pain, int damage, int cut) {
     return {At(tick),   Sound(Snd::Hit, 1), Sound(Snd::Fall), SpecialPop(),        Pain(pain),
             StunOut(),  Damage(damage),     Down(),           DownTime(220, 4),     Smash(Who::Attacker),
-            Smash(),    Heat(0, 10),        Cut(cut),         DeadFrame(375),       SpecialCost()};
+            Smash(),    Heat(0, 10),        Cut(cut),         DeadFrame(kLyingFaceDownFrame),       SpecialCost()};
 }
 
 // Dropped on the mat from a lift, joined on after the move's own At(tick); the move adds
@@ -34,13 +34,13 @@ inline constexpr auto kDropSpecial = Steps({
 // Flung or dived onto: the whole landing, joined on after the move's own At(tick).
 inline constexpr auto kSplashSpecial = Steps({
     Sound(Snd::Hit, 1), Sound(Snd::Fall), SpecialPop(), Pain(3), StunOut(), Damage(15), Down(),
-    DownTime(220, 4), Smash(), Heat(0, 10), Cut(20), DeadFrame(375), SpecialCost(),
+    DownTime(220, 4), Smash(), Heat(0, 10), Cut(20), DeadFrame(kLyingFaceDownFrame), SpecialCost(),
 });
 
-// The end of the drops and dives that leave the attacker crouched over a victim lying in
-// frame 370, the victim's counter started again; stunDrop as the move has it.
+// The end of the drops and dives that leave the attacker crouched over a victim lying face
+// up, the victim's counter started again; stunDrop as the move has it.
 constexpr End RisingOverHim(int after, bool stunDrop) {
-    return {.after = after, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 370,
+    return {.after = after, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = kLyingFaceUpFrame,
             .resetVictimTimer = true,
             .stunDrop = stunDrop};
 }

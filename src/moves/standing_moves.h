@@ -10,5 +10,5 @@
 void Moves(int cyc);
 std::span<const AnimBlock> MovesChain();
 // Whether a grapple move (standing, hold, special or on the ground) has its block: the
-// lock-up and the ground grips start only those.
+// ground grips start only those, and every move a lock-up's slot can hold has one.
 bool HasMoveBlock(int move);

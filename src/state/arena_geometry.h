@@ -16,6 +16,19 @@ constexpr int kFrontFloorTop = 415;
 // The ring platform's narrowest edge as drawn (the mat a stain stays on).
 constexpr int kRingMatHalfWidth = 250;
 
+// With teams, each team starts and roams on its own side of the ring, this far clear of
+// the middle.
+constexpr int kTeamSideGap = 50;
+
+// A strip of the front floor along the apron: where an appended slot without an entrance
+// starts, where a man out of the match waits and where the referee puts down props.
+constexpr int kFrontStripTop = 410, kFrontStripBottom = 450;
+
 // The floor round the ring, as far as anyone may walk.
 constexpr int kFloorLeft = -800, kFloorRight = 700;
 constexpr int kFloorBack = 105, kSideFloorBack = 138, kFloorFront = 555;
+
+// Backstage, out of the arena: where a slot waits for its entrance, at this depth (a
+// manager or a second a little further left); its entrance pose stands just in front.
+constexpr int kBackstageX = -650, kBackstageManagerX = -680;
+constexpr int kBackstageDepth = 190;

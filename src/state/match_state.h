@@ -19,7 +19,8 @@ extern int dqs;           // 1 = weapon hits seen by a referee disqualify
 extern int gassed;        // 1 once the gas is released
 extern int warzone;       // 1 once the blast has gone off
 extern int playing;       // 1 during a match, 0 while the editor's preview runs the animation
-extern int champLine;     // title at stake: 0 none, 1 World, 2 Hardcore, 3 Tag
+extern int champLine;     // title at stake, one of:
+constexpr int kNoTitle = 0, kChampWorld = 1, kChampHardcore = 2, kChampTag = 3;
 extern int actor1, actor2;   // the promo's speaking slots
 extern int rMins, rSecs;  // the match clock since the bell
 extern int pauseMins, pauseSecs;   // the clock when the pause began

@@ -7,7 +7,7 @@
 
 int Stance[no_stances + 1];
 int BeltStance[5];
-int BeltOff[7];
+int BeltOff[kLastBelt + 1];
 int PunchFrameA[no_punches + 1], PunchFrameB[no_punches + 1], PunchRange[no_punches + 1];
 int KickFrameA[no_kicks + 1], KickFrameB[no_kicks + 1], KickRange[no_kicks + 1];
 int BigFrameA[no_bigs + 1], BigFrameB[no_bigs + 1], BigRange[no_bigs + 1], BigDamage[no_bigs + 1];
@@ -110,8 +110,8 @@ void FillStyleTables() {
     BeltStance[0] = 0;
     std::copy(std::begin(kBeltStances), std::end(kBeltStances), BeltStance + 1);
     std::fill(std::begin(BeltOff), std::end(BeltOff), 0);
-    BeltOff[5] = 40;   // the Hardcore belt's groups lie 40 frames after the World belt's
-    BeltOff[6] = 80;   // and the Tag belt's 80
+    BeltOff[kWeaponHardcoreBelt] = 40;   // the Hardcore belt's groups lie 40 frames after the World belt's
+    BeltOff[kWeaponTagBelt] = 80;        // and the Tag belt's 80
 
     fillStrikes(kPunches, no_punches, PunchFrameA, PunchFrameB, PunchRange);
     fillStrikes(kKicks, no_kicks, KickFrameA, KickFrameB, KickRange);

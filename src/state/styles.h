@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/audio.h"
+#include "state/weapons.h"
 
 constexpr int no_stances = 16;
 constexpr int no_punches = 19;
@@ -16,7 +17,7 @@ constexpr int no_taunts = 25;
 
 extern int Stance[no_stances + 1];        // first frame of a movement group of four
 extern int BeltStance[5];                 // by belt-carry style 1..4
-extern int BeltOff[7];                    // by weapon kind: 40 for the Hardcore belt, 80 Tag
+extern int BeltOff[kLastBelt + 1];        // by weapon kind: 40 for the Hardcore belt, 80 Tag
 
 extern int PunchFrameA[no_punches + 1];   // wind-up
 extern int PunchFrameB[no_punches + 1];   // the blow

@@ -21,6 +21,8 @@ constexpr int kWeaponKinds = 12;
 constexpr int kWeaponChair = 1, kWeaponSign = 2, kWeaponMicrophone = 3, kWeaponWorldBelt = 4,
               kWeaponHardcoreBelt = 5, kWeaponTagBelt = 6, kWeaponTNT = 7 /* explodes when landed on */,
               kWeaponThumbtacks = 8, kWeaponPan = 9, kWeaponPlank = 10, kWeaponNailBat = 11;
+// The three title belts, a run of kinds.
+constexpr int kFirstBelt = kWeaponWorldBelt, kLastBelt = kWeaponTagBelt;
 
 extern std::string weapName[13];
 

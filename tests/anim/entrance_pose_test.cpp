@@ -5,6 +5,7 @@
 
 #include "anim/anims.h"
 #include "anim/entrance_pose.h"
+#include "state/anim_numbers.h"
 #include "state/slots.h"
 #include "state/styles.h"
 #include "state/weapons.h"
@@ -69,7 +70,7 @@ TEST_F(Entrance, HeldAtTheEntranceUntilReleased) {
         EXPECT_EQ(pAnim[1], kAnimEntrance);
         EXPECT_EQ(pReady[1], 0);
         Anims(1);   // tick 86
-        EXPECT_EQ(pAnim[1], 0);
+        EXPECT_EQ(pAnim[1], kAnimStanding);
         EXPECT_EQ(pReady[1], 1);
     }
 }

@@ -8,6 +8,7 @@
 #include "anim/anims.h"
 #include "anim/flights.h"
 #include "fight_fixture.h"
+#include "state/anim_numbers.h"
 #include "state/attack_viability.h"
 #include "state/items.h"
 #include "state/lookup.h"
@@ -117,7 +118,7 @@ TEST_F(Turnbuckles, OnlyTheWeaponsThatCanBeClimbedWithStayInHand) {
         Start(1, 336);
         Anims(1);
         EXPECT_EQ(pHolding[1], kind == kTacks ? 0 : 1);
-        EXPECT_EQ(pAnim[1], 336) << "the climb goes on";
+        EXPECT_EQ(pAnim[1], kAnimUpBackRight) << "the climb goes on";
     }
 }
 
@@ -216,14 +217,14 @@ TEST_F(Turnbuckles, OnlyTheLegalManOfATagTeamMayLeaveThePerchByAir) {
     EXPECT_EQ(pAnim[1], kAnimPerch);
     cDown[1] = 1;
     Anims(1);
-    EXPECT_EQ(pAnim[1], 343) << "he can still climb down";
+    EXPECT_EQ(pAnim[1], kAnimDownFrontLeft) << "he can still climb down";
 
     Perched(1, -248, 248, 0);
     cDown[1] = 0;
     cPunch[1] = 1;
     pChaosTim[1] = 100;
     Anims(1);
-    EXPECT_EQ(pAnim[1], 351) << "in the chaos after a tag anyone may fly";
+    EXPECT_EQ(pAnim[1], kAnimFlyingAttack) << "in the chaos after a tag anyone may fly";
 }
 
 TEST_F(Turnbuckles, TheComputerRollsForItsChoiceAndAPerchedRefereeInACageComesDown) {
@@ -233,8 +234,8 @@ TEST_F(Turnbuckles, TheComputerRollsForItsChoiceAndAPerchedRefereeInACageComesDo
         Perched(1, 208, 100, 1);
         for (int* f : {cDown, cPunch, cKick}) f[1] = 0;
         Anims(1);
-        if (pAnim[1] == 351 || pAnim[1] == 354) ++dives;
-        if (pAnim[1] == 337) ++downs;
+        if (pAnim[1] == kAnimFlyingAttack || pAnim[1] == kAnimSplash) ++dives;
+        if (pAnim[1] == kAnimDownBackRight) ++downs;
     }
     EXPECT_EQ(dives + downs, 40);
     EXPECT_GT(dives, downs / 3) << "7 dives to 5 climbs down, roughly";
@@ -244,7 +245,7 @@ TEST_F(Turnbuckles, TheComputerRollsForItsChoiceAndAPerchedRefereeInACageComesDo
     pJob[1] = kJobReferee;
     Perched(1, 208, 100, 0);
     Anims(1);
-    EXPECT_EQ(pAnim[1], 337);
+    EXPECT_EQ(pAnim[1], kAnimDownBackRight);
 }
 
 TEST_F(Turnbuckles, TheTakeOffLineGrowsWithAgilityAndAwayFromTheRing) {
@@ -273,7 +274,7 @@ TEST_F(Turnbuckles, TheTakeOffLineGrowsWithAgilityAndAwayFromTheRing) {
         attAgl[1] = c.agility;
         cPunch[1] = 1;
         Anims(1);
-        EXPECT_EQ(pAnim[1], 351);
+        EXPECT_EQ(pAnim[1], kAnimFlyingAttack);
         EXPECT_EQ(pGround[1], c.want);
     }
 }
@@ -380,12 +381,12 @@ TEST_F(Turnbuckles, AFlightHitsEveryoneOnTheLineOnceAndASplashOnlyOneLyingMan) {
     Flying(1, 354, 40, 0, 247.5f, 0);
     for (int s : {2, 3}) {
         Place(s, s == 2 ? -40.0f : 40.0f, 265, 0);
-        pAnim[s] = 25;
+        pAnim[s] = kAnimLying;
         pDown[s] = 1;
     }
     Anims(1);
     EXPECT_EQ(pAnim[2], kAnimHurtOnGround) << "on either side of him";
-    EXPECT_EQ(pAnim[3], 25) << "one man per splash";
+    EXPECT_EQ(pAnim[3], kAnimLying) << "one man per splash";
     EXPECT_EQ(pHealth[2], 190);
     EXPECT_EQ(pDeadFrame[2], 370);
     EXPECT_EQ(pGround[1], 265);
@@ -406,7 +407,7 @@ TEST_F(Turnbuckles, ASplashReachesLyingMenWithinFiftyAndTwentyDeep) {
         Flying(1, 354, 40, 0, 247.5f, 0);
         Place(2, c.dx, c.depth, 0);
         if (!c.standing) {
-            pAnim[2] = 25;
+            pAnim[2] = kAnimLying;
             pDown[2] = 1;
         }
         Anims(1);
@@ -441,7 +442,7 @@ TEST_F(Turnbuckles, LandingsCostBreathAndEndStanding) {
         if (c.weapon) Arm(1, 1, c.weapon);
         if (c.victim) {
             Place(2, 0, 250, 0);
-            pAnim[2] = 25;
+            pAnim[2] = kAnimLying;
             pDown[2] = 1;
         }
         int landedAt = 0;

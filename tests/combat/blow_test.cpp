@@ -7,6 +7,7 @@
 #include "combat/blow.h"
 #include "combat/harm.h"
 #include "platform/random.h"
+#include "state/frame_numbers.h"
 #include "state/slots.h"
 
 using namespace blow;
@@ -145,7 +146,11 @@ TEST_F(BlowTest, TheHarmDoorHearsTheBlowsCauseOrTheEffectsOwn) {
 // A grapple whose link is gone still plays its impact's sounds and the attacker's part;
 // a landing or a blast has nobody dealing it.
 TEST_F(BlowTest, AnEffectOnNobodyIsLeftOutAndTheRestHappens) {
-    constexpr Effect row[] = {Hurt(Points(kLoss)), Heat(2, 1), SetDownTime(Fixed(9)), DeadFrame(375), SpecialCost(300),
+    constexpr Effect row[] = {Hurt(Points(kLoss)),
+                              Heat(2, 1),
+                              SetDownTime(Fixed(9)),
+                              DeadFrame(kLyingFaceDownFrame),
+                              SpecialCost(300),
                               AddDownTime(Fixed(4)).On(Who::Attacker)};
     pSpecialTim[kAttacker] = 1000;
     pDT[kAttacker] = 0;
@@ -164,7 +169,7 @@ TEST_F(BlowTest, AnEffectOnNobodyIsLeftOutAndTheRestHappens) {
     EXPECT_EQ(pHeat[kVictim], 49) << "only the victim's part of the heat";
     EXPECT_EQ(pHeat[0], 0);
     EXPECT_EQ(pDT[kVictim], 9);
-    EXPECT_EQ(pDeadFrame[kVictim], 375);
+    EXPECT_EQ(pDeadFrame[kVictim], kLyingFaceDownFrame);
     EXPECT_EQ(pDT[kAttacker], 0) << "an attacker's effect with no attacker";
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].attacker, 0);

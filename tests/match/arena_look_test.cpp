@@ -118,7 +118,7 @@ TEST_P(ArenaLookInMode, Match) {
         optBig = look == kBigHeads ? 1 : 0;
         pins = subs = 1;
         timelim = 10;
-        champLine = 1;
+        champLine = kChampWorld;
         plat::setClearColor(0, 0, 0);
         plat::cls();
         DrawArena();

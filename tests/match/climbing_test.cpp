@@ -8,6 +8,7 @@
 #include "match/climbing.h"
 #include "match/corner_posts.h"
 #include "match/match_fixture.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
@@ -19,7 +20,7 @@ namespace {
 // upkeep; the tick in which Climbing started something, or 0.
 int pushAt(float x, float y, const std::vector<int*>& held, int ticksHeld = 60) {
     pFriction[1] = pTBFriction[1] = 0;
-    pAnim[1] = 0;
+    pAnim[1] = kAnimStanding;
     pReady[1] = 1;
     for (int t = 1; t <= 60; ++t) {
         pFriction[1] = std::max(0, pFriction[1] - 1);
@@ -30,7 +31,7 @@ int pushAt(float x, float y, const std::vector<int*>& held, int ticksHeld = 60) 
         wX[1] = x;
         pY[1] = y;
         Climbing(1);
-        if (pAnim[1] != 0) return t;
+        if (pAnim[1] != kAnimStanding) return t;
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "match/match_fixture.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/attack_viability.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -81,7 +82,7 @@ TEST_F(ComputerControlTest, EachApproachAttitudeDrawsItsBoxAroundTheFocus) {
         EXPECT_FLOAT_EQ(wTX1[1], c.x1);
         EXPECT_FLOAT_EQ(wTX2[1], c.x2);
         // The back of the ring cuts the box's top edge.
-        EXPECT_FLOAT_EQ(pTY1[1], std::max(c.y1, 170.0f));
+        EXPECT_FLOAT_EQ(pTY1[1], std::max(c.y1, float(kRingBack)));
         EXPECT_FLOAT_EQ(pTY2[1], c.y2);
     }
 }

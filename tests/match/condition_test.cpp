@@ -80,9 +80,9 @@ TEST_F(ConditionTest, OneTick) {
          [] { pHP[1] = 0, pDown[1] = 1, pAnim[1] = kAnimLying; },
          [] { EXPECT_EQ(pAnim[1], kAnimLying); }},
         {"on the apron of a tag match nobody falls",
-         [] { pHP[1] = 0, teams = 2, pAnim[1] = 362; },
+         [] { pHP[1] = 0, teams = 2, pAnim[1] = kFirstAnimApron + kApronWait; },
          [] {
-             EXPECT_EQ(pAnim[1], 362);
+             EXPECT_EQ(pAnim[1], kFirstAnimApron + kApronWait);
              EXPECT_EQ(pHP[1], 1);
              teams = 0;
          }},

@@ -62,6 +62,9 @@ void FreshLookMatch() {
     optCrowd = 2;
     optChamps = optCage = optBlood = optBig = 0;
     gassed = 0;
+    // The crowd's cell flips as its step count passes a mark; a scene drawn more than once
+    // starts the count afresh so that no earlier test's match flips it between two draws.
+    sx = nx = 0;
     gRing = gfxRing[0];
     gRopes = gfxRopes[0];
 }

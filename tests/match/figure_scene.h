@@ -36,7 +36,8 @@ void PlaceFigure(int s, const Figure& f);
 
 // A running one-on-one match with nobody in it yet: the slot, team, match-state and
 // explosion arrays cleared, no items or weapons, meters for the wrestlers, an average
-// crowd, the first ring and ropes; no cage, blood, big heads or gas.
+// crowd at the start of its animation, the first ring and ropes; no cage, blood, big heads
+// or gas.
 void FreshLookMatch();
 
 // What the match draws, loaded once for a headless platform already started: the fonts,

@@ -5,6 +5,7 @@
 #include "combat/blood.h"
 #include "combat/landing_impacts.h"
 #include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/explosions.h"
 #include "state/items.h"
 #include "state/match_settings.h"
@@ -78,8 +79,8 @@ TEST_F(LandingImpacts, WhatLiesUnderTheBodyDecidesTheHurt) {
          [] { PlaceWeapon(kTNT, -100, kLine); }, true, -100, kLine, 1, 250, 3, 2, 1,
          [] {
              EXPECT_NEAR(exX[2], -100.0f, 15.0f);
-             EXPECT_GE(weapX[1], -800.0f);
-             EXPECT_LT(weapX[1], -315.0f);
+             EXPECT_GE(weapX[1], kFloorLeft);
+             EXPECT_LT(weapX[1], -kSideFloorEdge);
              EXPECT_GE(weapY[1], 200.0f);
              EXPECT_LT(weapY[1], 540.0f);
              EXPECT_EQ(weapType[1], kTNT) << "it stays a loose TNT";
@@ -87,7 +88,7 @@ TEST_F(LandingImpacts, WhatLiesUnderTheBodyDecidesTheHurt) {
         {"TNT on the right goes to the right floor",
          [] { PlaceWeapon(kTNT, 100, kLine); }, false, 100, kLine, 1, 250, 3, 2, 1,
          [] {
-             EXPECT_GE(weapX[1], 315.0f);
+             EXPECT_GE(weapX[1], kSideFloorEdge);
              EXPECT_LT(weapX[1], 800.0f);
          }},
         {"no cage: no wall", [] { optCage = 0; }, false, -190, 172, 0, 0, 0, 0, 0, nullptr},
@@ -147,7 +148,7 @@ TEST_F(LandingImpacts, AThrownBodyCrushesThePeopleAtTheSpot) {
         {"one lying but getting up is missed", [] { LieDown(2, 0, kLine), pAnim[2] = kAnimGetUp; }, kAnimGetUp, 0, 0},
         {"someone standing within 25 and 4 staggers", [] { Stand(2, -24, kLine - 3); }, kAnimSellB, 1, 50},
         {"someone standing 4 in depth away is missed", [] { Stand(2, 0, kLine + 4); }, kAnimStanding, 0, 0},
-        {"someone in a move is never crushed", [] { Stand(2, 0, kLine), pAnim[2] = 120; }, 120, 0, 0},
+        {"someone in a move is never crushed", [] { Stand(2, 0, kLine), pAnim[2] = kMoveBellyToBellySlam; }, kMoveBellyToBellySlam, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -39,16 +39,18 @@ TEST_F(MatchTest, TheChecksumCoversTheMatchsOwnStateAndNotTheDrawings) {
         std::function<void()> change;
         bool counts;
     };
+    // Each change moves a value from wherever it stands, so the cases hold whatever an
+    // earlier test in the same process left behind.
     const Case cases[] = {
         {"the bell's countdown", [] { ++matchtim; }, true},
         {"the promo's countdown", [] { ++promotim; }, true},
-        {"the match state", [] { matchstate = 2; }, true},
+        {"the match state", [] { ++matchstate; }, true},
         {"the clock", [] { ++rSecs; }, true},
-        {"the pause", [] { paused = 1; }, true},
+        {"the pause", [] { ++paused; }, true},
         {"the entrance turn", [] { ++entranceTurn; }, true},
         {"the key wait", [] { ++keyWait; }, true},
-        {"the quit prompt", [] { quitPrompt = 1; }, true},
-        {"the exit flag", [] { go = -1; }, true},
+        {"the quit prompt", [] { ++quitPrompt; }, true},
+        {"the exit flag", [] { --go; }, true},
         {"the ticks on the screen", [] { ++gotim; }, true},
         {"the crowd's loudness", [] { vCrowd += 0.01f; }, true},
         {"the crowd's pitch target", [] { pTCrowd += 1.0f; }, true},
@@ -126,11 +128,14 @@ TEST_F(MatchTest, EveryRegisteredMatchValueMovesTheChecksum) {
         SCOPED_TRACE(v.name);
         ASSERT_TRUE((v.ints == nullptr) != (v.reals == nullptr));
         const std::uint64_t before = StateChecksum();
+        // Put back by copy: a real with low bits set does not come back from x + 0.5 - 0.5.
+        const int keptInt = v.ints ? *v.ints : 0;
+        const float keptReal = v.reals ? *v.reals : 0.0f;
         if (v.ints) ++*v.ints;
         if (v.reals) *v.reals += 0.5f;
         EXPECT_NE(StateChecksum(), before);
-        if (v.ints) --*v.ints;
-        if (v.reals) *v.reals -= 0.5f;
+        if (v.ints) *v.ints = keptInt;
+        if (v.reals) *v.reals = keptReal;
         EXPECT_EQ(StateChecksum(), before);
     }
 }

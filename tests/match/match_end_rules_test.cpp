@@ -35,7 +35,7 @@ protected:
         rMins = rSecs = 0;
         winner = leader = guysleft = 0;
         dqs = 0;
-        champLine = 0;
+        champLine = kNoTitle;
         game = 0;
         optTagControl = 0;
         for (int s = 1; s <= 5; ++s) {
@@ -234,16 +234,16 @@ TEST_F(EndRules, ControlsStayWithTheirWrestlersWhenTagControlIsKept) {
 
 TEST_F(EndRules, WinMatchCrownsTheTitleAtStakeAndANobodyWinLeavesItAlone) {
     champWorld = 7;
-    champLine = 1;
+    champLine = kChampWorld;
     WinMatch(0);
     EXPECT_EQ(champWorld, 7);
     WinMatch(2);
     EXPECT_EQ(champWorld, pChar[2]);
-    champLine = 2;
+    champLine = kChampHardcore;
     WinMatch(3);
     EXPECT_EQ(champInter, pChar[3]);
     teamsOfTwo(2);
-    champLine = 3;
+    champLine = kChampTag;
     WinMatch(4);
     EXPECT_EQ(champTag1, pChar[4]);
     EXPECT_EQ(champTag2, pChar[3]);

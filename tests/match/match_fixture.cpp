@@ -14,6 +14,7 @@
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "shell/screen_numbers.h"
+#include "state/anim_numbers.h"
 #include "state/career_state.h"
 #include "state/explosions.h"
 #include "state/frame_table.h"
@@ -153,7 +154,7 @@ void FaceToFaceInTheMiddle() {
 }
 
 void HoldOpponentStill() {
-    pAnim[2] = 0;
+    pAnim[2] = kAnimStanding;
     pReady[2] = 0;
     wX[2] = kMiddleApart;
     pY[2] = kMiddleDepth;

@@ -81,7 +81,7 @@ protected:
         timelim = blasttim = gastim = 0;
         rMins = rSecs = 0;
         winner = leader = 0;
-        champLine = 0;
+        champLine = kNoTitle;
         promo = 0;
         no_wrestlers = 2;
         pName[2] = "Ivo Brannigan";
@@ -351,7 +351,7 @@ TEST_F(Overlay, TheResultPanelShowsADrawAsADrawAndTheBannerTheWholeBelt) {
     }
     SetUp();
     matchstate = 0;
-    champLine = 1;
+    champLine = kChampWorld;
     const Frame banner = frameOf(HeadUpDisplay);
     plat::saveScreenshot(shots + "title-banner.png");
     // The belt spans 210 across its centre at (158, 296): its left end shows well clear of

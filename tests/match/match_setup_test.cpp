@@ -10,6 +10,7 @@
 #include "match/match_media.h"
 #include "match/match_start.h"
 #include "platform/random.h"
+#include "state/arena_geometry.h"
 #include "state/explosions.h"
 #include "state/items.h"
 #include "state/match_settings.h"
@@ -91,10 +92,11 @@ TEST_F(MatchSetUp, JobsTeamsAndStartPlacesFollowTheSettings) {
             if (pJob[s] == 1) {
                 EXPECT_EQ(pOut[s], 1);
                 EXPECT_EQ(pInside[s], 1);
-                EXPECT_GE(wX[s], -150.0f);
-                EXPECT_LT(wX[s], 150.0f);
-                EXPECT_GE(pY[s], 175.0f);
-                EXPECT_LT(pY[s], 200.0f);
+                // Well inside the side ropes, just in front of the back ones.
+                EXPECT_GE(wX[s], kRingLeft + 50);
+                EXPECT_LT(wX[s], kRingRight - 50);
+                EXPECT_GE(pY[s], kRingBack + 5);
+                EXPECT_LT(pY[s], kRingBack + 30);
                 EXPECT_EQ(pEnterPos[s], 0);
             } else if (c.entrances == 1) {
                 EXPECT_EQ(pOut[s], 0);
@@ -212,16 +214,18 @@ TEST_F(MatchSetUp, WeaponsBroughtAndTitlesAtStake) {
         int wantWeapon[3];          // slots 1, 2 and the referee
         int wantLine;
     };
+    constexpr int kChair = kWeaponChair, kWorld = kWeaponWorldBelt, kHardcore = kWeaponHardcoreBelt,
+                  kTag = kWeaponTagBelt;
     const Case cases[] = {
-        {"a chair of his own", 0, 0, 1, 9, 9, 9, 1, {1, 0, 0}, 0},
-        {"the referee leaves his chair behind", 0, 0, 1, 9, 9, 9, 0, {0, 0, 0}, 0},
-        {"World champion defending", 0, 1, 1, 1, 9, 9, 0, {4, 0, 0}, 1},
-        {"World and Hardcore champions: the World title", 0, 1, 1, 2, 1, 9, 0, {5, 4, 0}, 1},
-        {"Hardcore champion alone", 0, 1, 1, 9, 2, 9, 0, {0, 5, 0}, 2},
-        {"titles not defended", 0, 0, 1, 1, 9, 9, 0, {4, 0, 0}, 0},
-        {"no title in a confrontation", 0, 1, 0, 1, 9, 9, 0, {4, 0, 0}, 0},
-        {"Tag champion in a team match", 1, 1, 1, 9, 9, 2, 0, {0, 6, 0}, 3},
-        {"a World title match crowned by the settings", 0, 2, 1, 9, 9, 9, 0, {0, 0, 0}, 1},
+        {"a chair of his own", 0, 0, 1, 9, 9, 9, kChair, {kChair, 0, 0}, kNoTitle},
+        {"the referee leaves his chair behind", 0, 0, 1, 9, 9, 9, 0, {0, 0, 0}, kNoTitle},
+        {"World champion defending", 0, 1, 1, 1, 9, 9, 0, {kWorld, 0, 0}, kChampWorld},
+        {"World and Hardcore champions: the World title", 0, 1, 1, 2, 1, 9, 0, {kHardcore, kWorld, 0}, kChampWorld},
+        {"Hardcore champion alone", 0, 1, 1, 9, 2, 9, 0, {0, kHardcore, 0}, kChampHardcore},
+        {"titles not defended", 0, 0, 1, 1, 9, 9, 0, {kWorld, 0, 0}, kNoTitle},
+        {"no title in a confrontation", 0, 1, 0, 1, 9, 9, 0, {kWorld, 0, 0}, kNoTitle},
+        {"Tag champion in a team match", 1, 1, 1, 9, 9, 2, 0, {0, kTag, 0}, kChampTag},
+        {"a World title match crowned by the settings", 0, 2, 1, 9, 9, 9, 0, {0, 0, 0}, kChampWorld},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -334,8 +338,8 @@ TEST_F(MatchSetUp, WeaponsLaidOutAsChosenAndWithTheTitleBelts) {
         for (int k = 1 + belts; k <= no_weaps; ++k) loose.insert(weapType[k]);
         EXPECT_EQ(loose, c.wantLooseKinds);
         if (c.champs == 4) {
-            EXPECT_EQ(weapType[1], 6);
-            EXPECT_EQ(weapType[2], 6);
+            EXPECT_EQ(weapType[1], kWeaponTagBelt);
+            EXPECT_EQ(weapType[2], kWeaponTagBelt);
             EXPECT_FLOAT_EQ(weapY[1], 415.0f);
             EXPECT_FLOAT_EQ(weapY[2], 425.0f);
         }

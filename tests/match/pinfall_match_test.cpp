@@ -13,6 +13,7 @@
 #include "match/whole_match_run.h"
 #include "shell/game.h"
 #include "shell/screen_numbers.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/roster.h"
@@ -51,7 +52,7 @@ struct Played {
 // The test's hand on the opponent: at the bell the two wrestlers stand a few steps apart
 // on one line across the ring, the opponent goes down on the mat and stays there.
 void keepOpponentDown(bool& placed) {
-    if (matchstate != 1 || pAnim[kOpponent] == 41) return;
+    if (matchstate != 1 || pAnim[kOpponent] == kAnimPinned) return;
     if (!placed) {
         placed = true;
         wX[kPlayer] = -60;
@@ -60,7 +61,7 @@ void keepOpponentDown(bool& placed) {
         pY[kOpponent] = 260;
         pDir[kOpponent] = 1;
     }
-    pAnim[kOpponent] = 25;
+    pAnim[kOpponent] = kAnimLying;
     pReady[kOpponent] = 0;
     pDown[kOpponent] = 1;
     pDT[kOpponent] = 100000;
@@ -70,26 +71,26 @@ void keepOpponentDown(bool& placed) {
 // The pin start as the action starts make it, for a build without them: only when the
 // player pressed pin beside the opponent and the game started nothing.
 void pinIfTheGameDidNot() {
-    if (cPin[kPlayer] != 1 || pAnim[kPlayer] == 40 || pPinning[kPlayer] != 0) return;
+    if (cPin[kPlayer] != 1 || pAnim[kPlayer] == kAnimPinning || pPinning[kPlayer] != 0) return;
     if (std::abs(wX[kPlayer] - wX[kOpponent]) >= 30 || std::abs(pY[kPlayer] - pY[kOpponent]) >= 10) return;
     pPinning[kPlayer] = kOpponent;
     pPinner[kOpponent] = kPlayer;
     pY[kPlayer] = pY[kOpponent];
     wX[kPlayer] = pDir[kOpponent] == 0 ? wX[kOpponent] - 10 : wX[kOpponent] + 10;
     pAnimTim[kPlayer] = 0;
-    pAnim[kPlayer] = 40;
+    pAnim[kPlayer] = kAnimPinning;
     pReady[kPlayer] = 0;
     pPinFrame[kPlayer] = 470;
     pCrouchFrame[kPlayer] = 400;
     pAnimTim[kOpponent] = 0;
-    pAnim[kOpponent] = 41;
+    pAnim[kOpponent] = kAnimPinned;
     pReady[kOpponent] = 0;
     pPinnedFrame[kOpponent] = 450;
 }
 
 // What the match has shown by now, after every tick.
 void track(Played& played, int t) {
-    if (played.pinAt == 0 && pAnim[kPlayer] == 40) played.pinAt = t;
+    if (played.pinAt == 0 && pAnim[kPlayer] == kAnimPinning) played.pinAt = t;
     played.countsSeen = std::max(played.countsSeen, pCount[kReferee]);
     if (played.overAt == 0 && matchstate == 2) {
         played.overAt = t;

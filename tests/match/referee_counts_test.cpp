@@ -78,9 +78,9 @@ TEST_F(RefereeCounts, APinPressLinksTheRefereeToWhatIsInReach) {
         // A tap-out nobody saw is still there to be decided when the referee comes.
         {"a hold whose victim already tapped: watched", [] { pPinning[kPinner] = 0, pAnim[kPinner] = kFirstAnimGroundHold, pSubmitting[kPinner] = kPinned, pTapping[kPinned] = 1; }, kPinner, kAnimRefHoldCheck},
         {"submissions do not count", [] { subs = 0, pPinning[kPinner] = 0, pAnim[kPinner] = kFirstAnimGroundHold, pSubmitting[kPinner] = kPinned; }, 0, 0},
-        {"a downed wrestler: checked", [] { pPinning[kPinner] = 0, pAnim[kPinner] = 0, pAnim[kPinned] = kAnimLying; }, kPinned, kAnimRefDownCheck},
-        {"a downed wrestler, no checks", [] { pPinning[kPinner] = 0, pAnim[kPinner] = 0, pAnim[kPinned] = kAnimLying, kos = injs = bleeds = 0; }, 0, 0},
-        {"a downed referee is never checked", [] { pPinning[kPinner] = 0, pAnim[kPinner] = 0, pAnim[kPinned] = kAnimLying, pJob[kPinned] = kJobReferee; }, 0, 0},
+        {"a downed wrestler: checked", [] { pPinning[kPinner] = 0, pAnim[kPinner] = kAnimStanding, pAnim[kPinned] = kAnimLying; }, kPinned, kAnimRefDownCheck},
+        {"a downed wrestler, no checks", [] { pPinning[kPinner] = 0, pAnim[kPinner] = kAnimStanding, pAnim[kPinned] = kAnimLying, kos = injs = bleeds = 0; }, 0, 0},
+        {"a downed referee is never checked", [] { pPinning[kPinner] = 0, pAnim[kPinner] = kAnimStanding, pAnim[kPinned] = kAnimLying, pJob[kPinned] = kJobReferee; }, 0, 0},
         {"all switches off", [] { pins = subs = kos = injs = bleeds = 0; }, 0, 0},
     };
     for (const Case& c : cases) {

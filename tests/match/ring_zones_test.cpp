@@ -2,6 +2,8 @@
 // the standing slots, items and backstage block it cannot walk into.
 #include "combat/ring_zones.h"
 #include "match/match_fixture.h"
+#include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -12,11 +14,11 @@ namespace {
 struct Limits {
     int left, right, top, bottom;
 };
-constexpr Limits kRing{-200, 200, 170, 310};
-constexpr Limits kFront{-800, 700, 415, 555};
-constexpr Limits kLeftFloor{-800, -315, 138, 555};
-constexpr Limits kRightFloor{315, 700, 138, 555};
-constexpr Limits kAnywhere{-800, 700, 105, 555};
+constexpr Limits kRing{kRingLeft, kRingRight, kRingBack, kRingFront};
+constexpr Limits kFront{kFloorLeft, kFloorRight, kFrontFloorTop, kFloorFront};
+constexpr Limits kLeftFloor{kFloorLeft, -kSideFloorEdge, kSideFloorBack, kFloorFront};
+constexpr Limits kRightFloor{kSideFloorEdge, kFloorRight, kSideFloorBack, kFloorFront};
+constexpr Limits kAnywhere{kFloorLeft, kFloorRight, kFloorBack, kFloorFront};
 
 struct Step {
     const char* what;
@@ -57,20 +59,30 @@ protected:
 
 TEST_F(RingZones, RopesPostsFloorsAndTheGapHoldTheSlot) {
     const Step steps[] = {
-        {"front right post, bounds included", 199, 309, 200, 310, 0, kFront, 1, 200, 310, 1, kRing},
-        {"half a pixel past the right ropes stays out", 200, 310, 200.5f, 310, 0, kFront, 1, 200.5f, 415, 0, kFront},
-        {"inside, walking into the right ropes", 199, 250, 201.5f, 250, 1, kRing, 1, 200, 250, 1, kRing},
-        {"inside, walking into the back ropes", 0, 171, 0, 169, 1, kRing, 1, 0, 170, 1, kRing},
-        {"inside, pushing past the front left post", -199, 309, -201, 311, 1, kRing, 1, -200, 310, 1, kRing},
-        {"inside, carried far out, is brought back", 0, 300, 350, 480, 1, kRing, 1, 200, 310, 1, kRing},
-        {"front floor at x 0 up against the apron", 0, 415, 0, 414, 0, kFront, 1, 0, 415, 0, kFront},
-        {"front floor at x -400 walks up the left side", -400, 415, -400, 414, 0, kFront, 1, -400, 414, 0, kLeftFloor},
-        {"right side floor into the gap by the ropes", 316, 300, 314, 300, 0, kRightFloor, 1, 315, 300, 0,
-         kRightFloor},
-        {"left side floor at its far end", -799, 200, -801, 200, 0, kLeftFloor, 1, -800, 200, 0, kLeftFloor},
-        {"right side floor down to the front", 500, 554, 500, 556, 0, kRightFloor, 1, 500, 555, 0, kFront},
+        {"front right post, bounds included", kRingRight - 1, kRingFront - 1, kRingRight, kRingFront, 0, kFront, 1,
+         kRingRight, kRingFront, 1, kRing},
+        {"half a pixel past the right ropes stays out", kRingRight, kRingFront, kRingRight + 0.5f, kRingFront, 0,
+         kFront, 1, kRingRight + 0.5f, kFrontFloorTop, 0, kFront},
+        {"inside, walking into the right ropes", kRingRight - 1, 250, kRingRight + 1.5f, 250, 1, kRing, 1, kRingRight,
+         250, 1, kRing},
+        {"inside, walking into the back ropes", 0, kRingBack + 1, 0, kRingBack - 1, 1, kRing, 1, 0, kRingBack, 1,
+         kRing},
+        {"inside, pushing past the front left post", kRingLeft + 1, kRingFront - 1, kRingLeft - 1, kRingFront + 1, 1,
+         kRing, 1, kRingLeft, kRingFront, 1, kRing},
+        {"inside, carried far out, is brought back", 0, 300, 350, 480, 1, kRing, 1, kRingRight, kRingFront, 1, kRing},
+        {"front floor at x 0 up against the apron", 0, kFrontFloorTop, 0, kFrontFloorTop - 1, 0, kFront, 1, 0,
+         kFrontFloorTop, 0, kFront},
+        {"front floor at x -400 walks up the left side", -400, kFrontFloorTop, -400, kFrontFloorTop - 1, 0, kFront, 1,
+         -400, kFrontFloorTop - 1, 0, kLeftFloor},
+        {"right side floor into the gap by the ropes", kSideFloorEdge + 1, 300, kSideFloorEdge - 1, 300, 0,
+         kRightFloor, 1, kSideFloorEdge, 300, 0, kRightFloor},
+        {"left side floor at its far end", kFloorLeft + 1, 200, kFloorLeft - 1, 200, 0, kLeftFloor, 1, kFloorLeft, 200,
+         0, kLeftFloor},
+        {"right side floor down to the front", 500, kFloorFront - 1, 500, kFloorFront + 1, 0, kRightFloor, 1, 500,
+         kFloorFront, 0, kFront},
         {"a first step from anywhere onto the front floor", 0, 450, 0, 451, 0, kAnywhere, 1, 0, 451, 0, kFront},
-        {"in a move the depth is the move's", 0, 300, 230, 100, 1, kRing, 120, 200, 100, 1, kRing},
+        {"in a move the depth is the move's", 0, 300, 230, 100, 1, kRing, kMoveBellyToBellySlam, kRingRight, 100, 1,
+         kRing},
     };
     for (const Step& c : steps) {
         SCOPED_TRACE(c.what);
@@ -91,11 +103,11 @@ TEST_F(RingZones, ScreenPositionLayerAndSavedPositionsFollowTheClamp) {
     pInitX[1] = 400.0f;
     pInitY[1] = 600.0f;
     CheckLocation(1);
-    EXPECT_FLOAT_EQ(pX[1], 271.0f + 200.0f);
+    EXPECT_FLOAT_EQ(pX[1], 271.0f + kRingRight);
     EXPECT_EQ(pZ[1], 262);
-    EXPECT_FLOAT_EQ(pInitX[1], 200.0f);
-    EXPECT_FLOAT_EQ(pInitY[1], 310.0f);
-    pAnim[1] = 105;   // in a move the layer is the move's
+    EXPECT_FLOAT_EQ(pInitX[1], kRingRight);
+    EXPECT_FLOAT_EQ(pInitY[1], kRingFront);
+    pAnim[1] = kMoveFallingBodySlam;   // in a move the layer is the move's
     pZ[1] = 77;
     CheckLocation(1);
     EXPECT_EQ(pZ[1], 77);

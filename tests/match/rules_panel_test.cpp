@@ -138,7 +138,7 @@ TEST(RulesPanel, TheVersusScreenCentresItOnTheMenuCanvasNotOnAStaleCamera) {
     subs = kos = injs = bleeds = 0;
     rules = 0;
     timelim = 0;
-    champLine = 0;
+    champLine = kNoTitle;
     cam = 900;   // left over from a match
     plat::cls();
     ShowRulesAt(480, 320);

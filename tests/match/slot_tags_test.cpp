@@ -7,6 +7,8 @@
 
 #include "match/draw/slot_tags.h"
 #include "platform/random.h"
+#include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
@@ -97,14 +99,14 @@ TEST_F(Tags, TheLastRuleThatHoldsWins) {
         {"not legal, in the ring",
          [&] {
              tagMatch();
-             wX[1] = 200;
-             pY[1] = 310;
+             wX[1] = kRingRight;
+             pY[1] = kRingFront;
          },
          "GET OUT!", {255, 255}, {50, 130}, {0, 0}},
         {"not legal, just outside the ring",
          [&] {
              tagMatch();
-             wX[1] = 200.5f;
+             wX[1] = kRingRight + 0.5f;
              pY[1] = 250;
          },
          "", {0, 0}, {0, 0}, {0, 0}},
@@ -112,14 +114,14 @@ TEST_F(Tags, TheLastRuleThatHoldsWins) {
          [&] {
              tagMatch();
              pChaosTim[1] = 10;
-             pAnim[1] = 362;
+             pAnim[1] = kFirstAnimApron + kApronWait;
          },
          "GET IN!", {0, 0}, {130, 230}, {0, 0}},
         {"on the apron, watched",
          [&] {
              tagMatch();
              pChaosTim[1] = 10;
-             pAnim[1] = 362;
+             pAnim[1] = kFirstAnimApron + kApronWait;
              pWatched[1] = 1;
          },
          "", {0, 0}, {0, 0}, {0, 0}},

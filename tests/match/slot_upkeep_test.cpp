@@ -5,6 +5,7 @@
 #include "match/match_loop.h"
 #include "match/match_start.h"
 #include "match/slot_upkeep.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/promos.h"
@@ -27,7 +28,7 @@ protected:
         TickHeadRunning();
         for (int s = 1; s <= no_plays; ++s) {
             SlotUpkeep(s);
-            if (pOut[s] == 1 && pAnim[s] == 62) pAnim[s] = 0;
+            if (pOut[s] == 1 && pAnim[s] == kAnimEntrance) pAnim[s] = kAnimStanding;
             pInside[s] = pOut[s] == 1 && s != outside ? 1 : 0;
         }
     }
@@ -54,7 +55,7 @@ TEST_F(SlotUpkeepTest, EntrantsComeOutOneAtATimeFromTheLastSlot) {
 
     for (int s = 1; s <= no_plays; ++s) SlotUpkeep(s);
     EXPECT_EQ(pOut[3], 1);
-    EXPECT_EQ(pAnim[3], 62);
+    EXPECT_EQ(pAnim[3], kAnimEntrance);
     EXPECT_EQ(pAnimTim[3], 0);
     EXPECT_FLOAT_EQ(pY[3], 201.0f);
     EXPECT_EQ(pDir[3], 0);
@@ -185,7 +186,7 @@ TEST_F(SlotUpkeepTest, ManagersSitOutTheRunningMatchAndInterferersComeOutOnTheCl
     rSecs = 30;
     SlotUpkeep(3);
     EXPECT_EQ(pOut[3], 1);
-    EXPECT_EQ(pAnim[3], 62);
+    EXPECT_EQ(pAnim[3], kAnimEntrance);
     EXPECT_EQ(pHeat[3], 90);
     pInside[3] = 1;
     pOutTim[3] = 1;

@@ -119,7 +119,7 @@ TEST_F(CardTemplate, AMoveWhoseVictimFellEndsNormallyWithoutBotchOrImpact) {
     pAnim[V] = kAnimFall;
     const int hp = pHP[A];
     Steps(30);
-    EXPECT_EQ(pAnim[A], 104);
+    EXPECT_EQ(pAnim[A], kMoveBodySlam);
     EXPECT_EQ(pHP[A], hp) << "no botch on an empty link";
     EXPECT_EQ(pHealth[V], 200) << "no impact";
     playOut(104);

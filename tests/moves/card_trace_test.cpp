@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grapple_fixture.h"
+#include "state/anim_numbers.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
@@ -73,10 +74,10 @@ TEST_F(CardTrace, BodySlamPosesBothWrestlersFromTheAttackersSnapshot) {
         expectTrace(104, dir, trace);
         // The end, after tick 75: the attacker stands ready in frame 724, the victim lies.
         Steps(1);
-        EXPECT_EQ(pAnim[A], 0);
+        EXPECT_EQ(pAnim[A], kAnimStanding);
         EXPECT_EQ(pReady[A], 1);
         EXPECT_EQ(pFrame[A], 724);
-        EXPECT_EQ(pAnim[V], 25);
+        EXPECT_EQ(pAnim[V], kAnimLying);
         EXPECT_EQ(pGrappling[A], 0);
         EXPECT_EQ(pGrappler[V], 0);
         EXPECT_EQ(pFrame[V], 370);
@@ -99,10 +100,10 @@ TEST_F(CardTrace, SuperPressSlamHoldsTheVictimUpAndLetsTheAttackerGoAtOnce) {
     for (int dir : {0, 1}) {
         expectTrace(256, dir, trace);
         Steps(1);
-        EXPECT_EQ(pAnim[A], 0);
+        EXPECT_EQ(pAnim[A], kAnimStanding);
         EXPECT_EQ(pReady[A], 1);
         EXPECT_EQ(pFrame[A], 950);
-        EXPECT_EQ(pAnim[V], 25);
+        EXPECT_EQ(pAnim[V], kAnimLying);
         EXPECT_FLOAT_EQ(pY[V], 250);
         EXPECT_EQ(pDir[V], dir);
     }
@@ -120,10 +121,10 @@ TEST_F(CardTrace, StunnerStrikesWhereBothStandThenDropsTheVictimFacingTheMovesWa
     for (int dir : {0, 1}) {
         expectTrace(250, dir, trace);
         Steps(1);
-        EXPECT_EQ(pAnim[A], 27);
+        EXPECT_EQ(pAnim[A], kAnimRiseAfterHold);
         EXPECT_EQ(pFrame[A], 402);
         EXPECT_EQ(pDir[A], 1 - dir) << "he keeps the last row's facing";
-        EXPECT_EQ(pAnim[V], 25);
+        EXPECT_EQ(pAnim[V], kAnimLying);
         EXPECT_EQ(pDir[V], dir) << "the victim faces the move's way";
     }
 }
@@ -141,12 +142,12 @@ TEST_F(CardTrace, FrogSplashLandsBothThenDivesOntoTheLyingVictim) {
     };
     for (int dir : {0, 1}) {
         expectTrace(270, dir, trace);
-        EXPECT_EQ(pAnim[V], 25) << "lying inside the move";
+        EXPECT_EQ(pAnim[V], kAnimLying) << "lying inside the move";
         EXPECT_EQ(pGrappler[V], A);
         Steps(1);
-        EXPECT_EQ(pAnim[A], 27);
+        EXPECT_EQ(pAnim[A], kAnimRiseAfterHold);
         EXPECT_EQ(pFrame[A], 402);
-        EXPECT_EQ(pAnim[V], 25);
+        EXPECT_EQ(pAnim[V], kAnimLying);
         EXPECT_EQ(pGrappler[V], 0);
         EXPECT_FLOAT_EQ(pY[V], 250);
     }
@@ -166,8 +167,8 @@ TEST_F(CardTrace, FacebusterKicksInPlaceThenDrivesTheVictimDown) {
         Steps(1);
         expectPose(A, {402, -78, 250, 0}, dir);
         expectPose(V, {372, -21, 247, 0}, dir);
-        EXPECT_EQ(pAnim[A], 27);
-        EXPECT_EQ(pAnim[V], 25);
+        EXPECT_EQ(pAnim[A], kAnimRiseAfterHold);
+        EXPECT_EQ(pAnim[V], kAnimLying);
         EXPECT_EQ(pGrappling[A], 0);
         EXPECT_EQ(pGrappler[V], 0);
     }
@@ -197,7 +198,7 @@ TEST_F(CardTrace, FlatlinerCarriesBothBackwardsAndMirrorsWhole) {
         Steps(20);
         expectPose(A, {370, -62, 250, 0}, dir);
         expectPose(V, {372, -57, 250, 1}, dir);
-        EXPECT_EQ(pAnim[A], 26);
+        EXPECT_EQ(pAnim[A], kAnimGetUp);
     }
 }
 
@@ -213,13 +214,13 @@ TEST_F(CardTrace, LowBlowHasAPoseOfItsOwnAndTheVictimLiesFromTheBlow) {
         EXPECT_EQ(pDown[V], 0);
         Steps(4);
         EXPECT_EQ(pDown[V], 1) << "down from the blow on, still held";
-        EXPECT_EQ(pAnim[V], 99);
+        EXPECT_EQ(pAnim[V], kAnimHeld);
         SetUp();
         expectTrace(279, dir, trace);
         Steps(10);
         expectPose(A, {402, 1, 250, 0}, dir);
         expectPose(V, {372, -9, 250, 0}, dir);
-        EXPECT_EQ(pAnim[A], 27);
+        EXPECT_EQ(pAnim[A], kAnimRiseAfterHold);
     }
 }
 
@@ -230,10 +231,10 @@ TEST_F(CardTrace, JackknifePowerbombLeavesTheAttackerStandingFree) {
         Steps(1);
         expectPose(A, {1, 0, 250, 0}, dir);
         expectPose(V, {372, 45, 250, 1}, dir);
-        EXPECT_EQ(pAnim[A], 0);
+        EXPECT_EQ(pAnim[A], kAnimStanding);
         EXPECT_EQ(pReady[A], 1);
         EXPECT_EQ(pAnimTim[A], 0);
-        EXPECT_EQ(pAnim[V], 25);
+        EXPECT_EQ(pAnim[V], kAnimLying);
     }
 }
 

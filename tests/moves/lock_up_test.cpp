@@ -10,9 +10,11 @@
 #include "match/action_starts.h"
 #include "moves/grapple_states.h"
 #include "moves/move_choice.h"
+#include "moves/standing_moves.h"
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/move_catalogue.h"
 #include "state/move_numbers.h"
 #include "state/options.h"
 #include "state/slot_condition.h"
@@ -218,8 +220,9 @@ TEST_F(LockUpTest, AHeldWrestlerWhoseGrapplerIsGoneStandsAgain) {
 }
 
 TEST_F(LockUpTest, AHumanChoosesByButtonAndDirection) {
-    movA[G] = 104, movAUp[G] = 105, movARight[G] = 106, movBDown[G] = 107, movCLeft[G] = 108;
-    movSpec[G] = 113, movSpec[T] = 125;
+    movA[G] = kMoveBodySlam, movAUp[G] = kMoveFallingBodySlam, movARight[G] = kMoveShoulderBreaker;
+    movBDown[G] = kMoveVerticalSuplex, movCLeft[G] = kMoveSnapSuplex;
+    movSpec[G] = kMovePiledriver, movSpec[T] = kMoveSpear;
     struct Case {
         const char* what;
         int dir;
@@ -228,19 +231,19 @@ TEST_F(LockUpTest, AHumanChoosesByButtonAndDirection) {
     };
     const Case cases[] = {
         {"grab", 0, {cGrab}, 0, kAnimBreakOff},
-        {"grab away from him, facing +x", 0, {cGrab, cLeft}, 0, 100},
-        {"grab towards him, facing +x", 0, {cGrab, cRight}, 0, 103},
-        {"grab away from him, facing -x", 1, {cGrab, cRight}, 0, 100},
-        {"grab up", 0, {cGrab, cUp}, 0, 101},
-        {"grab down", 0, {cGrab, cDown}, 0, 102},
-        {"punch", 0, {cPunch}, 0, 104},
-        {"punch up", 0, {cPunch, cUp}, 0, 105},
-        {"punch up and right: the later row", 0, {cPunch, cUp, cRight}, 0, 106},
-        {"kick down", 0, {cKick, cDown}, 0, 107},
-        {"pin left", 0, {cPin, cLeft}, 0, 108},
+        {"grab away from him, facing +x", 0, {cGrab, cLeft}, 0, kMoveThrowBehind},
+        {"grab towards him, facing +x", 0, {cGrab, cRight}, 0, kMoveThrowForward},
+        {"grab away from him, facing -x", 1, {cGrab, cRight}, 0, kMoveThrowBehind},
+        {"grab up", 0, {cGrab, cUp}, 0, kMoveThrowUp},
+        {"grab down", 0, {cGrab, cDown}, 0, kMoveThrowDown},
+        {"punch", 0, {cPunch}, 0, kMoveBodySlam},
+        {"punch up", 0, {cPunch, cUp}, 0, kMoveFallingBodySlam},
+        {"punch up and right: the later row", 0, {cPunch, cUp, cRight}, 0, kMoveShoulderBreaker},
+        {"kick down", 0, {cKick, cDown}, 0, kMoveVerticalSuplex},
+        {"pin left", 0, {cPin, cLeft}, 0, kMoveSnapSuplex},
         {"empty slot", 0, {cKick}, 0, kNoChoice},
-        {"special: punch", 0, {cPunch}, 1, 113},
-        {"special: big attack, his own special", 0, {cBig}, 1, 125},
+        {"special: punch", 0, {cPunch}, 1, kMovePiledriver},
+        {"special: big attack, his own special", 0, {cBig}, 1, kMoveSpear},
         {"nothing held", 0, {}, 0, kNoChoice},
     };
     for (const Case& c : cases) {
@@ -255,13 +258,13 @@ TEST_F(LockUpTest, AHumanChoosesByButtonAndDirection) {
 
 TEST_F(LockUpTest, TheComputerFollowsItsRules) {
     cpuIntensity = 4;   // a roll every tick
-    movSpec[G] = 113, movSpec[T] = 125;
+    movSpec[G] = kMovePiledriver, movSpec[T] = kMoveSpear;
     int specials = 0, victims = 0;
     for (int i = 0; i < 400; ++i) {
         pSpecial[G] = 1;
         const int c = ComputerChoice(G, T);
-        specials += c == 113;
-        victims += c == 125;
+        specials += c == kMovePiledriver;
+        victims += c == kMoveSpear;
     }
     EXPECT_EQ(specials + victims, 400) << "in the special state always a special";
     EXPECT_GT(victims, 10);
@@ -277,14 +280,55 @@ TEST_F(LockUpTest, TheComputerFollowsItsRules) {
     pJob[T] = kJobReferee;
     for (int i = 0; i < 50; ++i) {
         const int c = ComputerChoice(G, T);
-        EXPECT_TRUE(c >= 100 && c <= 102) << "a referee is thrown, got " << c;
+        EXPECT_TRUE(c >= kMoveThrowBehind && c <= kMoveThrowDown) << "a referee is thrown, got " << c;
     }
     pJob[T] = kJobWrestler;
 
     pDazeTim[T] = 51;
     for (int i = 0; i < 300; ++i) {
         const int c = ComputerChoice(G, T);
-        EXPECT_FALSE(c >= 100 && c <= 103) << "a dazed man is let go, not thrown";
+        EXPECT_FALSE(c >= kFirstAnimThrow && c <= kLastAnimThrow) << "a dazed man is let go, not thrown";
+    }
+}
+
+// The lock-up starts whatever a slot chooses, so every move a slot can hold must have its
+// block: a move without one would leave the pair locked up for the rest of the match (in
+// the special state nothing else ends it). A slot past the catalogue is empty.
+TEST_F(LockUpTest, EveryMoveASlotCanHoldHasItsBlock) {
+    FillMoveCatalogue();
+    for (int m = kFirstAnimThrow; m <= kLastAnimThrow; ++m) EXPECT_TRUE(HasMoveBlock(m)) << "throw " << m;
+    for (int s = 1; s <= no_moves; ++s) EXPECT_TRUE(HasMoveBlock(NormMove(s))) << "grapple slot " << s;
+    for (int s = 1; s <= no_specials; ++s) EXPECT_TRUE(HasMoveBlock(SpecialMove(s))) << "special slot " << s;
+    for (int s : {-1, 0, no_moves + 1}) EXPECT_EQ(NormMove(s), kNoChoice) << "grapple slot " << s;
+    for (int s : {-1, 0, no_specials + 1}) EXPECT_EQ(SpecialMove(s), kNoChoice) << "special slot " << s;
+}
+
+// An empty slot starts nothing, for a human and for the computer in the special state:
+// the pair stays locked up and the next choice may still come.
+TEST_F(LockUpTest, AnEmptySlotLeavesThePairLockedUp) {
+    struct Case {
+        const char* what;
+        int control, special;
+        int* button;
+    };
+    const Case cases[] = {
+        {"a human's kick with nothing on it", 1, 0, cKick},
+        {"a human's special with none", 1, 1, cPunch},
+        {"the computer's special with none", 0, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lockedUp(0, 11);
+        pControl[G] = c.control;
+        pSpecial[G] = c.special;
+        cpuIntensity = 4;   // the computer rolls every tick
+        movB[G] = movSpec[G] = movSpec[T] = kNoChoice;
+        if (c.button != nullptr) c.button[G] = 1;
+        Steps(1);
+        EXPECT_EQ(pAnim[G], kAnimLockUp);
+        EXPECT_EQ(pAnim[T], kAnimLockedUp);
+        EXPECT_EQ(pGrappling[G], T);
+        if (c.button != nullptr) c.button[G] = 0;
     }
 }
 

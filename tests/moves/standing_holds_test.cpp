@@ -144,7 +144,7 @@ TEST_F(HoldTest, AComputerHoldLastsWhatTheVictimsHealthGivesIt) {
         StartLinkedMove(kHolder, kVictim, 301);
         EXPECT_EQ(pWrenchTim[kHolder], c.atMost - 1);
         int ticks = 0;
-        while (pAnim[kHolder] == 301 && ticks < 2000) {
+        while (pAnim[kHolder] == kMoveViciousChokeHold && ticks < 2000) {
             Step();
             ++ticks;
         }
@@ -234,7 +234,7 @@ TEST_F(HoldTest, AVictimTapsOutOnceWithItsOwnCry) {
         EXPECT_GT(tappedAt, 0) << c.head;
         EXPECT_EQ((tappedAt - 111) % 100, 0) << "a tap comes with a loop";
         EXPECT_EQ(cries, 1) << "later rolls of the same hold do nothing";
-        EXPECT_EQ(pAnim[kHolder], 305) << "a tap-out does not end the hold";
+        EXPECT_EQ(pAnim[kHolder], kMoveBearHug) << "a tap-out does not end the hold";
     }
 }
 

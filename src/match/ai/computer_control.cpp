@@ -182,7 +182,7 @@ void roam(int i) {
     wTX1[i] = Rnd(-800, 790);
     pTY1[i] = Rnd(140, 545);
     if (pMatchState[i] == 0) {
-        wTX1[i] = sideX(i, kRingLeft, kRingRight - kSpot, kRingLeft, -50, 50, kRingRight - kSpot);
+        wTX1[i] = sideX(i, kRingLeft, kRingRight - kSpot, kRingLeft, -kTeamSideGap, kTeamSideGap, kRingRight - kSpot);
         pTY1[i] = Rnd(kRingBack, kRingFront - kSpot);
         if (pJob[i] == kJobManager) {
             const int c = pManaging[i] >= 0 && pManaging[i] < kSlotEntries ? pManaging[i] : 0;
@@ -196,7 +196,7 @@ void roam(int i) {
         pTY1[i] = Rnd(kRingBack, kRingFront - kSpot);
     }
     if (matchstate == 1 && pMatchState[i] == 2) {
-        pTY1[i] = Rnd(410, 450);
+        pTY1[i] = Rnd(kFrontStripTop, kFrontStripBottom);
         wTX1[i] = sideX(i, -350, 350, -350, 0, 0, 350);
     }
     wTX2[i] = wTX1[i] + kSpot;

@@ -5,6 +5,7 @@
 #include "match/referee_counts.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
@@ -24,7 +25,7 @@ constexpr int kKnockOutDownTime = 200, kKnockOutHealth = 20;
 struct Box {
     float x1, x2, y1, y2;
 };
-constexpr Box kPropDropFloor = {-300, 300, 410, 450};
+constexpr Box kPropDropFloor = {-300, 300, kFrontStripTop, kFrontStripBottom};
 constexpr Box kPropDropInCage = {-300, 300, 290, 350};
 
 int team(int v) { return Lookup(pTeam, v); }

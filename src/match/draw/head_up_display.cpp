@@ -113,8 +113,8 @@ void banners() {
     if (matchstate != 0) return;
     setfont(font2);
     auto say = [](const std::string& t, int x, int y) { line(t, x, y, 255, flicker(130, 230), 0); };
-    if (champLine == 0 && promo == kMillionPromo) say("$1'000'000 is on the line!!!", centre(), 26);
-    if (champLine > 0) {
+    if (champLine == kNoTitle && promo == kMillionPromo) say("$1'000'000 is on the line!!!", centre(), 26);
+    if (champLine != kNoTitle) {
         plat::drawImage(gBigBelt1, static_cast<float>(wide(158)), 296.0f, 0);
         say("Championship Match!", centre(), 300);
     }

@@ -67,7 +67,7 @@ void bannerLine(const std::string& t) {
 void banners() {
     const std::string champion = Lookup(charName, champWorld).substr(0, kTagNameLength);
     const std::string holder = Lookup(charName, champInter).substr(0, kTagNameLength);
-    if (champLine > 0) {
+    if (champLine != kNoTitle) {
         plat::drawImageEx(gBigBelt1, float(centre() + kBeltX), float(kBeltY), 0, kBeltScale, kBeltScale);
         bannerLine(champion + " is the KESTROVA Champion!");
     } else if (promo == kContractPromo) {

@@ -66,7 +66,7 @@ void Loading() {
     color(255, 255, 255);
     plat::drawImage(gvsBG, static_cast<float>(wide(400)), 300.0f);
     plat::drawImage(gloading, static_cast<float>(wide(400)), 536.0f);
-    if (champLine == 1) plat::drawImage(gBelt1, static_cast<float>(wide(400)), 300.0f);
+    if (champLine == kChampWorld) plat::drawImage(gBelt1, static_cast<float>(wide(400)), 300.0f);
     for (int v = 1; v <= no_wrestlers; ++v) {
         if (pJob[v] != 0) continue;
         const int c = InTable(charHead1, pChar[v]) ? pChar[v] : 0;

@@ -1,6 +1,9 @@
 #include "movies/key_diagram.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "shell/keys.h"
@@ -10,8 +13,8 @@ namespace movies {
 namespace {
 
 // The default keys and where they sit on the keyboard, in key widths from the panel's
-// corner. A command key's cap shows its name as the controls screen gives it, and the
-// captions and presses name it by that letter.
+// corner. A command key's cap shows its name as the controls screen gives it; the presses
+// name it by its mark, the captions by its command.
 struct Key {
     char id;
     const char* cap;
@@ -20,8 +23,7 @@ struct Key {
 };
 
 Key commandKey(const DefaultControl& control, const char* command, double col, double row) {
-    const char* cap = KeyName(control.key).c_str();
-    return {cap[0], cap, command, col, row};
+    return {keyMark(control), KeyName(control.key).c_str(), command, col, row};
 }
 
 // Built on first use: the key names are another file's static data.
@@ -37,10 +39,12 @@ const std::vector<Key>& keys() {
 }
 constexpr double kUnit = 74, kCap = 62;
 
-const char* capFor(char id) {
+// A caption's keycap: an arrow by its mark, a command by its name.
+const char* captionCap(const std::string& inside) {
     for (const Key& k : keys())
-        if (k.id == id) return k.cap;
-    return nullptr;
+        if (*k.command ? inside == k.command : inside.size() == 1 && inside[0] == k.id) return k.cap;
+    std::fprintf(stderr, "the tutorial's key diagram has no key [%s]\n", inside.c_str());
+    std::exit(1);
 }
 
 void keycap(Painter& p, double x, double y, double size, const char* cap, double lit, double alpha) {
@@ -81,6 +85,8 @@ void keycap(Painter& p, double x, double y, double size, const char* cap, double
 
 }  // namespace
 
+char keyMark(const DefaultControl& control) { return KeyName(control.key)[0]; }
+
 void keyDiagram(Painter& p, double x, double y, const std::string& lit, double labels) {
     for (const Key& k : keys()) {
         const double kx = x + k.col * kUnit, ky = y + k.row * kUnit;
@@ -103,11 +109,12 @@ void captionLine(Painter& p, const char* text, double cx, double baseline, doubl
     std::vector<Piece> pieces;
     std::string run;
     for (const char* c = text; *c; ++c) {
-        if (*c == '[' && c[1] && c[2] == ']') {
+        const char* close = *c == '[' ? std::strchr(c, ']') : nullptr;
+        if (close != nullptr && close - c >= 2) {
             if (!run.empty()) pieces.push_back({run, false});
             run.clear();
-            pieces.push_back({std::string(1, c[1]), true});
-            c += 2;
+            pieces.push_back({captionCap(std::string(c + 1, close)), true});
+            c = close;
         } else {
             run += *c;
         }
@@ -119,8 +126,7 @@ void captionLine(Painter& p, const char* text, double cx, double baseline, doubl
     double x = cx - width / 2;
     for (const Piece& piece : pieces) {
         if (piece.key) {
-            const char* c = capFor(piece.text[0]);
-            keycap(p, x + gap, baseline - cap * 0.8, cap, c ? c : piece.text.c_str(), 0.0, alpha);
+            keycap(p, x + gap, baseline - cap * 0.8, cap, piece.text.c_str(), 0.0, alpha);
             x += cap + 2 * gap;
         } else {
             outlinedText(p, piece.text.c_str(), x, baseline, size, {0.95, 0.95, 0.97}, alpha, 0.0, 3);

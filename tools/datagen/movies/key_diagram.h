@@ -5,13 +5,18 @@
 #include <string>
 
 #include "movies/stage.h"
+#include "state/default_controls.h"
 
 namespace movies {
 
-// `lit` names the keys lit up now: the letters A S D Z X C and < > ^ v for the
+// The mark by which `lit` names a command's default key.
+char keyMark(const DefaultControl& control);
+// `lit` names the keys lit up now: the commands' keys by keyMark and < > ^ v for the
 // arrows. `labels` 0..1 fades in the name of each key's command.
 void keyDiagram(Painter& p, double x, double y, const std::string& lit, double labels);
-// A line of text in which [A] or [<] is drawn as a keycap; centred on cx.
+// A line of text in which [<] (an arrow) or [Punch] (a command, by the name the diagram
+// gives it) is drawn as the keycap of that key; centred on cx. A key the diagram does not
+// have stops the generator.
 void captionLine(Painter& p, const char* text, double cx, double baseline, double size, double alpha);
 
 }  // namespace movies

@@ -3,6 +3,7 @@
 // title music plays on under it.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "movies/figure.h"
@@ -369,19 +370,19 @@ const Lesson kLessons[] = {
      {"Walk with the arrow keys [<] [>] [^] [v].", "Up and down take you across the ring, away and back.",
       "Keep walking into the ropes to climb through them."}},
     {"Strike", 7.0, strikeScene,
-     {"[A] punches and [Z] kicks.", "Press [A] and [Z] together for a big attack.",
+     {"[Punch] punches and [Kick] kicks.", "Press [Punch] and [Kick] together for a big attack.",
       "Every blow wears your opponent down."}},
     {"Grapple", 9.0, grappleScene,
-     {"[S] grabs your opponent into a lock-up.", "Then [A], [Z] or [X], alone or with an arrow, picks a move",
-      "from your move set. [S] with an arrow throws; [S] alone lets go."}},
+     {"[Grapple] grabs your opponent into a lock-up.", "Then [Punch], [Kick] or [Pin], alone or with an arrow, picks a move",
+      "from your move set. [Grapple] with an arrow throws; [Grapple] alone lets go."}},
     {"Pin", 7.5, pinScene,
-     {"Press [X] beside a fallen opponent to pin him.", "The referee counts: at three, the fall is yours.",
+     {"Press [Pin] beside a fallen opponent to pin him.", "The referee counts: at three, the fall is yours.",
       "Wear him down first, or he kicks out."}},
     {"Taunt", 8.0, tauntScene,
-     {"[D] taunts the crowd and fires up your heat.", "Taunt at full heat to go special for a while:",
-      "in a lock-up, [A], [Z] or [X] then unleashes your special move."}},
+     {"[Taunt] taunts the crowd and fires up your heat.", "Taunt at full heat to go special for a while:",
+      "in a lock-up, [Punch], [Kick] or [Pin] then unleashes your special move."}},
     {"Pick up", 6.5, pickUpScene,
-     {"[C] picks up a weapon or an item near you, and puts it down.", "With a weapon in hand, [A] swings it.",
+     {"[Pick up] picks up a weapon or an item near you, and puts it down.", "With a weapon in hand, [Punch] swings it.",
       "Chairs, tables, ladders and more wait around the ring."}},
     {"Win", 5.5, winScene,
      {"Win by pin, by submission or by knock-out,", "or as the rules of your match say.",
@@ -389,20 +390,35 @@ const Lesson kLessons[] = {
 };
 // clang-format on
 
-// Which keys are down, lesson by lesson, in the lesson's own time.
+// Which keys are down, lesson by lesson, in the lesson's own time: up to two commands, by
+// their default keys, and an arrow.
 struct Press {
     int lesson;
     double from, to;
-    const char* keys;
+    const DefaultControl* commands[2];
+    char arrow;
 };
+constexpr const DefaultControl *kPunch = &kDefaultPunch, *kKick = &kDefaultKick, *kGrab = &kDefaultGrab,
+                               *kPin = &kDefaultPin, *kTaunt = &kDefaultTaunt, *kPick = &kDefaultPick;
 constexpr Press kPresses[] = {
-    {1, 0.4, 1.9, ">"}, {1, 1.9, 3.4, "<"},  {1, 3.4, 4.6, "^"},  {1, 4.6, 5.8, "v"},
-    {2, 0.5, 1.0, "A"}, {2, 2.2, 2.7, "Z"},  {2, 4.0, 4.5, "AZ"},
-    {3, 0.3, 0.8, "S"}, {3, 2.0, 2.7, "^A"}, {3, 7.0, 7.6, "S>"},
-    {4, 1.0, 1.5, "X"},
-    {5, 0.4, 0.9, "D"}, {5, 1.6, 2.1, "D"},  {5, 2.8, 3.3, "D"},  {5, 5.0, 5.4, "A"},
-    {6, 1.1, 1.6, "C"}, {6, 3.0, 3.4, "A"},  {6, 5.0, 5.5, "C"},
+    {1, 0.4, 1.9, {}, '>'},       {1, 1.9, 3.4, {}, '<'},       {1, 3.4, 4.6, {}, '^'},
+    {1, 4.6, 5.8, {}, 'v'},
+    {2, 0.5, 1.0, {kPunch}, 0},   {2, 2.2, 2.7, {kKick}, 0},    {2, 4.0, 4.5, {kPunch, kKick}, 0},
+    {3, 0.3, 0.8, {kGrab}, 0},    {3, 2.0, 2.7, {kPunch}, '^'}, {3, 7.0, 7.6, {kGrab}, '>'},
+    {4, 1.0, 1.5, {kPin}, 0},
+    {5, 0.4, 0.9, {kTaunt}, 0},   {5, 1.6, 2.1, {kTaunt}, 0},   {5, 2.8, 3.3, {kTaunt}, 0},
+    {5, 5.0, 5.4, {kPunch}, 0},
+    {6, 1.1, 1.6, {kPick}, 0},    {6, 3.0, 3.4, {kPunch}, 0},   {6, 5.0, 5.5, {kPick}, 0},
 };
+
+// The marks of the keys a press holds down, as the key diagram reads them.
+std::string keysDown(const Press& press) {
+    std::string marks;
+    for (const DefaultControl* command : press.commands)
+        if (command != nullptr) marks += keyMark(*command);
+    if (press.arrow != 0) marks += press.arrow;
+    return marks;
+}
 
 double totalSeconds() {
     double t = 0;
@@ -532,7 +548,7 @@ void drawTutorial(Painter& p, double t) {
     // The keyboard, with the keys of this moment lit.
     std::string lit;
     for (const Press& press : kPresses)
-        if (press.lesson == index && s >= press.from && s < press.to) lit += press.keys;
+        if (press.lesson == index && s >= press.from && s < press.to) lit += keysDown(press);
     keyDiagram(p, 662, 110, lit, 1.0);
 
     for (int k = 0; k < 3; ++k)
