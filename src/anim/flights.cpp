@@ -43,8 +43,9 @@ constexpr int kLandRiseFrom = 11, kStandFrom = 31;
 constexpr int kLandCrouch = 22, kLandRise = 401;
 constexpr int kHeldLandCrouch = 6, kHeldLandRise = 7;   // poses of the weapon in hand
 constexpr pose::Row kOnFeet[] = {{0, {kLandCrouch}}, {kLandRiseFrom, {kLandRise}}, {kStandFrom, {kOwnStandFrame}}};
-constexpr pose::Row kOnFeetArmed[] = {
-    {0, {OwnWeaponPose(kHeldLandCrouch)}}, {kLandRiseFrom, {OwnWeaponPose(kHeldLandRise)}}, {kStandFrom, {kOwnStandFrame}}};
+constexpr pose::Row kOnFeetArmed[] = {{0, {OwnWeaponPose(kHeldLandCrouch)}},
+                                      {kLandRiseFrom, {OwnWeaponPose(kHeldLandRise)}},
+                                      {kStandFrom, {kOwnStandFrame}}};
 constexpr pose::Row kFromTheMat[] = {{0, {kLandRise}}, {kStandFrom, {kOwnStandFrame}}};
 constexpr pose::Row kFromTheMatArmed[] = {{0, {OwnWeaponPose(kHeldLandRise)}}, {kStandFrom, {kOwnStandFrame}}};
 struct Landing {

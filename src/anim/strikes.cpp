@@ -102,6 +102,8 @@ void chairHit(int cyc, int v) { DealBlow(kChairBlow, {.attacker = cyc, .victim =
 
 // The punch and the kick: wind up, strike (the blow lands as its frame shows), back to
 // the stance; one victim at most.
+void punchLands(int cyc);
+void kickLands(int cyc);
 struct QuickStrike {
     const int* styleOf;   // the slot's style of it
     const int* windUp;    // frames and reach by style, one past the last style
@@ -110,9 +112,12 @@ struct QuickStrike {
     int styles;
     int lands, spentFrom, ends;
     void (*hit)(int cyc, int v);
+    void (*landing)(int cyc);   // the action of the row the blow lands on
 };
-const QuickStrike kPunch{pPunchStyle, PunchFrameA, PunchFrameB, PunchRange, no_punches, kPunchLands, 31, kPunchEnds, punchHit};
-const QuickStrike kKick{pKickStyle, KickFrameA, KickFrameB, KickRange, no_kicks, kKickLands, 36, kKickEnds, kickHit};
+const QuickStrike kPunch{pPunchStyle, PunchFrameA, PunchFrameB, PunchRange, no_punches,
+                         kPunchLands, 31, kPunchEnds, punchHit, punchLands};
+const QuickStrike kKick{pKickStyle, KickFrameA, KickFrameB, KickRange, no_kicks,
+                        kKickLands, 36, kKickEnds, kickHit, kickLands};
 
 // Styles are held to their tables at set-up; this guards a slot set up some other way.
 int styleOf(int cyc, const QuickStrike& strike) {
@@ -126,11 +131,11 @@ void quickStrikeLands(int cyc, const QuickStrike& strike) {
 void punchLands(int cyc) { quickStrikeLands(cyc, kPunch); }
 void kickLands(int cyc) { quickStrikeLands(cyc, kKick); }
 
-void quickStrike(int cyc, const QuickStrike& strike, void (*lands)(int cyc)) {
+void quickStrike(int cyc, const QuickStrike& strike) {
     Drop(cyc);
     const int style = styleOf(cyc, strike);
     const pose::Row rows[] = {{0, {strike.windUp[style]}},
-                              {strike.lands, {strike.blow[style]}, lands},
+                              {strike.lands, {strike.blow[style]}, strike.landing},
                               {strike.spentFrom, {kOwnStandFrame}, ForgetVictim}};
     pose::Step(rows, cyc);
     StandFreeFrom(cyc, strike.ends);
@@ -157,9 +162,9 @@ constexpr pose::Row kChairShot[] = {
 
 }  // namespace
 
-void Punch(int cyc) { quickStrike(cyc, kPunch, punchLands); }
+void Punch(int cyc) { quickStrike(cyc, kPunch); }
 
-void Kick(int cyc) { quickStrike(cyc, kKick, kickLands); }
+void Kick(int cyc) { quickStrike(cyc, kKick); }
 
 void BigAttack(int cyc) {
     Drop(cyc);
