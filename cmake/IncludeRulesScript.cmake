@@ -21,6 +21,7 @@ set(floors
   storage    # the user folder's files
   movie      # the movie player
   combat     # what a blow, a fall or a blast does: harm, cries, crowd, blood, props
+  stepping   # how a slot is stepped: the animation chain, pose rows and their runner
   moves      # the move cards, their interpreter and the hold engine
   anim       # the animation states every wrestler is stepped through
   shell      # the window, the keys, the frame pace, the screen dispatcher

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "moves/anim_chain.h"
+#include "stepping/anim_chain.h"
 
 // Adds 1 to pAnimTim[cyc], walks the slot through the animation blocks in their fixed
 // order (anim_chain.h), then always hands it to Moves, MovesSpec and Moves_Ground, in

@@ -7,15 +7,7 @@
 
 #include <span>
 
-#include "state/frame_numbers.h"
-
-// One row of a path: from its first tick on it sets what it names, and a later row
-// replaces what an earlier one set; kKeep leaves a value as it was.
-struct ApronStep {
-    int from;
-    int frame;   // a frame number, or the slot's own standing frame (kOwnStandFrame)
-    float x, y, layer, facing;
-};
+#include "stepping/pose_rows.h"
 
 struct ApronPosition {
     int team, position;   // 1..2, 1..4
@@ -30,8 +22,10 @@ struct ApronPosition {
     int waitLayer, waitFacing;
     bool restless;        // waits on his stand frame + 1 instead of breathing, calls with one arm out
     int callAttitude;     // the legal man's walk attitude when this partner calls for the tag
-    ApronStep out[3];     // ticks 1..45
-    ApronStep in[4];      // ticks 0..55
+    // The paths out (ticks 1..45) and back in (0..55), places on the floor; a frame is a
+    // frame number or the slot's own standing frame.
+    pose::Row out[3];
+    pose::Row in[4];
 };
 
 // Team 1's positions 1 to 4, then team 2's.

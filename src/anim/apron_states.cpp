@@ -1,17 +1,13 @@
 #include "anim/apron_states.h"
 
-#include <cmath>
-#include <span>
-
 #include "anim/apron_positions.h"
 #include "anim/resting_states.h"
 #include "combat/drop.h"
 #include "platform/random.h"
-#include "state/frame_stages.h"
 #include "state/match_state.h"
 #include "state/slots.h"
-#include "state/stage_rows.h"
 #include "state/teams.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
@@ -33,20 +29,10 @@ void enter(int cyc, int anim) {
     pReady[cyc] = 0;
 }
 
-void follow(int cyc, std::span<const ApronStep> path) {
-    for (const ApronStep& s : RowsPassed(path, pAnimTim[cyc])) {
-        pFrame[cyc] = OwnFrame(cyc, s.frame);
-        if (s.x != kKeep) wX[cyc] = s.x;
-        if (s.y != kKeep) pY[cyc] = s.y;
-        if (s.layer != kKeep) pZ[cyc] = int(s.layer);
-        if (s.facing != kKeep) pDir[cyc] = int(s.facing);
-    }
-}
-
 // The slap, or the partner's hand meeting it.
 void slapPose(int cyc) {
-    static constexpr FrameStage kSlap[] = {{0, kSlapFrame}, {kSlapStandsFrom, kOwnStandFrame}};
-    StageFrame(kSlap, pAnimTim[cyc], cyc);
+    static constexpr pose::Row kSlap[] = {{0, kSlapFrame}, {kSlapStandsFrom, kOwnStandFrame}};
+    pose::Step(kSlap, cyc);
 }
 
 // He claims the position on every tick of the way out too: a claim made from inside
@@ -55,7 +41,7 @@ void slapPose(int cyc) {
 void goOut(int cyc, const ApronPosition& p) {
     Drop(cyc);
     ApronHolder(p) = cyc;
-    follow(cyc, p.out);
+    pose::Step(p.out, cyc);
     if (pAnimTim[cyc] >= kOutEnd) enter(cyc, p.firstAnim + kApronWait);
 }
 
@@ -96,7 +82,7 @@ void takeTag(int cyc, const ApronPosition& p) {
 // partner may already be on his way to it, and must not lose it to someone climbing in.
 void climbIn(int cyc, const ApronPosition& p) {
     if (ApronHolder(p) == cyc) ApronHolder(p) = 0;
-    follow(cyc, p.in);
+    pose::Step(p.in, cyc);
     if (pAnimTim[cyc] >= kInEnd) {
         pAnim[cyc] = kAnimStanding;
         pReady[cyc] = 1;

@@ -1,40 +1,28 @@
 #include "anim/entrance_pose.h"
 
 #include "state/arena_geometry.h"
-#include "state/lookup.h"
+#include "state/held_weapon.h"
 #include "state/slots.h"
-#include "state/stage_rows.h"
-#include "state/styles.h"
-#include "state/weapons.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
-// From its first tick on, each stage replaces the one before.
-struct EntranceStage {
-    int from;
-    int weaponPose;   // on the weapon's first holding frame
-    enum { kStep, kStop, kTauntA, kTauntB } empty;
+using pose::Row;
+
+// A step out, a pause, then the first taunt's two frames; a weapon brought out is shown
+// in poses of its group on the same ticks instead.
+constexpr int kStepOut = 1, kPause = 11, kTaunt = 26, kTauntSwap = 56;
+constexpr Row kEmptyHanded[] = {
+    {kStepOut, {OwnRunFrame(2)}}, {kPause, {OwnRunFrame(0)}}, {kTaunt, {kOwnTauntFrameA}}, {kTauntSwap, {kOwnTauntFrameB}},
 };
-constexpr EntranceStage kStages[] = {
-    {1, 2, EntranceStage::kStep},
-    {11, 0, EntranceStage::kStop},
-    {26, 3, EntranceStage::kTauntA},
-    {56, 0, EntranceStage::kTauntB},
+constexpr Row kWeaponShown[] = {
+    {kStepOut, {OwnWeaponPose(2)}}, {kPause, {OwnWeaponPose(0)}}, {kTaunt, {OwnWeaponPose(3)}}, {kTauntSwap, {OwnWeaponPose(0)}},
 };
 
 struct EntranceSpot {
     float x, y;
 };
 constexpr EntranceSpot kWrestlerSpot{kBackstageX, 202}, kOthersSpot{kBackstageManagerX, 200};
-
-int emptyHandedFrame(int cyc, int pose) {
-    switch (pose) {
-        case EntranceStage::kStep: return pRunFrame[cyc] + 2;
-        case EntranceStage::kStop: return pRunFrame[cyc];
-        case EntranceStage::kTauntA: return Lookup(TauntFrameA, pTaunt1[cyc]);
-        default: return Lookup(TauntFrameB, pTaunt1[cyc]);
-    }
-}
 
 }  // namespace
 
@@ -44,11 +32,6 @@ void EntrancePose(int cyc) {
     pY[cyc] = spot.y;
     pZ[cyc] = int(spot.y);
 
-    const int kind = pHolding[cyc] > 0 ? weapType[pHolding[cyc]] : 0;
-    if (const EntranceStage* stage = RowAt(kStages, pAnimTim[cyc]))
-        pFrame[cyc] = kind > 0 ? Lookup(weapFrame, kind) + stage->weaponPose : emptyHandedFrame(cyc, stage->empty);
-    if (pAnimTim[cyc] >= kEntranceEnd) {
-        pAnim[cyc] = kAnimStanding;
-        pReady[cyc] = 1;
-    }
+    pose::Step(HeldKind(cyc) > 0 ? kWeaponShown : kEmptyHanded, cyc);
+    StandFreeFrom(cyc, kEntranceEnd);
 }

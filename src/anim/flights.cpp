@@ -3,9 +3,7 @@
 #include <cmath>
 #include <span>
 
-#include "anim/held_weapon.h"
 #include "anim/strike_hit_test.h"
-#include "anim/strike_kit.h"
 #include "combat/blow.h"
 #include "combat/drop.h"
 #include "combat/harm.h"
@@ -16,6 +14,7 @@
 #include "state/arena_geometry.h"
 #include "state/attack_viability.h"
 #include "state/frame_numbers.h"
+#include "state/held_weapon.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
@@ -25,6 +24,7 @@
 #include "state/styles.h"
 #include "state/teams.h"
 #include "state/weapons.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
@@ -33,35 +33,25 @@ using namespace blow;
 // The stages of a flight, by tick: still on the post, rising, back to the height he
 // left from, then falling until the end line.
 constexpr int kRiseFrom = 11, kSinkFrom = 26, kFallFrom = 41;
-enum Stage { kOnPost, kRising, kSinking, kFalling, kStages };
+enum Stage { kOnPost, kRising, kSinking, kFalling };
 constexpr float kRisePerTick = 1.0f, kFallPerTick = 2.5f;
 constexpr int kAgilityPerSpeed = 35;
 constexpr int kLandingCost = 2;   // stun points a landing takes
 constexpr int kLandingEnds = 40;
 // A landing on the feet first crouches, then rises; after a splash he rises from the mat.
-constexpr int kCrouchUntil = 10, kStandFrom = 31;
+constexpr int kLandRiseFrom = 11, kStandFrom = 31;
 constexpr int kLandCrouch = 22, kLandRise = 401;
 constexpr int kHeldLandCrouch = 6, kHeldLandRise = 7;   // poses of the weapon in hand
-
-// Where a flight's pose comes from: a plain frame, a pose of the weapon in hand, or the
-// wrestler's own flying or splash style.
-enum class PoseFrom { Frame, Held, FlyDown, FlyDrop, SplashAir, SplashDrop };
-struct Pose {
-    PoseFrom from;
-    int n = 0;   // the frame, or the weapon pose
+constexpr pose::Row kOnFeet[] = {{0, {kLandCrouch}}, {kLandRiseFrom, {kLandRise}}, {kStandFrom, {kOwnStandFrame}}};
+constexpr pose::Row kOnFeetArmed[] = {{0, {OwnWeaponPose(kHeldLandCrouch)}},
+                                      {kLandRiseFrom, {OwnWeaponPose(kHeldLandRise)}},
+                                      {kStandFrom, {kOwnStandFrame}}};
+constexpr pose::Row kFromTheMat[] = {{0, {kLandRise}}, {kStandFrom, {kOwnStandFrame}}};
+constexpr pose::Row kFromTheMatArmed[] = {{0, {OwnWeaponPose(kHeldLandRise)}}, {kStandFrom, {kOwnStandFrame}}};
+struct Landing {
+    std::span<const pose::Row> emptyHanded, armed;
 };
-
-int poseFrame(int cyc, const Pose& p) {
-    switch (p.from) {
-        case PoseFrom::Frame: return p.n;
-        case PoseFrom::Held: return HeldPose(cyc, p.n);
-        case PoseFrom::FlyDown: return Lookup(BigFrameA, pFlyStyle[cyc]);
-        case PoseFrom::FlyDrop: return Lookup(BigFrameB, pFlyStyle[cyc]);
-        case PoseFrom::SplashAir: return Lookup(CrushFrameA, pSplashStyle[cyc]);
-        case PoseFrom::SplashDrop: return Lookup(CrushFrameB, pSplashStyle[cyc]);
-    }
-    return p.n;
-}
+const Landing kLandingOnFeet{kOnFeet, kOnFeetArmed}, kLandingFromTheMat{kFromTheMat, kFromTheMatArmed};
 
 // ---- hits --------------------------------------------------------------------------------
 
@@ -245,30 +235,36 @@ void landWithChair(int cyc) {
 }
 void landSplash(int) {}
 
+// A flight's frames by its stages; the weapon's poses are those of the weapon in hand,
+// the dive's and the splash's the wrestler's own styles.
+constexpr pose::Row kFlyingAttack[] = {
+    {0, {405}}, {kRiseFrom, {22}}, {kSinkFrom, {kOwnFlyFrameA}}, {kFallFrom, {kOwnFlyFrameB}}};
+constexpr pose::Row kWeaponDive[] = {{0, {OwnWeaponPose(7)}},
+                                     {kRiseFrom, {OwnWeaponPose(2)}},
+                                     {kSinkFrom, {OwnWeaponPose(4)}},
+                                     {kFallFrom, {OwnWeaponPose(5)}}};
+constexpr pose::Row kChairDive[] = {{0, {507}}, {kRiseFrom, {502}}, {kSinkFrom, {161}}, {kFallFrom, {283}}};
+constexpr pose::Row kSplash[] = {
+    {0, {405}}, {kRiseFrom, {22}}, {kSinkFrom, {kOwnSplashFrameA}}, {kFallFrom, {kOwnSplashFrameB}}};
+constexpr pose::Row kWeaponSplash[] = {{0, {OwnWeaponPose(7)}},
+                                       {kRiseFrom, {OwnWeaponPose(2)}},
+                                       {kSinkFrom, {OwnWeaponPose(4)}},
+                                       {kFallFrom, {OwnWeaponPose(8)}}};
+
 struct FlightKind {
     int anim;
-    Pose poses[kStages];
+    std::span<const pose::Row> frames;
     void (*hitTest)(int cyc);
     int landing;
     void (*land)(int cyc);
 };
 
 const FlightKind kFlights[] = {
-    {kAnimFlyingAttack,
-     {{PoseFrom::Frame, 405}, {PoseFrom::Frame, 22}, {PoseFrom::FlyDown}, {PoseFrom::FlyDrop}},
-     flyingAttackTest, kAnimFlyingLanding, landOnFeet},
-    {kAnimWeaponDive,
-     {{PoseFrom::Held, 7}, {PoseFrom::Held, 2}, {PoseFrom::Held, 4}, {PoseFrom::Held, 5}},
-     weaponDiveTest, kAnimFlyingLanding, landWithWeapon},
-    {kAnimChairDive,
-     {{PoseFrom::Frame, 507}, {PoseFrom::Frame, 502}, {PoseFrom::Frame, 161}, {PoseFrom::Frame, 283}},
-     chairDiveTest, kAnimFlyingLanding, landWithChair},
-    {kAnimSplash,
-     {{PoseFrom::Frame, 405}, {PoseFrom::Frame, 22}, {PoseFrom::SplashAir}, {PoseFrom::SplashDrop}},
-     bodySplashTest, kAnimSplashLanding, landSplash},
-    {kAnimWeaponSplash,
-     {{PoseFrom::Held, 7}, {PoseFrom::Held, 2}, {PoseFrom::Held, 4}, {PoseFrom::Held, 8}},
-     weaponSplashTest, kAnimSplashLanding, weaponLandingSound},
+    {kAnimFlyingAttack, kFlyingAttack, flyingAttackTest, kAnimFlyingLanding, landOnFeet},
+    {kAnimWeaponDive, kWeaponDive, weaponDiveTest, kAnimFlyingLanding, landWithWeapon},
+    {kAnimChairDive, kChairDive, chairDiveTest, kAnimFlyingLanding, landWithChair},
+    {kAnimSplash, kSplash, bodySplashTest, kAnimSplashLanding, landSplash},
+    {kAnimWeaponSplash, kWeaponSplash, weaponSplashTest, kAnimSplashLanding, weaponLandingSound},
 };
 
 bool inRingBox(int cyc, bool edgesIn) {
@@ -282,7 +278,7 @@ void fly(int cyc, const FlightKind& f) {
     const int s = FlightSpeed(cyc);
     const float forward = pDir[cyc] == 0 ? 1.0f : -1.0f;
     const Stage stage = t >= kFallFrom ? kFalling : t >= kSinkFrom ? kSinking : t >= kRiseFrom ? kRising : kOnPost;
-    pFrame[cyc] = poseFrame(cyc, f.poses[stage]);
+    pose::Step(f.frames, cyc);
     // Crouched on the post before the jump, then in the air on his end line's layer.
     if (stage != kOnPost) {
         wX[cyc] += forward * static_cast<float>(s);
@@ -323,14 +319,9 @@ void FlightLanding(int cyc) {
         Smash(cyc);
         if (splash) Stun(cyc, kLandingCost);
     }
-    const bool armed = pHolding[cyc] > 0;
-    if (t >= kStandFrom) pFrame[cyc] = pStandFrame[cyc];
-    else if (!splash && t <= kCrouchUntil) pFrame[cyc] = armed ? HeldPose(cyc, kHeldLandCrouch) : kLandCrouch;
-    else pFrame[cyc] = armed ? HeldPose(cyc, kHeldLandRise) : kLandRise;
-    if (t >= kLandingEnds) {
-        pAnim[cyc] = kAnimStanding;
-        pReady[cyc] = 1;
-    }
+    const Landing& landing = splash ? kLandingFromTheMat : kLandingOnFeet;
+    pose::Step(pHolding[cyc] > 0 ? landing.armed : landing.emptyHanded, cyc);
+    StandFreeFrom(cyc, kLandingEnds);
     if (inRingBox(cyc, true)) pInside[cyc] = 1;
     CheckLocation(cyc);
 }

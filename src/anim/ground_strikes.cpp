@@ -1,6 +1,5 @@
 // The stomp and the crush at a downed opponent, and the two blows with a weapon in hand:
 // the swing at standing opponents and the blow at a downed one.
-#include "anim/held_weapon.h"
 #include "anim/strike_hit_test.h"
 #include "anim/strike_kit.h"
 #include "anim/strikes.h"
@@ -9,10 +8,12 @@
 #include "combat/landing_impacts.h"
 #include "platform/audio.h"
 #include "state/frame_numbers.h"
+#include "state/held_weapon.h"
 #include "state/lookup.h"
 #include "state/sound_catalogue.h"
 #include "state/styles.h"
 #include "state/weapons.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
@@ -110,53 +111,62 @@ void standInFront(int cyc) {
     if (pHurting[cyc] > 0) pY[cyc] = pY[pHurting[cyc]] + kInFrontOfVictim;
 }
 
+void stompLands(int cyc) { StrikeHitTest(cyc, kGroundTest, stompHit); }
+
+void crushLands(int cyc) {
+    plat::playSound(sImpact);
+    StrikeHitTest(cyc, kGroundTest, crushHit);
+    Smash(cyc);
+    standInFront(cyc);
+}
+
+void swingLands(int cyc) {
+    StrikeHitTest(cyc, {static_cast<float>(Lookup(weapRange, HeldKind(cyc))), StrikeForm::Standing, false}, swingHit);
+}
+
+void blowDownLands(int cyc) {
+    StrikeHitTest(cyc, kGroundTest, blowDownHit);
+    standInFront(cyc);
+}
+
+// The two blows with a weapon, in the poses of its group.
+constexpr pose::Row kWeaponSwing[] = {
+    {0, {OwnWeaponPose(4)}}, {kSwingLands, {OwnWeaponPose(5)}, swingLands}, {31, {OwnWeaponPose(6)}},
+    {46, {OwnWeaponPose(0)}, ForgetVictim},
+};
+constexpr pose::Row kWeaponBlowDown[] = {
+    {0, {OwnWeaponPose(4)}}, {kBlowDownLands, {OwnWeaponPose(8)}, blowDownLands}, {46, {OwnWeaponPose(6)}, ForgetVictim},
+};
+
 }  // namespace
 
 void Stomp(int cyc) {
     Drop(cyc);
     const int style = pStompStyle[cyc];
-    const StrikeStage stages[] = {{1, Lookup(StompFrameA, style)}, {21, Lookup(StompFrameB, style)}};
-    ShowStage(cyc, stages);
-    if (pAnimTim[cyc] == kStompLands) StrikeHitTest(cyc, kGroundTest, stompHit);
+    const pose::Row rows[] = {{0, {Lookup(StompFrameA, style)}}, {kStompLands, {Lookup(StompFrameB, style)}, stompLands}};
+    pose::Step(rows, cyc);
     if (pAnimTim[cyc] >= kStompEnds) pHurting[cyc] = 0;
-    EndStrike(cyc, kStompEnds);
+    StandFreeFrom(cyc, kStompEnds);
 }
 
 void Crush(int cyc) {
     // An item carried overhead goes down first, and the crush lands on it.
     Drop(cyc);
     const int style = pCrushStyle[cyc];
-    const StrikeStage stages[] = {{1, pStandFrame[cyc]},
-                                  {11, Lookup(CrushFrameA, style)},
-                                  {31, Lookup(CrushFrameB, style)},
-                                  {51, pCrouchFrame[cyc], true}};
-    ShowStage(cyc, stages);
-    if (pAnimTim[cyc] == kCrushLands) {
-        plat::playSound(sImpact);
-        StrikeHitTest(cyc, kGroundTest, crushHit);
-        Smash(cyc);
-        standInFront(cyc);
-    }
-    EndStrike(cyc, kCrushEnds);
+    const pose::Row rows[] = {{0, {kOwnStandFrame}},
+                              {11, {Lookup(CrushFrameA, style)}},
+                              {kCrushLands, {Lookup(CrushFrameB, style)}, crushLands},
+                              {51, {kOwnCrouchFrame}, ForgetVictim}};
+    pose::Step(rows, cyc);
+    StandFreeFrom(cyc, kCrushEnds);
 }
 
 void WeaponSwing(int cyc) {
-    const int kind = HeldKind(cyc);
-    const int w = Lookup(weapFrame, kind);
-    const StrikeStage stages[] = {{1, w + 4}, {16, w + 5}, {31, w + 6}, {46, w, true}};
-    ShowStage(cyc, stages);
-    if (pAnimTim[cyc] == kSwingLands)
-        StrikeHitTest(cyc, {static_cast<float>(Lookup(weapRange, kind)), StrikeForm::Standing, false}, swingHit);
-    EndStrike(cyc, kSwingEnds);
+    pose::Step(kWeaponSwing, cyc);
+    StandFreeFrom(cyc, kSwingEnds);
 }
 
 void WeaponBlowDown(int cyc) {
-    const int w = Lookup(weapFrame, HeldKind(cyc));
-    const StrikeStage stages[] = {{1, w + 4}, {16, w + 8}, {46, w + 6, true}};
-    ShowStage(cyc, stages);
-    if (pAnimTim[cyc] == kBlowDownLands) {
-        StrikeHitTest(cyc, kGroundTest, blowDownHit);
-        standInFront(cyc);
-    }
-    EndStrike(cyc, kBlowDownEnds);
+    pose::Step(kWeaponBlowDown, cyc);
+    StandFreeFrom(cyc, kBlowDownEnds);
 }

@@ -4,8 +4,8 @@
 #include "combat/harm.h"
 #include "platform/random.h"
 #include "state/frame_numbers.h"
-#include "state/frame_stages.h"
 #include "state/slots.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int kGetUpRising = 10;
 
 bool directionHeld(int cyc) { return cLeft[cyc] == 1 || cRight[cyc] == 1 || cUp[cyc] == 1 || cDown[cyc] == 1; }
 
-void pose(int cyc) {
+void lyingPose(int cyc) {
     const int base = pDeadFrame[cyc];
     if (pDT[cyc] < kTooHurtToCrawl && directionHeld(cyc)) {
         if (pLoopTim[cyc] > kCrawlCycleLast) pLoopTim[cyc] = 0;
@@ -53,7 +53,7 @@ void Lying(int cyc) {
     pDown[cyc] = 1;
     pLoopTim[cyc] += 1;
     pFrame[cyc] = pDeadFrame[cyc];
-    pose(cyc);
+    lyingPose(cyc);
     crawl(cyc);
     pDT[cyc] -= pSpecial[cyc] == 1 ? kSpecialDownTimeStep : 1;
     if (OneIn(600 - 3 * RollAttribute(attEnd[cyc]))) pDT[cyc] -= kEarlyRiseGain;
@@ -65,9 +65,9 @@ void Lying(int cyc) {
 }
 
 void GetUp(int cyc) {
-    static constexpr FrameStage kGetUp[] = {{0, kLyingFaceUpFrame}, {11, kOwnCrouchFrame}, {41, kGetUpRising}};
+    static constexpr pose::Row kGetUp[] = {{0, kLyingFaceUpFrame}, {11, kOwnCrouchFrame}, {41, kGetUpRising}};
     const int t = pAnimTim[cyc];
-    StageFrame(kGetUp, t, cyc);
+    pose::Step(kGetUp, cyc);
     if (t < kGetUpEnds) return;
     standUp(cyc);
     if (TruncRnd(0.0f, 5.0f) == 0) {
@@ -77,7 +77,7 @@ void GetUp(int cyc) {
 }
 
 void RiseAfterHold(int cyc) {
-    static constexpr FrameStage kRise[] = {{0, kOwnCrouchFrame}, {26, kOwnStandFrame}};
-    StageFrame(kRise, pAnimTim[cyc], cyc);
+    static constexpr pose::Row kRise[] = {{0, kOwnCrouchFrame}, {26, kOwnStandFrame}};
+    pose::Step(kRise, cyc);
     if (pAnimTim[cyc] >= kRiseAfterHoldEnds) standUp(cyc);
 }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "anim/held_weapon.h"
 #include "anim/turnbuckles.h"
 #include "combat/crowd_reactions.h"
 #include "combat/harm.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/arena_geometry.h"
+#include "state/held_weapon.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

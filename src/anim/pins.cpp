@@ -7,13 +7,13 @@
 #include "combat/referee_calls.h"
 #include "platform/random.h"
 #include "state/frame_numbers.h"
-#include "state/frame_stages.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
 #include "state/teams.h"
 #include "state/weapons.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
@@ -131,8 +131,8 @@ void PinRise(int cyc) {
         const int p = pPinner[cyc];
         if (p > 0 && pPinning[p] != cyc) pPinner[cyc] = 0;
     }
-    static constexpr FrameStage kRise[] = {{0, kOwnCrouchFrame}, {kRiseShowsStand, kOwnStandFrame}};
-    StageFrame(kRise, pAnimTim[cyc], cyc);
+    static constexpr pose::Row kRise[] = {{0, kOwnCrouchFrame}, {kRiseShowsStand, kOwnStandFrame}};
+    pose::Step(kRise, cyc);
     if (pAnimTim[cyc] == kRiseEnds) {
         pAnim[cyc] = kAnimStanding;
         pReady[cyc] = 1;

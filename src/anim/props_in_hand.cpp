@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "anim/held_weapon.h"
-#include "anim/strike_kit.h"
 #include "combat/blow.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
@@ -13,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "state/frame_numbers.h"
+#include "state/held_weapon.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/slot_control.h"
@@ -21,6 +20,7 @@
 #include "state/sound_catalogue.h"
 #include "state/styles.h"
 #include "state/weapons.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
@@ -44,13 +44,6 @@ bool handsEmpty(int cyc) { return pCarrying[cyc] == 0 && pHolding[cyc] == 0; }
 int holdingPose(int cyc, int kind) {
     if (kind >= kFirstBelt && kind <= kLastBelt) return Lookup(BeltStance, pBeltStyle[cyc]) + Lookup(BeltOff, kind);
     return Lookup(weapFrame, kind);
-}
-
-void endAction(int cyc, int endTick) {
-    if (pAnimTim[cyc] >= endTick) {
-        pAnim[cyc] = kAnimStanding;
-        pReady[cyc] = 1;
-    }
 }
 
 bool takeWeapon(int cyc) {
@@ -109,8 +102,8 @@ void setItemAlight(int cyc, int k) {
 
 void PickUp(int cyc) {
     const int t = pAnimTim[cyc];
-    const StrikeStage stages[] = {{0, kBendFrame}, {16, kCrouchFrame}, {41, pStandFrame[cyc]}};
-    ShowStage(cyc, stages);
+    static constexpr pose::Row kBend[] = {{0, {kBendFrame}}, {16, {kCrouchFrame}}, {41, {kOwnStandFrame}}};
+    pose::Step(kBend, cyc);
     // A weapon ends the bend at once, and the weapon's own block shows it off.
     if (t >= kPickWeaponFrom && t <= kPickWeaponTo && takeWeapon(cyc)) return;
     if (t >= kPickItemFrom && t <= kPickItemTo) liftItem(cyc);
@@ -119,45 +112,46 @@ void PickUp(int cyc) {
         burnedByTheItem(cyc);
         return;
     }
-    endAction(cyc, kPickEnds);
+    StandFreeFrom(cyc, kPickEnds);
 }
 
 void PutItemDown(int cyc) {
-    const StrikeStage stages[] = {{0, kBendFrame}, {11, kLowFrame}, {31, kBendFrame}};
-    ShowStage(cyc, stages);
+    static constexpr pose::Row kPutDown[] = {{0, {kBendFrame}}, {11, {kLowFrame}}, {31, {kBendFrame}}};
+    pose::Step(kPutDown, cyc);
     if (pAnimTim[cyc] == kItemDownAt) Drop(cyc);
-    endAction(cyc, kItemDownEnds);
+    StandFreeFrom(cyc, kItemDownEnds);
 }
 
 void SetAlight(int cyc) {
-    const StrikeStage stages[] = {{0, kBendFrame}, {11, kCrouchFrame}, {31, kHandsUpFrame}, {46, kBackUpFrame}};
-    ShowStage(cyc, stages);
+    static constexpr pose::Row kLight[] = {
+        {0, {kBendFrame}}, {11, {kCrouchFrame}}, {31, {kHandsUpFrame}}, {46, {kBackUpFrame}}};
+    pose::Step(kLight, cyc);
     // Every broken item in reach catches, not only the first.
     if (pAnimTim[cyc] == kSetAlightAt && pCarrying[cyc] == 0) {
         const int count = std::min(no_items, kMaxItems);
         for (int k = 1; k <= count; ++k)
             if (iCarrier[k] == 0 && iState[k] == kBroken && ReachesItem(cyc, k)) setItemAlight(cyc, k);
     }
-    endAction(cyc, kSetAlightEnds);
+    StandFreeFrom(cyc, kSetAlightEnds);
 }
 
 void WeaponReady(int cyc) {
-    const int w = Lookup(weapFrame, HeldKind(cyc));
-    const StrikeStage stages[] = {{0, w + kShowOffPose}, {21, w + kLoweredPose}, {36, w}};
-    ShowStage(cyc, stages);
-    endAction(cyc, kWeaponReadyEnds);
+    static constexpr pose::Row kShowOff[] = {
+        {0, {OwnWeaponPose(kShowOffPose)}}, {21, {OwnWeaponPose(kLoweredPose)}}, {36, {OwnWeaponPose(0)}}};
+    pose::Step(kShowOff, cyc);
+    StandFreeFrom(cyc, kWeaponReadyEnds);
 }
 
 void PutWeaponDown(int cyc) {
-    if (pAnimTim[cyc] < kWeaponDownAt) pFrame[cyc] = Lookup(weapFrame, HeldKind(cyc)) + kLoweredPose;
+    if (pAnimTim[cyc] < kWeaponDownAt) pFrame[cyc] = HeldPose(cyc, kLoweredPose);
     if (pAnimTim[cyc] == kWeaponDownAt) Drop(cyc);
     if (pAnimTim[cyc] >= kWeaponDownAt) pFrame[cyc] = kWeaponDownFrame;
-    endAction(cyc, kWeaponDownEnds);
+    StandFreeFrom(cyc, kWeaponDownEnds);
 }
 
 void SetItemUp(int cyc) {
-    const StrikeStage stages[] = {{0, kLiftFrame}, {16, kBendFrame}, {31, kCrouchFrame}};
-    ShowStage(cyc, stages);
+    static constexpr pose::Row kSetUp[] = {{0, {kLiftFrame}}, {16, {kBendFrame}}, {31, {kCrouchFrame}}};
+    pose::Step(kSetUp, cyc);
     const int k = pCarrying[cyc];
     if (pAnimTim[cyc] == kItemMendAt && k > 0 && k <= kMaxItems) {
         // A mended item no longer burns: its fire must not crackle on for the rest of the
@@ -172,5 +166,5 @@ void SetItemUp(int cyc) {
     }
     // Down on the floor again, whole and in the way.
     if (pAnimTim[cyc] == kItemSetDownAt) Drop(cyc);
-    endAction(cyc, kItemSetUpEnds);
+    StandFreeFrom(cyc, kItemSetUpEnds);
 }

@@ -5,7 +5,6 @@
 #include "combat/drop.h"
 #include "platform/audio.h"
 #include "state/frame_numbers.h"
-#include "state/frame_stages.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -13,6 +12,7 @@
 #include "state/sound_catalogue.h"
 #include "state/teams.h"
 #include "state/weapons.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
@@ -22,11 +22,11 @@ constexpr int kFrameKneel = 491, kFrameCountSlap = 492;
 constexpr int kFrameCheckA = 493, kFrameCheckB = 498;
 constexpr int kFrameCallA = 495, kFrameCallB = 496;
 
-constexpr FrameStage kKneel[] = {{0, kOwnStandFrame}, {7, kFrameGoingDown}, {26, kFrameKneel}};
-constexpr FrameStage kCount[] = {{0, kFrameKneel}, {7, kFrameCountSlap}};
-constexpr FrameStage kStop[] = {{0, kFrameGoingDown}, {16, kOwnCrouchFrame}, {36, kOwnStandFrame}};
-constexpr FrameStage kDecide[] = {{0, kFrameGoingDown}, {11, kFrameCallA}, {26, kFrameCallB}, {61, kOwnStandFrame}};
-constexpr FrameStage kCheck[] = {{0, kOwnStandFrame}, {7, kFrameGoingDown}, {26, kFrameCheckA}, {61, kFrameCheckB}};
+constexpr pose::Row kKneel[] = {{0, kOwnStandFrame}, {7, kFrameGoingDown}, {26, kFrameKneel}};
+constexpr pose::Row kCount[] = {{0, kFrameKneel}, {7, kFrameCountSlap}};
+constexpr pose::Row kStop[] = {{0, kFrameGoingDown}, {16, kOwnCrouchFrame}, {36, kOwnStandFrame}};
+constexpr pose::Row kDecide[] = {{0, kFrameGoingDown}, {11, kFrameCallA}, {26, kFrameCallB}, {61, kOwnStandFrame}};
+constexpr pose::Row kCheck[] = {{0, kOwnStandFrame}, {7, kFrameGoingDown}, {26, kFrameCheckA}, {61, kFrameCheckB}};
 
 constexpr int kDown = 26;              // kneeling from this tick on: counts and stops may come
 constexpr int kCountSlapTick = 7;      // the hand hits the mat
@@ -59,7 +59,7 @@ void decide(int r, int credited, int charged) {
 // The check's two poses alternate for as long as it lasts.
 void checkPose(int r) {
     if (pAnimTim[r] > kCheckLoopEnd) pAnimTim[r] = kDown;
-    StageFrame(kCheck, pAnimTim[r], r);
+    pose::Step(kCheck, r);
 }
 
 bool humanCallsItOff(int r) { return pControl[r] > 0 && cGrab[r] == 1; }
@@ -85,7 +85,7 @@ void UpdateCountSpeed(int r, int p, int v) {
 void RefereeKneels(int r) {
     const int p = pCounting[r];
     Drop(r);
-    StageFrame(kKneel, pAnimTim[r], r);
+    pose::Step(kKneel, r);
     if (pAnimTim[r] >= kDown) {
         if (pControl[r] == 0 && pAnimTim[r] == pCountSpeed[r]) cPin[r] = 1;
         if (cPin[r] == 1) startAnim(r, kAnimRefCount);
@@ -97,7 +97,7 @@ void RefereeKneels(int r) {
 void RefereeCounts(int r) {
     const int p = pCounting[r];
     const int v = pPinning[p];
-    StageFrame(kCount, pAnimTim[r], r);
+    pose::Step(kCount, r);
     if (pAnimTim[r] == kCountSlapTick) {
         pCount[r] += 1;
         if (pCount[r] >= 1 && pCount[r] <= kCountsForFall) plat::playSound(sCount[pCount[r]]);
@@ -115,7 +115,7 @@ void RefereeCounts(int r) {
 }
 
 void RefereeStops(int r) {
-    StageFrame(kStop, pAnimTim[r], r);
+    pose::Step(kStop, r);
     if (pAnimTim[r] != kStopEnds) return;
     pAnim[r] = kAnimStanding;
     pReady[r] = 1;
@@ -123,7 +123,7 @@ void RefereeStops(int r) {
 }
 
 void RefereeDecides(int r) {
-    StageFrame(kDecide, pAnimTim[r], r);
+    pose::Step(kDecide, r);
     if (pAnimTim[r] == kDecisionScores) {
         const int credited = pRefsMan[r], charged = pRefsV[r];
         plat::playSound(sBell);

@@ -5,66 +5,54 @@
 
 #include "state/arena_geometry.h"
 #include "state/frame_numbers.h"
-#include "state/frame_stages.h"
 #include "state/slots.h"
-#include "state/stage_rows.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
-constexpr int kLayerFromDepth = -2;   // the whole part of the depth
+using pose::kLayerFromDepth;
+using pose::Row;
 
-// A row of a crossing's path, applying from its first tick on and replacing the one
-// before. Front crossings move in depth, side crossings in x with one step in depth.
-struct PathRow {
-    int from;
-    int frame;        // or kOwnStandFrame, kOwnCrouchFrame
-    float place;      // depth (front) or x for facing the right side (sides)
-    int layer = kLayerFromDepth;   // front crossings only; sides always follow the depth
-    float depthStep = 0;           // sides: added to the depth on the row's first tick
-};
+// The side step in depth, on the tick he ducks through: back when coming in, forward
+// when going out.
+constexpr float kSideStep = 45;
+void stepBack(int cyc) { pY[cyc] -= kSideStep; }
+void stepForward(int cyc) { pY[cyc] += kSideStep; }
 
-constexpr PathRow kFrontIn[] = {
-    {1, 40, 415, 403}, {11, 41, 395, 403}, {21, 370, 325, 403}, {31, 372, 315, 403},
-    {41, kOwnCrouchFrame, 310}, {56, kOwnStandFrame, 310},
+// A crossing's path. Front crossings move in depth (the layer follows it unless the row
+// names one); side crossings move in x, given for the right side and mirrored on the
+// left, with one step in depth.
+constexpr Row kFrontIn[] = {
+    {1, {40, {}, 415, 403}}, {11, {41, {}, 395, 403}}, {21, {370, {}, 325, 403}}, {31, {372, {}, 315, 403}},
+    {41, {kOwnCrouchFrame, {}, 310, kLayerFromDepth}}, {56, {kOwnStandFrame, {}, 310, kLayerFromDepth}},
 };
 // Drawn behind the front ropes until he drops to the floor.
-constexpr PathRow kFrontOut[] = {
-    {1, kOwnCrouchFrame, 310, kKeep}, {16, 372, 315, kKeep}, {26, 371, 325, kKeep},
-    {36, 41, 395, 410}, {46, 40, 415, 410},
+constexpr Row kFrontOut[] = {
+    {1, {kOwnCrouchFrame, {}, 310}}, {16, {372, {}, 315}}, {26, {371, {}, 325}},
+    {36, {41, {}, 395, 410}}, {46, {40, {}, 415, 410}},
 };
-constexpr PathRow kSideIn[] = {
-    {1, 20, 305}, {16, 411, 270, kLayerFromDepth, -45}, {31, 412, 245}, {46, 413, 210}, {61, kOwnStandFrame, 200},
+constexpr Row kSideIn[] = {
+    {1, {20, 305}}, {16, {411, 270}, stepBack}, {31, {412, 245}}, {46, {413, 210}}, {61, {kOwnStandFrame, 200}},
 };
-constexpr PathRow kSideOut[] = {
-    {1, 413, 210}, {16, 412, 245}, {31, 411, 270}, {46, 20, 305, kLayerFromDepth, 45}, {61, kOwnStandFrame, 316},
+constexpr Row kSideOut[] = {
+    {1, {413, 210}}, {16, {412, 245}}, {31, {411, 270}}, {46, {20, 305}, stepForward}, {61, {kOwnStandFrame, 316}},
 };
 
 struct Crossing {
     int anim;
-    std::span<const PathRow> path;
+    std::span<const Row> path;
     bool front;
     int inside;       // pInside from the first tick
-    float side;       // 1 right, -1 left: mirrors the x of a side path
+    int side;         // the ring's side: 0 right, 1 left (the side path's mirror)
     int facing;       // pDir while backing out of a side, or kKeep
     int end;          // the tick on which he stands free
 };
 
 const Crossing kCrossings[] = {
-    {kAnimFrontIn, kFrontIn, true, 1, 1, kKeep, 60},  {kAnimFrontOut, kFrontOut, true, 0, 1, kKeep, 55},
-    {kAnimRightIn, kSideIn, false, 1, 1, kKeep, 70},  {kAnimRightOut, kSideOut, false, 0, 1, 1, 70},
-    {kAnimLeftIn, kSideIn, false, 1, -1, kKeep, 70},  {kAnimLeftOut, kSideOut, false, 0, -1, 0, 70},
+    {kAnimFrontIn, kFrontIn, true, 1, 0, kKeep, 60},  {kAnimFrontOut, kFrontOut, true, 0, 0, kKeep, 55},
+    {kAnimRightIn, kSideIn, false, 1, 0, kKeep, 70},  {kAnimRightOut, kSideOut, false, 0, 0, 1, 70},
+    {kAnimLeftIn, kSideIn, false, 1, 1, kKeep, 70},   {kAnimLeftOut, kSideOut, false, 0, 1, 0, 70},
 };
-
-void front(int cyc, const PathRow& row) {
-    pY[cyc] = row.place;
-    if (row.layer == kLayerFromDepth) pZ[cyc] = int(std::trunc(pY[cyc]));
-    else if (row.layer != kKeep) pZ[cyc] = row.layer;
-}
-
-void side(int cyc, const Crossing& c, const PathRow& row) {
-    wX[cyc] = c.side * row.place;
-    if (row.depthStep != 0 && pAnimTim[cyc] == row.from) pY[cyc] += row.depthStep;
-}
 
 void cross(int cyc, const Crossing& c) {
     if (!c.front) {
@@ -75,16 +63,8 @@ void cross(int cyc, const Crossing& c) {
         pZ[cyc] = int(std::trunc(pY[cyc]));
     }
     pInside[cyc] = c.inside;
-
-    if (const PathRow* current = RowAt(c.path, pAnimTim[cyc])) {
-        pFrame[cyc] = OwnFrame(cyc, current->frame);
-        if (c.front) front(cyc, *current);
-        else side(cyc, c, *current);
-    }
-    if (pAnimTim[cyc] >= c.end) {
-        pAnim[cyc] = kAnimStanding;
-        pReady[cyc] = 1;
-    }
+    pose::Step(c.path, cyc, {.dir = c.side});
+    StandFreeFrom(cyc, c.end);
 }
 
 }  // namespace

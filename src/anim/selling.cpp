@@ -5,21 +5,21 @@
 #include "combat/landing_impacts.h"
 #include "platform/random.h"
 #include "state/frame_numbers.h"
-#include "state/frame_stages.h"
 #include "state/slots.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
 constexpr int kSellFlinch = 349;
-constexpr FrameStage kFall[] = {{0, 350}, {11, 360}, {21, kLyingFaceUpFrame}};
+constexpr pose::Row kFall[] = {{0, 350}, {11, 360}, {21, kLyingFaceUpFrame}};
 constexpr int kHurtDownFlinch = 463;
 constexpr int kRoamAnywhere = 1;
 
 void sell(int cyc, int sellFrame) {
     Drop(cyc);
     const int t = pAnimTim[cyc];
-    const FrameStage stages[] = {{0, kSellFlinch}, {7, sellFrame}, {26, kOwnStandFrame}};
-    StageFrame(stages, t, cyc);
+    const pose::Row stages[] = {{0, kSellFlinch}, {7, sellFrame}, {26, kOwnStandFrame}};
+    pose::Step(stages, cyc);
     // Each tick from 10 on may be the one he shakes it off; the special state always is.
     const bool recovers = t >= kSellRecoversFrom && (TruncRnd(0.0f, 50.0f) == 0 || pSpecial[cyc] == 1);
     if (recovers || t >= kSellEnds) {
@@ -63,8 +63,8 @@ void SellB(int cyc) { sell(cyc, pSellFrameB[cyc]); }
 
 void HurtOnGround(int cyc) {
     const int t = pAnimTim[cyc];
-    static constexpr FrameStage kHurt[] = {{0, kLyingFaceUpFrame}, {7, kHurtDownFlinch}, {26, kLyingFaceUpFrame}};
-    StageFrame(kHurt, t, cyc);
+    static constexpr pose::Row kHurt[] = {{0, kLyingFaceUpFrame}, {7, kHurtDownFlinch}, {26, kLyingFaceUpFrame}};
+    pose::Step(kHurt, cyc);
     if (t >= kHurtOnGroundEnds) pAnim[cyc] = kAnimLying;
 }
 
@@ -72,7 +72,7 @@ void Fall(int cyc) {
     Drop(cyc);
     wX[cyc] += pFallDir[cyc] == 0 ? 1.0f : -1.0f;
     const int t = pAnimTim[cyc];
-    StageFrame(kFall, t, cyc);
+    pose::Step(kFall, cyc);
     if (t == kFallLands) Smash(cyc);
     if (t >= kFallEnds) {
         pAnim[cyc] = kAnimLying;

@@ -11,6 +11,7 @@
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
 #include "state/styles.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
@@ -99,62 +100,89 @@ void bigHit(int cyc, int v) {
 
 void chairHit(int cyc, int v) { DealBlow(kChairBlow, {.attacker = cyc, .victim = v, .cause = pAnim[cyc]}); }
 
-// The punch and the kick: wind up, strike, back to the stance; one victim at most.
+// The punch and the kick: wind up, strike (the blow lands as its frame shows), back to
+// the stance; one victim at most.
+void punchLands(int cyc);
+void kickLands(int cyc);
 struct QuickStrike {
-    const int* windUp;   // frames and reach by style, one past the last style
+    const int* styleOf;   // the slot's style of it
+    const int* windUp;    // frames and reach by style, one past the last style
     const int* blow;
     const int* reach;
     int styles;
-    int blowFrom, spentFrom, lands, ends;
+    int lands, spentFrom, ends;
     void (*hit)(int cyc, int v);
+    void (*landing)(int cyc);   // the action of the row the blow lands on
 };
-const QuickStrike kPunch{PunchFrameA, PunchFrameB, PunchRange, no_punches, 16, 31, kPunchLands, kPunchEnds, punchHit};
-const QuickStrike kKick{KickFrameA, KickFrameB, KickRange, no_kicks, 21, 36, kKickLands, kKickEnds, kickHit};
+const QuickStrike kPunch{pPunchStyle, PunchFrameA, PunchFrameB, PunchRange, no_punches,
+                         kPunchLands, 31, kPunchEnds, punchHit, punchLands};
+const QuickStrike kKick{pKickStyle, KickFrameA, KickFrameB, KickRange, no_kicks,
+                        kKickLands, 36, kKickEnds, kickHit, kickLands};
 
-void quickStrike(int cyc, const QuickStrike& strike, int style) {
+// Styles are held to their tables at set-up; this guards a slot set up some other way.
+int styleOf(int cyc, const QuickStrike& strike) {
+    const int style = strike.styleOf[cyc];
+    return style < 0 || style > strike.styles ? 0 : style;
+}
+
+void quickStrikeLands(int cyc, const QuickStrike& strike) {
+    StrikeHitTest(cyc, {static_cast<float>(strike.reach[styleOf(cyc, strike)]), StrikeForm::Standing, true}, strike.hit);
+}
+void punchLands(int cyc) { quickStrikeLands(cyc, kPunch); }
+void kickLands(int cyc) { quickStrikeLands(cyc, kKick); }
+
+void quickStrike(int cyc, const QuickStrike& strike) {
     Drop(cyc);
-    // Styles are held to their tables at set-up; this guards a slot set up some other way.
-    if (style < 0 || style > strike.styles) style = 0;
-    const StrikeStage stages[] = {
-        {1, strike.windUp[style]}, {strike.blowFrom, strike.blow[style]}, {strike.spentFrom, pStandFrame[cyc], true}};
-    ShowStage(cyc, stages);
-    if (pAnimTim[cyc] == strike.lands)
-        StrikeHitTest(cyc, {static_cast<float>(strike.reach[style]), StrikeForm::Standing, true}, strike.hit);
-    EndStrike(cyc, strike.ends);
+    const int style = styleOf(cyc, strike);
+    const pose::Row rows[] = {{0, {strike.windUp[style]}},
+                              {strike.lands, {strike.blow[style]}, strike.landing},
+                              {strike.spentFrom, {kOwnStandFrame}, ForgetVictim}};
+    pose::Step(rows, cyc);
+    StandFreeFrom(cyc, strike.ends);
 }
 
 constexpr float kChairReach = 60.0f;
 constexpr float kChairTravel = 0.8f;
 constexpr int kTravelFrom = 11;
 
+void bigAttackLands(int cyc) {
+    StrikeHitTest(cyc, {static_cast<float>(Lookup(BigRange, pBigStyle[cyc])), StrikeForm::Standing, false}, bigHit);
+}
+
+void chairShotLands(int cyc) { StrikeHitTest(cyc, {kChairReach, StrikeForm::Standing, false}, chairHit); }
+void putChairDown(int cyc) {
+    Drop(cyc);
+    plat::playSound(sChair);
+}
+// The chair stays in hand until it comes down.
+constexpr pose::Row kChairShot[] = {
+    {0, {500}}, {11, {161}}, {kChairLands, {283}, chairShotLands}, {41, {161}}, {kChairPutDown, {}, putChairDown},
+    {51, {402}, ForgetVictim},
+};
+
 }  // namespace
 
-void Punch(int cyc) { quickStrike(cyc, kPunch, pPunchStyle[cyc]); }
+void Punch(int cyc) { quickStrike(cyc, kPunch); }
 
-void Kick(int cyc) { quickStrike(cyc, kKick, pKickStyle[cyc]); }
+void Kick(int cyc) { quickStrike(cyc, kKick); }
 
 void BigAttack(int cyc) {
     Drop(cyc);
     const int style = pBigStyle[cyc];
     const int charge = Lookup(BigFrameA, style);
-    const StrikeStage stages[] = {
-        {1, pStandFrame[cyc]}, {11, charge}, {26, Lookup(BigFrameB, style)}, {41, charge}, {51, pStandFrame[cyc], true}};
-    ShowStage(cyc, stages);
+    const pose::Row rows[] = {{0, {kOwnStandFrame}},
+                              {11, {charge}},
+                              {kBigLands, {Lookup(BigFrameB, style)}, bigAttackLands},
+                              {41, {charge}},
+                              {51, {kOwnStandFrame}, ForgetVictim}};
+    // He travels before the blow lands, so it lands where he has come to.
     if (pAnimTim[cyc] >= kTravelFrom) TravelForward(cyc, Lookup(BigTravel, style));
-    if (pAnimTim[cyc] == kBigLands)
-        StrikeHitTest(cyc, {static_cast<float>(Lookup(BigRange, style)), StrikeForm::Standing, false}, bigHit);
-    EndStrike(cyc, kBigEnds);
+    pose::Step(rows, cyc);
+    StandFreeFrom(cyc, kBigEnds);
 }
 
 void ChairShot(int cyc) {
-    // The chair stays in hand until it comes down.
-    const StrikeStage stages[] = {{1, 500}, {11, 161}, {26, 283}, {41, 161}, {51, 402, true}};
-    ShowStage(cyc, stages);
     if (pAnimTim[cyc] >= kTravelFrom) TravelForward(cyc, kChairTravel);
-    if (pAnimTim[cyc] == kChairLands) StrikeHitTest(cyc, {kChairReach, StrikeForm::Standing, false}, chairHit);
-    if (pAnimTim[cyc] == kChairPutDown) {
-        Drop(cyc);
-        plat::playSound(sChair);
-    }
-    EndStrike(cyc, kChairEnds);
+    pose::Step(kChairShot, cyc);
+    StandFreeFrom(cyc, kChairEnds);
 }

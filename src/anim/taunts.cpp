@@ -1,9 +1,9 @@
 #include "anim/taunts.h"
 
-#include "anim/held_weapon.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
 #include "platform/random.h"
+#include "state/held_weapon.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_state.h"

@@ -3,49 +3,26 @@
 #include <cmath>
 #include <span>
 
-#include "anim/held_weapon.h"
 #include "combat/blow.h"
 #include "combat/drop.h"
 #include "combat/harm.h"
 #include "platform/audio.h"
+#include "state/held_weapon.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
-#include "state/stage_rows.h"
 #include "state/weapons.h"
+#include "stepping/pose_rows.h"
 
 namespace {
+
+using pose::Row;
 
 // Back posts are climbed just in front of the ring picture; front posts behind the front
 // ropes, and the top of a front post stands in front of them (but behind the cage).
 constexpr int kBackLayer = 170, kFrontLayer = 310, kFrontTopLayer = 403;
-
-// A row of a climb's path, applying from its first tick on; x is for a right post.
-struct ClimbRow {
-    int from;
-    int frame;
-    float x, y;
-    int layer;
-};
-
-constexpr ClimbRow kBackUp[] = {
-    {1, 21, 195, 165, kBackLayer}, {16, 23, 199, 150, kBackLayer},
-    {31, 22, 206, 133, kBackLayer}, {46, 402, kBackPerchX, kBackPerchDepth, kBackLayer},
-};
-constexpr ClimbRow kFrontUp[] = {
-    {1, 21, 229, 309, kFrontLayer}, {16, 23, 235, 293, kFrontLayer},
-    {31, 22, 240, 269, kFrontLayer}, {46, 402, kFrontPerchX, kFrontPerchDepth, kFrontTopLayer},
-};
-constexpr ClimbRow kBackDown[] = {
-    {1, 402, kBackPerchX, kBackPerchDepth, kBackLayer}, {16, 22, 206, 133, kBackLayer},
-    {31, 23, 199, 150, kBackLayer}, {46, 21, 195, 170, kBackLayer},
-};
-constexpr ClimbRow kFrontDown[] = {
-    {1, 402, kFrontPerchX, kFrontPerchDepth, kFrontTopLayer}, {16, 22, 240, 269, kFrontLayer},
-    {31, 23, 230, 293, kFrontLayer}, {46, 21, 210, 309, kFrontLayer},
-};
 
 constexpr int kKnockOffTick = 30;
 constexpr int kPerchedTick = 55, kDownTick = 65;
@@ -63,9 +40,30 @@ constexpr blow::Effect kKnockedOff[] = {
 constexpr int kBackFallOutside = 150, kFrontFallOutside = 200, kBackFallInCage = 100;
 constexpr int kFrontLineInCage = 300;
 
+void knockOffTest(int cyc);
+
+// A climb's path, from the foot of the post up (or from the top down): x is for a right
+// post and mirrored for a left one. On the way up he knocks off whoever is perched on top.
+constexpr Row kBackUp[] = {
+    {0, {21, 195, 165, kBackLayer}}, {16, {23, 199, 150, kBackLayer}}, {kKnockOffTick, {}, knockOffTest},
+    {31, {22, 206, 133, kBackLayer}}, {46, {402, kBackPerchX, kBackPerchDepth, kBackLayer}},
+};
+constexpr Row kFrontUp[] = {
+    {0, {21, 229, 309, kFrontLayer}}, {16, {23, 235, 293, kFrontLayer}}, {kKnockOffTick, {}, knockOffTest},
+    {31, {22, 240, 269, kFrontLayer}}, {46, {402, kFrontPerchX, kFrontPerchDepth, kFrontTopLayer}},
+};
+constexpr Row kBackDown[] = {
+    {0, {402, kBackPerchX, kBackPerchDepth, kBackLayer}}, {16, {22, 206, 133, kBackLayer}},
+    {31, {23, 199, 150, kBackLayer}}, {46, {21, 195, 170, kBackLayer}},
+};
+constexpr Row kFrontDown[] = {
+    {0, {402, kFrontPerchX, kFrontPerchDepth, kFrontTopLayer}}, {16, {22, 240, 269, kFrontLayer}},
+    {31, {23, 230, 293, kFrontLayer}}, {46, {21, 210, 309, kFrontLayer}},
+};
+
 struct Climb {
     int anim;
-    std::span<const ClimbRow> path;
+    std::span<const Row> path;
     bool up;
     bool back;
     int side;   // 1 right post, -1 left post
@@ -77,6 +75,12 @@ const Climb kClimbs[] = {
     {kAnimUpFrontRight, kFrontUp, true, false, 1},    {kAnimDownFrontRight, kFrontDown, false, false, 1},
     {kAnimUpFrontLeft, kFrontUp, true, false, -1},   {kAnimDownFrontLeft, kFrontDown, false, false, -1},
 };
+
+const Climb* climbOf(int anim) {
+    for (const Climb& c : kClimbs)
+        if (c.anim == anim) return &c;
+    return nullptr;
+}
 
 // Facing the post while climbing is facing out of the ring.
 int outward(int side) { return side > 0 ? 0 : 1; }
@@ -100,7 +104,8 @@ void knockOff(int cyc, const Climb& c, int v) {
 
 // Everyone perched on this post is knocked off, whoever he is; only the test's tick is
 // checked, so a wrestler who perches after it stays up beside the climber.
-void knockOffTest(int cyc, const Climb& c) {
+void knockOffTest(int cyc) {
+    const Climb& c = *climbOf(pAnim[cyc]);
     const float perchDepth = c.back ? kBackPerchDepth : kFrontPerchDepth;
     for (int v = 1; v <= no_plays; ++v) {
         if (v == cyc || pAnim[v] != kAnimPerch || pY[v] != perchDepth) continue;
@@ -112,27 +117,16 @@ void climb(int cyc, const Climb& c) {
     // Only the kinds a wrestler can climb with stay in hand.
     if (c.up && pHolding[cyc] > 0 && Lookup(weapClimbable, HeldKind(cyc)) == 0) Drop(cyc);
     pDir[cyc] = outward(c.side);
-    const ClimbRow* row = RowAt(c.path, pAnimTim[cyc]);
-    if (row == nullptr) row = &c.path.front();
-    pFrame[cyc] = row->frame;
-    wX[cyc] = static_cast<float>(c.side) * row->x;
-    pY[cyc] = row->y;
-    pZ[cyc] = row->layer;
-
-    if (c.up && pAnimTim[cyc] == kKnockOffTick) knockOffTest(cyc, c);
+    pose::Step(c.path, cyc, {.dir = pDir[cyc]});
     if (c.up && pAnimTim[cyc] >= kPerchedTick) {
         pAnim[cyc] = kAnimPerch;
         pReady[cyc] = 0;
     }
-    if (!c.up && pAnimTim[cyc] >= kDownTick) {
-        pAnim[cyc] = kAnimStanding;
-        pReady[cyc] = 1;
-    }
+    if (!c.up) StandFreeFrom(cyc, kDownTick);
 }
 
 }  // namespace
 
 void TurnbuckleClimb(int cyc) {
-    for (const Climb& c : kClimbs)
-        if (c.anim == pAnim[cyc]) return climb(cyc, c);
+    if (const Climb* c = climbOf(pAnim[cyc])) climb(cyc, *c);
 }

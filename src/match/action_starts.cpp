@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "anim/held_weapon.h"
 #include "combat/drop.h"
 #include "match/climbing.h"
 #include "match/referee_counts.h"
@@ -10,6 +9,7 @@
 #include "state/anim_numbers.h"
 #include "state/attack_viability.h"
 #include "state/frame_numbers.h"
+#include "state/held_weapon.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"

@@ -11,6 +11,7 @@
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
+#include "stepping/pose_rows.h"
 
 using namespace card;
 
@@ -19,19 +20,6 @@ namespace {
 // The botch's shake: the attacker a little nearer the viewer, the victim a little
 // further back, so the two do not fall onto one line.
 constexpr float kBotchAttackerShake = 5, kBotchVictimShake = 10;
-
-void poseSide(const Pose& p, int slot, int a) {
-    if (p.frame != kDash) pFrame[slot] = p.frame;
-    if (p.dy != kDash) pY[slot] = pInitY[a] + p.dy;
-    if (p.layer != kDash) pZ[slot] = pInitZ[a] + p.layer;
-}
-
-// x from fromX, the card's anchor.
-void placeSide(const Pose& p, int slot, int a, float fromX) {
-    const int dir = pInitDir[a];
-    if (p.x.set()) wX[slot] = fromX + (dir == 0 ? p.x.a : p.x.b);
-    if (p.face != Face::Keep) pDir[slot] = Facing(p.face, dir);
-}
 
 // Anchored on a victim that is gone, the attacker has nothing to be placed against.
 bool framesOnly(const MoveCard& c, int v) { return c.anchor == Anchor::Victim && v <= 0; }
@@ -70,11 +58,10 @@ void row(const MoveCard& c, const Step& s, int a, int v) {
         if (s.a.frame != kDash) pFrame[a] = s.a.frame;
         return;
     }
-    const float fromX = c.anchor == Anchor::Victim ? pInitX[v] : pInitX[a];
-    poseSide(s.a, a, a);
-    if (v > 0) poseSide(s.v, v, a);
-    placeSide(s.a, a, a, fromX);
-    if (v > 0) placeSide(s.v, v, a, fromX);
+    // Both wrestlers' cells are measured from the attacker's start, x from the anchor's.
+    const pose::Origin start{c.anchor == Anchor::Victim ? pInitX[v] : pInitX[a], pInitY[a], pInitZ[a], pInitDir[a]};
+    pose::Place(a, s.a, start);
+    if (v > 0) pose::Place(v, s.v, start);
     if (s.atRest) markBlocking(a, v);
     if (s.victimAnim != kDash && v > 0) {
         pAnim[v] = s.victimAnim;

@@ -14,7 +14,6 @@
 #include "state/anim_numbers.h"
 #include "state/attack_viability.h"
 #include "state/frame_numbers.h"
-#include "state/frame_stages.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -25,6 +24,7 @@
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
 #include "state/stage_rows.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ namespace {
 // the wrestler is upright again at 56 and free at 65.
 constexpr int kReachFrame = 401, kMissFrame = 20;
 constexpr int kReachFrom = 11, kGrabTick = 26, kMissFrom = 41, kRecoverFrom = 56, kGiveUpAt = 65;
-constexpr FrameStage kReach[] = {
+constexpr pose::Row kReach[] = {
     {0, kOwnStandFrame}, {kReachFrom, kReachFrame}, {kMissFrom, kMissFrame}, {kRecoverFrom, kOwnStandFrame}};
 constexpr float kReachX = 50, kReachY = 10;
 constexpr int kHeadDeadFrame = kLyingFaceDownFrame, kLegsDeadFrame = kLyingFaceUpFrame;
@@ -207,7 +207,7 @@ void StartGroundMove(int a, int m) {
 void ReachDown(int cyc) {
     Drop(cyc);
     const int t = pAnimTim[cyc];
-    StageFrame(kReach, t, cyc);
+    pose::Step(kReach, cyc);
     if (t == kGrabTick)
         for (int v = 1; v <= no_plays; ++v)
             if (qualifies(cyc, v)) grabDowned(cyc, v);

@@ -7,13 +7,13 @@
 #include "combat/referee_calls.h"
 #include "platform/audio.h"
 #include "platform/random.h"
-#include "state/frame_stages.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
 #include "state/teams.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ constexpr blow::Effect kSqueeze[] = {
 
 int mirrored(int cyc, int dx) { return pInitDir[cyc] == 0 ? dx : -dx; }
 
-void pose(const HoldFamily& family, int cyc, int v, int slot, const HoldPose& p) {
+void placeInHold(const HoldFamily& family, int cyc, int v, int slot, const HoldPose& p) {
     const float anchor = family.anchorOnVictim ? pInitX[v] : pInitX[cyc];
     pFrame[slot] = p.frame;
     wX[slot] = anchor + static_cast<float>(mirrored(cyc, p.dx));
@@ -103,8 +103,8 @@ void HoldBasePose(const HoldFamily& family, int cyc, int v) {
 
 // Both wrestlers in a stage's cells, measured as the family measures them.
 void ShowHoldStage(const HoldFamily& family, int cyc, int v, const HoldStage& stage) {
-    pose(family, cyc, v, cyc, stage.holder);
-    pose(family, cyc, v, v, stage.victim);
+    placeInHold(family, cyc, v, cyc, stage.holder);
+    placeInHold(family, cyc, v, v, stage.victim);
 }
 
 bool legal(int slot) { return Lookup(tmLegal, Lookup(pTeam, slot)) == slot; }

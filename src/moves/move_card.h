@@ -73,6 +73,7 @@
 #include "state/anim_numbers.h"
 #include "state/frame_numbers.h"
 #include "state/slot_condition.h"
+#include "stepping/pose_rows.h"
 
 namespace card {
 
@@ -81,29 +82,15 @@ constexpr int kDash = kKeep;
 // The attacker's own standing frame (pStandFrame), as an end frame.
 constexpr int kStandFrame = kOwnStandFrame;
 
-// A facing measured from a start facing (0 +x, 1 -x): the same or the opposite one; Keep
-// is for a cell that leaves the facing as it was.
-enum class Face : std::uint8_t { Keep, Same, Opp };
-constexpr int Facing(Face f, int startDir) { return f == Face::Same ? startDir : 1 - startDir; }
+// A row's cells for one wrestler are the one pose of every row by tick (pose_rows.h):
+// on a card they are measured from the attacker's start (the re-pin's snapshot), his
+// start facing picks the x cell's side and is what Face::Same faces.
+using pose::AB;
+using pose::Face;
+using pose::Facing;
+using pose::Pose;
+using pose::XCell;
 
-// An x cell: offset for a move made facing +x and for one made facing -x.
-struct XCell {
-    float a = kDash, b = kDash;
-    constexpr XCell() = default;
-    constexpr XCell(float mirrored) : a(mirrored), b(mirrored == kDash ? kDash : -mirrored) {}
-    constexpr XCell(float plus, float minus, int) : a(plus), b(minus) {}
-    constexpr bool set() const { return a != kDash; }
-};
-constexpr XCell AB(float plus, float minus) { return XCell(plus, minus, 0); }
-
-// One wrestler's cells in a stage row.
-struct Pose {
-    int frame = kDash;
-    XCell x{};
-    float dy = kDash;
-    int layer = kDash;
-    Face face = Face::Keep;
-};
 constexpr Pose P(int frame, XCell dx, float dy, int layer, Face face) { return {frame, dx, dy, layer, face}; }
 
 enum class Op : std::uint8_t {

@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "moves/anim_chain.h"
 #include "moves/card_registry.h"
 #include "moves/hold_engine.h"
+#include "stepping/anim_chain.h"
 
 // The routine's hold rows and the block that plays them; none for a routine without holds.
 struct HoldRows {

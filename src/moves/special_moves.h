@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "moves/anim_chain.h"
+#include "stepping/anim_chain.h"
 
 void MovesSpec(int cyc);
 std::span<const AnimBlock> MovesSpecChain();

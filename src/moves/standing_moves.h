@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "moves/anim_chain.h"
+#include "stepping/anim_chain.h"
 
 void Moves(int cyc);
 std::span<const AnimBlock> MovesChain();

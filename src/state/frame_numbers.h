@@ -7,6 +7,17 @@
 // frame (pStandFrame, pCrouchFrame) instead of a fixed frame.
 constexpr int kOwnStandFrame = -30001;
 constexpr int kOwnCrouchFrame = -30002;
+// The same for the two frames of the slot's first taunt, and for the two frames of its
+// flying style (a dive's) and of its splash style.
+constexpr int kOwnTauntFrameA = -30003, kOwnTauntFrameB = -30004;
+constexpr int kOwnFlyFrameA = -30005, kOwnFlyFrameB = -30006;
+constexpr int kOwnSplashFrameA = -30007, kOwnSplashFrameB = -30008;
+// The same for a frame counted on from the slot's run frame, or for pose n of the group
+// of the weapon in its hand: each a run of kOwnRun cells.
+constexpr int kOwnRun = 100;
+constexpr int kOwnRunFrames = -30200, kOwnWeaponPoses = -30300;
+constexpr int OwnRunFrame(int n) { return kOwnRunFrames + n; }
+constexpr int OwnWeaponPose(int n) { return kOwnWeaponPoses + n; }
 
 // A cell of a table that the row leaves as it was (a frame, a place, a layer, a facing).
 constexpr int kKeep = -30000;

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "anim/anims.h"
-#include "moves/anim_chain.h"
 #include "moves/ground_moves.h"
 #include "moves/special_moves.h"
 #include "moves/standing_moves.h"
 #include "state/slots.h"
+#include "stepping/anim_chain.h"
 
 namespace {
 

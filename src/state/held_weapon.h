@@ -1,5 +1,6 @@
-// The weapon in a wrestler's hand as the animations read it: its kind and the poses of
-// its group (a wrestler holding a weapon is drawn from the group's frames).
+// The weapon in a wrestler's hand as the animations and the pose rows read it: its kind
+// and the poses of its group (a wrestler holding a weapon is drawn from the group's
+// frames).
 #pragma once
 
 #include "state/lookup.h"

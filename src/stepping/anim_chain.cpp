@@ -1,4 +1,4 @@
-#include "moves/anim_chain.h"
+#include "stepping/anim_chain.h"
 
 #include "state/slot_figure.h"
 

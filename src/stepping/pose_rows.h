@@ -1,0 +1,79 @@
+// A wrestler's pose as rows by tick. A pose is the cells a row sets on one wrestler: his
+// frame, his place across and in depth, his layer and his facing, each measured from an
+// origin; kKeep in a cell leaves that value as it was. A row applies from its first tick
+// on, and may name an action that runs once, on that tick. The animation states outside
+// the grapples (strikes, entrances, rope crossings, climbs, the apron) are tables of these
+// rows stepped by Step; the move cards write each wrestler's cells in the same Pose and
+// measure them from the attacker's start.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "state/frame_numbers.h"
+
+namespace pose {
+
+// A facing measured from the origin's (0 +x, 1 -x): the same or the opposite one; Keep
+// leaves the facing as it was.
+enum class Face : std::uint8_t { Keep, Same, Opp };
+constexpr int Facing(Face f, int originDir) { return f == Face::Same ? originDir : 1 - originDir; }
+
+// An x cell: the offset for an origin facing +x and for one facing -x.
+struct XCell {
+    float a = kKeep, b = kKeep;
+    constexpr XCell() = default;
+    constexpr XCell(float mirrored) : a(mirrored), b(mirrored == kKeep ? kKeep : -mirrored) {}
+    constexpr XCell(float plus, float minus, int) : a(plus), b(minus) {}
+    constexpr bool set() const { return a != kKeep; }
+};
+constexpr XCell AB(float plus, float minus) { return XCell(plus, minus, 0); }
+
+// A layer cell that takes the whole part of the depth the same pose has just set.
+constexpr int kLayerFromDepth = -30010;
+
+// One wrestler's cells in a row.
+struct Pose {
+    int frame = kKeep;   // a frame number, or the slot's own (kOwnStandFrame...)
+    XCell x{};
+    float dy = kKeep;    // depth
+    int layer = kKeep;   // or kLayerFromDepth
+    Face face = Face::Keep;
+};
+
+// What a pose's cells are measured from: x, depth and layer are added to its place and
+// layer, its facing picks the x cell's side and is what Face::Same faces. The default
+// origin is the ring's own, facing +x: the cells are places on the floor.
+struct Origin {
+    float x = 0, y = 0;
+    int layer = 0;
+    int dir = 0;
+};
+
+// Sets what pose p names on slot: the frame first, then the depth and the layer, then x
+// and the facing.
+void Place(int slot, const Pose& p, const Origin& o = {});
+
+// One row: from its first tick on it places its pose, and on that tick it also runs its
+// action (after the pose), if it has one. A row without cells is an action at a tick.
+struct Row {
+    int from = 0;
+    Pose pose{};
+    void (*action)(int cyc) = nullptr;
+};
+
+// Steps slot cyc through rows at its animation counter T (pAnimTim): every row whose first
+// tick has passed (from <= T) places its pose in turn, so a later row's cells replace an
+// earlier one's and its kKeep cells leave what the earlier rows set; each row's action
+// runs on T == from. The rows stand in rising order of their first ticks. Before the first
+// row nothing changes.
+void Step(std::span<const Row> rows, int cyc, const Origin& o = {});
+
+}  // namespace pose
+
+// The frame a table cell names for slot cyc: one of its own frames for the markers
+// (state/frame_numbers.h), else the cell's frame.
+int OwnFrame(int cyc, int frame);
+
+// Once the counter reaches endTick the slot stands, free to act.
+void StandFreeFrom(int cyc, int endTick);
