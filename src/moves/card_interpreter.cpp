@@ -103,29 +103,6 @@ void botch(const Step& s, int a, int v) {
     pAnimTim[a] = 0;
 }
 
-// The effects of an event group that fires this tick, gathered in the card's order and
-// dealt as one blow before anything else of the card runs: the next row, steer, botch or
-// event tick, a rope exit, or the end.
-class Impact {
-public:
-    Impact(const MoveCard& c, int a, int v) : blow_{.attacker = a, .victim = v > 0 ? v : 0, .cause = c.move} {}
-    void add(const blow::Effect& e) {
-        if (count_ == kMost) deal();
-        effects_[count_++] = e;
-    }
-    void deal() {
-        if (count_ == 0) return;
-        DealBlow({effects_, count_}, blow_);
-        count_ = 0;
-    }
-
-private:
-    static constexpr std::size_t kMost = 24;
-    blow::Blow blow_;
-    blow::Effect effects_[kMost];
-    std::size_t count_ = 0;
-};
-
 void finish(const MoveCard& c, int a, int v) {
     const End& e = c.end;
     if (e.attackerFrame != kDash) pFrame[a] = e.attackerFrame == kStandFrame ? pStandFrame[a] : e.attackerFrame;
@@ -162,14 +139,12 @@ int BotchQuotient(const Step& s, int a) {
 void RunCard(const MoveCard& c, int a) {
     const int v = pGrappling[a];
     repin(c, a, v);
-    Impact impact(c, a, v);
+    // An event group's effects are dealt one by one as the card names them: the door keeps
+    // nothing from one effect to the next, so this is the group dealt as one blow, without
+    // gathering it on every tick of every card.
+    const blow::Blow impact{.attacker = a, .victim = v > 0 ? v : 0, .cause = c.move};
     bool firing = false;   // inside an event group that fires this tick
     for (const Step& s : c.steps) {
-        if (s.op == Op::Blow) {
-            if (firing) impact.add(s.blow);
-            continue;
-        }
-        impact.deal();
         switch (s.op) {
         case Op::Row: firing = false; row(c, s, a, v); break;
         case Op::Steer: firing = false; steer(s, a); break;
@@ -179,10 +154,11 @@ void RunCard(const MoveCard& c, int a) {
         case Op::RopeExit:
             if (firing && ThrowRopeExit(c.move, a, v)) return;
             break;
-        case Op::Blow: break;
+        case Op::Blow:
+            if (firing) DealBlow({&s.blow, 1}, impact);
+            break;
         }
     }
-    impact.deal();
     if (pAnimTim[a] > c.end.after) finish(c, a, v);
 }
 
