@@ -49,9 +49,8 @@
 //       attacker is in the special state (5 more damage, more down time, spend ticks of
 //       his special budget); SpecialCost(n); RopeExit() the throws' rope test (a pass
 //       hands both wrestlers on and ends the move at once). Every effect but RopeExit
-//       is a part of the move's blow: the group's effects up to a RopeExit are dealt as
-//       one blow through combat/blow.h, its cause the move's number; Blow(e) names any
-//       other effect of that door.
+//       is a part of the move's blow, dealt in the card's order through combat/blow.h,
+//       its cause the move's number; Blow(e) names any other effect of that door.
 //   End{after, attacker anim, ...}   on the first tick with T > after: the hand-over
 //       (see End below for what each field changes).
 //
