@@ -20,13 +20,20 @@ constexpr float kBesideRing = kRingRight + kSideApronInnerStrip, kBesideFront = 
 
 bool inRingRectangle(float x, float y) { return x >= kRingLeft && x <= kRingRight && y >= kRingBack && y <= kRingFront; }
 
+// The floor a point outside the ring lies on, or Anywhere in the ringside gap.
+ArenaArea floorAt(float x, float depth) {
+    if (depth >= kFrontFloorTop) return ArenaArea::FloorFront;
+    if (x < -kSideFloorEdge) return ArenaArea::FloorLeft;
+    if (x > kSideFloorEdge) return ArenaArea::FloorRight;
+    return ArenaArea::Anywhere;
+}
+
 // The area the slot has just stepped into, before any clamping; in the ringside gap it
 // keeps the limits it came with.
 void chooseArea(int cyc) {
     if (pInside[cyc] == 1) return SetAreaLimits(cyc, ArenaArea::Ring);
-    if (pY[cyc] >= kFrontFloorTop) return SetAreaLimits(cyc, ArenaArea::FloorFront);
-    if (wX[cyc] < -kSideFloorEdge) return SetAreaLimits(cyc, ArenaArea::FloorLeft);
-    if (wX[cyc] > kSideFloorEdge) SetAreaLimits(cyc, ArenaArea::FloorRight);
+    const ArenaArea floor = floorAt(wX[cyc], pY[cyc]);
+    if (floor != ArenaArea::Anywhere) SetAreaLimits(cyc, floor);
 }
 
 // A dive that comes down beside the ring lands on that side's floor, or against the
@@ -119,6 +126,10 @@ void blockAgainstEverything(int cyc) {
 }
 
 }  // namespace
+
+ArenaArea AreaAt(float x, float depth) {
+    return inRingRectangle(x, depth) ? ArenaArea::Ring : floorAt(x, depth);
+}
 
 void CheckLocation(int cyc) {
     if (inRingRectangle(wX[cyc], pY[cyc])) pInside[cyc] = 1;

@@ -1,5 +1,6 @@
 #include "match/ai/crossing_route.h"
 
+#include "combat/ring_zones.h"
 #include "match/climbing.h"
 #include "state/anim_numbers.h"
 #include "state/arena_geometry.h"
@@ -55,15 +56,6 @@ ArenaArea areaHolding(int i) {
     return ArenaArea::Anywhere;
 }
 
-// The part a point lies in, as the ring zones tell them apart; the gap is Anywhere.
-ArenaArea areaAt(float x, float depth) {
-    if (x >= kRingLeft && x <= kRingRight && depth >= kRingBack && depth <= kRingFront) return ArenaArea::Ring;
-    if (depth >= kFrontFloorTop) return ArenaArea::FloorFront;
-    if (x < -kSideFloorEdge) return ArenaArea::FloorLeft;
-    if (x > kSideFloorEdge) return ArenaArea::FloorRight;
-    return ArenaArea::Anywhere;
-}
-
 constexpr int kFirstFocusAttitude = 2, kLastFocusAttitude = 7;
 bool goesForFocus(int i) { return pWalkAtt[i] >= kFirstFocusAttitude && pWalkAtt[i] <= kLastFocusAttitude; }
 
@@ -95,7 +87,7 @@ void FitInto(float& low, float& high, float least, float most) {
 void RouteThroughCrossings(int i) {
     if (!routed(i)) return;
     const ArenaArea from = areaHolding(i);
-    const ArenaArea to = areaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2);
+    const ArenaArea to = AreaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2);
     // Two men going for each other through one rope would pass each other in it, the one
     // going out as the other comes in, and again, for as long as they kept to it: the one
     // in the ring waits for the one coming in, a few steps back from the ropes, so that
