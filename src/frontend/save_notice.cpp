@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "frontend/menu_kit.h"
 #include "frontend/notice_panel.h"
 #include "storage/save_failure.h"
 
@@ -10,6 +11,13 @@ namespace {
 // The failure whose notice the screen has shown: one noted after the screen's last frame
 // waits for the next screen.
 std::optional<SaveFailure> g_drawn;
+// Every key has been let go since the notice came up: the next one pressed puts it away.
+bool g_keysLetGo = false;
+
+bool AnyMenuKeyDown() {
+    const MenuKeys k = ReadMenuKeys();
+    return k.up || k.down || k.left || k.right || k.space || k.proceed || k.back || k.mouse1 || k.mouse2;
+}
 
 bool Same(const SaveFailure& a, const SaveFailure& b) { return a.what == b.what && a.path == b.path && a.why == b.why; }
 
@@ -41,6 +49,16 @@ SaveWords WordsFor(SaveWhat what) {
 void DrawDueSaveNotice() {
     const auto& failure = UnshownSaveFailure();
     if (!failure) return;
+    const bool down = AnyMenuKeyDown();
+    if (!g_drawn || !Same(*g_drawn, *failure)) {
+        g_keysLetGo = !down;
+    } else if (!down) {
+        g_keysLetGo = true;
+    } else if (g_keysLetGo) {
+        SaveFailureShown();
+        g_drawn.reset();
+        return;
+    }
     const SaveWords words = WordsFor(failure->what);
     const NoticeLine lines[] = {
         {words.what, kWhite},

@@ -187,7 +187,8 @@ TEST(SaveFailures, OneWaitingToBeShownGivesWayOnlyToOneThatLostMore) {
 namespace {
 
 // An exhibition match left at once through the quit prompt (every participant's record
-// and data.dat are saved), the title after it, then the title once more.
+// and data.dat are saved), the title after it, the same after a key or two, then the
+// title once more.
 const std::string kMatchLeftAtOnce =
     "1 press Escape\n"
     "+21 press Return\n+21 press Return\n+21 press Return\n"
@@ -195,6 +196,7 @@ const std::string kMatchLeftAtOnce =
     "+21 press Return\n+10 press Up\n+1 press Return\n"
     "+30 press Escape\n+10 press Y\n"
     "+40 shot title_after_match\n"
+    "+10 press Down\n+10 press Up\n+20 shot title_after_keys\n"
     "+21 press Return\n+30 press Escape\n+40 shot title_again\n+1 end\n";
 
 void PutText(const std::string& path, const std::string& text) {
@@ -225,8 +227,8 @@ void Mend(const std::string& user, const std::string& file) {
 }  // namespace
 
 // The whole game: the title the player sees after the match tells that the result was not
-// kept, the title after that is the usual one, and once the folder is mended the next
-// match's records land.
+// kept until a key is pressed, the title after that is the usual one, and once the folder
+// is mended the next match's records land.
 TEST(FailedSaveNotice, TheTitleAfterAMatchThatCouldNotBeSavedTellsThePlayerOnce) {
     struct Case {
         const char* what;
@@ -256,6 +258,8 @@ TEST(FailedSaveNotice, TheTitleAfterAMatchThatCouldNotBeSavedTellsThePlayerOnce)
         EXPECT_NE(blocked.err.find(c.said), std::string::npos) << blocked.err;
         EXPECT_NE(ShotPixels(home, "title_after_match"), ShotPixels(usual, "title_after_match"))
             << "the title after the match tells the player";
+        EXPECT_EQ(ShotPixels(home, "title_after_keys"), ShotPixels(usual, "title_after_keys"))
+            << "until the player presses a key";
         EXPECT_EQ(ShotPixels(home, "title_again"), ShotPixels(usual, "title_again")) << "and only that once";
         EXPECT_EQ(Everything(user), before) << "the old files stand";
 
