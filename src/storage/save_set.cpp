@@ -247,30 +247,31 @@ int FinishLandingSet(const std::string& folder) {
         plat::flushFolder(folder);
         return 0;
     }
-    int landed = 0;
+    int landed = 0, refused = 0;
     for (const JournalEntry& e : entries) {
         const std::string temp = folder + e.temp;
         const plat::EntryKind tempKind = plat::entryKind(temp);
         // A temporary already gone was renamed before the stop.
         if (tempKind == plat::EntryKind::None) continue;
-        if (tempKind != plat::EntryKind::PlainFile) {
-            ReportFileProblem(temp, "is not a file the save wrote (a link, a folder or a device); " + e.name +
-                                        " is left as it was" +
-                                        (tempKind == plat::EntryKind::Folder || !plat::removeFile(temp)
-                                             ? std::string()
-                                             : std::string(" and this removed")));
-            continue;
-        }
-        if (plat::renameFile(temp, folder + e.name))
+        if (tempKind == plat::EntryKind::Folder) {
+            ReportFileProblem(temp, "is a folder, not a file a save wrote; it is left alone, and so is " + e.name);
+            ++refused;
+        } else if (tempKind != plat::EntryKind::PlainFile) {
+            ReportFileProblem(temp, std::string("is a link or a device, not a file a save wrote; ") +
+                                        (plat::removeFile(temp) ? "it was removed, and " : "") + e.name +
+                                        " is left as it was");
+            ++refused;
+        } else if (plat::renameFile(temp, folder + e.name)) {
             ++landed;
-        else
+        } else {
             ReportFileProblem(folder + e.name, "could not be put in place; the old file is left as it was");
+        }
     }
     plat::flushFolder(folder);
     plat::removeFile(journal);
     plat::flushFolder(folder);
-    ReportFileProblem(journal, "a save was cut off while its files were landing; it was finished (" +
-                                   std::to_string(landed) + " of " + std::to_string(entries.size()) +
-                                   " files put in place now)");
+    const std::string count = std::to_string(landed) + " of " + std::to_string(entries.size()) + " files put in place now";
+    ReportFileProblem(journal, "a save was cut off while its files were landing; " +
+                                   (refused ? count + ", the others left as they were" : "it was finished (" + count + ")"));
     return landed;
 }
