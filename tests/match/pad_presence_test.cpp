@@ -25,7 +25,6 @@ class PadPresence : public MatchTest {
 protected:
     void SetUp() override {
         MatchTest::SetUp();
-        plat::detail::padReset();
         pControl[kPadMan] = kPadControl;
         plat::seedRandom(3);
     }
