@@ -40,8 +40,10 @@ constexpr MixLevel kMix[] = {
 
 // Everything plays this much under the files' own level: at a match's heaviest moment a
 // slam, the landing, a heavy blow and both men's cries start on one tick, and together
-// they would pass full scale.
-constexpr float kMasterDecibels = -4;
+// they would pass full scale. In a battle royal of twenty, what the kinds' limits let
+// through on the busiest ticks still rides on the last blows' and cries' tails: one
+// decibel more keeps those moments under full scale.
+constexpr float kMasterDecibels = -5;
 
 float gainOf(float decibels) { return std::pow(10.0f, decibels / 20.0f); }
 
