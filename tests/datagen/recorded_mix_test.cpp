@@ -263,9 +263,17 @@ TEST(RecordedMatchMix, ABattleRoyalsCrowdedMomentsStayUnderFullScaleWithTheBlows
     Spread overBed, overReactions;
     int blows = 0, silent = 0, lowered = 0, busiest = 0;
     std::vector<int> startsOnTick(size_t(fight.to - fight.from + 1), 0);
-    for (const PlayedSound& e : within(played, fight)) {
+    const std::vector<PlayedSound> inFight = within(played, fight);
+    // A blow's sound started again on the tick it started on is the one sound, heard once:
+    // no blow of the fight is lost there.
+    auto heardOnItsTick = [&](const PlayedSound& e) {
+        return std::any_of(inFight.begin(), inFight.end(),
+                           [&](const PlayedSound& o) { return o.tick == e.tick && o.file == e.file && o.gain > 0; });
+    };
+    for (const PlayedSound& e : inFight) {
         ++startsOnTick[size_t(e.tick - fight.from)];
         if (!among(e.file, kBlows)) continue;
+        if (e.gain == 0 && heardOnItsTick(e)) continue;
         ++blows;
         if (e.gain == 0) {
             ++silent;
