@@ -215,12 +215,13 @@ void setUp() {
 struct Totals {
     int matches = 0, ended = 0, pins = 0, notCountable = 0, counted = 0, uncounted = 0, longUncounted = 0, staleLinks = 0;
     int holdDecisions = 0, holdsDecidedTwice = 0, extraHoldFalls = 0, falls = 0;
-    int onTheSpot = 0, notFighting = 0, crossings = 0, stalled = 0;
+    int onTheSpot = 0, notFighting = 0, crossings = 0, stalled = 0, refereesOnTheSpot = 0, refereesCrossing = 0;
 };
 
 void printStalls() {
     for (const Stall& s : Stalls()) {
-        std::printf("  seed %llu: %s, slot %d", static_cast<unsigned long long>(g_seed), StallName(s.kind), s.slot);
+        std::printf("  seed %llu: %s, %s %d", static_cast<unsigned long long>(g_seed), StallName(s.kind),
+                    s.referee ? "referee" : "slot", s.slot);
         if (s.kind == StallKind::NotFighting) std::printf(" and %d", s.other);
         std::printf(", ticks %d-%d at (%.0f, %.0f): ", s.start, s.end, static_cast<double>(s.x), static_cast<double>(s.depth));
         if (s.kind == StallKind::OnTheSpot) std::printf("%d ticks walking\n", s.length);
@@ -276,6 +277,8 @@ void playOne(std::uint64_t seed, Totals& totals) {
     totals.onTheSpot += onTheSpot;
     totals.notFighting += notFighting;
     totals.crossings += crossings;
+    totals.refereesOnTheSpot += StallsOf(StallKind::OnTheSpot, true);
+    totals.refereesCrossing += StallsOf(StallKind::Crossings, true);
     totals.stalled += Stalls().empty() ? 0 : 1;
     go = -1;
     LeaveMatch();
@@ -392,9 +395,10 @@ int main(int argc, char** argv) {
                 t.matches, t.ended, t.falls, t.pins, t.notCountable, t.counted, share, t.uncounted, t.longUncounted,
                 kLongUncounted,
                 t.staleLinks, t.holdDecisions, t.holdsDecidedTwice, t.extraHoldFalls);
-    std::printf("stalls of %d ticks or more: %d walking on the spot, %d pairs in reach not fighting, %d runs of %d or more "
-                "crossings; %d matches with a stall, %d at the cap\n",
-                kStallTicks, t.onTheSpot, t.notFighting, t.crossings, kCrossingsInARow, t.stalled, t.matches - t.ended);
+    std::printf("stalls of %d ticks or more: %d walking on the spot (%d of them referees), %d pairs in reach not "
+                "fighting, %d runs of %d or more crossings (%d of them referees'); %d matches with a stall, %d at the cap\n",
+                kStallTicks, t.onTheSpot, t.refereesOnTheSpot, t.notFighting, t.crossings, kCrossingsInARow,
+                t.refereesCrossing, t.stalled, t.matches - t.ended);
     if (g_options.trace) std::fclose(g_options.trace);
     plat::shutdown();
     return 0;

@@ -43,7 +43,7 @@ bool watched(int s) { return pJob[s] == kJobWrestler || pJob[s] == kJobReferee; 
 void closeSpot(int s) {
     SpotRun& r = g_spot[s];
     if (r.open && r.walking >= kStallTicks)
-        g_stalls.push_back({StallKind::OnTheSpot, s, 0, r.start, r.last, r.walking, r.x, r.depth});
+        g_stalls.push_back({StallKind::OnTheSpot, s, pJob[s] == kJobReferee, 0, r.start, r.last, r.walking, r.x, r.depth});
     r = SpotRun{};
 }
 
@@ -76,15 +76,17 @@ void closePair(int a, int b) {
     PairRun& r = g_pair[a][b];
     const int lasted = r.last - r.start + 1;
     if (r.open && lasted >= kStallTicks)
-        g_stalls.push_back({StallKind::NotFighting, a, b, r.start, r.last, lasted, r.x, r.depth, r.apart});
+        g_stalls.push_back({StallKind::NotFighting, a, false, b, r.start, r.last, lasted, r.x, r.depth, r.apart});
     r = PairRun{};
 }
 
 // Two men of different sides in each other's reach, both on their feet and neither
-// striking, grappling or taunting: they are not fighting.
+// striking, grappling or taunting: they are not fighting. Two dazed men cannot, and wait
+// for their heads to clear.
 void watchPair(int a, int b, int tick) {
     PairRun& r = g_pair[a][b];
-    const bool idle = fighters(a, b) && onFoot(a) && onFoot(b) && pDown[a] == 0 && pDown[b] == 0 && inReach(a, b);
+    const bool idle = fighters(a, b) && onFoot(a) && onFoot(b) && pDown[a] == 0 && pDown[b] == 0 && inReach(a, b) &&
+                      (pDazed[a] == 0 || pDazed[b] == 0);
     if (!idle) {
         closePair(a, b);
         return;
@@ -97,7 +99,7 @@ void watchPair(int a, int b, int tick) {
 void closeCrossings(int s) {
     CrossingRun& r = g_cross[s];
     if (r.count >= kCrossingsInARow)
-        g_stalls.push_back({StallKind::Crossings, s, 0, r.start, r.last, r.count, r.x, r.depth});
+        g_stalls.push_back({StallKind::Crossings, s, pJob[s] == kJobReferee, 0, r.start, r.last, r.count, r.x, r.depth});
     r = CrossingRun{};
 }
 
@@ -150,9 +152,9 @@ void StallWatchEnd() {
 
 const std::vector<Stall>& Stalls() { return g_stalls; }
 
-int StallsOf(StallKind kind) {
+int StallsOf(StallKind kind, bool referees) {
     int n = 0;
-    for (const Stall& s : g_stalls) n += s.kind == kind ? 1 : 0;
+    for (const Stall& s : g_stalls) n += s.kind == kind && (!referees || s.referee) ? 1 : 0;
     return n;
 }
 

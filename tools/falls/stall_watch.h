@@ -20,6 +20,7 @@ enum class StallKind { OnTheSpot, NotFighting, Crossings };
 struct Stall {
     StallKind kind;
     int slot = 0;
+    bool referee = false;  // the slot is a referee's
     int other = 0;       // the second man of a pair
     int start = 0, end = 0;
     int length = 0;      // walking ticks on the spot, ticks of the pair in reach, crossings
@@ -36,5 +37,6 @@ void StallWatchEnd();
 
 // The stalls found so far in this match, each once, in the order they closed.
 const std::vector<Stall>& Stalls();
-int StallsOf(StallKind kind);
+// How many of one kind, or of those only the referees'.
+int StallsOf(StallKind kind, bool referees = false);
 const char* StallName(StallKind kind);
