@@ -255,6 +255,62 @@ TEST_F(RingRoutes, APinOnAnApronTakesTheRefereeThroughTheRopesOnceAtMost) {
 
 namespace {
 
+// The box a referee keeps while his walk attitude gives him none of his own: the last
+// place he went to, here on an apron.
+Spot g_keptBox;
+void keepTheRefereesBox() {
+    constexpr int kNoBoxOfHisOwn = 9;   // the wrestlers' attitude for fetching a weapon
+    pWalkAtt[kReferee] = kNoBoxOfHisOwn;
+    wTX1[kReferee] = g_keptBox.x - 30;
+    wTX2[kReferee] = g_keptBox.x + 30;
+    pTY1[kReferee] = g_keptBox.depth - 5;
+    pTY2[kReferee] = g_keptBox.depth + 5;
+}
+
+}  // namespace
+
+TEST_F(RingRoutes, ARefereeWithNoFallToGoToStandsClearOfTheRopesNearAKeptBoxOnAnApron) {
+    // Kept in the ringside gap, the box took him in and out through the ropes until his
+    // attitude changed; pulled to the ropes' edge, it stood him in the corners and along
+    // the ropes, where the wrestlers come for the posts, the tags and each other.
+    constexpr float kClear = 40;
+    struct Case {
+        Spot box, referee;
+        ArenaArea standsIn;
+    };
+    const Case cases[] = {
+        {{-285, 272, false}, {0, 240, true}, ArenaArea::FloorLeft},
+        {{285, 200, false}, {0, 240, true}, ArenaArea::FloorRight},
+        {{-250, 150, false}, {-100, 240, true}, ArenaArea::Ring},
+        {{0, 360, false}, {0, 240, true}, ArenaArea::Ring},
+        {{0, 360, false}, {0, 500, false}, ArenaArea::FloorFront},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("box at " + said(c.box) + ", referee from " + said(c.referee));
+        begin({kReferee});
+        placeAt(kReferee, c.referee);
+        pAnim[kReferee] = kAnimStanding;
+        pReady[kReferee] = 1;
+        g_keptBox = c.box;
+        matchTickObserver = keepTheRefereesBox;
+        keepTheRefereesBox();
+        const Spot waits{c.box.x, c.box.depth, c.standsIn == ArenaArea::Ring};
+        const int allowed = ticksAllowed({c.referee, waits}, pSpeed[kReferee]);
+        const Walk w = watchTheReferee(3 * allowed);
+        EXPECT_LE(w.crossings, c.referee.inRing == waits.inRing ? 0 : 1) << "the last at tick " << w.lastCrossingAt;
+        const ArenaArea at = pInside[kReferee] == 1 ? ArenaArea::Ring : AreaAt(wX[kReferee], pY[kReferee]);
+        EXPECT_EQ(at, c.standsIn) << "he stands at (" << wX[kReferee] << ", " << pY[kReferee] << ")";
+        const AreaLimits& l = kAreaLimits[static_cast<int>(c.standsIn)];
+        EXPECT_GE(wX[kReferee], l.left + kClear);
+        EXPECT_LE(wX[kReferee], l.right - kClear);
+        EXPECT_GE(pY[kReferee], l.top + kClear);
+        EXPECT_LE(pY[kReferee], l.bottom - kClear);
+        LeaveTheMatch();
+    }
+}
+
+namespace {
+
 constexpr int kGoer = 1, kLying = 2;
 
 // The man outside stays down; the one going for him keeps going for him.

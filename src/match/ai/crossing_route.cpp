@@ -26,6 +26,9 @@ constexpr float kPulledSpan = 10;
 // A part of the arena no further than this from the nearest one to a box in the gap
 // keeps a referee who stands in it there.
 constexpr float kStayInPart = 10;
+// A referee who has no fall to go to stands this far inside the part his box is pulled
+// into, clear of the ropes and the corners where the wrestlers come and go.
+constexpr float kClearOfTheEdge = 40;
 
 // From the part that holds the slot to the part its box lies in: the crossing that leads
 // there and the axis along its rope. The floors meet without a rope, only where the front
@@ -94,11 +97,13 @@ void pullInto(float& low, float& high, float least, float most) {
     else if (low <= least) low = least, high = least + kPulledSpan;
 }
 
-// A referee's box in the ringside gap (a man lying on an apron, say) is nowhere he can
-// stand: walked at straight, it took him through the ropes at it, and from the floor
-// back through them at it again, for as long as the man lay there. It is pulled into the
-// part nearest to it, where he can stand (the one he is in, unless another is plainly
-// nearer), and he goes there through one crossing at most.
+// A referee's box in the ringside gap (a man lying on an apron, say, or the last place
+// he went to, kept while he has nothing else to do) is nowhere he can stand: walked at
+// straight, it took him through the ropes at it, and from the floor back through them
+// at it again, for as long as it lay there. It is pulled into the part nearest to it,
+// where he can stand (the one he is in, unless another is plainly nearer), and he goes
+// there through one crossing at most: to its edge when he goes to count a fall there,
+// else a few steps inside, where he is in nobody's way.
 ArenaArea pullOutOfTheGap(int i, ArenaArea from) {
     const float x = (wTX1[i] + wTX2[i]) / 2, depth = (pTY1[i] + pTY2[i]) / 2;
     ArenaArea nearest = ArenaArea::Ring;
@@ -107,8 +112,9 @@ ArenaArea pullOutOfTheGap(int i, ArenaArea from) {
     if (from != ArenaArea::Anywhere && distanceTo(from, x, depth) <= distanceTo(nearest, x, depth) + kStayInPart)
         nearest = from;
     const AreaLimits& l = limitsOf(nearest);
-    pullInto(wTX1[i], wTX2[i], static_cast<float>(l.left), static_cast<float>(l.right));
-    pullInto(pTY1[i], pTY2[i], static_cast<float>(l.top), static_cast<float>(l.bottom));
+    const float clear = cPin[i] == 1 ? 0 : kClearOfTheEdge;
+    pullInto(wTX1[i], wTX2[i], static_cast<float>(l.left) + clear, static_cast<float>(l.right) - clear);
+    pullInto(pTY1[i], pTY2[i], static_cast<float>(l.top) + clear, static_cast<float>(l.bottom) - clear);
     return nearest;
 }
 
