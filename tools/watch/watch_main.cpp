@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "computer_match.h"
 #include "frontend/match_presets.h"
+#include "match/draw/camera.h"
 #include "match/draw/slot_meters.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
@@ -31,6 +32,7 @@
 #include "state/match_state.h"
 #include "state/options.h"
 #include "state/promos.h"
+#include "state/roster.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "view_record.h"
@@ -42,7 +44,7 @@ constexpr int kTicksPerMinute = 3600;
 constexpr float kLiftedBody = 40.0f;
 
 struct Options {
-    int kind = kBattleRoyalRow, wrestlers = 0, minutes = 5, entrances = 0;
+    int kind = kBattleRoyalRow, wrestlers = 0, minutes = 5, entrances = 0, winnerHead = 0;
     std::uint64_t seed = 1;
     std::string frames, shots;
 };
@@ -74,7 +76,14 @@ bool backstage() {
         if (pOut[s] == 0 && pJob[s] == kJobWrestler) return matchtim == 0 && anyone([](int t) { return pOutTim[t] > 0; });
     return false;
 }
-bool over() { return matchstate == 2; }
+// Frames drawn since the match was decided: the result panel is shot once it has stood
+// for a second.
+int g_overFor = 0;
+constexpr int kPanelShown = 60;
+bool over() { return g_overFor >= kPanelShown; }
+// The camera looking down the arena, the crowd up behind the clock and the counters.
+constexpr float kLookingDown = -60.0f;
+bool down() { return matchstate == 1 && camY <= kLookingDown; }
 bool any() { return true; }
 
 struct Moment {
@@ -82,7 +91,7 @@ struct Moment {
     bool (*due)();
 };
 constexpr Moment kMoments[] = {
-    {"perched", perched}, {"lifted", lifted}, {"late", late}, {"backstage", backstage}, {"over", over}, {"tick", any},
+    {"perched", perched}, {"lifted", lifted}, {"late", late}, {"backstage", backstage}, {"over", over}, {"down", down}, {"tick", any},
 };
 
 void writeFrames(const std::vector<FrameSeen>& frames) {
@@ -113,6 +122,10 @@ int watch() {
         MatchFrame(true);
         tick += plat::tickCount() - before;
         if (matchstate == 1 || (g_options.entrances && matchstate == 0)) frames.push_back(SeeFrame(tick));
+        // The result panel is drawn from the next frame on: the winner's head is put on
+        // him for it alone, once the match is decided.
+        if (matchstate == 2 && g_options.winnerHead > 0 && winner > 0) charHead1[pChar[winner]] = g_options.winnerHead;
+        if (matchstate == 2) ++g_overFor;
         for (Wanted& w : g_wanted)
             if (!w.taken && tick >= w.from && w.due()) {
                 w.taken = plat::saveScreenshot(g_options.shots + w.name + ".png");
@@ -153,7 +166,7 @@ std::string takeShot(const std::string& value) {
             g_wanted.push_back({m.due == any ? "tick-" + std::to_string(from) : name, m.due, from});
             return {};
         }
-    return "wants perched, lifted, late, backstage, over or tick, with @TICK after it or not";
+    return "wants perched, lifted, late, backstage, over, down or tick, with @TICK after it or not";
 }
 
 constexpr CommandOption kOptions[] = {
@@ -175,6 +188,8 @@ constexpr CommandOption kOptions[] = {
          g_options.entrances = 1;
          return std::string();
      }},
+    {"--winner-head", "N", "the result panel shows the winner wearing head N (1 to 67), with its quote or none",
+     [](const std::string& v) { return takeIn(v, g_options.winnerHead, 1, 67); }},
     {"--frames", "FILE", "write every man's head and label of every frame watched, as CSV",
      [](const std::string& v) {
          g_options.frames = v;
@@ -186,8 +201,8 @@ constexpr CommandOption kOptions[] = {
          return std::string();
      }},
     {"--shot", "MOMENT[@TICK]",
-     "keep the first frame of a moment as MOMENT.png: perched, lifted, late (three or fewer left), backstage, over, or "
-     "tick@TICK (tick-TICK.png)",
+     "keep the first frame of a moment as MOMENT.png: perched, lifted, late (three or fewer left), backstage, over, "
+     "down (the camera looking down the arena), or tick@TICK (tick-TICK.png)",
      takeShot},
 };
 
