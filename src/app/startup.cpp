@@ -145,7 +145,7 @@ void RunStartup() {
 namespace {
 std::string g_undrawnHome;
 
-void startHeadless(const char* name, bool drawn) {
+void startHeadless(const char* name, bool drawn, bool inAWindow) {
     std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
     g_undrawnHome = std::string(::mkdtemp(pattern.data())) + "/";
     ::setenv("XDG_DATA_HOME", g_undrawnHome.c_str(), 1);
@@ -154,12 +154,13 @@ void startHeadless(const char* name, bool drawn) {
     options.script = "1 press Return\n2000000000 end\n";   // past the intro; never runs out
     options.maxTicks = INT64_MAX;
     options.drawOnlyForShots = !drawn;
+    options.inAWindow = inAWindow;
     plat::headless::configure(options);
     plat::init(plat::Backend::Headless);
     RunStartup();
 }
 }  // namespace
 
-void StartUndrawn(const char* name) { startHeadless(name, false); }
+void StartUndrawn(const char* name) { startHeadless(name, false, false); }
 
-void StartDrawnHeadless(const char* name) { startHeadless(name, true); }
+void StartDrawnHeadless(const char* name, bool inAWindow) { startHeadless(name, true, inAWindow); }

@@ -23,6 +23,7 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "shell/command_line.h"
@@ -45,6 +46,8 @@ constexpr float kLiftedBody = 40.0f;
 
 struct Options {
     int kind = kBattleRoyalRow, wrestlers = 0, minutes = 5, entrances = 0, winnerHead = 0;
+    bool window = false;
+    long long pauseAt = -1;
     std::uint64_t seed = 1;
     std::string frames, shots;
 };
@@ -85,13 +88,17 @@ bool over() { return g_overFor >= kPanelShown; }
 constexpr float kLookingDown = -60.0f;
 bool down() { return matchstate == 1 && camY <= kLookingDown; }
 bool any() { return true; }
+// The match paused for half a second (a --pause key stroke).
+constexpr int kPausedLongEnough = 30;
+int g_pausedFor = 0;
+bool pausedAWhile() { return g_pausedFor >= kPausedLongEnough; }
 
 struct Moment {
     const char* name;
     bool (*due)();
 };
 constexpr Moment kMoments[] = {
-    {"perched", perched}, {"lifted", lifted}, {"late", late}, {"backstage", backstage}, {"over", over}, {"down", down}, {"tick", any},
+    {"perched", perched}, {"lifted", lifted}, {"late", late}, {"backstage", backstage}, {"over", over}, {"down", down}, {"paused", pausedAWhile}, {"tick", any},
 };
 
 void writeFrames(const std::vector<FrameSeen>& frames) {
@@ -126,6 +133,10 @@ int watch() {
         // him for it alone, once the match is decided.
         if (matchstate == 2 && g_options.winnerHead > 0 && winner > 0) charHead1[pChar[winner]] = g_options.winnerHead;
         if (matchstate == 2) ++g_overFor;
+        g_pausedFor = paused == 1 ? g_pausedFor + 1 : 0;
+        // A key stroke for one tick: down on the pause's tick, up on the next. The match
+        // stays paused.
+        plat::headless::holdKey('P', tick == g_options.pauseAt);
         for (Wanted& w : g_wanted)
             if (!w.taken && tick >= w.from && w.due()) {
                 w.taken = plat::saveScreenshot(g_options.shots + w.name + ".png");
@@ -166,7 +177,7 @@ std::string takeShot(const std::string& value) {
             g_wanted.push_back({m.due == any ? "tick-" + std::to_string(from) : name, m.due, from});
             return {};
         }
-    return "wants perched, lifted, late, backstage, over, down or tick, with @TICK after it or not";
+    return "wants perched, lifted, late, backstage, over, down, paused or tick, with @TICK after it or not";
 }
 
 constexpr CommandOption kOptions[] = {
@@ -190,6 +201,18 @@ constexpr CommandOption kOptions[] = {
      }},
     {"--winner-head", "N", "the result panel shows the winner wearing head N (1 to 67), with its quote or none",
      [](const std::string& v) { return takeIn(v, g_options.winnerHead, 1, 67); }},
+    {"--pause", "TICK", "press P on that tick of the match, as a player would: the match stays paused",
+     [](const std::string& v) {
+         long long n = 0;
+         std::string why = TakeWholeNumber(v, n);
+         if (why.empty()) g_options.pauseAt = n;
+         return why;
+     }},
+    {"--window", "", "show the match in a real window too (a display must be at hand); --shot reads the window",
+     [](const std::string&) {
+         g_options.window = true;
+         return std::string();
+     }},
     {"--frames", "FILE", "write every man's head and label of every frame watched, as CSV",
      [](const std::string& v) {
          g_options.frames = v;
@@ -202,7 +225,7 @@ constexpr CommandOption kOptions[] = {
      }},
     {"--shot", "MOMENT[@TICK]",
      "keep the first frame of a moment as MOMENT.png: perched, lifted, late (three or fewer left), backstage, over, "
-     "down (the camera looking down the arena), or tick@TICK (tick-TICK.png)",
+     "down (the camera looking down the arena), paused (see --pause), or tick@TICK (tick-TICK.png)",
      takeShot},
 };
 
@@ -226,7 +249,7 @@ const CommandLine kLine{
 int main(int argc, char** argv) {
     if (const auto exit = ReadCommandLine(kLine, argc, argv)) return *exit;
     if (!g_wanted.empty() && g_options.shots.empty()) return RefuseCommandLine(kLine, "--shot wants --shots FOLDER");
-    StartDrawnHeadless("kestrova-watch");
+    StartDrawnHeadless("kestrova-watch", g_options.window);
     const int code = watch();
     plat::shutdown();
     return code;

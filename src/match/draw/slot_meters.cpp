@@ -68,9 +68,11 @@ constexpr int kOverRaisedBody = kBodyCellHeight / 2 + 3;
 // Higher, it no longer reads as its man's. Nor does one that drops further than over his
 // body.
 constexpr int kMostRise = 50, kMostDrop = 40;
-// A label whose place changes glides there, this many pixels a tick at most, so that the
-// eye can follow it.
+// A still man's label whose place changes glides there, this many pixels a tick at most,
+// so that the eye can follow it; one whose man moves (further than kStill a tick) goes
+// with him, to its place at once.
 constexpr int kGlidePerTick = 4;
+constexpr float kStill = 2;
 // A label that shrank to its bars stays so this long at least: a name that comes and
 // goes with every step of a crowd is no easier to read than one that never shows.
 constexpr std::int64_t kShrunkAtLeast = 120;
@@ -107,10 +109,11 @@ struct Label {
 
 int baseRow(int i) { return pZ[i] + whole(camY); }
 
-// What a label remembers of the frame before: where the layout put it and where it was
-// drawn on its way there.
+// What a label remembers of the frame before: where its man was, where the layout put
+// it and where it was drawn on its way there.
 struct Remembered {
     std::int64_t tick = -kForgetAfter - 1;
+    float x = 0, row = 0;   // its point, against the camera
     LabelMove target;
     float shownDx = 0, shownDy = 0;
     std::int64_t shrankAt = 0;   // the tick it last shrank
@@ -355,8 +358,11 @@ Layout layOut() {
         const LabelMove& m = l.moves[n];
         const Remembered* before = remembered(l.labels[n].slot);
         const std::int64_t ticks = before ? plat::tickCount() - before->tick : 0;
-        l.shown.push_back(before ? Offset{glide(before->shownDx, m.dx, ticks), glide(before->shownDy, m.dy, ticks)}
-                                 : Offset{float(m.dx), float(m.dy)});
+        const Label& label = l.labels[n];
+        const bool still = before && std::fabs(label.x - cam - before->x) <= kStill * float(ticks) &&
+                           std::fabs(float(label.row) - camY - before->row) <= kStill * float(ticks);
+        l.shown.push_back(still ? Offset{glide(before->shownDx, m.dx, ticks), glide(before->shownDy, m.dy, ticks)}
+                                : Offset{float(m.dx), float(m.dy)});
     }
     // Nothing of a label shows on the result panel or peeks out from under it.
     for (size_t n = l.labels.size(); n-- > 0;) {
@@ -377,7 +383,8 @@ void remember(const Layout& l) {
         drawnNow[label.slot] = true;
         Remembered& r = g_remembered[label.slot];
         const bool shrank = l.moves[n].small && !(now - r.tick <= kForgetAfter && r.target.small);
-        r = {now, l.moves[n], l.shown[n].dx, l.shown[n].dy, shrank ? now : r.shrankAt};
+        r = {now, label.x - cam, float(label.row) - camY, l.moves[n], l.shown[n].dx, l.shown[n].dy,
+             shrank ? now : r.shrankAt};
     }
     for (int s = 0; s < kSlotEntries; ++s)
         if (!drawnNow[s]) g_remembered[s] = {};
