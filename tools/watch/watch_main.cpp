@@ -6,10 +6,12 @@
 // its list row's own settings with everybody on the computer and the first wrestlers and
 // referees of the roster, as the referee's ledger plays them.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/startup.h"
@@ -43,6 +45,8 @@ namespace {
 constexpr int kTicksPerMinute = 3600;
 // A body whose middle is this far over its depth is held up in the air.
 constexpr float kLiftedBody = 40.0f;
+// How long a real window holds a moment's frame.
+constexpr std::chrono::seconds kWindowHold{3};
 
 struct Options {
     int kind = kBattleRoyalRow, wrestlers = 0, minutes = 5, entrances = 0, winnerHead = 0;
@@ -141,6 +145,11 @@ int watch() {
             if (!w.taken && tick >= w.from && w.due()) {
                 w.taken = plat::saveScreenshot(g_options.shots + w.name + ".png");
                 if (w.taken) std::printf("%s at tick %lld\n", w.name.c_str(), tick);
+                // The window keeps the frame a while, for a grab of the screen.
+                if (g_options.window) {
+                    std::fflush(stdout);
+                    std::this_thread::sleep_for(kWindowHold);
+                }
             }
         if (matchstate == 2 && std::all_of(g_wanted.begin(), g_wanted.end(), [](const Wanted& w) { return w.taken; }))
             break;
@@ -208,7 +217,7 @@ constexpr CommandOption kOptions[] = {
          if (why.empty()) g_options.pauseAt = n;
          return why;
      }},
-    {"--window", "", "show the match in a real window too (a display must be at hand); --shot reads the window",
+    {"--window", "", "show the match in a real window too (a display must be at hand); each --shot holds its frame there 3 s",
      [](const std::string&) {
          g_options.window = true;
          return std::string();
