@@ -1,7 +1,6 @@
 #include "match/match_start.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "match/crowd_and_clock.h"
@@ -133,10 +132,11 @@ void ResetLeftoverMatchState() {
     ClearParkedPads();
     matchtim = 0;
     blastMinute = blasttim;
-    // The falls of every team the last match numbered (team 0 and slots beyond this
-    // card too), the survivors it counted and the hold it ran last.
-    std::fill(std::begin(tmFallsFor), std::end(tmFallsFor), 0);
-    std::fill(std::begin(tmFallsAgainst), std::end(tmFallsAgainst), 0);
+    // Everything of every team the last match numbered (team 0 and slots beyond this
+    // card too): its falls, and a tag match's legal men, sizes and opponents, which the
+    // tag call at the head of every tick reads in any match (and which only a tag match
+    // sets again); then the survivors it counted and the hold it ran last.
+    CreateTeamArrays();
     guysleft = 0;
     wrencher = 0;
     FreeMatchMedia();

@@ -162,6 +162,17 @@ void HoldOpponentStill() {
     pY[2] = kMiddleDepth;
 }
 
+void MatchTest::SetUpToTheBell() {
+    SetUpMatch();
+    while (matchstate == 0) MatchFrame(false);
+}
+
+void MatchTest::LeaveTheMatch() {
+    matchTickObserver = nullptr;
+    go = -1;
+    LeaveMatch();
+}
+
 void MatchTest::Card(int wrestlers, int referees) {
     no_wrestlers = wrestlers;
     no_refs = referees;
