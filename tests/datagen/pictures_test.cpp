@@ -31,7 +31,7 @@ std::vector<Expected> expectedPictures() {
         {"gfx/frame6.png", 300, 200, 1},     {"gfx/selectBG.png", 1000, 300, 1}, {"gfx/profile.png", 300, 150, 1},
         {"gfx/champ.png", 40, 40, 1},        {"gfx/bigbelt01.png", 210, 66, 1},   {"gfx/belt01.png", 420, 130, 1},
         {"gfx/vs.png", 220, 140, 1},         {"gfx/mystery.png", 100, 100, 1},   {"gfx/vsBG.png", 1200, 700, 1},
-        {"gfx/loading.png", 420, 60, 1},     {"gfx/winner.png", 500, 286, 2},    {"gfx/paper.png", 1120, 600, 1},
+        {"gfx/loading.png", 420, 60, 1},     {"gfx/winner.png", 500, 286, 3},    {"gfx/paper.png", 1120, 600, 1},
         {"gfx/bubble01.png", 500, 40, 1},    {"gfx/host.png", 300, 230, 1},      {"gfx/level01.png", 180, 130, 1},
         // strips whose cells the game fixes
         {"gfx/blood01.png", 30, 120, 2},     {"gfx/blood02.png", 85, 120, 3},    {"items/explosion.png", 170, 120, 3},
