@@ -4,6 +4,7 @@
 
 #include "anim/referee_decisions.h"
 #include "combat/crowd_reactions.h"
+#include "match/pad_presence.h"
 #include "platform/audio.h"
 #include "state/anim_numbers.h"
 #include "state/career_state.h"
@@ -159,6 +160,7 @@ void LegalMan(int team) {
 
 void SwapControls(int from, int to) {
     if (optTagControl != 0 || pControl[to] != 0) return;
+    MoveParkedPad(from, to);
     pControl[to] = pControl[from];
     pControl[from] = 0;
     if (camfoc == from) camfoc = to;

@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/layers.h"
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "shell/game.h"
@@ -85,6 +86,7 @@ void MatchTest::TearDownTestSuite() {
 
 void MatchTest::SetUp() {
     ClearMatchState();
+    plat::detail::padReset();   // no pad plugged in unless a test plugs one in
     plat::seedRandom(7);
     game = 0;
     playslot = 1;
