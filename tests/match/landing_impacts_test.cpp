@@ -35,7 +35,7 @@ TEST_F(LandingImpacts, WhatLiesUnderTheBodyDecidesTheHurt) {
     struct Case {
         const char* what;
         std::function<void()> arrange;
-        bool move;              // MoveSmash at the line, else Smash where slot 1 stands
+        bool move;              // LandOnLine at the line, else Land where slot 1 stands
         float x, d;             // where slot 1 lands
         int health, downTime;   // lost and added, the injury rolls aside
         int stains, cuts;       // stains laid, and cut rolls that may each lay one more
