@@ -7,11 +7,11 @@
 
 #include "match/draw/camera.h"
 #include "match/draw/match_over_panel.h"
-#include "match/draw/outline.h"
 #include "platform/display.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/outline.h"
 #include "state/image_catalogue.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"

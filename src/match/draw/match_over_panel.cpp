@@ -4,8 +4,6 @@
 
 #include "match/draw/arena_drawing.h"
 #include "match/draw/camera.h"
-#include "match/draw/outline.h"
-#include "state/result_panel_layout.h"
 #include "match/draw/slot_tags.h"
 #include "match/draw/victory_quotes.h"
 #include "match/match_loop.h"
@@ -14,12 +12,14 @@
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/outline.h"
 #include "state/image_catalogue.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/progress.h"
 #include "state/promos.h"
+#include "state/result_panel_layout.h"
 #include "state/roster.h"
 #include "state/slots.h"
 

@@ -1,4 +1,4 @@
-#include "match/draw/outline.h"
+#include "shell/outline.h"
 
 #include "platform/display.h"
 #include "shell/graphics.h"
