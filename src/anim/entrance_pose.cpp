@@ -13,11 +13,11 @@ using pose::Row;
 // in poses of its group on the same ticks instead.
 constexpr int kStepOut = 1, kPause = 11, kTaunt = 26, kTauntSwap = 56;
 constexpr Row kEmptyHanded[] = {
-    {kStepOut, {OwnRunFrame(2)}}, {kPause, {OwnRunFrame(0)}},       {kTaunt, {kOwnTauntFrameA}},
+    {kStepOut, {OwnRunFrame(2)}},    {kPause, {OwnRunFrame(0)}}, {kTaunt, {kOwnTauntFrameA}},
     {kTauntSwap, {kOwnTauntFrameB}}, pose::StandFree(kEntranceEnd),
 };
 constexpr Row kWeaponShown[] = {
-    {kStepOut, {OwnWeaponPose(2)}}, {kPause, {OwnWeaponPose(0)}},   {kTaunt, {OwnWeaponPose(3)}},
+    {kStepOut, {OwnWeaponPose(2)}},   {kPause, {OwnWeaponPose(0)}}, {kTaunt, {OwnWeaponPose(3)}},
     {kTauntSwap, {OwnWeaponPose(0)}}, pose::StandFree(kEntranceEnd),
 };
 

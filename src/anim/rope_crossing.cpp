@@ -21,8 +21,7 @@ void stepForward(int cyc) { pY[cyc] += kSideStep; }
 
 // A crossing's path. Front crossings move in depth (the layer follows it unless the row
 // names one); side crossings move in x, given for the right side and mirrored on the
-// left, with one step in depth.
-// Each ends with him standing free.
+// left, with one step in depth. Each ends with him standing free.
 constexpr Row kFrontIn[] = {
     {1, {40, {}, 415, 403}},
     {11, {41, {}, 395, 403}},
@@ -38,7 +37,7 @@ constexpr Row kFrontOut[] = {
     {46, {40, {}, 415, 410}},        pose::StandFree(55),
 };
 constexpr Row kSideIn[] = {
-    {1, {20, 305}},  {16, {411, 270}, stepBack}, {31, {412, 245}}, {46, {413, 210}}, {61, {kOwnStandFrame, 200}},
+    {1, {20, 305}}, {16, {411, 270}, stepBack}, {31, {412, 245}}, {46, {413, 210}}, {61, {kOwnStandFrame, 200}},
     pose::StandFree(70),
 };
 constexpr Row kSideOut[] = {
