@@ -112,6 +112,7 @@ void standInFront(int cyc) {
 }
 
 void stompLands(int cyc) { StrikeHitTest(cyc, kGroundTest, stompHit); }
+void stopHurting(int cyc) { pHurting[cyc] = 0; }
 
 void crushLands(int cyc) {
     plat::playSound(sImpact);
@@ -132,10 +133,13 @@ void blowDownLands(int cyc) {
 // The two blows with a weapon, in the poses of its group.
 constexpr pose::Row kWeaponSwing[] = {
     {0, {OwnWeaponPose(4)}}, {kSwingLands, {OwnWeaponPose(5)}, swingLands}, {31, {OwnWeaponPose(6)}},
-    {46, {OwnWeaponPose(0)}, ForgetVictim},
+    {46, {OwnWeaponPose(0)}, ForgetVictim}, pose::StandFree(kSwingEnds),
 };
 constexpr pose::Row kWeaponBlowDown[] = {
-    {0, {OwnWeaponPose(4)}}, {kBlowDownLands, {OwnWeaponPose(8)}, blowDownLands}, {46, {OwnWeaponPose(6)}, ForgetVictim},
+    {0, {OwnWeaponPose(4)}},
+    {kBlowDownLands, {OwnWeaponPose(8)}, blowDownLands},
+    {46, {OwnWeaponPose(6)}, ForgetVictim},
+    pose::StandFree(kBlowDownEnds),
 };
 
 }  // namespace
@@ -143,10 +147,11 @@ constexpr pose::Row kWeaponBlowDown[] = {
 void Stomp(int cyc) {
     Drop(cyc);
     const int style = pStompStyle[cyc];
-    const pose::Row rows[] = {{0, {Lookup(StompFrameA, style)}}, {kStompLands, {Lookup(StompFrameB, style)}, stompLands}};
+    // Done, he no longer stands over the man he stomped.
+    const pose::Row rows[] = {{0, {Lookup(StompFrameA, style)}},
+                              {kStompLands, {Lookup(StompFrameB, style)}, stompLands},
+                              {.from = kStompEnds, .action = stopHurting, .next = kAnimStanding}};
     pose::Step(rows, cyc);
-    if (pAnimTim[cyc] >= kStompEnds) pHurting[cyc] = 0;
-    StandFreeFrom(cyc, kStompEnds);
 }
 
 void Crush(int cyc) {
@@ -156,17 +161,15 @@ void Crush(int cyc) {
     const pose::Row rows[] = {{0, {kOwnStandFrame}},
                               {11, {Lookup(CrushFrameA, style)}},
                               {kCrushLands, {Lookup(CrushFrameB, style)}, crushLands},
-                              {51, {kOwnCrouchFrame}, ForgetVictim}};
+                              {51, {kOwnCrouchFrame}, ForgetVictim},
+                              pose::StandFree(kCrushEnds)};
     pose::Step(rows, cyc);
-    StandFreeFrom(cyc, kCrushEnds);
 }
 
 void WeaponSwing(int cyc) {
     pose::Step(kWeaponSwing, cyc);
-    StandFreeFrom(cyc, kSwingEnds);
 }
 
 void WeaponBlowDown(int cyc) {
     pose::Step(kWeaponBlowDown, cyc);
-    StandFreeFrom(cyc, kBlowDownEnds);
 }
