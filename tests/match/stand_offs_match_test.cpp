@@ -1,0 +1,213 @@
+// Every fight comes to blows: the places where two computer wrestlers used to stop for
+// good, each a small scene in a running match, played until the two fight. A man inside
+// an idle referee's box in a corner, where every step into the ring led through the
+// referee's middle; two men on one line, the box of one cut at the front rope so that he
+// stood content out of reach; two men a few layers apart at one x, turning past each
+// other tick after tick; a man set on climbing a post with the referee in his way while
+// his opponent lay beside him. Each must come to the fight within the time his walking
+// speed allows for the way, the stuck rule's wait and a rest. And a kept Best of Three,
+// which has no time limit, ends.
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "combat/referee_calls.h"
+#include "match/ai/computer_control.h"
+#include "match/match_fixture.h"
+#include "match/match_loop.h"
+#include "match/match_results.h"
+#include "match/match_start.h"
+#include "match/scripted_run.h"
+#include "shell/game.h"
+#include "stall_watch.h"
+#include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/options.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+
+namespace {
+
+constexpr int kMan = 1, kOpponent = 2, kReferee = 3;
+constexpr int kCloseIn = 2, kHold = 9;
+constexpr float kLayerReach = 10;
+// The stuck counter gains two in each of the two ring-zone checks of a tick and loses one
+// in the upkeep.
+constexpr int kStuckGainPerTick = 2 * 2 - 1;
+constexpr int kRestAndTurns = 60;   // the walk's rest in its box and a turn's hold-off
+
+struct Spot {
+    float x, depth;
+};
+
+std::string said(const Spot& s) {
+    return "(" + std::to_string(static_cast<int>(s.x)) + ", " + std::to_string(static_cast<int>(s.depth)) + ")";
+}
+
+void standAt(int s, const Spot& at) {
+    wX[s] = pOldX[s] = pInitX[s] = at.x;
+    pY[s] = pOldY[s] = pInitY[s] = at.depth;
+    pZ[s] = static_cast<int>(at.depth);
+    pInside[s] = 1;
+    SetAreaLimits(s, ArenaArea::Ring);
+    pAnim[s] = kAnimStanding;
+    pAnimTim[s] = 0;
+    pReady[s] = 1;
+    pDown[s] = 0;
+    pNowhere[s] = 0;
+    pSatisfied[s] = 0;
+}
+
+// Where a slot holds: his box round the spot he was given.
+void holdAround(int s, const Spot& at) {
+    pWalkAtt[s] = kHold;
+    wTX1[s] = at.x - 5;
+    wTX2[s] = at.x + 5;
+    pTY1[s] = at.depth - 5;
+    pTY2[s] = at.depth + 5;
+}
+
+struct Scene {
+    const char* what;
+    Spot man, opponent, referee;
+    int manDir, opponentDir;   // 0 faces +x, 1 faces -x
+    bool opponentHolds;        // he stays where he is, as in a match with weapons
+    bool opponentDown;         // he lies there for good, health gone
+    bool climb;                // the man is set on a corner post
+};
+
+const Scene* g_scene = nullptr;
+
+// The referee holds where he was put, as every re-roll leaves him in a match with
+// weapons; the opponent holds or lies as the scene says.
+void keepTheScene() {
+    pWalkAtt[kReferee] = kHold;
+    if (g_scene->opponentHolds) pWalkAtt[kOpponent] = kHold;
+    if (g_scene->opponentDown) {
+        pAnim[kOpponent] = kAnimLying;
+        pReady[kOpponent] = 0;
+        pDown[kOpponent] = 1;
+        pDT[kOpponent] = 100000;
+        pStatue[kOpponent] = 0;
+        pFoc[kMan] = kOpponent;
+    }
+}
+
+bool inReach() {
+    return std::fabs(wX[kMan] - wX[kOpponent]) < static_cast<float>(cpuAware) &&
+           std::abs(pZ[kMan] - pZ[kOpponent]) < kLayerReach;
+}
+
+bool onFoot(int s) { return pAnim[s] == kAnimStanding || pAnim[s] == kAnimWalking; }
+
+// A blow, a grapple, a stomp or a pin begun by either man while the two are in reach.
+bool fighting() {
+    const bool manActs = !onFoot(kMan);
+    const bool opponentActs = !g_scene->opponentDown && !onFoot(kOpponent) && pDown[kOpponent] == 0;
+    return inReach() && (manActs || opponentActs);
+}
+
+// The man's walk to his opponent, x at his speed and depth at half of it, the wait before
+// the stuck rule sends him round and the rest.
+int ticksAllowed(const Scene& s, float speed) {
+    const float walk = (std::fabs(s.opponent.x - s.man.x) + 2 * std::fabs(s.opponent.depth - s.man.depth)) / speed;
+    return static_cast<int>(std::ceil(walk)) + kStuckLimit / kStuckGainPerTick + 1 + kRestAndTurns;
+}
+
+class StandOffs : public MatchTest {
+protected:
+    void begin() {
+        MatchTest::SetUp();
+        rules = 1;
+        pins = 1;
+        subs = kos = injs = bleeds = 0;
+        optDifficulty = 4;   // in reach and facing, the computer strikes at once
+        SetUpMatch();
+        while (matchstate == 0) MatchFrame(false);
+    }
+    static void end() {
+        matchTickObserver = nullptr;
+        go = -1;
+        LeaveMatch();
+    }
+};
+
+}  // namespace
+
+TEST_F(StandOffs, TwoMenWhoStoodApartComeToBlowsWithinTheirWalk) {
+    const Scene scenes[] = {
+        {"in the referee's box in the back right corner", {195, 170}, {100, 200}, {171, 174}, 1, 0, false, false,
+         false},
+        {"in the referee's box at the front rope, his man 10 layers above", {-185, 300}, {-189, 310}, {-171, 306}, 1,
+         1, false, false, false},
+        {"10 layers apart on one line, the other holding", {-100, 300}, {-100, 310}, {100, 200}, 0, 1, true, false,
+         false},
+        {"a few layers apart at one x, each facing away", {20, 307}, {20.1f, 300}, {-100, 200}, 1, 0, false, false,
+         false},
+        {"set on a post with the referee in the way, his man lying beside him", {-113, 177}, {-40, 177}, {-150, 180},
+         1, 1, false, true, true},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        begin();
+        g_scene = &scene;
+        standAt(kMan, scene.man);
+        standAt(kOpponent, scene.opponent);
+        standAt(kReferee, scene.referee);
+        holdAround(kReferee, scene.referee);
+        if (scene.opponentHolds) holdAround(kOpponent, scene.opponent);
+        pDir[kMan] = scene.manDir;
+        pDir[kOpponent] = scene.opponentDir;
+        pFoc[kMan] = kOpponent;
+        pFoc[kOpponent] = kMan;
+        pWalkAtt[kMan] = kCloseIn;
+        if (!scene.opponentHolds) pWalkAtt[kOpponent] = kCloseIn;
+        pClimbAim[kMan] = scene.climb ? 1 : 0;
+        keepTheScene();
+        matchTickObserver = keepTheScene;
+        StallWatchStart();
+        const int allowed = ticksAllowed(scene, pSpeed[kMan]);
+        int foughtAt = 0;
+        for (int t = 1; t <= 2 * allowed && foughtAt == 0; ++t) {
+            MatchFrame(false);
+            StallWatchTick(t);
+            if (fighting()) foughtAt = t;
+        }
+        StallWatchEnd();
+        EXPECT_GT(foughtAt, 0) << "they never fought: the man stands at " << said({wX[kMan], pY[kMan]})
+                               << ", his opponent at " << said({wX[kOpponent], pY[kOpponent]});
+        EXPECT_LE(foughtAt, allowed) << "speed " << pSpeed[kMan];
+        EXPECT_TRUE(Stalls().empty()) << Stalls().size() << " stalls, the first "
+                                      << (Stalls().empty() ? "" : StallName(Stalls().front().kind));
+        end();
+    }
+}
+
+// A Best of Three has no time limit: only two falls end it. The kept one, from the
+// set-up screens, once stood still for good with one man inside the idle referee's box at
+// the front rope and the other ten layers above him.
+TEST_F(MatchTest, TheKeptBestOfThreeEndsWithTwoFalls) {
+    testing_support::TempFolder folder;
+    const std::string kept = "best_of_three_to_the_end";
+    const ScriptedRun run = PlayScript(folder, MatchScript(kept), KeptSeed(kept), Drawing::OnlyShots, true);
+    ASSERT_EQ(run.exitCode, 0);
+    std::ifstream trace(run.folder + "trace.csv");
+    std::string line;
+    std::getline(trace, line);   // the heading
+    int scored = 0;
+    while (std::getline(trace, line)) {
+        std::istringstream fields(line);
+        long long tick = 0;
+        int slot = 0, anim = 0, animTime = 0;
+        char comma = 0;
+        if (fields >> tick >> comma >> slot >> comma >> anim >> comma >> animTime)
+            scored += anim == kAnimRefDecision && animTime == kDecisionScores ? 1 : 0;
+    }
+    EXPECT_GE(scored, 2) << "the referee's decisions that scored";
+}
