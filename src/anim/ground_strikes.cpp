@@ -105,7 +105,13 @@ void blowDownHit(int cyc, int v) {
                              .sound = Lookup(weapSound, kind), .marks = marks});
 }
 
+// A ground strike meets the first man in reach. Each begins with no victim: one left over
+// from a blow cut short (a punch that met the referee, the striker knocked out of it) kept
+// the hit test from meeting anybody, and the crush stood the striker at that man's depth,
+// wherever he was: over the ropes, behind the railings.
 constexpr StrikeTest kGroundTest{kGroundStrikeReach, StrikeForm::Ground, true};
+// An animation's first step is its tick 1.
+constexpr int kFirstTick = 1;
 
 void standInFront(int cyc) {
     if (pHurting[cyc] > 0) pY[cyc] = pY[pHurting[cyc]] + kInFrontOfVictim;
@@ -135,7 +141,10 @@ constexpr pose::Row kWeaponSwing[] = {
     {46, {OwnWeaponPose(0)}, ForgetVictim},
 };
 constexpr pose::Row kWeaponBlowDown[] = {
-    {0, {OwnWeaponPose(4)}}, {kBlowDownLands, {OwnWeaponPose(8)}, blowDownLands}, {46, {OwnWeaponPose(6)}, ForgetVictim},
+    {0, {OwnWeaponPose(4)}},
+    {kFirstTick, {}, ForgetVictim},
+    {kBlowDownLands, {OwnWeaponPose(8)}, blowDownLands},
+    {46, {OwnWeaponPose(6)}, ForgetVictim},
 };
 
 }  // namespace
@@ -143,7 +152,9 @@ constexpr pose::Row kWeaponBlowDown[] = {
 void Stomp(int cyc) {
     Drop(cyc);
     const int style = pStompStyle[cyc];
-    const pose::Row rows[] = {{0, {Lookup(StompFrameA, style)}}, {kStompLands, {Lookup(StompFrameB, style)}, stompLands}};
+    const pose::Row rows[] = {{0, {Lookup(StompFrameA, style)}},
+                              {kFirstTick, {}, ForgetVictim},
+                              {kStompLands, {Lookup(StompFrameB, style)}, stompLands}};
     pose::Step(rows, cyc);
     if (pAnimTim[cyc] >= kStompEnds) pHurting[cyc] = 0;
     StandFreeFrom(cyc, kStompEnds);
@@ -154,6 +165,7 @@ void Crush(int cyc) {
     Drop(cyc);
     const int style = pCrushStyle[cyc];
     const pose::Row rows[] = {{0, {kOwnStandFrame}},
+                              {kFirstTick, {}, ForgetVictim},
                               {11, {Lookup(CrushFrameA, style)}},
                               {kCrushLands, {Lookup(CrushFrameB, style)}, crushLands},
                               {51, {kOwnCrouchFrame}, ForgetVictim}};

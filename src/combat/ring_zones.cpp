@@ -132,13 +132,15 @@ void blockAgainstEverything(int cyc) {
 
 }  // namespace
 
-int OverlappedBlocker(int cyc) {
+int BlockerAt(int cyc, float x, float depth) {
     for (int v = 1; v <= no_plays; ++v)
-        if (blocksOthers(v, cyc) && slotBox(v).holds(wX[cyc], pY[cyc])) return v;
+        if (blocksOthers(v, cyc) && slotBox(v).holds(x, depth)) return v;
     return 0;
 }
 
-bool StepStands(int cyc, float x, float depth) {
+int OverlappedBlocker(int cyc) { return BlockerAt(cyc, wX[cyc], pY[cyc]); }
+
+Place StepTo(int cyc, float x, float depth) {
     const float keptX = wX[cyc], keptY = pY[cyc], keptOldX = pOldX[cyc], keptOldY = pOldY[cyc];
     const float keptInitX = pInitX[cyc], keptInitY = pInitY[cyc];
     pOldX[cyc] = wX[cyc];
@@ -147,14 +149,19 @@ bool StepStands(int cyc, float x, float depth) {
     pY[cyc] = depth;
     clampToArea(cyc);
     blockAgainstEverything(cyc);
-    const bool stands = wX[cyc] == x && pY[cyc] == depth;
+    const Place reached{wX[cyc], pY[cyc]};
     wX[cyc] = keptX;
     pY[cyc] = keptY;
     pOldX[cyc] = keptOldX;
     pOldY[cyc] = keptOldY;
     pInitX[cyc] = keptInitX;
     pInitY[cyc] = keptInitY;
-    return stands;
+    return reached;
+}
+
+bool StepStands(int cyc, float x, float depth) {
+    const Place reached = StepTo(cyc, x, depth);
+    return reached.x == x && reached.depth == depth;
 }
 
 ArenaArea AreaAt(float x, float depth) {

@@ -1,12 +1,14 @@
 // Every fight comes to blows: the places where two computer wrestlers used to stop for
 // good, each a small scene in a running match, played until the two fight. A man inside
 // an idle referee's box in a corner, where every step into the ring led through the
-// referee's middle; two men on one line, the box of one cut at the front rope so that he
-// stood content out of reach; two men a few layers apart at one x, turning past each
-// other tick after tick; a man set on climbing a post with the referee in his way while
-// his opponent lay beside him. Each must come to the fight within the time his walking
-// speed allows for the way, the stuck rule's wait and a rest. And a kept Best of Three,
-// which has no time limit, ends.
+// referee's middle, while his opponent waited for him; two men on one line, the box of one
+// cut at the front rope so that he stood content out of reach; two men a few layers apart
+// at one x, both facing the same way, turning past each other tick after tick; a man set
+// on climbing a post with the referee in his way while his opponent lay beside him; a man
+// on the floor with the referee standing between him and his man, in the referee's band
+// of depth, or at the floor's edge below the ropes where he cannot step out of it. Each
+// must come to the fight within the time his walking speed allows for the way, the stuck
+// rule's wait and a rest. And a kept Best of Three, which has no time limit, ends.
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "combat/referee_calls.h"
+#include "combat/ring_zones.h"
 #include "match/ai/computer_control.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
@@ -24,6 +27,7 @@
 #include "stall_watch.h"
 #include "state/anim_numbers.h"
 #include "state/arena_geometry.h"
+#include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"
@@ -31,11 +35,14 @@
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
+#include "state/weapons.h"
 
 namespace {
 
 constexpr int kMan = 1, kOpponent = 2, kReferee = 3;
-constexpr int kCloseIn = 2, kHold = 9;
+// A wrestler keeps the box he has in attitude 0; a referee in a match with weapons holds
+// in 9, every re-roll of his.
+constexpr int kCloseIn = 2, kKeepTheBox = 0, kRefereeHolds = 9;
 constexpr float kLayerReach = 10;
 // The stuck counter gains two in each of the two ring-zone checks of a tick and loses one
 // in the upkeep.
@@ -50,12 +57,21 @@ std::string said(const Spot& s) {
     return "(" + std::to_string(static_cast<int>(s.x)) + ", " + std::to_string(static_cast<int>(s.depth)) + ")";
 }
 
+// The second wrestler of the roster brings a weapon to the ring; these men fight with
+// their hands, as the men of those matches did by then.
+void disarm(int s) {
+    if (pHolding[s] > 0) weapCarrier[pHolding[s]] = 0;
+    pHolding[s] = pCarrying[s] = 0;
+    no_weaps = 0;
+}
+
 void standAt(int s, const Spot& at) {
     wX[s] = pOldX[s] = pInitX[s] = at.x;
     pY[s] = pOldY[s] = pInitY[s] = at.depth;
     pZ[s] = static_cast<int>(at.depth);
-    pInside[s] = 1;
-    SetAreaLimits(s, ArenaArea::Ring);
+    const ArenaArea area = AreaAt(at.x, at.depth);
+    pInside[s] = area == ArenaArea::Ring ? 1 : 0;
+    SetAreaLimits(s, area);
     pAnim[s] = kAnimStanding;
     pAnimTim[s] = 0;
     pReady[s] = 1;
@@ -65,8 +81,8 @@ void standAt(int s, const Spot& at) {
 }
 
 // Where a slot holds: his box round the spot he was given.
-void holdAround(int s, const Spot& at) {
-    pWalkAtt[s] = kHold;
+void holdAround(int s, const Spot& at, int attitude) {
+    pWalkAtt[s] = attitude;
     wTX1[s] = at.x - 5;
     wTX2[s] = at.x + 5;
     pTY1[s] = at.depth - 5;
@@ -76,19 +92,21 @@ void holdAround(int s, const Spot& at) {
 struct Scene {
     const char* what;
     Spot man, opponent, referee;
-    int manDir, opponentDir;   // 0 faces +x, 1 faces -x
-    bool opponentHolds;        // he stays where he is, as in a match with weapons
-    bool opponentDown;         // he lies there for good, health gone
-    bool climb;                // the man is set on a corner post
+    int manDir = 0, opponentDir = 0;   // 0 faces +x, 1 faces -x
+    bool opponentHolds = false;        // he stays where he is, content with his box
+    bool opponentDown = false;         // he lies there for good, health gone
+    bool climb = false;                // the man is set on a corner post
+    int rules = 1;                     // falls count only in the ring; 0: anywhere
 };
 
 const Scene* g_scene = nullptr;
 
 // The referee holds where he was put, as every re-roll leaves him in a match with
-// weapons; the opponent holds or lies as the scene says.
+// weapons; the opponent holds or lies as the scene says. A new focus or attitude drawn
+// now and then would move them: each tick puts them back to holding.
 void keepTheScene() {
-    pWalkAtt[kReferee] = kHold;
-    if (g_scene->opponentHolds) pWalkAtt[kOpponent] = kHold;
+    holdAround(kReferee, g_scene->referee, kRefereeHolds);
+    if (g_scene->opponentHolds) holdAround(kOpponent, g_scene->opponent, kKeepTheBox);
     if (g_scene->opponentDown) {
         pAnim[kOpponent] = kAnimLying;
         pReady[kOpponent] = 0;
@@ -104,14 +122,14 @@ bool inReach() {
            std::abs(pZ[kMan] - pZ[kOpponent]) < kLayerReach;
 }
 
-bool onFoot(int s) { return pAnim[s] == kAnimStanding || pAnim[s] == kAnimWalking; }
+// A blow (a stomp and a swing among them), a grapple or a pin; not a taunt.
+bool attacks(int s) {
+    const int a = pAnim[s];
+    return (a >= kAnimPunch && a <= kAnimChairShot) || a == kAnimGrab || a == kAnimReachDown || a == kAnimPinning;
+}
 
 // A blow, a grapple, a stomp or a pin begun by either man while the two are in reach.
-bool fighting() {
-    const bool manActs = !onFoot(kMan);
-    const bool opponentActs = !g_scene->opponentDown && !onFoot(kOpponent) && pDown[kOpponent] == 0;
-    return inReach() && (manActs || opponentActs);
-}
+bool fighting() { return inReach() && (attacks(kMan) || (!g_scene->opponentDown && attacks(kOpponent))); }
 
 // The man's walk to his opponent, x at his speed and depth at half of it, the wait before
 // the stuck rule sends him round and the rest.
@@ -122,9 +140,9 @@ int ticksAllowed(const Scene& s, float speed) {
 
 class StandOffs : public MatchTest {
 protected:
-    void begin() {
+    void begin(const Scene& scene) {
         MatchTest::SetUp();
-        rules = 1;
+        rules = scene.rules;
         pins = 1;
         subs = kos = injs = bleeds = 0;
         optDifficulty = 4;   // in reach and facing, the computer strikes at once
@@ -142,26 +160,31 @@ protected:
 
 TEST_F(StandOffs, TwoMenWhoStoodApartComeToBlowsWithinTheirWalk) {
     const Scene scenes[] = {
-        {"in the referee's box in the back right corner", {195, 170}, {100, 200}, {171, 174}, 1, 0, false, false,
-         false},
-        {"in the referee's box at the front rope, his man 10 layers above", {-185, 300}, {-189, 310}, {-171, 306}, 1,
-         1, false, false, false},
-        {"10 layers apart on one line, the other holding", {-100, 300}, {-100, 310}, {100, 200}, 0, 1, true, false,
-         false},
-        {"a few layers apart at one x, each facing away", {20, 307}, {20.1f, 300}, {-100, 200}, 1, 0, false, false,
-         false},
-        {"set on a post with the referee in the way, his man lying beside him", {-113, 177}, {-40, 177}, {-150, 180},
-         1, 1, false, true, true},
+        {.what = "in the referee's box in the back right corner, his man waiting",
+         .man = {195, 170}, .opponent = {100, 200}, .referee = {171, 174}, .manDir = 1, .opponentHolds = true},
+        {.what = "in the referee's box at the front rope, his man 10 layers above",
+         .man = {-185, 300}, .opponent = {-189, 310}, .referee = {-171, 306}, .manDir = 1, .opponentDir = 1},
+        {.what = "10 layers apart on one line, the other holding",
+         .man = {-100, 300}, .opponent = {-100, 310}, .referee = {100, 200}, .opponentDir = 1, .opponentHolds = true},
+        {.what = "a few layers apart at one x, both facing the same way",
+         .man = {20, 307}, .opponent = {20.1f, 300}, .referee = {-100, 200}, .manDir = 1, .opponentDir = 1},
+        {.what = "set on a post with the referee in the way, his man lying beside him",
+         .man = {-113, 177}, .opponent = {-40, 177}, .referee = {-150, 180}, .manDir = 1, .opponentDir = 1,
+         .opponentDown = true, .climb = true},
+        {.what = "behind the referee who stands over his man on the floor",
+         .man = {-51, 439}, .opponent = {-6, 439}, .referee = {-24, 442.6f}, .opponentDown = true, .rules = 0},
+        {.what = "at the floor's edge below the ropes, the referee beside him, his man in the ring",
+         .man = {212, 415}, .opponent = {121, 270}, .referee = {187, 420.5f}, .manDir = 1, .opponentHolds = true,
+         .rules = 0},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.what);
-        begin();
+        begin(scene);
         g_scene = &scene;
         standAt(kMan, scene.man);
         standAt(kOpponent, scene.opponent);
         standAt(kReferee, scene.referee);
-        holdAround(kReferee, scene.referee);
-        if (scene.opponentHolds) holdAround(kOpponent, scene.opponent);
+        for (int s : {kMan, kOpponent}) disarm(s);
         pDir[kMan] = scene.manDir;
         pDir[kOpponent] = scene.opponentDir;
         pFoc[kMan] = kOpponent;

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kRoam = 1, kCloseIn = 2, kStrikingRange = 3, kHold = 8, kHoldForWeapons = 9;
+constexpr int kRoam = 1, kCloseIn = 2, kStrikingRange = 3, kHoldForWeapons = 9;
 constexpr int kFirstTagAttitude = 10;   // 10..13 head for apron position 1..4
 constexpr int kHysteresisTicks = 10;
 constexpr int kRestTicks = 20;
@@ -239,9 +239,12 @@ void tagPositions(int i) {
 // where nobody can stand. Pressing on for it, a wrestler walked on the spot at the back
 // rope, or went out through the front ropes and back in again, for as long as he held.
 // He holds where he stands instead. In a tag match the apron spots lie there on purpose.
+// A wrestler going for a prop (8, 9) is no holder: his box is drawn afresh every tick
+// where he can reach the prop from (computer_props), and holding there kept him standing
+// by a weapon dropped over the ropes for as long as he wanted it.
 void holdWhereHeCanStand(int i) {
     if (matchstate != 1 || teams == kTagTeams || pJob[i] != kJobWrestler || pMatchState[i] != 1) return;
-    if (pWalkAtt[i] != 0 && pWalkAtt[i] != kHold && pWalkAtt[i] != kHoldForWeapons) return;
+    if (pWalkAtt[i] != 0) return;
     if (AreaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2) != ArenaArea::Anywhere) return;
     wTX1[i] = wX[i] - kSpot / 2;
     wTX2[i] = wX[i] + kSpot / 2;
@@ -320,6 +323,6 @@ void ComputerControl(int i) {
     ComputerTaunts(i);
     AttackScan(i);
     ComputerClimbing(i);
-    StepOutOfOverlap(i);
+    StepOutOrRound(i);
     hysteresis(i);
 }
