@@ -133,7 +133,6 @@ void RunStartup() {
         if (table.fill) table.fill();
         plat::keepWindowAlive();
     }
-    joyon = plat::joyCount();
     Load();
     match = 1;
     GetMatch();

@@ -23,6 +23,7 @@
 #include "match/match_end_rules.h"
 #include "match/match_results.h"
 #include "match/match_start.h"
+#include "match/pad_presence.h"
 #include "match/slot_upkeep.h"
 #include "match/timed_events.h"
 #include "platform/app.h"
@@ -97,6 +98,7 @@ void MatchTick() {
     TickHeadKeys();
     if (paused == 0) {
         TickHeadRunning();
+        KeepPadSlotsDriven();
         // The count as the pass starts: a slot appended during it waits for the next tick.
         const int plays = no_plays;
         for (int i = 1; i <= plays; ++i) SlotPass(i);

@@ -95,6 +95,28 @@ void counterRoll(int a, int v) {
     if (cBig[v] != 0) pAnim[v] = kAnimBigAttack;
 }
 
+// The one who holds v, while he does: the link is kept on both ends, and an end whose
+// other end points elsewhere holds nobody. A man held by one who went down, stood up or
+// was taken into somebody else's move by a way that let go of only his own end was held
+// by nobody, in the lock-up or the held guard, until the freeze guard stood him up (or,
+// breathing in the lock-up, for good).
+bool heldHimself(int anim) {
+    return anim == kAnimLockedUp || anim == kAnimHeldByHead || anim == kAnimHeldByLegs || anim == kAnimHeld;
+}
+int holderOf(int v) {
+    const int g = pGrappler[v];
+    if (g <= 0 || g >= kSlotEntries || pGrappling[g] != v) return 0;
+    // Standing, walking, selling or lying he holds nobody, nor while somebody holds him.
+    return pAnim[g] >= kAnimGrab && !heldHimself(pAnim[g]) ? g : 0;
+}
+
+// The man v held: the held guard and the lock-up keep him only while his holder does.
+void letGoOfNobody(int v) {
+    pGrappler[v] = 0;
+    pAnim[v] = kAnimStanding;
+    pReady[v] = 1;
+}
+
 bool drifted(int a, int v) {
     return pY[a] < pY[v] - kDriftY || pY[a] > pY[v] + kDriftY || wX[a] > wX[v] + kDriftX || wX[a] < wX[v] - kDriftX;
 }
@@ -139,10 +161,7 @@ int GripOdds(int base, int a, int v) {
 
 void HeldGuard(int v) {
     pReady[v] = 0;
-    if (pGrappler[v] == 0) {
-        pAnim[v] = kAnimStanding;
-        pReady[v] = 1;
-    }
+    if (holderOf(v) == 0) letGoOfNobody(v);
 }
 
 void GrabAttempt(int a) {
@@ -166,8 +185,10 @@ void GrabAttempt(int a) {
 
 void LockUp(int a) {
     const int v = pGrappling[a];
-    if (v == 0) {
-        // The one he held was struck or fell: he lets go at once.
+    if (v == 0 || pGrappler[v] != a) {
+        // The one he held was struck or fell, or is somebody else's now: he lets go at
+        // once, of nobody.
+        pGrappling[a] = 0;
         pAnimTim[a] = 0;
         pAnim[a] = kAnimBreakOff;
         return;
@@ -192,16 +213,16 @@ void LockedUp(int v) {
     Drop(v);
     pReady[v] = 0;
     pTapping[v] = 0;
-    const int g = pGrappler[v];
+    // Only a holder still in the lock-up holds him in it: every way out of it takes the
+    // holder's end along or moves the pair on together.
+    int g = holderOf(v);
+    if (g > 0 && pAnim[g] != kAnimLockUp) g = 0;
     if (g > 0) {
         pY[v] = pY[g];
         wX[v] = pDir[v] == 0 ? wX[g] - kHeldApart : wX[g] + kHeldApart;
     }
     GripPose(v, g > 0 && DirectionHeld(g), kHeldCycle, kHeldFrame, kHeldStep1, kHeldStep2, kHeldBreath);
-    if (g == 0) {
-        pAnim[v] = kAnimStanding;
-        pReady[v] = 1;
-    }
+    if (g == 0) letGoOfNobody(v);
 }
 
 void PartGrip(int a, int v, const Parting& p) {
