@@ -73,7 +73,7 @@ void Fall(int cyc) {
     wX[cyc] += pFallDir[cyc] == 0 ? 1.0f : -1.0f;
     const int t = pAnimTim[cyc];
     pose::Step(kFall, cyc);
-    if (t == kFallLands) Smash(cyc);
+    if (t == kFallLands) Land(cyc);
     if (t >= kFallEnds) {
         pAnim[cyc] = kAnimLying;
         pReady[cyc] = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/blow.h"
 #include "combat/drop.h"
 #include "moves/move_choice.h"
 #include "moves/move_start.h"
@@ -19,6 +20,7 @@
 #include "state/slot_figure.h"
 #include "state/sound_catalogue.h"
 #include "state/weapons.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
@@ -73,6 +75,15 @@ void grab(int a, int v) {
     pY[v] = pY[a];
 }
 
+void catchWhoHeReaches(int a) {
+    for (int v = 1; v <= no_plays; ++v)
+        if (catchable(a, v)) grab(a, v);
+}
+
+// A counter is the held man's to build on: a point of heat. The strike it starts deals
+// the rest.
+constexpr blow::Effect kCountered[] = {blow::Heat(1, 0)};
+
 void counterRoll(int a, int v) {
     const bool possible = TruncRnd(0, static_cast<float>(CounterOdds(a, v))) == 0 && pSpecial[a] == 0;
     if (!possible) return;
@@ -89,7 +100,7 @@ void counterRoll(int a, int v) {
     pAnimTim[v] = 0;
     pReady[v] = 0;
     plat::playSound(sShuffle);
-    pHeat[v] += 1;
+    DealBlow(kCountered, {.attacker = v, .victim = a});
     if (cPunch[v] != 0) pAnim[v] = kAnimPunch;
     if (cKick[v] != 0) pAnim[v] = kAnimKick;
     if (cBig[v] != 0) pAnim[v] = kAnimBigAttack;
@@ -165,22 +176,17 @@ void HeldGuard(int v) {
 }
 
 void GrabAttempt(int a) {
+    // He reaches, shuffling in, grabs at whoever stands in reach and, missing, recovers.
+    static constexpr pose::Row kGrab[] = {{0, {kOwnStandFrame}},
+                                          {kShuffleFrom, {kReachFrame}},
+                                          {kGrabTick, {kGrabFrame}, catchWhoHeReaches},
+                                          {kMissFrom, {kGrabMissFrame}},
+                                          {kRecoverFrom, {kOwnStandFrame}}};
     Drop(a);
     const int t = pAnimTim[a];
-    pFrame[a] = pStandFrame[a];
-    if (t >= kShuffleFrom) pFrame[a] = kReachFrame;
-    if (t >= kGrabTick) pFrame[a] = kGrabFrame;
     if (t >= kShuffleFrom && t <= kShuffleTo && pGrappling[a] == 0) wX[a] += pDir[a] == 0 ? kShuffleStep : -kShuffleStep;
-    if (t == kGrabTick)
-        for (int v = 1; v <= no_plays; ++v)
-            if (catchable(a, v)) grab(a, v);
-    if (pAnim[a] != kAnimGrab) return;
-    if (t >= kMissFrom) pFrame[a] = kGrabMissFrame;
-    if (t >= kRecoverFrom) pFrame[a] = pStandFrame[a];
-    if (t >= kGiveUpAt && pGrappling[a] == 0) {
-        pAnim[a] = kAnimStanding;
-        pReady[a] = 1;
-    }
+    pose::Step(kGrab, a);
+    if (pAnim[a] == kAnimGrab && pGrappling[a] == 0) StandFreeFrom(a, kGiveUpAt);
 }
 
 void LockUp(int a) {

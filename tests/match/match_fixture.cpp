@@ -140,7 +140,7 @@ std::string SlamScript(long long start, const SlamKeys& k) {
 int CardLength(int move) {
     const card::MoveCard* c = FindCard(move);
     EXPECT_NE(c, nullptr) << "no card plays move " << move;
-    return c ? c->end.after + 1 : -1;
+    return c ? c->end.at : -1;
 }
 
 namespace {

@@ -1,0 +1,35 @@
+#include "shell/outline.h"
+
+#include "platform/display.h"
+#include "shell/graphics.h"
+
+namespace {
+
+// The four copies that make the outline: one pixel right, left, down and up.
+struct Nudge {
+    int dx, dy;
+};
+constexpr Nudge kOutline[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+}  // namespace
+
+void Outline(const std::string& t, int x, int y, int r1, int g1, int b1, int r2, int g2, int b2) {
+    color(r1, g1, b1);
+    for (const Nudge& n : kOutline) text(x + n.dx, y + n.dy, t, 1, 1);
+    color(r2, g2, b2);
+    text(x, y, t, 1, 1);
+}
+
+LabelBox PlateBox(const std::string& t, int x, int y, PlateMargin margin) {
+    const int w = plat::textWidth(t), h = plat::textHeight(t);
+    const int left = textalign(x, w, 1), top = textalign(y, h, 1);
+    // The outline's pixel round the words, then the margin.
+    return LabelBox{left - 1, top - 1, left + w + 1, top + h + 1}.grown(margin.across, margin.rows);
+}
+
+void Plate(const LabelBox& box, float alpha) {
+    plat::setAlpha(alpha);
+    color(0, 0, 0);
+    Rect(box.left, box.top, box.right - box.left, box.bottom - box.top, 1);
+    plat::setAlpha(1.0f);
+}
