@@ -16,6 +16,7 @@
 #include "match/draw/camera.h"
 #include "match/draw/head_up_display.h"
 #include "match/draw/off_view_markers.h"
+#include "match/draw/plate.h"
 #include "match/draw/quit_prompt.h"
 #include "match/draw/rules_panel.h"
 #include "match/human_control.h"

@@ -10,6 +10,7 @@
 #include "match/draw/head_up_display.h"
 #include "match/draw/label_layout.h"
 #include "match/draw/match_over_panel.h"
+#include "match/draw/plate.h"
 #include "match/draw/slot_tags.h"
 #include "match/draw/victory_quotes.h"
 #include "platform/display.h"

@@ -7,6 +7,7 @@
 
 #include "match/draw/camera.h"
 #include "match/draw/match_over_panel.h"
+#include "match/draw/plate.h"
 #include "platform/display.h"
 #include "platform/random.h"
 #include "shell/game.h"
