@@ -18,6 +18,7 @@
 #include "combat/referee_calls.h"
 #include "combat/ring_zones.h"
 #include "match/ai/computer_control.h"
+#include "match/ai/computer_step_out.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
@@ -208,6 +209,44 @@ TEST_F(StandOffs, TwoMenWhoStoodApartComeToBlowsWithinTheirWalk) {
         EXPECT_LE(foughtAt, allowed) << "speed " << pSpeed[kMan];
         EXPECT_TRUE(Stalls().empty()) << Stalls().size() << " stalls, the first "
                                       << (Stalls().empty() ? "" : StallName(Stalls().front().kind));
+        end();
+    }
+}
+
+// A man at the ropes pressing out through them, with a standing man across his other way,
+// means to cross: his push is counted towards the crossing only while he keeps it, and
+// sent round the other man he gave it up, walked back in, and came to the ropes again.
+// Pressing only into the other man he is still sent round.
+TEST_F(StandOffs, APushThroughTheRopesIsKeptWhereAManStandsAcrossTheOtherWay) {
+    struct Press {
+        const char* what;
+        Spot man, referee;
+        bool left, right, up;
+        bool kept;   // every press stands as it was
+    } const presses[] = {
+        {"out through the right rope, up into the referee", {200, 243}, {189, 236.7f}, false, true, true, true},
+        {"out through the left rope, up into the referee", {-200, 243}, {-189, 236.7f}, true, false, true, true},
+        {"only up into the referee at the right rope", {200, 243}, {189, 236.7f}, false, false, true, false},
+        {"only up into the referee in the ring", {100, 243}, {89, 236.7f}, false, false, true, false},
+    };
+    const Scene quiet{.what = "", .man = {}, .opponent = {0, 200}, .referee = {}};
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.what);
+        begin(quiet);
+        standAt(kMan, p.man);
+        standAt(kOpponent, quiet.opponent);
+        standAt(kReferee, p.referee);
+        pFoc[kMan] = kOpponent;
+        cLeft[kMan] = p.left ? 1 : 0;
+        cRight[kMan] = p.right ? 1 : 0;
+        cUp[kMan] = p.up ? 1 : 0;
+        cDown[kMan] = 0;
+        cLeftTim[kMan] = cRightTim[kMan] = cUpTim[kMan] = cDownTim[kMan] = 0;
+        StepOutOrRound(kMan);
+        const bool kept = cLeft[kMan] == (p.left ? 1 : 0) && cRight[kMan] == (p.right ? 1 : 0) &&
+                          cUp[kMan] == (p.up ? 1 : 0) && cDown[kMan] == 0;
+        EXPECT_EQ(kept, p.kept) << "presses left " << cLeft[kMan] << ", right " << cRight[kMan] << ", up "
+                                << cUp[kMan] << ", down " << cDown[kMan];
         end();
     }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/ring_zones.h"
+#include "match/climbing.h"
 #include "state/match_settings.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
@@ -103,6 +104,15 @@ Step stepPressed(int i) {
     return {dx, dy};
 }
 
+// A push at the ring's edge from inside it, or through a rope where it crosses, means to
+// cross, to climb a post or to tag a partner: it gets nowhere for a while on purpose.
+bool againstTheRopes(int i, float dx, float dy) {
+    if (PushesThroughARope(i)) return true;
+    if (pInside[i] != 1) return false;
+    return (dx < 0 && wX[i] <= lLeft[i]) || (dx > 0 && wX[i] >= lRight[i]) || (dy < 0 && pY[i] <= lTop[i]) ||
+           (dy > 0 && pY[i] >= lBot[i]);
+}
+
 // The standing slot, not his man, beside computer wrestler i whose box his step on one
 // axis leads into, while his step on the other axis (if he presses that way at all) gets
 // him nowhere either: the referee standing over his man on the floor, between the two,
@@ -113,6 +123,7 @@ Step stepPressed(int i) {
 int inTheWay(int i, bool& across) {
     if (pJob[i] != kJobWrestler || pSpeed[i] <= 0 || pClimbAim[i] == 1 || OverlappedBlocker(i) != 0) return 0;
     const auto [dx, dy] = stepPressed(i);
+    if (againstTheRopes(i, dx, dy)) return 0;
     int v = 0;
     if (dx != 0 && (dy == 0 || !StepStands(i, wX[i], pY[i] + dy))) v = BlockerAt(i, wX[i] + dx, pY[i]);
     across = v != 0;
