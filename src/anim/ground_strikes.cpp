@@ -105,7 +105,13 @@ void blowDownHit(int cyc, int v) {
                              .sound = Lookup(weapSound, kind), .marks = marks});
 }
 
+// A ground strike meets the first man in reach. Each begins with no victim: one left over
+// from a blow cut short (a punch that met the referee, the striker knocked out of it) kept
+// the hit test from meeting anybody, and the crush stood the striker at that man's depth,
+// wherever he was: over the ropes, behind the railings.
 constexpr StrikeTest kGroundTest{kGroundStrikeReach, StrikeForm::Ground, true};
+// An animation's first step is its tick 1.
+constexpr int kFirstTick = 1;
 
 void standInFront(int cyc) {
     if (pHurting[cyc] > 0) pY[cyc] = pY[pHurting[cyc]] + kInFrontOfVictim;
@@ -137,6 +143,7 @@ constexpr pose::Row kWeaponSwing[] = {
 };
 constexpr pose::Row kWeaponBlowDown[] = {
     {0, {OwnWeaponPose(4)}},
+    {kFirstTick, {}, ForgetVictim},
     {kBlowDownLands, {OwnWeaponPose(8)}, blowDownLands},
     {46, {OwnWeaponPose(6)}, ForgetVictim},
     pose::StandFree(kBlowDownEnds),
@@ -149,6 +156,7 @@ void Stomp(int cyc) {
     const int style = pStompStyle[cyc];
     // Done, he no longer stands over the man he stomped.
     const pose::Row rows[] = {{0, {Lookup(StompFrameA, style)}},
+                              {kFirstTick, {}, ForgetVictim},
                               {kStompLands, {Lookup(StompFrameB, style)}, stompLands},
                               {.from = kStompEnds, .action = stopHurting, .next = kAnimStanding}};
     pose::Step(rows, cyc);
@@ -159,6 +167,7 @@ void Crush(int cyc) {
     Drop(cyc);
     const int style = pCrushStyle[cyc];
     const pose::Row rows[] = {{0, {kOwnStandFrame}},
+                              {kFirstTick, {}, ForgetVictim},
                               {11, {Lookup(CrushFrameA, style)}},
                               {kCrushLands, {Lookup(CrushFrameB, style)}, crushLands},
                               {51, {kOwnCrouchFrame}, ForgetVictim},
