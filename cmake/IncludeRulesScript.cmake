@@ -8,6 +8,9 @@
 # 2. The folders form floors, each built on the ones below it only. A folder never
 #    includes a folder above it, so a service called from a move lives under the moves
 #    and nothing reaches up at link time where no include shows it.
+# Both trees: a header of the tree is included in quotes by its path from the tree's top,
+# so every include names the folder it reaches into: never "../x" (which walks past the
+# rules) nor <x/...> (which the rules would not read).
 # tools/ (the programs the build makes beside the game, on top of all of src/):
 # 3. A tool includes the game's floors and the tools' own folders, never the tests'
 #    support (what a tool and a test share lives in tools/), and never SDL, OpenAL or
@@ -19,12 +22,12 @@ set(floors
   platform   # SDL2, OpenAL, FFmpeg, libpng, FreeType behind our own calls
   state      # the game's globals and the tables loaded from the data folder
   storage    # the user folder's files
+  shell      # the window, the keys, the frame pace, the screen dispatcher
   movie      # the movie player
   combat     # what a blow, a fall or a blast does: harm, cries, crowd, blood, props
   stepping   # how a slot is stepped: the animation chain, pose rows and their runner
   moves      # the move cards, their interpreter and the hold engine
   anim       # the animation states every wrestler is stepped through
-  shell      # the window, the keys, the frame pace, the screen dispatcher
   match      # the match screen: its flow and rules (ai/ and draw/ below it)
   frontend   # the menus and set-up screens
   career     # career mode
@@ -60,6 +63,24 @@ function(art_floor folder out)
   set(${out} -1 PARENT_SCOPE)
 endfunction()
 
+# Appends to ${out} the includes of a source that slip past the rules below: a quoted path
+# that climbs out of its folder, or one of the tree's own folders in angle brackets.
+function(escaped_includes source rel own_folders out)
+  set(escapes "")
+  file(STRINGS ${source} lines REGEX "^#[ \t]*include[ \t]*\"(\\.\\.?/|[^\"]*/\\.\\./)")
+  foreach(line ${lines})
+    string(APPEND escapes "\n  ${rel}: includes by the path from the tree's top, never a climbing one: ${line}")
+  endforeach()
+  file(STRINGS ${source} lines REGEX "^#[ \t]*include[ \t]*<[a-z_]+/")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^#[ \t]*include[ \t]*<([a-z_]+)/.*" "\\1" to "${line}")
+    if(to IN_LIST own_folders)
+      string(APPEND escapes "\n  ${rel}: includes its tree's ${to}/ in quotes, where the rules read it: ${line}")
+    endif()
+  endforeach()
+  set(${out} "${${out}}${escapes}" PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 set(libraries "#[ \t]*include[ \t]*[<\"](SDL[^>\"]*|AL/[^>\"]*|libav[a-z]*/[^>\"]*|libsw[a-z]*/[^>\"]*|png\\.h|pngconf\\.h|ft2build\\.h|freetype/[^>\"]*|vorbis/[^>\"]*|ogg/[^>\"]*)[>\"]")
 set(found "")
@@ -74,6 +95,8 @@ if(RULES STREQUAL "tools")
     if(lines AND NOT rel STREQUAL "datagen/movies/movie_writer.cpp")
       string(APPEND found "\n  ${rel}: only the movie writer includes FFmpeg: ${lines}")
     endif()
+    string(REPLACE " " ";" art_folders "${art_floors}")
+    escaped_includes(${source} ${rel} "${floors};${tool_folders};${art_folders}" found)
     set(own "")
     set(own_level -1)
     if(rel MATCHES "^datagen/([a-z_]+)/")
@@ -113,6 +136,7 @@ foreach(source ${sources})
       string(APPEND found "\n  ${rel}: only src/platform includes the platform libraries: ${lines}")
     endif()
   endif()
+  escaped_includes(${source} ${rel} "${floors}" found)
   list(FIND floors ${top} level)
   if(level EQUAL -1)
     string(APPEND found "\n  ${rel}: the folder ${top} has no floor in cmake/IncludeRulesScript.cmake")

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <span>
 
-#include "anim/strike_hit_test.h"
+#include "anim/strike_reach.h"
 #include "combat/blow.h"
 #include "combat/drop.h"
 #include "combat/harm.h"
@@ -316,7 +316,7 @@ void FlightLanding(int cyc) {
     if (pCarrying[cyc] > 0) Drop(cyc);
     if (t == 1) {
         // He comes down on whatever lies under him.
-        Smash(cyc);
+        Land(cyc);
         if (splash) Stun(cyc, kLandingCost);
     }
     const Landing& landing = splash ? kLandingFromTheMat : kLandingOnFeet;

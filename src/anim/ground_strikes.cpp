@@ -1,7 +1,7 @@
 // The stomp and the crush at a downed opponent, and the two blows with a weapon in hand:
 // the swing at standing opponents and the blow at a downed one.
-#include "anim/strike_hit_test.h"
 #include "anim/strike_kit.h"
+#include "anim/strike_reach.h"
 #include "anim/strikes.h"
 #include "combat/blow.h"
 #include "combat/drop.h"
@@ -116,7 +116,7 @@ void stompLands(int cyc) { StrikeHitTest(cyc, kGroundTest, stompHit); }
 void crushLands(int cyc) {
     plat::playSound(sImpact);
     StrikeHitTest(cyc, kGroundTest, crushHit);
-    Smash(cyc);
+    Land(cyc);
     standInFront(cyc);
 }
 

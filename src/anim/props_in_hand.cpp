@@ -11,7 +11,6 @@
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "state/frame_numbers.h"
-#include "state/held_weapon.h"
 #include "state/items.h"
 #include "state/lookup.h"
 #include "state/slot_control.h"
@@ -143,9 +142,9 @@ void WeaponReady(int cyc) {
 }
 
 void PutWeaponDown(int cyc) {
-    if (pAnimTim[cyc] < kWeaponDownAt) pFrame[cyc] = HeldPose(cyc, kLoweredPose);
-    if (pAnimTim[cyc] == kWeaponDownAt) Drop(cyc);
-    if (pAnimTim[cyc] >= kWeaponDownAt) pFrame[cyc] = kWeaponDownFrame;
+    static constexpr pose::Row kDown[] = {{0, {OwnWeaponPose(kLoweredPose)}},
+                                          {kWeaponDownAt, {kWeaponDownFrame}, Drop}};
+    pose::Step(kDown, cyc);
     StandFreeFrom(cyc, kWeaponDownEnds);
 }
 

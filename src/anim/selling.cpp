@@ -73,7 +73,7 @@ void Fall(int cyc) {
     wX[cyc] += pFallDir[cyc] == 0 ? 1.0f : -1.0f;
     const int t = pAnimTim[cyc];
     pose::Step(kFall, cyc);
-    if (t == kFallLands) Smash(cyc);
+    if (t == kFallLands) Land(cyc);
     if (t >= kFallEnds) {
         pAnim[cyc] = kAnimLying;
         pReady[cyc] = 0;
@@ -88,12 +88,14 @@ void HurtBreakUp(int cyc) {
         pCounter[c] = 0;
         pCounting[cyc] = 0;
     }
+    // The other end is let go only where it still points back: the man he held may be
+    // somebody else's by now, and his holder may hold somebody else.
     if (const int g = pGrappling[cyc]; g > 0) {
-        pGrappler[g] = 0;
+        if (pGrappler[g] == cyc) pGrappler[g] = 0;
         pGrappling[cyc] = 0;
     }
     if (const int h = pGrappler[cyc]; h > 0) {
-        pGrappling[h] = 0;
+        if (pGrappling[h] == cyc) pGrappling[h] = 0;
         pGrappler[cyc] = 0;
     }
     breakSubmission(cyc);

@@ -1,7 +1,7 @@
 #include "anim/strikes.h"
 
-#include "anim/strike_hit_test.h"
 #include "anim/strike_kit.h"
+#include "anim/strike_reach.h"
 #include "combat/blow.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"

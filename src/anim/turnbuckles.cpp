@@ -28,12 +28,15 @@ constexpr int kKnockOffTick = 30;
 constexpr int kPerchedTick = 55, kDownTick = 65;
 constexpr float kKnockOffReach = 60.0f;
 constexpr int kKnockOffDamage = 5;
+constexpr int kKnockedOffStun = 1;
 constexpr int kKnockOffThud = 3;   // its sHit
 // A man perched on a post knocked off it by the climber; he falls outward, below.
 constexpr blow::Effect kKnockedOff[] = {
     blow::Sound(blow::Noise::Hit, kKnockOffThud),
     blow::Cry(3),
     blow::Hurt(blow::Points(kKnockOffDamage)),
+    // Below the two stun points a landing costs: he lands and goes down.
+    blow::SetStun(kKnockedOffStun),
 };
 // How far below the top a knocked-off wrestler comes down: outside the ring, or inside
 // it in a cage (the front post's line inside is a fixed depth).
@@ -89,8 +92,6 @@ void knockOff(int cyc, const Climb& c, int v) {
     pFoc[v] = cyc;
     pDir[v] = outward(c.side);
     DealBlow(kKnockedOff, {.attacker = cyc, .victim = v, .cause = pAnim[cyc]});
-    // Below the two stun points a landing costs: he lands and goes down.
-    SetStun(v, 1);
     pAnimTim[v] = 0;
     pReady[v] = 0;
     const int top = static_cast<int>(std::trunc(pY[v]));

@@ -133,7 +133,6 @@ void RunStartup() {
         if (table.fill) table.fill();
         plat::keepWindowAlive();
     }
-    joyon = plat::joyCount();
     Load();
     match = 1;
     GetMatch();
@@ -144,9 +143,8 @@ void RunStartup() {
 
 namespace {
 std::string g_undrawnHome;
-}  // namespace
 
-void StartUndrawn(const char* name) {
+void startHeadless(const char* name, bool drawn, bool inAWindow) {
     std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
     g_undrawnHome = std::string(::mkdtemp(pattern.data())) + "/";
     ::setenv("XDG_DATA_HOME", g_undrawnHome.c_str(), 1);
@@ -154,8 +152,14 @@ void StartUndrawn(const char* name) {
     plat::headless::Options options;
     options.script = "1 press Return\n2000000000 end\n";   // past the intro; never runs out
     options.maxTicks = INT64_MAX;
-    options.drawOnlyForShots = true;
+    options.drawOnlyForShots = !drawn;
+    options.inAWindow = inAWindow;
     plat::headless::configure(options);
     plat::init(plat::Backend::Headless);
     RunStartup();
 }
+}  // namespace
+
+void StartUndrawn(const char* name) { startHeadless(name, false, false); }
+
+void StartDrawnHeadless(const char* name, bool inAWindow) { startHeadless(name, true, inAWindow); }

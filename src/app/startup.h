@@ -18,6 +18,9 @@ void RunStartup();
 // the program under the system's temporary folder, removed at exit; the headless
 // platform past the intro on a script that never runs out; then the start-up.
 void StartUndrawn(const char* name);
+// The same, drawing every frame as a player's window would (the watch program reads what
+// each frame showed), and with inAWindow showing them in a real window as well.
+void StartDrawnHeadless(const char* name, bool inAWindow = false);
 // Loads font1..font4 from the registered embedded fonts (a display must be open).
 void LoadFonts();
 // Called as start-up ends, before the first screen opens (the headless driver times the

@@ -44,10 +44,10 @@ float roll(const Amount& a, int attacker) {
     return Rnd(a.from, a.roll == Roll::ToPower ? power(attacker) : a.to);
 }
 
-void stun(const Amount& a, const Blow& b) {
+void stun(const Amount& a, const Blow& b, int s) {
     const int whole = a.points + share(a.share, b.weight);
-    if (a.roll == Roll::None) Stun(b.victim, whole);
-    else StunReal(b.victim, static_cast<float>(whole) + roll(a, b.attacker));
+    if (a.roll == Roll::None) Stun(s, whole);
+    else StunReal(s, static_cast<float>(whole) + roll(a, b.attacker));
 }
 
 void hurt(const Effect& e, const Blow& b) {
@@ -60,6 +60,7 @@ void hurt(const Effect& e, const Blow& b) {
 
 int downTime(const Ticks& t, int slot, int attacker) {
     if (t.drawn) return TruncRnd(t.drawnFrom, t.drawnTo);
+    if (t.drawnToLoss) return TruncRnd(0.0f, static_cast<float>(HealthLost(slot)));
     return (t.base - pHealth[slot]) * t.scale + t.extra + (t.strength ? attStr[attacker] : 0);
 }
 
@@ -156,6 +157,9 @@ int actsOn(const Effect& e, const Blow& b) {
     case Op::Breath:
     case Op::MoveCrowd:
     case Op::SpecialCost: return b.attacker;
+    case Op::Stun:
+    case Op::StunOut:
+    case Op::SetStun:
     case Op::DownTime:
     case Op::Crowd:
     case Op::Pop:
@@ -182,8 +186,9 @@ void deal(const Effect& e, const Blow& b, int s) {
     case Op::Sound: sound(e, b); break;
     case Op::Sell: sell(v, e.n); break;
     case Op::Push: push(a, v, e.units); break;
-    case Op::Stun: stun(e.amount, b); break;
-    case Op::StunOut: StunOut(v); break;
+    case Op::Stun: stun(e.amount, b, s); break;
+    case Op::StunOut: StunOut(s); break;
+    case Op::SetStun: SetStun(s, e.n); break;
     case Op::Hurt: hurt(e, b); break;
     case Op::DeadFrame: pDeadFrame[v] = e.n; break;
     case Op::Heat:
@@ -201,8 +206,8 @@ void deal(const Effect& e, const Blow& b, int s) {
     case Op::Daze: daze(e, v); break;
     case Op::Breath: GainStunReal(a, Rnd(1.0f, static_cast<float>(2 * (attAgl[a] / kAgilityPerBreath)))); break;
     case Op::LetGo: Drop(v); break;
-    case Op::Land: Smash(v); break;
-    case Op::LandOnLine: MoveSmash(s, static_cast<int>(pInitY[a] + e.units)); break;
+    case Op::Land: Land(v); break;
+    case Op::LandOnLine: LandOnLine(s, static_cast<int>(pInitY[a] + e.units)); break;
     case Op::Crowd: CrowdReaction(s); break;
     case Op::MoveCrowd: MoveCrowdReaction(a, e.from); break;
     case Op::Pop: pop(e, s); break;

@@ -2,8 +2,11 @@
 // order they happen, and one call deals it: the punch, the kick and the big attack, the
 // stomp, the crush and the weapon blows, a flight meeting a man, a body coming down on an
 // item, a weapon, a cage wall or another body, a blast, a hold's squeeze, the impact of a
-// grapple move. So what a punch does has one answer, its row, and one breakpoint on
-// DealBlow sees every blow. Health and stun points still change only through harm.h.
+// grapple move, and the grapples' own costs: a botch, a move's end, a throw over the
+// ropes, a counter, an escape, a lift from the mat, a hold's release, a knock-off from a
+// post. So what a punch does has one answer, its row, and one breakpoint on DealBlow sees
+// every blow. Health and stun points still change only through harm.h. The move cards
+// write their effects in this door's words (moves/move_card.h).
 //
 // The order of a row is the order of its writes and of its random draws: the cry drawn
 // half the time, a rolled sound, a roll of the damage, a cut, a crowd's answer each take
@@ -33,6 +36,7 @@ enum class Op : std::uint8_t {
     Push,          // the victim knocked the way the attacker faces
     Stun,          // stun points lost
     StunOut,       // no stun points left
+    SetStun,       // stun points set to a number
     Hurt,          // health lost, through the harm door
     DeadFrame,     // the frame he lies in if he goes down
     Heat,          // the attacker's momentum up, the victim's down
@@ -94,12 +98,13 @@ constexpr Amount operator+(Amount a, Amount b) {
 }
 
 // A down time: (base - health) x scale + extra, plus the attacker's strength when asked;
-// or drawn whole from a range.
+// or drawn whole from a range, or from 0 up to the health he has lost.
 struct Ticks {
     int base = kFullHealth, scale = 0, extra = 0;
     bool strength = false;
     bool drawn = false;   // drawn whole from drawnFrom up to drawnTo instead
     float drawnFrom = 0, drawnTo = 0;
+    bool drawnToLoss = false;   // drawn whole from 0 up to the health lost instead
 };
 // The health he has lost from full, times scale.
 constexpr Ticks Lost(int scale = 1) { return {.scale = scale}; }
@@ -108,6 +113,7 @@ constexpr Ticks LostFrom(int base, int scale) { return {.base = base, .scale = s
 constexpr Ticks Fixed(int ticks) { return {.extra = ticks}; }
 constexpr Ticks Strength() { return {.strength = true}; }
 constexpr Ticks Drawn(float from, float to) { return {.drawn = true, .drawnFrom = from, .drawnTo = to}; }
+constexpr Ticks DrawnToLoss() { return {.drawnToLoss = true}; }
 constexpr Ticks operator+(Ticks t, int extra) {
     t.extra += extra;
     return t;
@@ -124,6 +130,9 @@ constexpr Ticks operator+(Ticks t, Ticks more) {
 enum class Loudness : std::uint8_t { Popularity, Drawn, DrawnToPopularity };
 // The sound a Pop asks for: a crowd sound, or the usual answer rolled (cheer, boos or gasp).
 constexpr int kRolledAnswer = 0;
+
+// The ticks of his special budget a special move spends.
+constexpr int kSpecialMoveSpend = 300;
 
 // A Hurt's cause that means the blow's own.
 constexpr int kOwnCause = INT_MIN;
@@ -142,10 +151,10 @@ struct Effect {
     Op op = Op::Sound;
     When when = When::Always;
     unsigned marks = 0;
-    Who who = Who::Victim;   // DownTime, Crowd, Pop, LandOnLine: on whom
+    Who who = Who::Victim;   // Stun, StunOut, SetStun, DownTime, Crowd, Pop, LandOnLine: on whom
     int n = 0;               // the cry, the sound's sHit, the sell's animation, the dead
                              // frame, the cut's chance, the gore's amount, the ticks spent,
-                             // the Pop's sound
+                             // the Pop's sound, the stun points set
     int end = 0;             // a rolled cry, sound or gore amount: n up to but not end
     bool halfTheTime = false;   // a cry or a Pop, one time in two
     Noise noise = Noise::Fall;
@@ -209,6 +218,7 @@ constexpr Effect Sell(int anim) { return {.op = Op::Sell, .n = anim}; }
 constexpr Effect Push(float units) { return {.op = Op::Push, .units = units}; }
 constexpr Effect Stun(Amount a) { return {.op = Op::Stun, .amount = a}; }
 constexpr Effect StunOut() { return {.op = Op::StunOut}; }
+constexpr Effect SetStun(int points) { return {.op = Op::SetStun, .n = points}; }
 constexpr Effect Hurt(Amount a, int cause = kOwnCause) { return {.op = Op::Hurt, .amount = a, .cause = cause}; }
 constexpr Effect DeadFrame(int frame) { return {.op = Op::DeadFrame, .n = frame}; }
 constexpr Effect Heat(int gained, int lost) { return {.op = Op::Heat, .gained = gained, .lost = lost}; }
@@ -224,7 +234,9 @@ constexpr Effect Daze(float from, float to, int odds = 0) { return {.op = Op::Da
 constexpr Effect Breath() { return {.op = Op::Breath}; }
 constexpr Effect LetGo() { return {.op = Op::LetGo}; }
 constexpr Effect Land() { return {.op = Op::Land}; }
-constexpr Effect LandOnLine(Who who, float offset) { return {.op = Op::LandOnLine, .who = who, .units = offset}; }
+constexpr Effect LandOnLine(Who who = Who::Victim, float offset = 0) {
+    return {.op = Op::LandOnLine, .who = who, .units = offset};
+}
 constexpr Effect Crowd(Who who) { return {.op = Op::Crowd, .who = who}; }
 constexpr Effect MoveCrowd(float from) { return {.op = Op::MoveCrowd, .from = from}; }
 constexpr Effect Pop(Who who, int sound, Loudness loudness, float from = 0, float to = 0) {
@@ -240,8 +252,8 @@ constexpr Effect PopHalfTheTime(Who who, int sound, float from, float to) {
             .loudness = Loudness::Drawn};
 }
 constexpr Effect DQ() { return {.op = Op::DQ}; }
-constexpr Effect SpecialBonus(int spend) { return {.op = Op::SpecialBonus, .n = spend}; }
-constexpr Effect SpecialCost(int spend) { return {.op = Op::SpecialCost, .n = spend}; }
+constexpr Effect SpecialBonus(int spend = kSpecialMoveSpend) { return {.op = Op::SpecialBonus, .n = spend}; }
+constexpr Effect SpecialCost(int spend = kSpecialMoveSpend) { return {.op = Op::SpecialCost, .n = spend}; }
 constexpr Effect KnockItem() { return {.op = Op::KnockItem}; }
 constexpr Effect KnockWeapon() { return {.op = Op::KnockWeapon}; }
 constexpr Effect BreakItem() { return {.op = Op::BreakItem}; }

@@ -218,12 +218,12 @@ bool inMatch(int s) { return playing == 1 && s >= 1 && s <= kMaxPlays; }
 
 }  // namespace
 
-void Smash(int cyc) {
+void Land(int cyc) {
     if (!inMatch(cyc)) return;
     land({cyc, wX[cyc], pY[cyc], static_cast<int>(pY[cyc]), 0});
 }
 
-void MoveSmash(int victim, int landY) {
+void LandOnLine(int victim, int landY) {
     if (!inMatch(victim)) return;
     land({victim, wX[victim], static_cast<float>(landY), landY, kMoveItemReach});
     bodyCrush(victim, landY);

@@ -7,9 +7,9 @@
 
 // The landing of cyc where it stands on the items, weapons, cage walls and the set under
 // it; nothing happens when nothing lies there.
-void Smash(int cyc);
+void Land(int cyc);
 
 // The landing of victim at the landing line landY of a move (the depth the move began
 // at, not where the lifted body is now): what lies under it, and the other bodies it
 // crushes.
-void MoveSmash(int victim, int landY);
+void LandOnLine(int victim, int landY);

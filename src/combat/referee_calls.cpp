@@ -1,11 +1,14 @@
 #include "combat/referee_calls.h"
 
+#include <cmath>
+
 #include "combat/crowd_reactions.h"
 #include "platform/audio.h"
 #include "state/anim_numbers.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/slot_control.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
 #include "state/teams.h"
@@ -13,6 +16,23 @@
 bool FallCountsAt(int v) { return rules == 0 || pInside[v] == 1; }
 bool SameSide(int a, int b) { return teams > 0 && pTeam[a] == pTeam[b]; }
 bool IsLegalMan(int s) { return tmLegal[Lookup(pTeam, s)] == s; }
+
+int FouledSide(int offender, int victim) {
+    if (pJob[victim] == kJobWrestler) return victim;
+    const auto opponent = [offender](int v) {
+        return v > 0 && v < kSlotEntries && v != offender && pJob[v] == kJobWrestler && pMatchState[v] == 1 &&
+               !SameSide(v, offender);
+    };
+    if (opponent(pFoc[offender])) return pFoc[offender];
+    int nearest = 0;
+    float best = 0;
+    for (int v = 1; v <= no_plays && v < kSlotEntries; ++v) {
+        if (!opponent(v)) continue;
+        const float d = std::fabs(wX[v] - wX[offender]) + std::fabs(pY[v] - pY[offender]);
+        if (nearest == 0 || d < best) nearest = v, best = d;
+    }
+    return nearest;
+}
 
 void DQ(int offender, int victim) {
     if (dqs != 1 || pInside[offender] != 1) return;
@@ -22,7 +42,7 @@ void DQ(int offender, int victim) {
     pAnim[r] = kAnimRefDecision;
     pAnimTim[r] = kDecisionScores - 1;
     pReady[r] = 0;
-    pRefsMan[r] = victim;
+    pRefsMan[r] = FouledSide(offender, victim);
     pRefsV[r] = offender;
     plat::playSound(sDQ);
 }

@@ -18,6 +18,10 @@ bool IsLegalMan(int s);
 // A weapon attack by offender landed on victim: with weapons illegal and both inside the
 // ring, a referee watching the offender disqualifies him on the spot.
 void DQ(int offender, int victim);
+// Whom the fall of that disqualification goes to: the man struck, or, when the blow
+// landed on a referee (never a match's winner), the man the offender was fighting, else
+// the opponent nearest to him still in the match; 0 when there is none.
+int FouledSide(int offender, int victim);
 // Referee r's watch marks: every slot in front of a standing referee inside the ring is
 // watched by him. Each referee clears all marks first, so the last one's marks stand.
 void WatchMarks(int r);

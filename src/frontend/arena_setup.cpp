@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "match/draw/outline.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "shell/outline.h"
 #include "shell/screen_numbers.h"
 #include "state/image_catalogue.h"
 #include "state/items.h"

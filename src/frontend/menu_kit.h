@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "frontend/save_notice.h"
 #include "platform/display.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
@@ -77,6 +78,7 @@ void QuitTest(QuitRule rule);
 // The common screen shape: per shown frame, the ticks that have passed, then the quit
 // test, then one drawing and the page flip; the loop ends after the frame in which `go`
 // turned non-zero. A screen with keys of its own passes the routine that reads them.
+// A save that did not land shows over the foot of the first screen that runs after it.
 template <typename Tick, typename Draw, typename ReadKeys = MenuKeys (*)()>
 void RunMenuFrames(Tick&& tick, Draw&& draw, QuitRule rule, ReadKeys readKeys = ReadMenuKeys) {
     while (go == 0) {
@@ -84,8 +86,10 @@ void RunMenuFrames(Tick&& tick, Draw&& draw, QuitRule rule, ReadKeys readKeys = 
         for (int t = 0; t < ticks; ++t) tick(readKeys());
         QuitTest(rule);
         draw();
+        DrawDueSaveNotice();
         plat::flip();
     }
+    SaveNoticeScreenLeft();
 }
 
 // ---- drawing ------------------------------------------------------------------------------

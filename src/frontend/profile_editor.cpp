@@ -17,6 +17,7 @@
 #include "state/progress.h"
 #include "state/roster.h"
 #include "state/sound_catalogue.h"
+#include "storage/folders.h"
 #include "storage/wrestler_file.h"
 
 namespace {
@@ -210,20 +211,22 @@ void ProfilePage::settleBelow() {
     else if (focus == kRowProceed - 1) focus = kRowSpeed;
 }
 
-void ProfilePage::leave() const {
+bool ProfilePage::leave() const {
     if (go < 0) {
         screen = ProfileExitScreen();
         plat::playSound(sMenuBack);
-        return;
+        return true;
     }
     plat::playSound(sMenuGo);
     StoreProfile(saver);
     if (focus == kRowProceed) {
         screen = kScreenStyle;
     } else if (focus == kRowSave) {
-        Save();
+        // Where nothing can be saved at all, the title said so and the page goes on.
+        if (!Save() && UserFolderUsable()) return false;
         screen = ProfileExitScreen();
     }
+    return true;
 }
 
 void ProfilePage::draw() {
@@ -271,12 +274,17 @@ void ProfilePage::draw() {
 void CreateProfile() {
     ProfilePage page;
     page.open();
-    // The name takes one edit a frame, after the frame's ticks.
-    RunMenuFrames([&](const MenuKeys& keys) { page.tick(keys); },
-                  [&] {
-                      page.typeName();
-                      page.draw();
-                  },
-                  QuitRule::OpenExitScreen);
-    page.leave();
+    for (;;) {
+        // The name takes one edit a frame, after the frame's ticks.
+        RunMenuFrames([&](const MenuKeys& keys) { page.tick(keys); },
+                      [&] {
+                          page.typeName();
+                          page.draw();
+                      },
+                      QuitRule::OpenExitScreen);
+        if (page.leave()) return;
+        // The save did not land: the page goes on with its edits, and its leave keys wait
+        // again, so that a Return still held does not try at once.
+        OpenScreen();
+    }
 }

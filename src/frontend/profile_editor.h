@@ -35,7 +35,9 @@ struct ProfilePage {
     // Once per frame: one edit of the name while the name row has the focus; what was
     // typed on the other rows is thrown away.
     void typeName();
-    void leave() const;
+    // False when the save did not land: the page stays open, its edits as they were, and
+    // shows why.
+    bool leave() const;
     // Draws the frame. Up and Down move the focus one number a tick; the drawing moves it
     // on from the numbers without a row, above the attributes once the appearance rows
     // are drawn and below them once the attributes are.

@@ -8,9 +8,9 @@
 #include "frontend/editor_fields.h"
 #include "frontend/editor_state.h"
 #include "frontend/style_rows.h"
-#include "match/draw/outline.h"
 #include "moves/standing_moves.h"
 #include "platform/audio.h"
+#include "shell/outline.h"
 #include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/frame_table.h"
@@ -20,6 +20,7 @@
 #include "state/slot_figure.h"
 #include "state/sound_catalogue.h"
 #include "state/sprite_composition.h"
+#include "storage/folders.h"
 #include "storage/wrestler_file.h"
 
 namespace {
@@ -202,10 +203,10 @@ void StylePage::close() {
     arena.reset();
 }
 
-void StylePage::leave() {
+bool StylePage::leave() {
     Notice("Saving.");
-    close();
     if (go < 0) {
+        close();
         plat::playSound(sMenuBack);
         screen = kScreenProfile;
         charPop[saver] = origPop;
@@ -213,12 +214,15 @@ void StylePage::leave() {
         charStr[saver] = origStr;
         charSkl[saver] = origSkl;
         charAgl[saver] = origAgl;
-        return;
+        return true;
     }
     plat::playSound(sMenuGo);
     StoreStyle(saver);
-    Save();
+    // Where nothing can be saved at all, the title said so and the page goes on.
+    if (!Save() && UserFolderUsable()) return false;
+    close();
     screen = game == 1 ? kScreenTournament : kScreenEditorGrid;
+    return true;
 }
 
 void StylePage::draw() const {
@@ -250,8 +254,14 @@ void StylePage::draw() const {
 void CreateStyle() {
     StylePage page;
     page.open();
-    RunMenuFrames([&](const MenuKeys& keys) { page.tick(keys); }, [&] { page.draw(); }, QuitRule::OpenExitScreen);
-    page.leave();
+    for (;;) {
+        RunMenuFrames([&](const MenuKeys& keys) { page.tick(keys); }, [&] { page.draw(); },
+                      QuitRule::OpenExitScreen);
+        if (page.leave()) return;
+        // The save did not land: the page goes on with its edits, and its leave keys wait
+        // again, so that a Return still held does not try at once.
+        OpenScreen();
+    }
 }
 
 int PlayTheme() {

@@ -22,7 +22,9 @@ struct StylePage {
     void tick(const MenuKeys& keys);
     // Frees the strips and puts the last match's arena back.
     void close();
-    void leave();
+    // False when the save did not land: the page stays open, its edits as they were, and
+    // shows why.
+    bool leave();
     void draw() const;
 
     bool onMoveRow() const { return focus >= 24 && focus <= 45; }

@@ -12,6 +12,7 @@
 #include "state/roster.h"
 #include "state/slot_figure.h"
 #include "state/sound_catalogue.h"
+#include "storage/settings_files.h"
 
 namespace {
 constexpr int kRowGap = 20;
@@ -46,6 +47,7 @@ void OpenSides() {
 
 void TeamSetupMenu::open() {
     plat::setClearColor(0, 0, 0);
+    tagControlOnEntry = optTagControl;
     OpenSides();
     go = 0;
     gotim = 0;
@@ -80,6 +82,9 @@ void TeamSetupMenu::tick(const MenuKeys& keys) {
 }
 
 void TeamSetupMenu::leave() const {
+    // Kept as the options screen keeps its settings: the title menu reads config.dat
+    // again, and would otherwise undo the choice before the next match.
+    if (teams == kTagTeams && optTagControl != tagControlOnEntry) SaveConfig();
     LeaveBackOrOn(kScreenReferees, kScreenMatch);
 }
 
@@ -131,9 +136,13 @@ void TeamSetupMenu::draw() const {
         if (side == 1 && guysleft1 > 1) DrawShadowed({x + wide(120), y, ">", flicker});
     }
     if (teams == kTagTeams) {
-        const std::string control = optTagControl == 0 ? "Tag Control: the controller goes with the tag"
-                                                       : "Tag Control: every wrestler keeps his controller";
-        DrawShadowed({wide(400), bottom + 50, "Gold: starts in the ring. The partners wait on the apron.", kStarter});
+        const std::string control = optTagControl == 0
+                                        ? "Tag Control: the controller goes with the tag, to the man in the ring"
+                                        : "Tag Control: every wrestler keeps his controller";
+        // The legal man is the side's highest slot, and the slots follow the order of the
+        // picks: the player chooses who starts by the order he picks them in.
+        DrawShadowed({wide(400), bottom + 50, "Gold starts in the ring: each team's last pick on the wrestler page",
+                      kStarter});
         DrawShadowed({wide(400), bottom + 70, control, kRowGrey});
         if (!TagLimitsMet())
             DrawShadowed({wide(400), bottom + 90, "A tag team fields five wrestlers at most", {255, 0, 0}});

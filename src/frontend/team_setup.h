@@ -9,6 +9,7 @@ constexpr int kMaxTagSide = 5;
 
 struct TeamSetupMenu {
     int focus = 1;   // a wrestler slot 1..no_wrestlers
+    int tagControlOnEntry = 1;
     RepeatCounter repeat;
 
     void open();

@@ -6,6 +6,7 @@
 #include "frontend/profile_card.h"
 #include "platform/audio.h"
 #include "platform/display.h"
+#include "platform/input.h"
 #include "platform/random.h"
 #include "shell/screen_numbers.h"
 #include "state/career_state.h"
@@ -26,9 +27,17 @@ constexpr int kRandomPause = 6;
 // Pick colours, by pick state + 1: not picked, computer, keyboard, gamepad.
 constexpr Shade kPickShades[] = {{175, 175, 175}, {255, 0, 0}, {0, 0, 255}, {155, 0, 155}};
 constexpr const char* kMethodNames[] = {"COM", "Keyboard", "Gamepad"};
+constexpr int kPadControl = 2;   // the pick state and control method of the gamepad
+// The legend's gamepad swatch and name while no pad is plugged in.
+constexpr float kNotOfferedAlpha = 0.3f;
+constexpr Shade kNotOfferedGrey{110, 110, 110};
 // "PROCEED" once the grid is full, and while it is not: a light red that reads on the
 // navy band, where pure red was hardly seen.
 constexpr Shade kProceedReady{0, 255, 0}, kProceedWaiting{255, 110, 110};
+
+// The gamepad is offered only while one is plugged in: a wrestler given to a pad nobody
+// holds would stand still, and the entrances would wait for him for good.
+bool PadConnected() { return plat::joyCount() > 0; }
 
 bool InRoster(int character) { return character >= 0 && character < kRosterSize; }
 
@@ -73,7 +82,7 @@ void SelectionPage::cyclePick(int c) {
     if (full() && charSelected[c] == kNotPicked) return;
     ++charSelected[c];
     if (charSelected[c] == 1 && keysSelected == 1) charSelected[c] = 2;
-    if (charSelected[c] == 2 && padSelected == 1) charSelected[c] = kNotPicked;
+    if (charSelected[c] == 2 && (padSelected == 1 || !PadConnected())) charSelected[c] = kNotPicked;
 }
 
 void SelectionPage::jumpToRandomCell() {
@@ -195,9 +204,12 @@ void DrawLegend() {
     setfont(font4);
     for (int n = 0; n < 3; ++n) {
         const Shade s = kPickShades[n + 1];
+        const bool offered = n != kPadControl || PadConnected();
         color(s.r, s.g, s.b);
+        if (!offered) plat::setAlpha(kNotOfferedAlpha);
         Rect(wide(550), 100 + 20 * n, wide(100), 15, 1);
-        DrawText(wide(600), 109 + 20 * n, kMethodNames[n], kRowGrey);
+        plat::setAlpha(1.0f);
+        DrawText(wide(600), 109 + 20 * n, offered ? kMethodNames[n] : "No gamepad", offered ? kRowGrey : kNotOfferedGrey);
     }
 }
 

@@ -164,7 +164,9 @@ void Condition(int i) {
     capStun(i);
     gas(i, r);
     weakGait(i);
-    if (pInjured[i] == 2) StunOut(i);
+    // A bad injury keeps a wrestler from ever standing long; a referee it kept down for
+    // good, and with him every count: a match with one referee could never end.
+    if (pInjured[i] == 2 && pJob[i] != kJobReferee) StunOut(i);
     daze(i, r);
     // Waiting on the apron nobody falls from stun.
     if (teams == kTagTeams && (pAnim[i] == kAnimTagSlap || OnApron(pAnim[i])) && pHP[i] < 1) SetStun(i, 1);

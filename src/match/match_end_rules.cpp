@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "anim/referee_decisions.h"
+#include "combat/referee_calls.h"
 #include "combat/crowd_reactions.h"
+#include "match/pad_presence.h"
 #include "platform/audio.h"
 #include "state/anim_numbers.h"
 #include "state/career_state.h"
@@ -43,10 +45,29 @@ int lowestMemberOf(int team) {
     return 0;
 }
 
+// A fall a referee has called and not yet given: his hand down for the third time, or a
+// decision (a tap-out, a stoppage, a disqualification) on its way to the bell.
+bool fallCalled() {
+    for (int r = 1; r <= no_plays && r < kSlotEntries; ++r) {
+        if (pAnim[r] == kAnimRefCount && pCount[r] >= kCountsForFall) return true;
+        if (pAnim[r] == kAnimRefDecision && pAnimTim[r] < kDecisionScores) return true;
+    }
+    return false;
+}
+
+void slotRules(int i);
+
 void timeLimit() {
     if (timelim <= 0 || rMins < timelim) return;
+    // A three that lands before the time runs out counts, as the crowd saw it: the bell
+    // that gives the fall comes 46 ticks after the hand, and ended by the time limit in
+    // between, the match threw away the fall it had just watched. The time's bell waits
+    // for the fall's, and every rule then hears of the falls given before it.
+    if (fallCalled()) return;
     rMins = timelim;
     rSecs = 0;
+    for (int v = 1; v <= no_plays && matchstate == 1; ++v) slotRules(v);
+    if (matchstate != 1) return;
     winner = 0;
     matchstate = 2;
     plat::playSound(sBell);
@@ -121,12 +142,16 @@ int tagPartnerOf(int cyc) {
     return 0;
 }
 
+void slotRules(int i) {
+    if (teams == 0) singlesRules(i);
+    else teamRules(i);
+}
+
 }  // namespace
 
 void MatchEndRules(int i) {
     timeLimit();
-    if (teams == 0) singlesRules(i);
-    else teamRules(i);
+    slotRules(i);
 }
 
 void WinMatch(int cyc) {
@@ -159,6 +184,7 @@ void LegalMan(int team) {
 
 void SwapControls(int from, int to) {
     if (optTagControl != 0 || pControl[to] != 0) return;
+    MoveParkedPad(from, to);
     pControl[to] = pControl[from];
     pControl[from] = 0;
     if (camfoc == from) camfoc = to;

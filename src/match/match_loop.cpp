@@ -16,13 +16,14 @@
 #include "match/draw/camera.h"
 #include "match/draw/head_up_display.h"
 #include "match/draw/off_view_markers.h"
-#include "match/draw/outline.h"
+#include "match/draw/plate.h"
 #include "match/draw/quit_prompt.h"
 #include "match/draw/rules_panel.h"
 #include "match/human_control.h"
 #include "match/match_end_rules.h"
 #include "match/match_results.h"
 #include "match/match_start.h"
+#include "match/pad_presence.h"
 #include "match/slot_upkeep.h"
 #include "match/timed_events.h"
 #include "platform/app.h"
@@ -31,9 +32,10 @@
 #include "shell/exit_screen.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
-#include "state/key_codes.h"
 #include "shell/keys.h"
+#include "shell/outline.h"
 #include "state/anim_numbers.h"
+#include "state/key_codes.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
@@ -55,13 +57,33 @@ void ringZoneCheck(int i) {
     if ((pAnim[i] < kFirstPlacedAnim || pAnim[i] > kLastPlacedAnim) && pOut[i] == 1) CheckLocation(i);
 }
 
+// The pause overlay's lines, on one dark plate: they stand where the wrestlers' labels
+// are, over the middle of the ring.
+struct PauseLine {
+    const char* text;
+    const plat::Font* font;
+    int y, r, g, b;
+};
+const PauseLine kPauseLines[] = {
+    {"PAUSED", &font3, 185, 200, 0, 200},
+    {"Press P to resume play", &font1, 205, 255, 255, 255},
+    {"Press ESC to quit match", &font1, 230, 200, 200, 200},
+};
+constexpr PlateMargin kPausePlate{12, 4};
+
 void pauseOverlay() {
     const int x = ViewCentreX();
-    setfont(font3);
-    Outline("PAUSED", x, 185, 0, 0, 0, 200, 0, 200);
+    LabelBox plate;
+    for (const PauseLine& l : kPauseLines) {
+        setfont(*l.font);
+        plate = plate.united(PlateBox(l.text, x, l.y, kPausePlate));
+    }
+    Plate(plate);
+    for (const PauseLine& l : kPauseLines) {
+        setfont(*l.font);
+        Outline(l.text, x, l.y, 0, 0, 0, l.r, l.g, l.b);
+    }
     setfont(font1);
-    Outline("Press P to resume play", x, 205, 0, 0, 0, 255, 255, 255);
-    Outline("Press ESC to quit match", x, 230, 0, 0, 0, 200, 200, 200);
 }
 
 // Held over a busy arena, the rules would be hard to read, and over the pause overlay
@@ -97,6 +119,7 @@ void MatchTick() {
     TickHeadKeys();
     if (paused == 0) {
         TickHeadRunning();
+        KeepPadSlotsDriven();
         // The count as the pass starts: a slot appended during it waits for the next tick.
         const int plays = no_plays;
         for (int i = 1; i <= plays; ++i) SlotPass(i);

@@ -6,6 +6,7 @@
 #include "match/match_loop.h"
 #include "match/match_media.h"
 #include "match/match_start.h"
+#include "match/pad_presence.h"
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "shell/game.h"
@@ -113,6 +114,7 @@ void ChooseNextScreen() {
 }
 
 void LeaveMatch() {
+    GiveBackParkedPads();
     leavingFrame();
     SettleCareerRound();
     RecordRosterResults();

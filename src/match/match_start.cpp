@@ -1,7 +1,6 @@
 #include "match/match_start.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "match/crowd_and_clock.h"
@@ -9,7 +8,9 @@
 #include "match/draw/camera.h"
 #include "match/draw/versus_screen.h"
 #include "match/match_checksum.h"
+#include "match/match_end_rules.h"
 #include "match/match_media.h"
+#include "match/pad_presence.h"
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -110,17 +111,32 @@ void clearSlotsForTheMatch() {
     clear(pTeam, true);
 }
 
+// Where the controller goes with the tag, a player plays his team's legal man: one who
+// picked a partner, not the man who starts as the legal man, takes the legal man over at
+// the bell's set-up, and from then on each tag hands the controller on.
+void controllerToTheRing(int team) {
+    const int legal = tmLegal[team];
+    if (optTagControl != 0 || pControl[legal] != 0) return;
+    for (int s = 1; s <= no_wrestlers; ++s) {
+        if (s == legal || pTeam[s] != team || pControl[s] == 0) continue;
+        SwapControls(s, legal);
+        return;
+    }
+}
+
 }  // namespace
 
 void ResetLeftoverMatchState() {
     CreateExplosionSlots();
     clearSlotsForTheMatch();
+    ClearParkedPads();
     matchtim = 0;
     blastMinute = blasttim;
-    // The falls of every team the last match numbered (team 0 and slots beyond this
-    // card too), the survivors it counted and the hold it ran last.
-    std::fill(std::begin(tmFallsFor), std::end(tmFallsFor), 0);
-    std::fill(std::begin(tmFallsAgainst), std::end(tmFallsAgainst), 0);
+    // Everything of every team the last match numbered (team 0 and slots beyond this
+    // card too): its falls, and a tag match's legal men, sizes and opponents, which the
+    // tag call at the head of every tick reads in any match (and which only a tag match
+    // sets again); then the survivors it counted and the hold it ran last.
+    CreateTeamArrays();
     guysleft = 0;
     wrencher = 0;
     FreeMatchMedia();
@@ -161,6 +177,7 @@ void SetUpMatchFlags() {
         tmGuys[2] = guysleft2;
         tmEnemy[1] = 2;
         tmEnemy[2] = 1;
+        for (int team : {1, 2}) controllerToTheRing(team);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "match/tag_corners.h"
 
+#include <cmath>
+
 #include "anim/apron_positions.h"
 #include "combat/crowd_reactions.h"
 #include "match/match_end_rules.h"
@@ -23,9 +25,9 @@ bool inZone(int cyc, const ApronPosition& p) {
 
 // A wrestler still in the match, walking in the ring by his own corner of a tag match
 // that is not over.
-bool mayUse(int cyc, const ApronPosition& p) {
-    return teams == kTagTeams && matchstate < 2 && pTeam[cyc] == p.team && pInside[cyc] == 1 &&
-           pMatchState[cyc] < 2 && pJob[cyc] == kJobWrestler && pAnim[cyc] == kAnimWalking && inZone(cyc, p);
+bool mayPush(int cyc, int team) {
+    return teams == kTagTeams && matchstate < 2 && pTeam[cyc] == team && pInside[cyc] == 1 &&
+           pMatchState[cyc] < 2 && pJob[cyc] == kJobWrestler && pAnim[cyc] == kAnimWalking;
 }
 
 void start(int cyc, int anim) {
@@ -46,21 +48,77 @@ void tag(int cyc, int partner, const ApronPosition& p) {
     tmLegal[p.team] = partner;
 }
 
-}  // namespace
+// What the push at a position does once the counter is full: the legal man tags the
+// partner waiting there, a partner goes out to it while it is free.
+void act(int cyc, const ApronPosition& p) {
+    int& holder = ApronHolder(p);
+    const bool legal = tmLegal[p.team] == cyc;
+    if (holder > 0 && legal) {
+        tag(cyc, holder, p);
+    } else if (holder == 0 && !legal) {
+        start(cyc, p.firstAnim + kApronGoOut);
+        holder = cyc;
+    }
+}
 
-void TagCorners(int cyc) {
+// The computer walks to the spot of a position and pushes in its zone, each zone filling
+// the counter on its own.
+void computerCorners(int cyc) {
     for (const ApronPosition& p : ApronPositions()) {
-        if (!mayUse(cyc, p)) continue;
+        if (!mayPush(cyc, p.team) || !inZone(cyc, p)) continue;
         const int held = p.pushOut[cyc];
         if (held == 1) pFriction[cyc] += kPushStep;
         if (held != 1 || pFriction[cyc] <= kApronPushToStart) continue;
-        int& holder = ApronHolder(p);
-        const bool legal = tmLegal[p.team] == cyc;
-        if (holder > 0 && legal) {
-            tag(cyc, holder, p);
-        } else if (holder == 0 && !legal) {
-            start(cyc, p.firstAnim + kApronGoOut);
-            holder = cyc;
-        }
+        act(cyc, p);
     }
+}
+
+// How far along the rope from the man on the apron (or from a free waiting spot) a
+// player is taken to push at him.
+float offAlongTheRope(int cyc, const ApronPosition& p) {
+    const bool sideRope = p.pushOut == cLeft || p.pushOut == cRight;
+    return sideRope ? std::fabs(pY[cyc] - p.waitY) : std::fabs(wX[cyc] - p.waitX);
+}
+
+// Where on the ropes a player pushes to reach the position: its zone, or the rope it lies
+// behind as far as kPlayerApronReach either way of its waiting spot.
+bool inPlayersReach(int cyc, const ApronPosition& p) {
+    if (inZone(cyc, p)) return true;
+    const bool sideRope = p.pushOut == cLeft || p.pushOut == cRight;
+    const bool atRope = sideRope ? wX[cyc] >= p.left && wX[cyc] <= p.right : pY[cyc] >= p.top && pY[cyc] <= p.bottom;
+    return atRope && offAlongTheRope(cyc, p) <= kPlayerApronReach;
+}
+
+// A player sees his partner on the apron and pushes into the ropes in front of him, or
+// walks into the ropes by his corner to go out: the zones themselves are narrow bands
+// that the eye cannot tell apart (team 2's first and third lie 10 apart in depth, and
+// team 1's third begins 6 past where its man stands), and a push by the wrong one of
+// two neighbours started nothing until it took him out through the ropes. So a player
+// reaches the nearest position that answers his push: for the legal man the nearest
+// where a partner waits, for a partner the nearest free one. The counter fills as the
+// computer's does, once a tick of pushing.
+void playerCorners(int cyc) {
+    if (!mayPush(cyc, pTeam[cyc])) return;
+    const bool legal = tmLegal[pTeam[cyc]] == cyc;
+    const ApronPosition* nearest = nullptr;
+    for (const ApronPosition& p : ApronPositions()) {
+        if (p.team != pTeam[cyc] || p.pushOut[cyc] != 1 || !inPlayersReach(cyc, p)) continue;
+        if ((ApronHolder(p) > 0) != legal) continue;
+        if (!nearest || offAlongTheRope(cyc, p) < offAlongTheRope(cyc, *nearest)) nearest = &p;
+    }
+    if (!nearest) {
+        // The legal man by a free position, or a partner by a taken one: the push counts
+        // as the computer's does, and may take him out through the ropes.
+        computerCorners(cyc);
+        return;
+    }
+    pFriction[cyc] += kPushStep;
+    if (pFriction[cyc] > kApronPushToStart) act(cyc, *nearest);
+}
+
+}  // namespace
+
+void TagCorners(int cyc) {
+    if (pControl[cyc] == 0) computerCorners(cyc);
+    else playerCorners(cyc);
 }

@@ -3,8 +3,6 @@
 #include <cstddef>
 
 #include "combat/blow.h"
-#include "combat/crowd_reactions.h"
-#include "combat/harm.h"
 #include "moves/throw_ropes.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
@@ -20,6 +18,11 @@ namespace {
 // The botch's shake: the attacker a little nearer the viewer, the victim a little
 // further back, so the two do not fall onto one line.
 constexpr float kBotchAttackerShake = 5, kBotchVictimShake = 10;
+
+// A botched move drops both, spent, and the crowd answers for the victim; the move's end
+// leaves the attacker up to a stun point down.
+constexpr blow::Effect kBotched[] = {StunOut().On(Who::Attacker), StunOut(), Crowd(Who::Victim)};
+constexpr blow::Effect kStunDrop[] = {blow::Stun(blow::Rolled(0, 1)).On(Who::Attacker)};
 
 // Anchored on a victim that is gone, the attacker has nothing to be placed against.
 bool framesOnly(const MoveCard& c, int v) { return c.anchor == Anchor::Victim && v <= 0; }
@@ -53,7 +56,7 @@ void markBlocking(int a, int v) {
 }
 
 void row(const MoveCard& c, const Step& s, int a, int v) {
-    if (pAnimTim[a] <= s.tick) return;
+    if (pAnimTim[a] < s.tick) return;
     if (framesOnly(c, v)) {
         if (s.a.frame != kDash) pFrame[a] = s.a.frame;
         return;
@@ -85,21 +88,19 @@ int attribute(Attr attr, int a) {
     return 0;
 }
 
-void botch(const Step& s, int a, int v) {
+void botch(const MoveCard& c, const Step& s, int a, int v) {
     const bool onItsTick = pAnimTim[a] == s.tick;
     if (!onItsTick && s.botch.draw == BotchDraw::OnItsTick) return;
     // OneIn draws whatever the bound, so the stream is the same botched or not.
     const bool botched = OneIn(BotchQuotient(s, a));
     // A victim that already fell cannot be dropped: the move ends normally.
     if (!onItsTick || !botched || pGrappling[a] <= 0 || v <= 0) return;
-    StunOut(a);
-    StunOut(v);
     pY[a] = Rnd(pInitY[a], pInitY[a] + kBotchAttackerShake);
     pY[v] = Rnd(pInitY[a] - kBotchVictimShake, pInitY[a]);
     const float flip = s.botch.facing == BotchFacing::CoinFlip ? 2.0f : 1.0f;
     pDir[a] = TruncRnd(0, flip);
     pDir[v] = TruncRnd(0, flip);
-    CrowdReaction(v);
+    DealBlow(kBotched, {.attacker = a, .victim = v, .cause = c.move});
     pAnimTim[a] = 0;
 }
 
@@ -127,7 +128,7 @@ void finish(const MoveCard& c, int a, int v) {
         pGrappler[v] = 0;
     }
     pGrappling[a] = 0;
-    if (e.stunDrop) StunReal(a, Rnd(0, 1));
+    if (e.stunDrop) DealBlow(kStunDrop, {.attacker = a, .victim = v > 0 ? v : 0, .cause = c.move});
 }
 
 }  // namespace
@@ -148,7 +149,7 @@ void RunCard(const MoveCard& c, int a) {
         switch (s.op) {
         case Op::Row: firing = false; row(c, s, a, v); break;
         case Op::Steer: firing = false; steer(s, a); break;
-        case Op::Botch: firing = false; botch(s, a, v); break;
+        case Op::Botch: firing = false; botch(c, s, a, v); break;
         case Op::At: firing = pAnimTim[a] == s.tick && (!s.guarded || pGrappling[a] > 0); break;
         // A pass hands both wrestlers on, which ends the move's tick at once.
         case Op::RopeExit:
@@ -159,7 +160,7 @@ void RunCard(const MoveCard& c, int a) {
             break;
         }
     }
-    if (pAnimTim[a] > c.end.after) finish(c, a, v);
+    if (pAnimTim[a] >= c.end.at) finish(c, a, v);
 }
 
 void CardBlock(int cyc) {

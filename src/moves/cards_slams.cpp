@@ -9,91 +9,92 @@ using enum Face;
 namespace {
 
 constexpr Step kBodySlam[] = {
-    Row(10, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
-    Row(25, P(728, 0, 0, 0, Same), P(889, 7, -77, -1, Same)),
+    Row(11, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
+    Row(26, P(728, 0, 0, 0, Same), P(889, 7, -77, -1, Same)),
     Steer(26, 39, 1),
     Botch(45, Attr::Str, 5),
-    Row(40, P(726, 0, 0, 1, Same), P(890, 34, -64, -1, Same)),
-    Row(50, P(727, 5, -2, 1, Same), P(856, 62, -12, -1, Same)),
-    At(50), Sound(Snd::Fall), Smash(), StunOut(), Damage(3), Down(), DownTime(kFullHealth, 2, 10), Heat(4, 2),
-        Crowd(0.1f),
-    Row(60, P(727, 8, 0, 1, Same), P(836, 69, 14, -1, Same)),
+    Row(41, P(726, 0, 0, 1, Same), P(890, 34, -64, -1, Same)),
+    Row(51, P(727, 5, -2, 1, Same), P(856, 62, -12, -1, Same)),
+    At(50), Sound(Noise::Fall), LandOnLine(), StunOut(), Hurt(Points(3)), Down(),
+        SetDownTime(LostFrom(kFullHealth, 2) + 10), Heat(4, 2), MoveCrowd(0.1f),
+    Row(61, P(727, 8, 0, 1, Same), P(836, 69, 14, -1, Same)),
 };
 
 constexpr Step kFallingBodySlam[] = {
-    Row(10, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
-    Row(25, P(728, 0, 0, 0, Same), P(889, 7, -77, -1, Same)),
-    Row(45, P(876, 23, -34, 1, Same), P(834, 58, -30, -1, Same)),
+    Row(11, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
+    Row(26, P(728, 0, 0, 0, Same), P(889, 7, -77, -1, Same)),
+    Row(46, P(876, 23, -34, 1, Same), P(834, 58, -30, -1, Same)),
     Steer(25, 44, 1),
     Botch(45, Attr::Str, 10),
-    Row(55, P(876, 31, -1, 1, Same), P(833, 65, 5, -1, Same)),
-    At(55), Sound(Snd::Fall), Smash(), Pain(2), StunOut(), Damage(5), Down(), DownTime(kFullHealth, 2, 70), Heat(6, 4),
-        Crowd(0.1f), SpecialBonus(),
-    Row(65, P(875, 25, 0, 1, Same), P(829, 65, 16, -1, Same)),
+    Row(56, P(876, 31, -1, 1, Same), P(833, 65, 5, -1, Same)),
+    At(55), Sound(Noise::Fall), LandOnLine(), Cry(2), StunOut(), Hurt(Points(5)), Down(),
+        SetDownTime(LostFrom(kFullHealth, 2) + 70), Heat(6, 4), MoveCrowd(0.1f), SpecialBonus(),
+    Row(66, P(875, 25, 0, 1, Same), P(829, 65, 16, -1, Same)),
 };
 
 constexpr Step kShoulderBreaker[] = {
-    Row(10, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
-    Row(25, P(728, 0, 0, 0, Same), P(889, 7, -77, -1, Same)),
-    Row(45, P(746, 7, 0, 1, Same), P(889, 8, -80, -1, Same)),
+    Row(11, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
+    Row(26, P(728, 0, 0, 0, Same), P(889, 7, -77, -1, Same)),
+    Row(46, P(746, 7, 0, 1, Same), P(889, 8, -80, -1, Same)),
     Steer(25, 44, 1),
     Botch(45, Attr::Skl, 20),
-    Row(60, P(788, 28, 20, 1, Same), P(902, 42, -37, -1, Same)),
+    Row(61, P(788, 28, 20, 1, Same), P(902, 42, -37, -1, Same)),
     // Across the knee, still above the floor: nothing under him is struck yet.
-    At(60), Sound(Snd::Impact), Pain(2), StunOut(), Damage(5), Down(), DownTime(kFullHealth, 2, 90), Heat(7, 5),
-        Crowd(0.1f), SpecialBonus(),
-    Row(85, P(876, 34, -1, 1, Same), P(833, 68, 5, -1, Same)),
-    At(85), Sound(Snd::Fall), Smash(),
-    Row(100, P(875, 30, 0, 1, Same), P(829, 70, 16, -1, Same)),
+    At(60), Sound(Noise::Impact), Cry(2), StunOut(), Hurt(Points(5)), Down(),
+        SetDownTime(LostFrom(kFullHealth, 2) + 90), Heat(7, 5), MoveCrowd(0.1f), SpecialBonus(),
+    Row(86, P(876, 34, -1, 1, Same), P(833, 68, 5, -1, Same)),
+    At(85), Sound(Noise::Fall), LandOnLine(),
+    Row(101, P(875, 30, 0, 1, Same), P(829, 70, 16, -1, Same)),
 };
 
 constexpr Step kBackBreaker[] = {
-    Row(10, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
-    Row(30, P(70, 8, 2, -1, Same), P(831, 2, -33, 1, Same)),
+    Row(11, P(726, 0, 0, 0, Same), P(758, 36, 3, -1, Opp)),
+    Row(31, P(70, 8, 2, -1, Same), P(831, 2, -33, 1, Same)),
     Botch(45, Attr::Skl, 20),
-    Row(60, P(400, 6, 0, -1, Same), P(843, 13, -17, 1, Same)),
+    Row(61, P(400, 6, 0, -1, Same), P(843, 13, -17, 1, Same)),
     // Across the knee, still above the floor: nothing under him is struck yet.
-    At(60), Sound(Snd::Impact), DeadFrame(kLyingFaceUpFrame), Pain(2), StunOut(), Damage(5), Down(),
-        DownTime(kFullHealth, 2, 90), Heat(7, 5), Crowd(0.1f),
-    Row(85, P(402, 6, 0, -1, Same), P(372, 6, 0, 1, Same)),
-    At(85), Sound(Snd::Fall), Smash(),
-    Row(100, P(27, 6, 0, -1, Same), P(370, 6, 0, 1, Same)),
+    At(60), Sound(Noise::Impact), DeadFrame(kLyingFaceUpFrame), Cry(2), StunOut(), Hurt(Points(5)), Down(),
+        SetDownTime(LostFrom(kFullHealth, 2) + 90), Heat(7, 5), MoveCrowd(0.1f),
+    Row(86, P(402, 6, 0, -1, Same), P(372, 6, 0, 1, Same)),
+    At(85), Sound(Noise::Fall), LandOnLine(),
+    Row(101, P(27, 6, 0, -1, Same), P(370, 6, 0, 1, Same)),
 };
 
 constexpr Step kScoopSlam[] = {
-    Row(10, P(792, 11, 20, 1, Same), P(724, 39, 0, -2, Opp)),
+    Row(11, P(792, 11, 20, 1, Same), P(724, 39, 0, -2, Opp)),
     // Scooped up over his start point and drawn in front of him.
-    Row(30, P(30, -2, 0, -1, Same), P(889, 0, -66, 1, Same)),
+    Row(31, P(30, -2, 0, -1, Same), P(889, 0, -66, 1, Same)),
     Steer(31, 54, 1),
     Botch(55, Attr::Str, 1),
-    Row(55, P(950, 0, 0, 1, Same), P(890, 34, -64, -1, Same)),
-    Row(65, P(952, 5, -2, 1, Same), P(856, 62, -12, -1, Same)),
-    At(65), Sound(Snd::Impact), Sound(Snd::Fall), Smash(), StunOut(), Damage(3), Down(), DownTime(kFullHealth, 2, 10),
-        Heat(4, 2), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame),
-    Row(75, P(24, 8, 0, 1, Same), P(836, 69, 14, -1, Same)),
+    Row(56, P(950, 0, 0, 1, Same), P(890, 34, -64, -1, Same)),
+    Row(66, P(952, 5, -2, 1, Same), P(856, 62, -12, -1, Same)),
+    At(65), Sound(Noise::Impact), Sound(Noise::Fall), LandOnLine(), StunOut(), Hurt(Points(3)), Down(),
+        SetDownTime(LostFrom(kFullHealth, 2) + 10), Heat(4, 2), MoveCrowd(0.1f), DeadFrame(kLyingFaceUpFrame),
+    Row(76, P(24, 8, 0, 1, Same), P(836, 69, 14, -1, Same)),
 };
 
 constexpr Step kSpinebuster[] = {
-    Row(10, P(792, 10, 22, 1, Same), P(724, 39, 2, -2, Opp)),
-    Row(30, P(720, 6, 2, 1, Same), P(736, 19, -24, -2, Opp)),
+    Row(11, P(792, 10, 22, 1, Same), P(724, 39, 2, -2, Opp)),
+    Row(31, P(720, 6, 2, 1, Same), P(736, 19, -24, -2, Opp)),
     Steer(30, 49, 1),
-    Row(50, P(745, 11, -6, 1, Same), P(735, 26, -34, -2, Opp)),
+    Row(51, P(745, 11, -6, 1, Same), P(735, 26, -34, -2, Opp)),
     Botch(50, Attr::Skl, 10),
-    Row(65, P(875, 28, -32, -1, Same), P(814, 54, 12, -1, Opp)),
+    Row(66, P(875, 28, -32, -1, Same), P(814, 54, 12, -1, Opp)),
     // The landing after the down time: what lies under him adds to it.
-    At(80), Sound(Snd::Impact), Sound(Snd::Fall), Pain(2), StunOut(), Damage(6), Down(), DownTime(kFullHealth, 3),
-        Smash(), Heat(7, 5), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame), SpecialBonus(600),
-    Row(80, P(876, 49, -1, 1, Same), P(860, 53, 14, -2, Opp)),
+    At(80), Sound(Noise::Impact), Sound(Noise::Fall), Cry(2), StunOut(), Hurt(Points(6)), Down(),
+        SetDownTime(LostFrom(kFullHealth, 3)), LandOnLine(), Heat(7, 5), MoveCrowd(0.1f), DeadFrame(kLyingFaceUpFrame),
+        SpecialBonus(600),
+    Row(81, P(876, 49, -1, 1, Same), P(860, 53, 14, -2, Opp)),
 };
 
 constexpr MoveCard kCards[] = {
-    {kMoveBodySlam, kBodySlam, {.after = 75, .attackerAnim = kAnimStanding, .attackerFrame = 724, .victimFrame = 370}},
-    {kMoveFallingBodySlam, kFallingBodySlam, {.after = 85, .attackerAnim = kAnimRiseAfterHold}},
-    {kMoveShoulderBreaker, kShoulderBreaker, {.after = 115, .attackerAnim = kAnimRiseAfterHold}},
-    {kMoveBackBreaker, kBackBreaker, {.after = 115, .attackerAnim = kAnimStanding}},
-    {kMoveScoopSlam, kScoopSlam, {.after = 90, .attackerAnim = kAnimStanding, .attackerFrame = 24, .victimFrame = 370}},
+    {kMoveBodySlam, kBodySlam, {.at = 76, .attackerAnim = kAnimStanding, .attackerFrame = 724, .victimFrame = 370}},
+    {kMoveFallingBodySlam, kFallingBodySlam, {.at = 86, .attackerAnim = kAnimRiseAfterHold}},
+    {kMoveShoulderBreaker, kShoulderBreaker, {.at = 116, .attackerAnim = kAnimRiseAfterHold}},
+    {kMoveBackBreaker, kBackBreaker, {.at = 116, .attackerAnim = kAnimStanding}},
+    {kMoveScoopSlam, kScoopSlam, {.at = 91, .attackerAnim = kAnimStanding, .attackerFrame = 24, .victimFrame = 370}},
     {kMoveSpinebuster, kSpinebuster,
-     {.after = 105, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
+     {.at = 106, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
 };
 
 }  // namespace

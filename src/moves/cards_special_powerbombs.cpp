@@ -11,55 +11,57 @@ namespace {
 
 // Bent over in front, then hooked and held up against the attacker.
 constexpr auto kBentOver = Steps({
-    Row(10, P(720, 0, 0, 1, Same), P(724, 39, 0, -1, Opp)),
-    Row(30, P(727, 0, 0, 1, Same), P(908, 42, 2, -1, Opp)),
+    Row(11, P(720, 0, 0, 1, Same), P(724, 39, 0, -1, Opp)),
+    Row(31, P(727, 0, 0, 1, Same), P(908, 42, 2, -1, Opp)),
 });
 constexpr auto kUnderhooks = Append(kBentOver, Steps({
-    Row(50, P(732, 0, 0, 1, Same), P(908, 42, 2, -1, Opp)),
+    Row(51, P(732, 0, 0, 1, Same), P(908, 42, 2, -1, Opp)),
 }));
 
 constexpr auto kPullDriver = Append(kUnderhooks, Steps({
-    // Rolled before row 70 first shows: a slip shows the row-50 pose.
+    // Rolled before row 71 first shows: a slip shows the row-51 pose.
     Slip(70, Attr::Skl, 10),
-    Row(70, P(735, 0, 0, 1, Same), P(908, 42, 0, -1, Opp)),
-    Row(90, P(728, 0, 0, 1, Same), P(907, 27, -52, -1, Opp)),
-    Row(115, P(806, -37, 48, 1, Same), P(894, -22, -18, -1, Opp)),
+    Row(71, P(735, 0, 0, 1, Same), P(908, 42, 0, -1, Opp)),
+    Row(91, P(728, 0, 0, 1, Same), P(907, 27, -52, -1, Opp)),
+    Row(116, P(806, -37, 48, 1, Same), P(894, -22, -18, -1, Opp)),
     // Struck while still drawn up in the air: the landing pose follows a tick later.
-    At(115), Sound(Snd::Fall), Sound(Snd::Impact), Pain(3), StunOut(), Damage(8), Down(), DownTime(220, 3),
-        Smash(), Heat(7, 5), HeavyPop(), Cut(10), DeadFrame(kLyingFaceDownFrame), SpecialBonus(),
-    Row(135, P(817, -37, 48, 1, Same), P(874, -12, -16, -1, Opp)),
+    At(115), Sound(Noise::Fall), Sound(Noise::Impact), Cry(3), StunOut(), Hurt(Points(8)), Down(),
+        SetDownTime(LostFrom(220, 3)), LandOnLine(), Heat(7, 5), HeavyPop(), Cut(10), DeadFrame(kLyingFaceDownFrame),
+        SpecialBonus(),
+    Row(136, P(817, -37, 48, 1, Same), P(874, -12, -16, -1, Opp)),
 }));
 
 constexpr auto kDoubleUnderhookFacebuster = Append(kUnderhooks, Steps({
-    Row(70, P(727, 0, 0, 1, Same), P(908, 42, 2, -1, Opp)),
-    Row(85, P(777, -24, -16, 1, Same), P(873, 5, -28, -1, Opp)),
-    Row(100, P(778, -42, 0, 1, Same), P(882, -13, -10, -1, Opp)),
-    At(110), Sound(Snd::Fall), Sound(Snd::Impact), Pain(3), StunOut(), Damage(15), Down(), DownTime(220, 4),
-        Smash(), Heat(7, 5), SpecialPop(), Cut(5), DeadFrame(kLyingFaceDownFrame), SpecialCost(),
-    Row(110, P(778, -61, 20, 1, Same), P(862, -27, 13, -1, Opp)),
+    Row(71, P(727, 0, 0, 1, Same), P(908, 42, 2, -1, Opp)),
+    Row(86, P(777, -24, -16, 1, Same), P(873, 5, -28, -1, Opp)),
+    Row(101, P(778, -42, 0, 1, Same), P(882, -13, -10, -1, Opp)),
+    At(110), Sound(Noise::Fall), Sound(Noise::Impact), Cry(3), StunOut(), Hurt(Points(15)), Down(),
+        SetDownTime(LostFrom(220, 4)), LandOnLine(), Heat(7, 5), SpecialPop(), Cut(5), DeadFrame(kLyingFaceDownFrame),
+        SpecialCost(),
+    Row(111, P(778, -61, 20, 1, Same), P(862, -27, 13, -1, Opp)),
 }));
 
 constexpr auto kThunderFirePowerbomb = Append(kBentOver, Steps({
-    Row(50, P(728, 2, 1, 1, Same), P(904, 7, -54, -1, Opp)),
-    Row(60, P(728, 3, 0, 1, Same), P(842, -6, -70, -1, Opp)),
-    Row(80, P(731, 2, 0, 1, Same), P(764, -9, -31, -1, Opp)),
+    Row(51, P(728, 2, 1, 1, Same), P(904, 7, -54, -1, Opp)),
+    Row(61, P(728, 3, 0, 1, Same), P(842, -6, -70, -1, Opp)),
+    Row(81, P(731, 2, 0, 1, Same), P(764, -9, -31, -1, Opp)),
     // Carried forward: the arrow held is the side he is driven down on.
     Steer(80, 109, 1),
-    Row(110, P(786, 21, 0, 1, Same), P(849, 44, -48, -2, Opp)),
-    Row(125, P(878, 59, 0, 1, Same), P(896, 97, 4, -2, Opp)),
+    Row(111, P(786, 21, 0, 1, Same), P(849, 44, -48, -2, Opp)),
+    Row(126, P(878, 59, 0, 1, Same), P(896, 97, 4, -2, Opp)),
     // The landing first, so what lies under the victim counts towards its down time.
-    At(125), Sound(Snd::Fall), Smash(), Sound(Snd::Impact), Pain(3), StunOut(), Damage(15), Down(),
-        DownTime(220, 4), Heat(7, 5), Crowd(0.1f), DeadFrame(kLyingFaceUpFrame), SpecialCost(),
-    Row(145, P(875, 59, 0, 1, Same), P(860, 112, 17, -2, Opp)),
+    At(125), Sound(Noise::Fall), LandOnLine(), Sound(Noise::Impact), Cry(3), StunOut(), Hurt(Points(15)), Down(),
+        SetDownTime(LostFrom(220, 4)), Heat(7, 5), MoveCrowd(0.1f), DeadFrame(kLyingFaceUpFrame), SpecialCost(),
+    Row(146, P(875, 59, 0, 1, Same), P(860, 112, 17, -2, Opp)),
 }));
 
 constexpr MoveCard kCards[] = {
     {kMovePullDriver, kPullDriver,
-     {.after = 155, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
+     {.at = 156, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
     {kMoveDoubleUnderhookFacebuster, kDoubleUnderhookFacebuster,
-     {.after = 135, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
+     {.at = 136, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372, .victimFace = Same}},
     {kMoveThunderFirePowerbomb, kThunderFirePowerbomb,
-     {.after = 155, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
+     {.at = 156, .attackerAnim = kAnimRiseAfterHold, .attackerFrame = 402, .victimFrame = 372}},
 };
 
 }  // namespace

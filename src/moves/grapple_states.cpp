@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/blow.h"
 #include "combat/drop.h"
 #include "moves/move_choice.h"
 #include "moves/move_start.h"
@@ -19,6 +20,7 @@
 #include "state/slot_figure.h"
 #include "state/sound_catalogue.h"
 #include "state/weapons.h"
+#include "stepping/pose_rows.h"
 
 namespace {
 
@@ -73,6 +75,15 @@ void grab(int a, int v) {
     pY[v] = pY[a];
 }
 
+void catchWhoHeReaches(int a) {
+    for (int v = 1; v <= no_plays; ++v)
+        if (catchable(a, v)) grab(a, v);
+}
+
+// A counter is the held man's to build on: a point of heat. The strike it starts deals
+// the rest.
+constexpr blow::Effect kCountered[] = {blow::Heat(1, 0)};
+
 void counterRoll(int a, int v) {
     const bool possible = TruncRnd(0, static_cast<float>(CounterOdds(a, v))) == 0 && pSpecial[a] == 0;
     if (!possible) return;
@@ -89,10 +100,32 @@ void counterRoll(int a, int v) {
     pAnimTim[v] = 0;
     pReady[v] = 0;
     plat::playSound(sShuffle);
-    pHeat[v] += 1;
+    DealBlow(kCountered, {.attacker = v, .victim = a});
     if (cPunch[v] != 0) pAnim[v] = kAnimPunch;
     if (cKick[v] != 0) pAnim[v] = kAnimKick;
     if (cBig[v] != 0) pAnim[v] = kAnimBigAttack;
+}
+
+// The one who holds v, while he does: the link is kept on both ends, and an end whose
+// other end points elsewhere holds nobody. A man held by one who went down, stood up or
+// was taken into somebody else's move by a way that let go of only his own end was held
+// by nobody, in the lock-up or the held guard, until the freeze guard stood him up (or,
+// breathing in the lock-up, for good).
+bool heldHimself(int anim) {
+    return anim == kAnimLockedUp || anim == kAnimHeldByHead || anim == kAnimHeldByLegs || anim == kAnimHeld;
+}
+int holderOf(int v) {
+    const int g = pGrappler[v];
+    if (g <= 0 || g >= kSlotEntries || pGrappling[g] != v) return 0;
+    // Standing, walking, selling or lying he holds nobody, nor while somebody holds him.
+    return pAnim[g] >= kAnimGrab && !heldHimself(pAnim[g]) ? g : 0;
+}
+
+// The man v held: the held guard and the lock-up keep him only while his holder does.
+void letGoOfNobody(int v) {
+    pGrappler[v] = 0;
+    pAnim[v] = kAnimStanding;
+    pReady[v] = 1;
 }
 
 bool drifted(int a, int v) {
@@ -139,35 +172,29 @@ int GripOdds(int base, int a, int v) {
 
 void HeldGuard(int v) {
     pReady[v] = 0;
-    if (pGrappler[v] == 0) {
-        pAnim[v] = kAnimStanding;
-        pReady[v] = 1;
-    }
+    if (holderOf(v) == 0) letGoOfNobody(v);
 }
 
 void GrabAttempt(int a) {
+    // He reaches, shuffling in, grabs at whoever stands in reach and, missing, recovers.
+    static constexpr pose::Row kGrab[] = {{0, {kOwnStandFrame}},
+                                          {kShuffleFrom, {kReachFrame}},
+                                          {kGrabTick, {kGrabFrame}, catchWhoHeReaches},
+                                          {kMissFrom, {kGrabMissFrame}},
+                                          {kRecoverFrom, {kOwnStandFrame}}};
     Drop(a);
     const int t = pAnimTim[a];
-    pFrame[a] = pStandFrame[a];
-    if (t >= kShuffleFrom) pFrame[a] = kReachFrame;
-    if (t >= kGrabTick) pFrame[a] = kGrabFrame;
     if (t >= kShuffleFrom && t <= kShuffleTo && pGrappling[a] == 0) wX[a] += pDir[a] == 0 ? kShuffleStep : -kShuffleStep;
-    if (t == kGrabTick)
-        for (int v = 1; v <= no_plays; ++v)
-            if (catchable(a, v)) grab(a, v);
-    if (pAnim[a] != kAnimGrab) return;
-    if (t >= kMissFrom) pFrame[a] = kGrabMissFrame;
-    if (t >= kRecoverFrom) pFrame[a] = pStandFrame[a];
-    if (t >= kGiveUpAt && pGrappling[a] == 0) {
-        pAnim[a] = kAnimStanding;
-        pReady[a] = 1;
-    }
+    pose::Step(kGrab, a);
+    if (pAnim[a] == kAnimGrab && pGrappling[a] == 0) StandFreeFrom(a, kGiveUpAt);
 }
 
 void LockUp(int a) {
     const int v = pGrappling[a];
-    if (v == 0) {
-        // The one he held was struck or fell: he lets go at once.
+    if (v == 0 || pGrappler[v] != a) {
+        // The one he held was struck or fell, or is somebody else's now: he lets go at
+        // once, of nobody.
+        pGrappling[a] = 0;
         pAnimTim[a] = 0;
         pAnim[a] = kAnimBreakOff;
         return;
@@ -192,16 +219,16 @@ void LockedUp(int v) {
     Drop(v);
     pReady[v] = 0;
     pTapping[v] = 0;
-    const int g = pGrappler[v];
+    // Only a holder still in the lock-up holds him in it: every way out of it takes the
+    // holder's end along or moves the pair on together.
+    int g = holderOf(v);
+    if (g > 0 && pAnim[g] != kAnimLockUp) g = 0;
     if (g > 0) {
         pY[v] = pY[g];
         wX[v] = pDir[v] == 0 ? wX[g] - kHeldApart : wX[g] + kHeldApart;
     }
     GripPose(v, g > 0 && DirectionHeld(g), kHeldCycle, kHeldFrame, kHeldStep1, kHeldStep2, kHeldBreath);
-    if (g == 0) {
-        pAnim[v] = kAnimStanding;
-        pReady[v] = 1;
-    }
+    if (g == 0) letGoOfNobody(v);
 }
 
 void PartGrip(int a, int v, const Parting& p) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/blow.h"
 #include "combat/crowd_reactions.h"
 #include "combat/drop.h"
 #include "combat/harm.h"
@@ -57,6 +58,8 @@ constexpr int kLetGoSound = 2, kLetGoEnds = 20;
 constexpr LiftStage kLift[] = {{0, kGroundHolderBaseFrame, kGroundVictimBaseFrame}, {21, 20, 360}, {36, 703, 20}};
 constexpr int kLiftEnds = 45;
 constexpr int kLiftedStun = 3;
+// Lifted to his feet he has those stun points, whatever he lay with.
+constexpr blow::Effect kLifted[] = {blow::SetStun(kLiftedStun)};
 
 // The linked victim of holder a, or 0 when the link is gone or names no participant:
 // nothing is ever written through a cleared link.
@@ -112,6 +115,11 @@ struct Grip {
 const Grip kHead{kAnimRiseAfterHold, {subAHead, subBHead, subCHead}};
 const Grip kLegs{kAnimGetUp, {subALegs, subBLegs, subCLegs}};
 
+// The man on the mat strikes his way free: the holder falls, spent, and the escape is
+// his man's move, cheered and worth a point of heat.
+constexpr blow::Effect kEscape[] = {blow::Sound(blow::Noise::Fall), blow::StunOut(), blow::MoveCrowd(kCrowdLowest),
+                                    blow::Heat(1, 0)};
+
 void escapeRoll(const Grip& grip, int a, int v) {
     const int r = TruncRnd(0, static_cast<float>(GripOdds(kGroundEscapeBase, a, v)));
     if (r != 0 || pSpecial[a] != 0) return;
@@ -120,13 +128,10 @@ void escapeRoll(const Grip& grip, int a, int v) {
     pAnimTim[a] = 0;
     pAnim[a] = kAnimFall;
     pReady[a] = 0;
-    plat::playSound(sFall);
-    StunOut(a);
     pAnimTim[v] = 0;
     pAnim[v] = grip.escapeAnim;
     pReady[v] = 0;
-    MoveCrowdReaction(v, kCrowdLowest);
-    pHeat[v] += 1;
+    DealBlow(kEscape, {.attacker = v, .victim = a});
 }
 
 bool drifted(int a, int v) {
@@ -258,7 +263,7 @@ void GroundLift(int cyc) {
     pDir[v] = 1 - pDir[cyc];
     pY[v] = pY[cyc];
     pDown[v] = 0;
-    SetStun(v, kLiftedStun);
+    DealBlow(kLifted, {.attacker = cyc, .victim = v});
     // Up on his feet, the rest of his down time is spent dazed.
     pDazed[v] = 1;
     pDazeTim[v] = pDT[v];

@@ -13,7 +13,7 @@ constexpr int kHolderReleaseFrame = 402, kVictimReleaseFrame = 372;
 constexpr bool kBySlot = true;   // the victim's layer one further forward from the higher slot
 
 constexpr HoldDamage kOne = HoldDamage::OnePoint, kAbove0 = HoldDamage::OnePointWhileAboveZero;
-constexpr unsigned kSmash = kHoldHitAndSmashAfterSqueeze | kHoldDoubleWear;
+constexpr unsigned kSmash = kHoldHitAndLandAfterSqueeze | kHoldDoubleWear;
 constexpr unsigned kButt = kHoldHitAndBladeAfterSqueeze | kHoldDoubleWear;
 
 // {move, hold {holder, victim}, wrench {holder, victim}, damage, tap factor, extras}; a cell
@@ -85,9 +85,9 @@ constexpr HoldCard kCards[] = {
     {kMoveKneeHold, {{792, 44, 22, 1, Opp}, {824, 3, -6, 1, Same}}, {{794, 44, 22, 1, Opp}, {842, 0, -6, 1, Same}},
      kAbove0, 3},
     {kMoveKneeSmash, {{796, 68, 21, 1, Opp}, {889, 13, -29, -1, Opp}}, {{795, 68, 21, 1, Opp}, {875, 8, -1, -1, Opp}},
-     kAbove0, 3, kHoldHitAndSmashAfterSqueeze},
+     kAbove0, 3, kHoldHitAndLandAfterSqueeze},
     {kMoveHeelSmash, {{796, 67, 22, 1, Opp}, {857, 21, -17, -1, Same}},
-     {{795, 67, 22, 1, Opp}, {822, -5, 16, -1, Same}}, kAbove0, 3, kHoldHitAndSmashAfterSqueeze},
+     {{795, 67, 22, 1, Opp}, {822, -5, 16, -1, Same}}, kAbove0, 3, kHoldHitAndLandAfterSqueeze},
 };
 
 // The holder gets up from its knees; the victim is left lying, turned back the way it lay,

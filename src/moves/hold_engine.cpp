@@ -39,19 +39,16 @@ constexpr blow::Effect kSqueeze[] = {
     blow::Cut(kHoldBladeChance).If(kHoldBladeAfterSqueeze),
     blow::Sound(blow::Noise::Hit, kHoldHitSound).If(kHoldHitAndBladeAfterSqueeze),
     blow::Cut(kHoldBladeChance).If(kHoldHitAndBladeAfterSqueeze),
-    blow::Sound(blow::Noise::Hit, kHoldHitSound).If(kHoldHitAndSmashAfterSqueeze),
-    blow::LandOnLine(blow::Who::Victim, 0.0f).If(kHoldHitAndSmashAfterSqueeze),
+    blow::Sound(blow::Noise::Hit, kHoldHitSound).If(kHoldHitAndLandAfterSqueeze),
+    blow::LandOnLine(blow::Who::Victim, 0.0f).If(kHoldHitAndLandAfterSqueeze),
 };
 
-int mirrored(int cyc, int dx) { return pInitDir[cyc] == 0 ? dx : -dx; }
-
+// A hold's pose is placed as every pose is, measured from the holder's start, x from the
+// family's anchor.
 void placeInHold(const HoldFamily& family, int cyc, int v, int slot, const HoldPose& p) {
-    const float anchor = family.anchorOnVictim ? pInitX[v] : pInitX[cyc];
-    pFrame[slot] = p.frame;
-    wX[slot] = anchor + static_cast<float>(mirrored(cyc, p.dx));
-    pY[slot] = pInitY[cyc] + static_cast<float>(p.dy);
-    pZ[slot] = pInitZ[cyc] + p.layer + (p.layerBySlotOrder && cyc > v ? 1 : 0);
-    pDir[slot] = card::Facing(p.face, pInitDir[cyc]);
+    const pose::Origin start{family.anchorOnVictim ? pInitX[v] : pInitX[cyc], pInitY[cyc], pInitZ[cyc], pInitDir[cyc]};
+    const int layer = p.layer + (p.layerBySlotOrder && cyc > v ? 1 : 0);
+    pose::Place(slot, {p.frame, static_cast<float>(p.dx), static_cast<float>(p.dy), layer, p.face}, start);
 }
 
 // The holder's side of the release; also all of it when the victim is already gone.
@@ -67,8 +64,13 @@ void releaseHolder(const HoldRelease& r, int cyc) {
     pSubmitting[cyc] = 0;
 }
 
+// What the release does to the victim, as the family's release asks.
+constexpr blow::Effect kDownTimeDrawn[] = {blow::SetDownTime(blow::DrawnToLoss())};
+constexpr blow::Effect kStunnedOut[] = {blow::StunOut()};
+
 void release(const HoldRelease& r, int cyc, int v) {
-    if (r.victimDownTimeDrawn) pDT[v] = TruncRnd(0.0f, static_cast<float>(HealthLost(v)));
+    const blow::Blow hold{.attacker = cyc, .victim = v};
+    if (r.victimDownTimeDrawn) DealBlow(kDownTimeDrawn, hold);
     releaseHolder(r, cyc);
     pFrame[v] = OwnFrame(v, r.victimFrame);
     pAnim[v] = r.victimAnim;
@@ -78,7 +80,7 @@ void release(const HoldRelease& r, int cyc, int v) {
     pOldX[v] = wX[v];
     pOldY[v] = pInitY[v];
     pGrappler[v] = 0;
-    if (r.victimStunned) StunOut(v);
+    if (r.victimStunned) DealBlow(kStunnedOut, hold);
     if (r.shuffleSound) plat::playSound(sShuffle);
 }
 

@@ -38,7 +38,7 @@ enum HoldExtra : unsigned {
     kHoldPlain = 0,
     kHoldHitBeforeSqueeze = 1u << 0,  // a hit sound before the damage (head butts)
     kHoldBladeAfterSqueeze = 1u << 1,  // a cut roll after the heat change
-    kHoldHitAndSmashAfterSqueeze = 1u << 2,  // a hit sound, then the victim's landing
+    kHoldHitAndLandAfterSqueeze = 1u << 2,  // a hit sound, then the victim's landing
     kHoldTapCryEveryLoop = 1u << 3,  // the tap-out cry at every loop, tap or not
     kHoldDoubleWear = 1u << 4,  // the timer wears one more tick every tick
     kHoldNoSqueezeCry = 1u << 5,

@@ -12,10 +12,11 @@
 // counter pAnimTim as it stands when the step is reached (a botch sets it to 0, so
 // nothing after a botch applies that tick).
 //
-//   Row(k, P(frame, dx, dy, layer, face), P(...))   attacker then victim; applies while
-//       T > k. dx is for an attacker who started facing +x and is mirrored otherwise;
-//       AB(a, b) is an x cell that is not a mirror: +a when facing +x, +b (own sign)
-//       when facing -x. dy and layer add to the attacker's start depth and layer and
+//   Row(k, P(frame, dx, dy, layer, face), P(...))   attacker then victim; applies from
+//       tick k on (T >= k), as every row by tick does (stepping/pose_rows.h), and a later
+//       row replaces it. dx is for an attacker who started facing +x and is mirrored
+//       otherwise; AB(a, b) is an x cell that is not a mirror: +a when facing +x, +b (own
+//       sign) when facing -x. dy and layer add to the attacker's start depth and layer and
 //       never mirror. Face::Same faces the attacker's move direction, Face::Opp the
 //       other way. kDash (or Face::Keep) in any cell leaves that value as it was.
 //       Every offset, the victim's included, is measured from the ATTACKER's snapshot
@@ -36,22 +37,16 @@
 //       and leaves both facing +x.
 //   At(t) then effects   an event group that fires once, on T == t exactly, only while
 //       the grapple link holds; AtUnguarded(t) fires whether or not it holds. The group
-//       runs up to the next Row, Steer, Botch or At. Effects, in the order written:
-//       Sound(Snd::Fall) / Sound(Snd::Impact) / Sound(Snd::Hit, n); Smash(Who::Victim,
-//       offset) lands the victim at the start depth plus offset (truncated),
-//       Smash(Who::Attacker) the attacker; Pain(n) the victim's pain cry;
-//       StunOut() victim's stun points 0; Damage(d); Down(); DownTime(base, mul, k)
-//       sets the victim's down time to (base - health) * mul + k; Heat(a, v) raises the
-//       attacker's momentum by a and lowers the victim's by v; Crowd(lo) the usual
-//       crowd reaction with a volume from [lo, popularity); HeavyPop(); SpecialPop();
-//       VictimCrowd() the crowd's usual reaction to the victim (as on a botch);
-//       Cut(c) the victim's cut roll; DeadFrame(f); SpecialBonus(spend) when the
-//       attacker is in the special state (5 more damage, more down time, spend ticks of
-//       his special budget); SpecialCost(n); RopeExit() the throws' rope test (a pass
-//       hands both wrestlers on and ends the move at once). Every effect but RopeExit
-//       is a part of the move's blow, dealt in the card's order through combat/blow.h,
-//       its cause the move's number; Blow(e) names any other effect of that door.
-//   End{after, attacker anim, ...}   on the first tick with T > after: the hand-over
+//       runs up to the next Row, Steer, Botch or At. Its effects are the blow door's own
+//       (combat/blow.h), written in its words and dealt in the card's order as one blow,
+//       its cause the move's number: Sound(Noise::Fall), Cry(n), StunOut(),
+//       Hurt(Points(d)), Down(), SetDownTime(LostFrom(base, scale) + extra), Heat(a, v),
+//       MoveCrowd(lo), Crowd(Who::Victim), Cut(c), DeadFrame(f), SpecialBonus(),
+//       SpecialCost(), LandOnLine(who, offset) (a body lands on the start depth plus
+//       offset, truncated)... HeavyPop() and SpecialPop() are the crowd's Pops a card
+//       names. RopeExit() is no effect but the throws' rope test (a pass hands both
+//       wrestlers on and ends the move at once).
+//   End{at, attacker anim, ...}   on tick `at` (the first with T >= at): the hand-over
 //       (see End below for what each field changes).
 //
 // Cards are constexpr arrays in files named by what they hold (cards_slams.cpp...),
@@ -106,13 +101,26 @@ enum class Op : std::uint8_t {
 enum class Attr : std::uint8_t { Str, Skl, Agl };
 enum class BotchDraw : std::uint8_t { OnItsTick, EveryTick };
 enum class BotchFacing : std::uint8_t { CoinFlip, Zero };
-enum class Snd : std::uint8_t { Fall, Impact, Hit };
-enum class Who : std::uint8_t { Victim, Attacker };
-// The blow door's names for a card's sound and for whom an effect lands on.
-constexpr blow::Noise Noise(Snd s) {
-    return s == Snd::Fall ? blow::Noise::Fall : s == Snd::Impact ? blow::Noise::Impact : blow::Noise::Hit;
-}
-constexpr blow::Who On(Who w) { return w == Who::Attacker ? blow::Who::Attacker : blow::Who::Victim; }
+
+// The blow door's words, which a card's effects are written in.
+using blow::Cry;
+using blow::Crowd;
+using blow::Cut;
+using blow::DeadFrame;
+using blow::Down;
+using blow::Heat;
+using blow::Hurt;
+using blow::LandOnLine;
+using blow::LostFrom;
+using blow::MoveCrowd;
+using blow::Noise;
+using blow::Points;
+using blow::SetDownTime;
+using blow::Sound;
+using blow::SpecialBonus;
+using blow::SpecialCost;
+using blow::StunOut;
+using blow::Who;
 
 // Each op reads only its own members; the phrases below fill them.
 struct SteerArgs {
@@ -128,7 +136,7 @@ struct BotchArgs {
 
 struct Step {
     Op op = Op::Row;
-    int tick = 0;   // Row: applies while T > tick; At: T == tick; Steer/Botch: first tick
+    int tick = 0;   // Row: its first tick (T >= tick); At: T == tick; Steer/Botch: first tick
     // Row: the attacker's and the victim's cells, and what else the row does.
     Pose a{}, v{};
     bool atRest = false;      // also marks both blocking positions
@@ -137,56 +145,65 @@ struct Step {
     BotchArgs botch{};
     bool guarded = true;   // At: only while the link holds
     blow::Effect blow{};   // Blow: the effect, its cause the move's number
+
+    constexpr Step() = default;
+    // An effect of the blow door, written among the steps as the door writes it.
+    constexpr Step(const blow::Effect& e) : op(Op::Blow), blow(e) {}
 };
 
 // The loudest a heavy move's cheer is asked from.
 constexpr float kHeavyPopFrom = 0.4f;
 
-constexpr Step Row(int after, Pose a, Pose v) { return {.op = Op::Row, .tick = after, .a = a, .v = v}; }
-constexpr Step RowAtRest(int after, Pose a, Pose v) {
-    return {.op = Op::Row, .tick = after, .a = a, .v = v, .atRest = true};
+constexpr Step Row(int from, Pose a, Pose v, bool atRest = false, int victimAnim = kDash) {
+    Step s;
+    s.tick = from;
+    s.a = a;
+    s.v = v;
+    s.atRest = atRest;
+    s.victimAnim = victimAnim;
+    return s;
 }
-constexpr Step RowVictimIn(int after, Pose a, Pose v, int anim) {
-    return {.op = Op::Row, .tick = after, .a = a, .v = v, .victimAnim = anim};
-}
+constexpr Step RowAtRest(int from, Pose a, Pose v) { return Row(from, a, v, true); }
+constexpr Step RowVictimIn(int from, Pose a, Pose v, int anim) { return Row(from, a, v, false, anim); }
 constexpr Step Steer(int first, int last, int left) {
-    return {.op = Op::Steer, .tick = first, .steer = {.last = last, .left = left}};
+    Step s;
+    s.op = Op::Steer;
+    s.tick = first;
+    s.steer = {.last = last, .left = left};
+    return s;
 }
 constexpr Step Botch(int tick, Attr attr, int divisor, BotchDraw draw = BotchDraw::OnItsTick,
                      BotchFacing facing = BotchFacing::CoinFlip) {
-    return {.op = Op::Botch, .tick = tick, .botch = {.attr = attr, .divisor = divisor, .draw = draw, .facing = facing}};
+    Step s;
+    s.op = Op::Botch;
+    s.tick = tick;
+    s.botch = {.attr = attr, .divisor = divisor, .draw = draw, .facing = facing};
+    return s;
 }
-constexpr Step At(int tick) { return {.op = Op::At, .tick = tick}; }
-constexpr Step AtUnguarded(int tick) { return {.op = Op::At, .tick = tick, .guarded = false}; }
-constexpr Step Blow(blow::Effect e) { return {.op = Op::Blow, .blow = e}; }
-constexpr Step Sound(Snd s, int hit = 0) { return Blow(blow::Sound(Noise(s), hit)); }
-constexpr Step Smash(Who who = Who::Victim, float offset = 0) { return Blow(blow::LandOnLine(On(who), offset)); }
-constexpr Step Pain(int cry) { return Blow(blow::Cry(cry)); }
-constexpr Step StunOut() { return Blow(blow::StunOut()); }
-constexpr Step Damage(int points) { return Blow(blow::Hurt(blow::Points(points))); }
-constexpr Step Down() { return Blow(blow::Down()); }
-constexpr Step DownTime(int base, int scale, int extra = 0) {
-    return Blow(blow::SetDownTime(blow::LostFrom(base, scale) + extra));
+constexpr Step At(int tick, bool guarded = true) {
+    Step s;
+    s.op = Op::At;
+    s.tick = tick;
+    s.guarded = guarded;
+    return s;
 }
-constexpr Step Heat(int gained, int lost) { return Blow(blow::Heat(gained, lost)); }
-constexpr Step Crowd(float lo) { return Blow(blow::MoveCrowd(lo)); }
-constexpr Step HeavyPop() {
-    return Blow(blow::Pop(blow::Who::Attacker, kCrowdCheer, blow::Loudness::DrawnToPopularity, kHeavyPopFrom));
+constexpr Step AtUnguarded(int tick) { return At(tick, false); }
+constexpr blow::Effect HeavyPop() {
+    return blow::Pop(Who::Attacker, kCrowdCheer, blow::Loudness::DrawnToPopularity, kHeavyPopFrom);
 }
-constexpr Step SpecialPop() { return Blow(blow::Pop(blow::Who::Attacker, kCrowdCheer, blow::Loudness::Popularity)); }
-constexpr Step VictimCrowd() { return Blow(blow::Crowd(blow::Who::Victim)); }
-constexpr Step Cut(int chance) { return Blow(blow::Cut(chance)); }
-constexpr Step DeadFrame(int frame) { return Blow(blow::DeadFrame(frame)); }
-constexpr Step SpecialBonus(int spend = 300) { return Blow(blow::SpecialBonus(spend)); }
-constexpr Step SpecialCost(int spend = 300) { return Blow(blow::SpecialCost(spend)); }
-constexpr Step RopeExit() { return {.op = Op::RopeExit}; }
+constexpr blow::Effect SpecialPop() { return blow::Pop(Who::Attacker, kCrowdCheer, blow::Loudness::Popularity); }
+constexpr Step RopeExit() {
+    Step s;
+    s.op = Op::RopeExit;
+    return s;
+}
 
-// The hand-over on the first tick with T > after, in this order: the attacker's frame,
-// animation (ready only for 0), counter and depth; the victim's frame, lying (not
+// The hand-over on tick `at`, the first with T >= at, in this order: the attacker's
+// frame, animation (ready only for 0), counter and depth; the victim's frame, lying (not
 // ready), depth and facing; the blocking positions of both; the link cleared; the
 // attacker's stun drop. x and layers stay as the last row left them.
 struct End {
-    int after = 0;
+    int at = 0;
     int attackerAnim = kAnimStanding;   // standing (and ready), kAnimGetUp or kAnimRiseAfterHold
     int attackerFrame = kDash;      // kDash keeps the last row's, kStandFrame his stance
     int victimFrame = kDash;

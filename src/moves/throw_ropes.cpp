@@ -1,5 +1,6 @@
 #include "moves/throw_ropes.h"
 
+#include "combat/blow.h"
 #include "combat/harm.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
@@ -61,12 +62,13 @@ bool ThrowRopeExit(int move, int a, int v) {
         pAnim[a] = kAnimStanding;
         pReady[a] = 1;
         pY[a] = pInitY[a];
-        Stun(a, r.attackerStun);
         pAnimTim[v] = 0;
         pAnim[v] = r.crossing;
         pReady[v] = 0;
-        pDazed[v] = 1;
-        pDazeTim[v] = TruncRnd(kDazeFrom, kDazeTo);
+        // The throw costs the thrower his stun points; the thrown man crosses dazed.
+        const blow::Effect over[] = {blow::Stun(blow::Points(r.attackerStun)).On(blow::Who::Attacker),
+                                     blow::Daze(kDazeFrom, kDazeTo)};
+        DealBlow(over, {.attacker = a, .victim = v, .cause = move});
         pGrappler[v] = 0;
         pGrappling[a] = 0;
         return true;

@@ -144,11 +144,6 @@ float TQuickTime::GetMovieTimeSecs() {
     return float(movx_GetMovieTime(myQTClass.get())) / float(movx_GetMovieTimeScale(myQTClass.get()));
 }
 
-int TQuickTime::SetMovieVolume(float volume) {
-    if (myQTClass) movx_SetMovieVolume(myQTClass.get(), volume);
-    return 0;
-}
-
 int TQuickTime::SetMovieTime(int time) {
     if (myQTClass) movx_SetMovieTimeValue(myQTClass.get(), time);
     return 0;

@@ -63,7 +63,6 @@ public:
     virtual int GetMovieTracks();
     virtual int GetMovieTime();         // in units of kMovieTimeScale a second
     virtual float GetMovieTimeSecs();
-    virtual int SetMovieVolume(float volume);   // 256 is full volume
     virtual int SetMovieTime(int time);         // in units of kMovieTimeScale a second
     virtual int StartMovie();
     virtual int StopMovie();

@@ -38,6 +38,20 @@ FileType fileType(const std::string& path) {
     return FileType::File;
 }
 
+EntryKind entryKind(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return EntryKind::None;
+    if (S_ISLNK(st.st_mode)) return EntryKind::Link;
+    if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
+    return S_ISREG(st.st_mode) ? EntryKind::PlainFile : EntryKind::Other;
+}
+
+std::string linkTarget(const std::string& path) {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), buf, sizeof buf);
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
 bool makeFolders(const std::string& path) {
     detail::fileChanging();
     std::error_code ec;
@@ -64,10 +78,13 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
 // Writes a whole buffer to a file opened with `flags` beside O_WRONLY | O_CREAT, with no
 // flush to disk: for files that are made durable together.
 bool writeUnflushed(const std::string& path, int flags, const std::uint8_t* data, std::size_t size) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | flags, 0644);
     if (fd < 0) return false;
     const bool written = writeAll(fd, data, size);
-    return ::close(fd) == 0 && written;
+    const int why = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written) errno = why;
+    return closed && written;
 }
 
 // A new file: for a folder that is made durable as a whole.
@@ -88,7 +105,8 @@ bool copyMissing(const std::string& src, const std::string& dst, Write&& write) 
         const fs::path target = fs::path(dst) / entry.path().lexically_relative(src);
         if (entry.is_directory()) {
             ok = makeFolders(target.string()) && ok;
-        } else if (fileType(target.string()) == FileType::None) {
+        } else if (entryKind(target.string()) == EntryKind::None) {
+            // Whatever stands there, a link that leads nowhere too, is the player's.
             std::vector<std::uint8_t> bytes;
             ok = readWholeFile(entry.path().string(), bytes) && write(target.string(), bytes) && ok;
         }
@@ -188,7 +206,14 @@ ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, std::
     out.clear();
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
+    if (fd < 0) {
+        const int why = errno;
+        if (entryKind(path) == EntryKind::Link)
+            return why == ELOOP ? ReadOutcome::LinkLoop
+                   : why == ENOENT || why == ENOTDIR ? ReadOutcome::LinkToNothing
+                                                     : ReadOutcome::Failed;
+        return why == ENOENT || why == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
+    }
     struct stat st {};
     ReadOutcome outcome = ReadOutcome::Read;
     if (::fstat(fd, &st) != 0) outcome = ReadOutcome::Failed;
@@ -377,12 +402,18 @@ bool isUnfinishedWriteOf(const std::string& temp, const std::string& name) {
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size) {
     detail::fileChanging();
     const std::string temp = unfinishedPath(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    const bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
+    bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
+    int why = errno;
     ::close(fd);
-    if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (written && std::rename(temp.c_str(), path.c_str()) != 0) {
+        written = false;
+        why = errno;
+    }
+    if (!written) {
         ::unlink(temp.c_str());
+        errno = why;
         return false;
     }
     // The new name reaches the disk with the folder: until then a power cut could bring the

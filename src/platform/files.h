@@ -12,7 +12,14 @@ namespace plat {
 
 // ---- folders ---------------------------------------------------------------------
 enum class FileType { None = 0, File = 1, Folder = 2 };
+// What the path leads to, links followed: a link that leads nowhere is None.
 FileType fileType(const std::string& path);
+// What stands at the path itself, a link not followed: the user folder's files are the
+// player's, and a link or a device in one's place is told apart from a file.
+enum class EntryKind { None, PlainFile, Folder, Link, Other };
+EntryKind entryKind(const std::string& path);
+// Where a link points, as it is written; empty when the path is not a link.
+std::string linkTarget(const std::string& path);
 bool makeFolders(const std::string& path);
 // Copies src into dst recursively. Files that already exist at the destination are
 // left alone, so a copy over a partial earlier copy only fills in what is missing.
@@ -32,7 +39,15 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out);
 // What a bounded read found. The user folder is outside the game's hands: a name there
 // can be a FIFO that never delivers, a link to an endless device or a file grown huge,
 // so its readers take regular files only, and only up to the most their record holds.
-enum class ReadOutcome { Read, Missing, NotAFile, TooLarge, Failed };
+enum class ReadOutcome {
+    Read,
+    Missing,
+    NotAFile,
+    TooLarge,
+    Failed,
+    LinkToNothing,   // a link whose target is not there (or lies in a folder not there)
+    LinkLoop,        // a link that leads round in a loop
+};
 // Reads a regular file of at most maxBytes into out (emptied on any other outcome).
 // Never waits on a FIFO or a device and never reads more than maxBytes + 1 bytes.
 ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out);
@@ -110,7 +125,8 @@ private:
 
 // The atomic write that OutFile::commit() uses, for whole buffers: a temporary file beside
 // the target, flushed to disk, renamed over it, then the folder flushed, so that a power
-// cut after it returns keeps the new file.
+// cut after it returns keeps the new file. The writers here never write through a link
+// standing at a temporary's name, and on failure leave errno as the failing step set it.
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
 // The temporary file beside `path` that this process writes it through.
 std::string unfinishedPath(const std::string& path);

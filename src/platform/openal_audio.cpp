@@ -7,6 +7,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -31,6 +32,7 @@ struct SoundRec {
     double seconds = 0;
     float gain = 1.0f;   // the mix's level for this sound, under every channel volume
     bool heard = true;   // false: plays silent (a recording of some sounds only)
+    int group = 0;       // its voice group, 0 for none
 };
 
 struct ChannelRec {
@@ -42,9 +44,11 @@ struct ChannelRec {
     bool paused = false;
     bool loop = false;
     double seconds = 0;
-    float gain = 1.0f;     // the sound's mix level
+    float gain = 1.0f;     // the sound's mix level, ducked by its group; 0 when left silent
     float volume = 1.0f;   // the channel's own volume, 0..1
     bool heard = true;
+    bool voiced = false;   // given a voice (a source where there is a device)
+    int group = 0;
     std::shared_ptr<detail::StreamedPlay> streamed;
 };
 
@@ -59,6 +63,7 @@ std::vector<PlayRecord> g_log;
 bool g_recording = false;
 float g_masterGain = 1.0f;
 std::vector<std::string> g_heard;   // a recording's sounds by file name; empty: all
+std::map<int, VoiceLimit> g_limits;   // by voice group
 
 bool heardInRecording(const std::string& path) {
     if (g_heard.empty()) return true;
@@ -114,8 +119,26 @@ void sweepChannels() {
 bool startedThisTick(Sound sound) {
     const std::int64_t tick = tickCount();
     return std::any_of(g_channels.begin(), g_channels.end(), [&](const auto& c) {
-        return c.second.sound == sound && c.second.source && c.second.startTick == tick;
+        return c.second.sound == sound && c.second.voiced && c.second.startTick == tick;
     });
+}
+
+// The share of its level a new one-shot voice of `group` starts at under the group's
+// limits, 0 for none. Counted over the voices given, so a run without a device or a
+// recording with some sounds left out hears (and logs) the same plays as one with all.
+float groupShare(int group) {
+    const auto limit = g_limits.find(group);
+    if (group == 0 || limit == g_limits.end()) return 1.0f;
+    const VoiceLimit& l = limit->second;
+    const std::int64_t tick = tickCount();
+    int sounding = 0, recent = 0;
+    for (const auto& [id, ch] : g_channels) {
+        if (ch.group != group || !ch.voiced || ch.loop) continue;
+        ++sounding;
+        if (tick - ch.startTick < std::max(1, l.window)) ++recent;
+    }
+    if ((l.starts > 0 && recent >= l.starts) || (l.atOnce > 0 && sounding >= l.atOnce)) return 0.0f;
+    return std::pow(l.duck, float(recent));
 }
 
 ALuint takeSource() {
@@ -292,10 +315,14 @@ Channel playSound(Sound sound) {
     ch.seconds = rec->seconds;
     ch.startMs = millisecs();
     ch.startTick = tickCount();
-    ch.gain = rec->gain;
     ch.heard = rec->heard;
-    // Heard once, the second play is kept by the clock: it plays as long, silent.
-    if ((rec->file || rec->buffer) && (rec->loop || !startedThisTick(sound))) ch.source = takeSource();
+    ch.group = rec->group;
+    // Heard once, the second play is kept by the clock: it plays as long, silent; so is
+    // a play over its group's limits.
+    const float share = rec->loop ? 1.0f : startedThisTick(sound) ? 0.0f : groupShare(rec->group);
+    ch.voiced = share > 0;
+    ch.gain = rec->gain * share;
+    if ((rec->file || rec->buffer) && ch.voiced) ch.source = takeSource();
     // The mix's level is on the source before it makes a sound.
     if (ch.source) alSourcef(ch.source, AL_GAIN, sourceGain(ch));
     if (ch.source && rec->file) {
@@ -321,6 +348,12 @@ void stopChannel(Channel channel) {
 
 void setSoundGain(Sound sound, float gain) {
     if (SoundRec* rec = findSound(sound)) rec->gain = std::clamp(gain, 0.0f, 1.0f);
+}
+
+void setVoiceLimit(int group, VoiceLimit limit) { g_limits[group] = limit; }
+
+void setSoundGroup(Sound sound, int group) {
+    if (SoundRec* rec = findSound(sound)) rec->group = group;
 }
 
 void setMasterGain(float gain) {

@@ -17,6 +17,5 @@ extern int gotim;            // ticks since the running screen opened
 constexpr int kLeaveDelay = 20;
 extern int frate;            // ticks per second of the frame timer (60)
 extern plat::Font font1, font2, font3, font4;
-extern int joyon;            // gamepads present at start-up
 extern int match;            // the exhibition preset chosen on the match set-up screen
 

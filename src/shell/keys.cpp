@@ -77,8 +77,10 @@ namespace {
 int direction(float axis) { return int(std::trunc(axis)); }
 }  // namespace
 
-int joyxdir() { return joyon > 0 ? direction(plat::joyX(0)) : 0; }
-int joyydir() { return joyon > 0 ? direction(plat::joyY(0)) : 0; }
+// The pad is read as it is now, plugged in or not: one plugged in after start-up steers
+// as well as one that was there, and one pulled out reads 0.
+int joyxdir() { return direction(plat::joyX(0)); }
+int joyydir() { return direction(plat::joyY(0)); }
 
 namespace {
 // What was typed and not yet taken: one character goes into the name a call.

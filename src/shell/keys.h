@@ -20,8 +20,8 @@ int VKeyDown(int code);
 // Key[code] for any code: "?" outside 0..255 (a corrupt controls file).
 const std::string& KeyName(int code);
 
-// The first gamepad's axes as -1, 0 or 1: only full deflection counts. 0 while joyon
-// is 0, even if a pad is plugged in later.
+// The first gamepad's axes as -1, 0 or 1: only full deflection counts. 0 while no pad is
+// plugged in.
 int joyxdir();
 int joyydir();
 

@@ -55,7 +55,7 @@ const Picture kPictures[] = {
     {Group::Menu, &gChamp, "gfx/champ.png", kSingle},
     {Group::Menu, &gBigBelt1, "gfx/bigbelt01.png", kSingle},
     // the winner's panel, nobody's
-    {Group::Menu, &gWin, "gfx/winner.png", {result_panel::kWidth, result_panel::kHeight, 2}},
+    {Group::Menu, &gWin, "gfx/winner.png", {result_panel::kWidth, result_panel::kHeight, result_panel::kCells}},
     {Group::Menu, &gPaper, "gfx/paper.png", kSingle},
     {Group::Menu, &gGround, "arena/ground.png", kSingle},
     {Group::Menu, &gCrowd1, "arena/crowd01.png", {740, 190, 2}},

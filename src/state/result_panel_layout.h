@@ -15,7 +15,9 @@
 
 namespace result_panel {
 
-// The picture, two cells (the winner's panel, nobody's), drawn centred on the view.
+// The picture, drawn centred on the view: the winner's panel with the bubble for his
+// quote, nobody's panel, and the winner's without a bubble for a head with no quote.
+constexpr int kWinnersCell = 0, kNobodysCell = 1, kQuietWinnersCell = 2, kCells = 3;
 constexpr int kWidth = 500, kHeight = 286;
 constexpr int kCentreY = 172;
 constexpr int kTop = kCentreY - kHeight / 2;   // canvas row of the picture's top row

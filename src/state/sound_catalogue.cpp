@@ -93,6 +93,7 @@ std::vector<Entry> catalogue() {
 plat::Sound LoadMixedSound(const std::string& file, bool loop, SoundKind kind) {
     const plat::Sound sound = plat::loadSound(appData + file, loop);
     plat::setSoundGain(sound, MixGain(kind));
+    plat::setSoundGroup(sound, MixGroup(kind));
     return sound;
 }
 
@@ -103,6 +104,7 @@ void StartMenuMusic() {
 
 void LoadSoundCatalogue() {
     plat::setMasterGain(MasterGain());
+    SetMixVoiceLimits();
     for (const Series& s : kSeries)
         for (int n = 0; n < s.size; ++n) s.handles[n] = 0;
     for (const Entry& e : catalogue()) *e.handle = LoadMixedSound(e.file, e.loop, e.kind);

@@ -4,6 +4,8 @@
 // the crowd, which it only colours.
 #pragma once
 
+#include "platform/audio.h"
+
 enum class SoundKind {
     MenuMusic,       // the title and menu music: nothing to compete with
     EntranceTheme,   // a wrestler's walk to the ring, and the winner's theme
@@ -20,3 +22,10 @@ enum class SoundKind {
 float MixGain(SoundKind kind);
 // The gain of the whole game's sound over the kinds' levels, 0..1: its headroom.
 float MasterGain();
+// The audio layer's voice group of a kind's sounds.
+int MixGroup(SoundKind kind);
+// How many sounds of a kind start and sound together, and how the later ones of a tick
+// are ducked: what a crowded moment of a battle royal leaves heard.
+plat::VoiceLimit MixVoices(SoundKind kind);
+// Hands every kind's voice limits to the audio layer.
+void SetMixVoiceLimits();

@@ -1,7 +1,10 @@
 // A wrestler's pose as rows by tick. A pose is the cells a row sets on one wrestler: his
 // frame, his place across and in depth, his layer and his facing, each measured from an
 // origin; kKeep in a cell leaves that value as it was. A row applies from its first tick
-// on, and may name an action that runs once, on that tick. The animation states outside
+// on (T >= from), and may name an action that runs once, on that tick. That is the one
+// convention of every row by tick: these, a move card's rows (moves/move_card.h) and the
+// stage tables (state/stage_rows.h) all name the first tick a row shows on, so a row
+// moves from one table to another with its number as it stands. The animation states outside
 // the grapples (strikes, entrances, rope crossings, climbs, the apron) are tables of these
 // rows stepped by Step; the move cards write each wrestler's cells in the same Pose and
 // measure them from the attacker's start.

@@ -1,7 +1,10 @@
 #include "storage/folders.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
-#include "storage/int_fields.h"
+#include "storage/file_reports.h"
+#include "storage/progress_file.h"
 #include "storage/save_set.h"
 
 std::string appName, appSupport, appResource;
@@ -16,10 +19,28 @@ void FormFolderPaths() {
 
 namespace {
 
-bool AnyTemplateFileMissing(const std::string& support, const std::string& resource) {
-    for (const std::string& name : plat::listFolder(resource))
-        if (plat::fileType(support + name) == plat::FileType::None) return true;
-    return false;
+bool HoldsAnyTemplateFile(const std::string& support, const std::vector<std::string>& templateFiles) {
+    return std::any_of(templateFiles.begin(), templateFiles.end(), [&](const std::string& name) {
+        return plat::entryKind(support + name) != plat::EntryKind::None;
+    });
+}
+
+// The template's files of which nothing stands in the player's folder, copied in one by
+// one and each said once. One that cannot be copied is left to its reader, which reports
+// it missing. True when any was copied.
+bool PutBackMissingFiles(const std::string& support, const std::string& resource,
+                         const std::vector<std::string>& templateFiles) {
+    bool any = false;
+    for (const std::string& name : templateFiles) {
+        if (name == kProgressFile || plat::entryKind(support + name) != plat::EntryKind::None) continue;
+        std::vector<std::uint8_t> bytes;
+        if (!plat::readWholeFile(resource + name, bytes) ||
+            !plat::writeFileAtomic(support + name, bytes.data(), bytes.size()))
+            continue;
+        ReportFileDamage(support + name, "was missing; the template's copy was put in its place");
+        any = true;
+    }
+    return any;
 }
 }  // namespace
 
@@ -39,7 +60,6 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
     // A first copy appears whole or not at all; should another start of the game have
     // put its copy there first, that one is checked as any existing folder is.
     if (there == plat::FileType::None && plat::copyFolderWhole(resource, support)) return UserFolderState::Copied;
-    if (there == plat::FileType::Folder && !AnyTemplateFileMissing(support, resource)) return UserFolderState::Complete;
     if (!plat::canOpenFolder(support)) {
         ReportFileProblem(support, there == plat::FileType::Folder
                                        ? "cannot be opened: the folder is closed to you"
@@ -47,11 +67,16 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
                                          "loop stands there, or no folder can be made there");
         return UserFolderState::Unreadable;
     }
+    // Another start's whole copy may have come first; else a folder of the player's.
+    const std::vector<std::string> templateFiles = plat::listFolder(resource);
+    if (HoldsAnyTemplateFile(support, templateFiles))
+        return PutBackMissingFiles(support, resource, templateFiles) ? UserFolderState::Repaired
+                                                                     : UserFolderState::Complete;
     if (!plat::copyFolder(resource, support)) {
         ReportFileProblem(support, "could not be filled from the template");
         return UserFolderState::CopyFailed;
     }
-    return there == plat::FileType::None ? UserFolderState::Copied : UserFolderState::Repaired;
+    return UserFolderState::Copied;
 }
 
 UserFolderState OpenUserFolder() {
@@ -72,8 +97,11 @@ UserFolderState OpenUserFolder() {
 int ClearUnfinishedSaves(const std::string& support) {
     int removed = 0;
     for (const std::string& name : plat::listFolder(support)) {
-        // A folder of that name is not one of ours.
-        if (!plat::isUnfinishedWrite(name) || plat::fileType(support + name) != plat::FileType::File) continue;
+        // A folder of that name is not one of ours; a file or a link of that name is the
+        // game's, or one planted in its way, and goes.
+        if (!plat::isUnfinishedWrite(name) || plat::entryKind(support + name) == plat::EntryKind::Folder ||
+            plat::entryKind(support + name) == plat::EntryKind::None)
+            continue;
         if (plat::removeFile(support + name)) {
             ReportFileProblem(support + name, "was left by a save that did not finish; removed");
             ++removed;

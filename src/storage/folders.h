@@ -22,8 +22,10 @@ inline bool UserFolderUsable() { return unusableUserFolder.empty(); }
 void FormFolderPaths();
 
 enum class UserFolderState {
-    Copied,       // there was nothing at the path: the template was copied whole
-    Repaired,     // the folder existed and lacked some template files: those were copied in
+    Copied,       // there was nothing at the path, or a folder without any of the template's
+                  // files: the template was copied whole
+    Repaired,     // the folder held the player's files and lacked some of the template's:
+                  // those were copied in, each said on standard error
     Complete,     // the folder existed and held every template file
     NotAFolder,   // a file or a device stands at the path: nothing can be copied or saved there
     Unreadable,   // no folder there can be opened: a link that leads nowhere or round in a
@@ -31,11 +33,15 @@ enum class UserFolderState {
     CopyFailed,   // the copy could not be finished (no template, disk full, no rights)
 };
 
-// Makes sure the user folder holds every file of the template: copies the template when
-// nothing exists at `support` (whole, through a temporary folder, so that a copy cut off
-// by a crash is never taken for the user folder; file by file where that cannot be done),
-// and copies in any template file missing from an existing folder. Never overwrites a
-// file. Problems are reported on standard error.
+// Makes sure the user folder holds the template's files: copies the template when nothing
+// exists at `support` (whole, through a temporary folder, so that a copy cut off by a
+// crash is never taken for the user folder; file by file where that cannot be done) or
+// when the folder there holds none of its files, and copies into a folder of the
+// player's any template file of which nothing at all stands there, saying so on standard
+// error. What stands at a name (a file, a link, even one that leads nowhere) is never
+// replaced. data.dat is not copied into a folder of the player's: the template's roster
+// count and career would hide the player's own wrestlers, which the roster is counted
+// from instead until the game next writes it. Problems are reported on standard error.
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource);
 
 // The start's step for the user folder at appSupport: PrepareUserFolder, then, where the

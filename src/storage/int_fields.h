@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "storage/save_failure.h"
 
 // What a value outside its range turns into. The game uses these values as indices and
 // sizes, so nothing read from the user folder reaches it unchecked.
@@ -41,26 +42,26 @@ enum class FieldFileRead {
 // of them as the file holds, each held to its range. `fields` is the whole layout of the
 // file, which bounds what is read. Fields past a short file's end keep their start
 // values; a missing or damaged file leaves all of them there. Reports every outcome but
-// a whole file on standard error; never writes anything.
+// a whole file on standard error, once however often the file is read again; never
+// writes anything.
 struct FieldFileResult {
     FieldFileRead outcome;
     std::size_t fieldsRead;   // of the fields asked for
+    std::string problem;      // what is wrong with the file, for its report; empty when whole
 };
 FieldFileResult ReadFieldFile(const std::string& path, std::span<const IntField> fields,
                               std::size_t use = SIZE_MAX);
+// The same, leaving the report to the caller, who has more to say in the same line.
+FieldFileResult ReadFieldFileUntold(const std::string& path, std::span<const IntField> fields,
+                                    std::size_t use = SIZE_MAX);
 
 // Every field in order, as its file holds them.
 void WriteFields(plat::OutFile& out, std::span<const IntField> fields);
 
 // Writes every field in order, replacing the file atomically. Reports a failure on
-// standard error and returns false.
-bool WriteFieldFile(const std::string& path, std::span<const IntField> fields);
-
-// One line on standard error about a user-folder file.
-void ReportFileProblem(const std::string& path, const std::string& what);
-
-// Why a user-folder file was not read, for ReportFileProblem ("is not a plain file").
-std::string WhyUnread(plat::ReadOutcome outcome, std::size_t maxBytes);
+// standard error, notes it for the player's screen as a failed save of `what`, and
+// returns false.
+bool WriteFieldFile(const std::string& path, std::span<const IntField> fields, SaveWhat what);
 
 // Adds one to a count read from a file, stopping at the largest count an int holds.
 int SaturatingIncrement(int count);

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "state/progress.h"
 #include "state/roster.h"
+#include "storage/file_reports.h"
 #include "storage/folders.h"
 #include "storage/save_set.h"
 #include "storage/wrestler_file.h"
@@ -41,10 +42,15 @@ std::string ProgressPath() { return appSupport + kProgressFile; }
 
 bool IsFile(const std::string& path) { return plat::fileType(path) == plat::FileType::File; }
 
+// Whatever stands at a wrestler file's name in the user folder is the player's: a link
+// into a folder not there yet, a damaged file. The roster reaches it (its entry plays on
+// the template's values), so that a save meanwhile cannot count the roster short of it.
+bool PlayersWrestler(int n) { return plat::entryKind(appSupport + WrestlerFileName(n)) != plat::EntryKind::None; }
+
 // The highest entry with a wrestler file in the user folder, 0 for none.
 int LastWrestlerFile() {
     for (int n = kCharLimit; n >= 1; --n)
-        if (IsFile(appSupport + WrestlerFileName(n))) return n;
+        if (PlayersWrestler(n)) return n;
     return 0;
 }
 
@@ -56,7 +62,7 @@ std::string WhyCountUnusable(int count) {
     if (count < 0) return "below 0";
     if (count > kCharLimit) return "above " + std::to_string(kCharLimit) + ", the last entry";
     if (count == 0) return LastWrestlerFile() == 0 ? "" : "an empty roster while wrestler files lie there";
-    if (IsFile(appSupport + WrestlerFileName(count)) || IsFile(appResource + WrestlerFileName(count))) return "";
+    if (PlayersWrestler(count) || IsFile(appResource + WrestlerFileName(count))) return "";
     return "past the last wrestler file";
 }
 
@@ -64,26 +70,32 @@ std::string WhyCountUnusable(int count) {
 // file, and a data.dat without one would leave it at 0 and empty every grid: the wrestler
 // files still say how far the roster reaches, so the count is taken from the highest one
 // there. A gap in the numbers takes the template's entry, as any missing wrestler file
-// does. The file is not touched: what it holds stays until the player saves. The same
-// damage is told once, however often the file is read again.
-void CheckRosterCount(bool held) {
+// does. The file is not touched: what it holds stays until the player saves. Returns what
+// the file's report says of the count, empty when it stands.
+std::string CheckRosterCount(bool held) {
     const std::string why = held ? WhyCountUnusable(no_chars) : "missing";
     if (why.empty()) {
         storedRosterCount = {};
-        return;
+        return {};
     }
-    const StoredRosterCount told = storedRosterCount;
     storedRosterCount = {false, held, held ? no_chars : 0};
     no_chars = LastWrestlerFile();
-    if (!told.usable && told.held == held && told.value == storedRosterCount.value) return;
-    const std::string counted = "; the roster counts " + std::to_string(no_chars) + " from the wrestler files";
-    ReportFileProblem(ProgressPath(), held ? "holds the roster count " + std::to_string(storedRosterCount.value) +
-                                                 ", " + why + counted +
-                                                 ", and the file keeps its count until you save a wrestler"
-                                           : "does not hold the roster count" + counted);
+    const std::string counted = "the roster counts " + std::to_string(no_chars) + " from the wrestler files";
+    return held ? "holds the roster count " + std::to_string(storedRosterCount.value) + ", " + why + "; " + counted +
+                      ", and the file keeps its count until you save a wrestler"
+                : counted;
 }
 
-void ReadProgress(std::size_t use) { CheckRosterCount(ReadFieldFile(ProgressPath(), kProgress, use).fieldsRead >= 1); }
+// One line for the file, however much is wrong with it, and once however often it is read.
+void ReadProgress(std::size_t use) {
+    const FieldFileResult read = ReadFieldFileUntold(ProgressPath(), kProgress, use);
+    const std::string count = CheckRosterCount(read.fieldsRead >= 1);
+    std::string said = read.problem;
+    if (!count.empty())
+        said = said.empty() ? (read.fieldsRead >= 1 ? count : "does not hold the roster count; " + count)
+                            : said + "; " + count;
+    if (!said.empty()) ReportFileDamage(ProgressPath(), said);
+}
 
 // A slot whose stored wrestler, round or route the game cannot use (a wrestler beyond
 // the roster, a round outside 0..48, a route other than 0 or 1) opens as an empty slot
@@ -94,7 +106,7 @@ void emptyUnusableCareerSlots() {
         const bool usable = player[s] >= 0 && player[s] <= no_chars && player[s] < kRosterSize && stage[s] >= 0 &&
                             stage[s] <= kCareerRounds && (route[s] == 0 || route[s] == 1);
         if (usable) continue;
-        ReportFileProblem(ProgressPath(), "career slot " + std::to_string(s) + " holds wrestler " +
+        ReportFileDamage(ProgressPath(), "career slot " + std::to_string(s) + " holds wrestler " +
                                               std::to_string(player[s]) + ", round " + std::to_string(stage[s]) +
                                               ", route " + std::to_string(route[s]) +
                                               ", which the game cannot use; it opens empty");
@@ -115,7 +127,7 @@ std::vector<std::uint8_t> ProgressBytes(bool playerSaves) {
     return out.bytes();
 }
 
-bool SaveProgress() { return SaveUserFile(ProgressPath(), ProgressBytes(false)); }
+bool SaveProgress() { return SaveUserFile(ProgressPath(), ProgressBytes(false), SaveWhat::Progress); }
 
 void LoadProgress() {
     ReadProgress(std::size(kProgress));

@@ -32,7 +32,8 @@ extern StoredRosterCount storedRosterCount;
 std::vector<std::uint8_t> ProgressBytes(bool playerSaves);
 
 // Writes data.dat from memory, atomically (ProgressBytes without the player's save).
-// Returns false (and says so on standard error) when the file could not be written.
+// Returns false when the file could not be written (said on standard error and noted for
+// the player's screen).
 bool SaveProgress();
 
 // Reads data.dat into its globals; LoadConfig runs it between the controls and the

@@ -1,11 +1,13 @@
 #include "storage/save_set.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "platform/files.h"
+#include "storage/file_reports.h"
 #include "storage/folders.h"
-#include "storage/int_fields.h"
 
 namespace {
 
@@ -63,6 +65,58 @@ void RemoveAll(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) plat::removeFile(path);
 }
 
+std::string SystemWords(int error) { return std::strerror(error); }
+
+// Where a folder at the journal's name goes: beside it, under the first free name.
+constexpr int kAsideNames = 100;
+
+// Makes the journal's name free for a journal: a folder there (the player's, or anyone's)
+// is moved aside whole, a link, a pipe or a device is removed. A plain file is left, for
+// the journal is written over it. False when the name cannot be made free.
+bool FreeJournalName(const std::string& folder) {
+    const std::string journal = folder + kSaveJournal;
+    const plat::EntryKind kind = plat::entryKind(journal);
+    if (kind == plat::EntryKind::None || kind == plat::EntryKind::PlainFile) return true;
+    if (kind != plat::EntryKind::Folder) {
+        if (!plat::removeFile(journal)) return false;
+        ReportFileProblem(journal, "was a link, a pipe or a device, not the game's save journal; removed");
+        return true;
+    }
+    for (int n = 1; n <= kAsideNames; ++n) {
+        const std::string aside = journal + ".set-aside" + (n > 1 ? "-" + std::to_string(n) : "");
+        if (plat::entryKind(aside) != plat::EntryKind::None) continue;
+        if (!plat::renameFile(journal, aside)) return false;
+        ReportFileProblem(journal, "is a folder, not the game's save journal; moved aside to " + aside +
+                                       " with everything in it, so that saves can land");
+        return true;
+    }
+    return false;
+}
+
+// The files among `names` that a link stands in place of, with where each pointed: a save
+// puts a file of its own there, and says so.
+std::vector<std::pair<std::string, std::string>> LinksAt(const std::string& folder,
+                                                         const std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, std::string>> links;
+    for (const std::string& name : names)
+        if (plat::entryKind(folder + name) == plat::EntryKind::Link)
+            links.emplace_back(folder + name, plat::linkTarget(folder + name));
+    return links;
+}
+
+// Whether the file already holds exactly these bytes (read through a link that leads to
+// a file): then it needs no writing.
+bool Holds(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::uint8_t> now;
+    return plat::readRegularFile(path, bytes.size(), now) == plat::ReadOutcome::Read && now == bytes;
+}
+
+void SayLinksReplaced(const std::vector<std::pair<std::string, std::string>>& links) {
+    for (const auto& [path, target] : links)
+        ReportFileProblem(path, "was a link to " + target + "; the save put its file in the link's place (" + target +
+                                    " is left as it was)");
+}
+
 }  // namespace
 
 void SaveSet::add(const std::string& name, std::vector<std::uint8_t> bytes) {
@@ -75,39 +129,87 @@ void SaveSet::add(const std::string& name, std::vector<std::uint8_t> bytes) {
     files_.emplace_back(name, std::move(bytes));
 }
 
+bool SaveSet::fail(const std::string& path, const std::string& line, const std::string& why) {
+    ReportFileProblem(path, line);
+    NoteSaveFailure({what_, path, why});
+    return false;
+}
+
 bool SaveSet::land() {
     if (!UserFolderUsable()) return false;
     // rename cannot put a file where a folder stands: found now, before anything is
     // written, the set is not split.
     for (const auto& file : files_) {
-        if (plat::fileType(folder_ + file.first) != plat::FileType::Folder) continue;
-        ReportFileProblem(folder_ + file.first, "is a folder, not a file; nothing of this save was written");
-        return false;
+        if (plat::entryKind(folder_ + file.first) != plat::EntryKind::Folder) continue;
+        return fail(folder_ + file.first, "is a folder, not a file; nothing of this save was written",
+                    WhyNotWritten(EISDIR));
     }
-    if (files_.size() <= 1) return files_.empty() || SaveUserFile(folder_ + files_[0].first, files_[0].second);
+    // What a file holds already is not written again: a folder that takes no writes loses
+    // nothing by it (the tournament stores the progress each time it opens), and a link
+    // that leads to the very bytes stays.
+    std::erase_if(files_, [&](const auto& file) { return Holds(folder_ + file.first, file.second); });
+    std::vector<std::string> names;
+    for (const auto& file : files_) names.push_back(file.first);
+    const auto links = LinksAt(folder_, names);
+    if (!(files_.size() <= 1 ? landOne() : landSet())) return false;
+    SayLinksReplaced(links);
+    return true;
+}
 
+bool SaveSet::landOne() {
+    if (files_.empty()) return true;
+    const std::string path = folder_ + files_[0].first;
+    if (plat::writeFileAtomic(path, files_[0].second.data(), files_[0].second.size())) return true;
+    const int error = errno;
+    return fail(path, "could not be written (" + SystemWords(error) + "); the old file is left as it was",
+                WhyNotWritten(error));
+}
+
+bool SaveSet::landSet() {
+    if (!FreeJournalName(folder_)) {
+        return fail(folder_ + kSaveJournal,
+                    "stands where the save's journal goes and cannot be moved aside; nothing of this save was written",
+                    std::string("Something named ") + kSaveJournal + " is in the way");
+    }
     std::vector<JournalEntry> entries;
     std::vector<std::string> temps;
     bool written = true;
+    int error = 0;
     for (const auto& [name, bytes] : files_) {
         temps.push_back(plat::unfinishedPath(folder_ + name));
         entries.push_back({name, NameOf(temps.back())});
-        if (!(written = plat::writeFileUnflushed(temps.back(), bytes.data(), bytes.size()))) break;
+        if (!(written = plat::writeFileUnflushed(temps.back(), bytes.data(), bytes.size()))) {
+            error = errno;
+            break;
+        }
     }
     const std::vector<std::uint8_t> journal = JournalBytes(entries);
     // The journal lands only over new files that are whole on disk: from then on the set
     // is as good as landed, whatever stops the game.
-    if (!written || !plat::flushFiles(temps) ||
-        !plat::writeFileAtomic(folder_ + kSaveJournal, journal.data(), journal.size())) {
+    if (written && !plat::flushFiles(temps)) {
+        written = false;
+        error = EIO;
+    }
+    if (written && !plat::writeFileAtomic(folder_ + kSaveJournal, journal.data(), journal.size())) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
         RemoveAll(temps);
-        ReportFileProblem(folder_ + files_[0].first, "could not be written, nor the " + std::to_string(files_.size() - 1) +
-                                                         " other files saved with it; the old files are left as they were");
-        return false;
+        return fail(folder_ + files_[0].first,
+                    "could not be written (" + SystemWords(error) + "), nor " +
+                        (files_.size() == 2 ? std::string("the other file")
+                                            : "the " + std::to_string(files_.size() - 1) + " other files") +
+                        " saved with it; the old files are left as they were",
+                    WhyNotWritten(error));
     }
     bool whole = true;
     for (std::size_t i = 0; i < files_.size(); ++i) {
         if (plat::renameFile(temps[i], folder_ + files_[i].first)) continue;
-        ReportFileProblem(folder_ + files_[i].first, "could not be put in place; the next start tries again");
+        error = errno;
+        ReportFileProblem(folder_ + files_[i].first, "could not be put in place (" + SystemWords(error) +
+                                                          "); the next start tries again");
+        if (whole) NoteSaveFailure({what_, folder_ + files_[i].first, WhyNotWritten(error)});
         whole = false;
     }
     plat::flushFolder(folder_);
@@ -118,41 +220,58 @@ bool SaveSet::land() {
     return whole;
 }
 
-bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    if (!UserFolderUsable()) return false;
-    if (plat::writeFileAtomic(path, bytes.data(), bytes.size())) return true;
-    ReportFileProblem(path, "could not be written; the old file is left as it was");
-    return false;
+bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& bytes, SaveWhat what) {
+    const auto cut = path.rfind('/') + 1;
+    SaveSet one(path.substr(0, cut), what);
+    one.add(path.substr(cut), bytes);
+    return one.land();
 }
 
 int FinishLandingSet(const std::string& folder) {
     const std::string journal = folder + kSaveJournal;
+    const plat::EntryKind kind = plat::entryKind(journal);
+    if (kind == plat::EntryKind::None) return 0;
+    if (kind != plat::EntryKind::PlainFile) {
+        // Not one the game wrote: nothing of it is landed.
+        FreeJournalName(folder);
+        return 0;
+    }
     std::vector<std::uint8_t> bytes;
     const plat::ReadOutcome outcome = plat::readRegularFile(journal, kJournalMaxBytes, bytes);
-    if (outcome == plat::ReadOutcome::Missing) return 0;
     std::vector<JournalEntry> entries;
     if (outcome != plat::ReadOutcome::Read || !ParseJournal(bytes, entries)) {
         ReportFileProblem(journal, (outcome == plat::ReadOutcome::Read ? std::string("cannot be read")
-                                                                       : WhyUnread(outcome, kJournalMaxBytes)) +
+                                                                       : WhyUnread(journal, outcome, kJournalMaxBytes)) +
                                        "; the save it names is dropped and the old files stand");
         plat::removeFile(journal);
         plat::flushFolder(folder);
         return 0;
     }
-    int landed = 0;
+    int landed = 0, refused = 0;
     for (const JournalEntry& e : entries) {
+        const std::string temp = folder + e.temp;
+        const plat::EntryKind tempKind = plat::entryKind(temp);
         // A temporary already gone was renamed before the stop.
-        if (plat::fileType(folder + e.temp) != plat::FileType::File) continue;
-        if (plat::renameFile(folder + e.temp, folder + e.name))
+        if (tempKind == plat::EntryKind::None) continue;
+        if (tempKind == plat::EntryKind::Folder) {
+            ReportFileProblem(temp, "is a folder, not a file a save wrote; it is left alone, and so is " + e.name);
+            ++refused;
+        } else if (tempKind != plat::EntryKind::PlainFile) {
+            ReportFileProblem(temp, std::string("is a link or a device, not a file a save wrote; ") +
+                                        (plat::removeFile(temp) ? "it was removed, and " : "") + e.name +
+                                        " is left as it was");
+            ++refused;
+        } else if (plat::renameFile(temp, folder + e.name)) {
             ++landed;
-        else
+        } else {
             ReportFileProblem(folder + e.name, "could not be put in place; the old file is left as it was");
+        }
     }
     plat::flushFolder(folder);
     plat::removeFile(journal);
     plat::flushFolder(folder);
-    ReportFileProblem(journal, "a save was cut off while its files were landing; it was finished (" +
-                                   std::to_string(landed) + " of " + std::to_string(entries.size()) +
-                                   " files put in place now)");
+    const std::string count = std::to_string(landed) + " of " + std::to_string(entries.size()) + " files put in place now";
+    ReportFileProblem(journal, "a save was cut off while its files were landing; " +
+                                   (refused ? count + ", the others left as they were" : "it was finished (" + count + ")"));
     return landed;
 }

@@ -14,33 +14,46 @@
 #include <utility>
 #include <vector>
 
+#include "storage/save_failure.h"
+
 // The journal's name in the user folder.
 constexpr const char* kSaveJournal = "saves.journal";
 
 class SaveSet {
 public:
-    explicit SaveSet(std::string folder) : folder_(std::move(folder)) {}   // ends with '/'
+    SaveSet(std::string folder, SaveWhat what) : folder_(std::move(folder)), what_(what) {}   // ends with '/'
 
     // Adds a file of the folder by name; a name added again replaces what it held.
     void add(const std::string& name, std::vector<std::uint8_t> bytes);
 
-    // Lands every file, or none where a folder stands in one's place. Reports on standard
-    // error what fails and returns false; while the user folder cannot be used, writes
-    // nothing and says nothing (the start said so).
+    // Lands every file, or none where a folder stands in one's place; a file that holds
+    // its bytes already is left as it is. What fails is
+    // reported on standard error and noted for the player's screen (NoteSaveFailure), and
+    // the old files stand; returns false. While the user folder cannot be used, writes
+    // nothing and says nothing (the start said so). A folder standing at the journal's
+    // name is moved aside first, so that it cannot stop every save.
     bool land();
 
 private:
+    bool landOne();
+    bool landSet();
+    bool fail(const std::string& path, const std::string& line, const std::string& why);
+
     std::string folder_;
+    SaveWhat what_;
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files_;
 };
 
 // One file of the user folder replaced atomically, the folder flushed after its rename.
 // Nothing is written while the user folder cannot be used. A failure is reported on
-// standard error.
-bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// standard error and noted for the player's screen as a failed save of `what`.
+bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& bytes, SaveWhat what);
 
 // The start's finish of a set whose journal landed but whose files had not all: each new
 // file still in its temporary is renamed into place, the folder flushed and the journal
-// removed. A journal the game cannot read is removed with its set: the old files stand.
-// Says on standard error what it did. Returns how many files it landed.
+// removed. Only a plain file can be landed: a link or anything else at a temporary's
+// name is not the game's write, and is removed rather than put over a file. A journal
+// the game cannot read is removed with its set (the old files stand), and a folder at
+// the journal's name is moved aside. Says on standard error what it did. Returns how
+// many files it landed.
 int FinishLandingSet(const std::string& folder);

@@ -69,9 +69,9 @@ void LoadConfig() {
     optBlood = 1;
 }
 
-bool SaveConfig() { return WriteFieldFile(UserFile("config.dat"), kConfig); }
-bool SaveControls() { return WriteFieldFile(UserFile("controls.dat"), kControls); }
-bool SaveGraphics() { return WriteFieldFile(UserFile("graphics.dat"), kGraphics); }
+bool SaveConfig() { return WriteFieldFile(UserFile("config.dat"), kConfig, SaveWhat::Settings); }
+bool SaveControls() { return WriteFieldFile(UserFile("controls.dat"), kControls, SaveWhat::Settings); }
+bool SaveGraphics() { return WriteFieldFile(UserFile("graphics.dat"), kGraphics, SaveWhat::Settings); }
 bool LoadGraphics() { return ReadFieldFile(UserFile("graphics.dat"), kGraphics).outcome == FieldFileRead::Whole; }
 
 void DefaultKeys() { ResetToStart(std::span(kControls).first(kCommandCount)); }

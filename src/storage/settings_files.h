@@ -14,8 +14,8 @@ std::span<const IntField> GraphicsFields();
 // Reads controls.dat, data.dat and config.dat, in that order, and turns blood on.
 void LoadConfig();
 
-// Each writes its whole file atomically; false (and a line on standard error) when the
-// file could not be written.
+// Each writes its whole file atomically; false when the file could not be written (said
+// on standard error and noted for the player's screen).
 bool SaveConfig();
 bool SaveControls();
 bool SaveGraphics();

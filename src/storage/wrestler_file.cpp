@@ -2,13 +2,16 @@
 
 #include "platform/app.h"
 #include "state/roster.h"
+#include "storage/file_reports.h"
 #include "storage/folders.h"
 #include "storage/progress_file.h"
 #include "storage/save_set.h"
 
 namespace {
+// The rules stop the game here; the player is told which file of which folder to mend.
 void StopForMissingHead(int n, int which) {
-    plat::fatal("Error: Wrestler #" + std::to_string(n) + " is missing head value " + std::to_string(which) + ".");
+    plat::fatal("Error: Wrestler #" + std::to_string(n) + " is missing head value " + std::to_string(which) +
+                ".\nFile: " + WrestlerFileName(n) + "\nFolder: " + appSupport);
 }
 
 // A replacement for an entry whose own file cannot be used.
@@ -22,22 +25,24 @@ void LoadEntry(int n) {
     const std::string path = appSupport + WrestlerFileName(n);
     plat::InFile in(path, kRecordMaxBytes);
     if (!in.isOpen()) {
-        ReportFileProblem(path, WhyUnread(in.outcome(), kRecordMaxBytes) +
-                                    "; this wrestler takes the template's entry until it is saved");
+        const bool link = in.outcome() == plat::ReadOutcome::LinkToNothing || in.outcome() == plat::ReadOutcome::LinkLoop;
+        ReportFileDamage(path, WhyUnread(path, in.outcome(), kRecordMaxBytes) +
+                                   "; this wrestler takes the template's entry until it is saved" +
+                                   (link ? ", and the link stays until then" : ""));
         StoreEntry(n, StandInEntry(n));
         return;
     }
     RosterEntry entry = NewWrestlerEntry();
     const RecordReadResult read = ReadRecord(in, entry);
     if (read.outcome == RecordRead::Corrupt) {
-        ReportFileProblem(path, "has no readable name; this wrestler takes the template's entry until it is saved");
+        ReportFileDamage(path, "has no readable name; this wrestler takes the template's entry until it is saved");
         StoreEntry(n, StandInEntry(n));
         return;
     }
     if (read.fieldsRead >= 1 && entry.fields[0] == 0) StopForMissingHead(n, 1);
     if (read.fieldsRead >= 4 && entry.fields[3] == 0) StopForMissingHead(n, 2);
     if (read.outcome == RecordRead::Truncated)
-        ReportFileProblem(path, "is cut short; its missing values take a new wrestler's values");
+        ReportFileDamage(path, "is cut short; its missing values take a new wrestler's values");
     HoldRecordInRange(entry);
     StoreEntry(n, entry);
 }
@@ -78,7 +83,7 @@ bool Save() {
     const int count = no_chars;
     const bool adds = saver == no_chars + 1;
     const bool withCount = adds || !storedRosterCount.usable;
-    SaveSet set(appSupport);
+    SaveSet set(appSupport, SaveWhat::Wrestler);
     set.add(WrestlerFileName(saver), EntryBytes(saver));
     if (adds) ++no_chars;
     if (withCount) set.add(kProgressFile, ProgressBytes(true));
@@ -91,7 +96,7 @@ bool Save() {
 }
 
 bool SaveMatchRecords(std::span<const int> entries) {
-    SaveSet set(appSupport);
+    SaveSet set(appSupport, SaveWhat::MatchRecords);
     for (const int n : entries) {
         if (n >= 0 && n <= charlimit) set.add(WrestlerFileName(n), EntryBytes(n));
     }

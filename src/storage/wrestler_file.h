@@ -9,24 +9,25 @@
 std::string WrestlerFileName(int n);   // "wrestler7.dat": no leading zeros
 
 // Reads the roster count from data.dat, then entries 0..no_chars from their files. A
-// file that is missing or unreadable is reported on standard error and its entry takes
-// the template's entry of the same number (or a new wrestler's values), in memory only;
-// a short file's missing fields take a new wrestler's values. A file whose first or
-// second head is 0 stops the program with its message. Never writes a file.
+// file that is missing or unreadable (a link that leads nowhere too) is reported on
+// standard error, once in a run, and its entry takes the template's entry of the same
+// number (or a new wrestler's values), in memory only; a short file's missing fields
+// take a new wrestler's values. A file whose first or second head is 0 stops the program
+// with its message, which names the file and its folder. Never writes a file.
 void Load();
 
 // The player's save: writes entry `saver` to its file, atomically. Saving the entry
 // after the last one adds it to the roster, and data.dat lands with its file as one set;
 // so it does when data.dat's roster count was one the game could not use, which the
-// roster's own count then replaces. Returns false (and says so on standard error) when
-// nothing was written, and then the roster stays as it was.
+// roster's own count then replaces. Returns false when nothing was written (said on
+// standard error and noted for the player's screen), and then the roster stays as it was.
 bool Save();
 
 // The end of a match: the files of `entries` (each once, however often it is named) and
 // data.dat land as one set, so that a stop at any moment leaves all of the match's
 // records old or all new. data.dat keeps a roster count it holds that the game could not
-// use (only the player's save replaces it). False (and a line on standard error) when
-// not all of them were written.
+// use (only the player's save replaces it). False when not all of them were written
+// (said on standard error and noted for the player's screen).
 bool SaveMatchRecords(std::span<const int> entries);
 
 // The entry of the same number in the template folder, held to its ranges; false when

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "anim/anims.h"
+#include "anim/pins.h"
 #include "anim/selling.h"
 #include "fight_fixture.h"
 #include "match/condition.h"
+#include "state/slot_condition.h"
 #include "state/slots.h"
 
 namespace {
@@ -22,7 +24,7 @@ TEST_F(SellTests, AFallSlidesLandsAndLiesThenHeGetsUpWithStunPointsBack) {
     attEnd[1] = 1;
     Condition(1);
     ASSERT_EQ(pAnim[1], kAnimFall);
-    EXPECT_EQ(pDT[1], 200 - 57 + 10);
+    EXPECT_EQ(pDT[1], kFullHealth - 57 + 10);
     for (int t = 1; t < kFallEnds; ++t) Anims(1);
     EXPECT_EQ(pAnim[1], kAnimFall);
     Anims(1);
@@ -70,8 +72,8 @@ TEST_F(SellTests, AHurtSlotLetsGoOfEveryoneItHolds) {
     Start(1, kAnimSellB);
     Anims(1);
     EXPECT_EQ(pAnim[2], kAnimKickOut);
-    EXPECT_GE(pKickoutFrame[2], 460);
-    EXPECT_LE(pKickoutFrame[2], 466);
+    EXPECT_GE(pKickoutFrame[2], kFirstFrameKickOut);
+    EXPECT_LE(pKickoutFrame[2], kLastFrameKickOut);
     EXPECT_EQ(pPinning[1], 0);
     EXPECT_EQ(pPinner[2], 0);
     EXPECT_EQ(pGrappling[1], 0);

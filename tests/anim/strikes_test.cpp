@@ -4,7 +4,7 @@
 
 #include "anim/anims.h"
 #include "anim/selling.h"
-#include "anim/strike_hit_test.h"
+#include "anim/strike_reach.h"
 #include "anim/strikes.h"
 #include "fight_fixture.h"
 #include "match/condition.h"

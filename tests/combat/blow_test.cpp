@@ -2,6 +2,7 @@
 // and of a down time, what reaches the harm door, and a blow with nobody left to take it.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "combat/blow.h"
@@ -131,6 +132,49 @@ TEST_F(BlowTest, ADownTimeIsMeasuredFromTheHealthTheRowHasLeftSoFar) {
         DealBlow(c.row, blowWith(0));
         EXPECT_EQ(pDT[kVictim], c.after) << c.what;
     }
+}
+
+// The grapples' own blows take stun points from either man: the botch empties both, the
+// end of a move and a throw over the ropes cost the attacker, the lift sets the victim's.
+TEST_F(BlowTest, AStunEffectActsOnTheManItNames) {
+    struct Case {
+        const char* what;
+        Effect effect;
+        int attacker, victim;   // their stun points after it, from 10 each
+    };
+    const Case cases[] = {
+        {"lost by the victim", Stun(Points(2)), 10, 8},
+        {"lost by the attacker", Stun(Points(2)).On(Who::Attacker), 8, 10},
+        {"the victim's emptied", StunOut(), 10, 0},
+        {"the attacker's emptied", StunOut().On(Who::Attacker), 0, 10},
+        {"the victim's set", SetStun(3), 10, 3},
+        {"the attacker's set", SetStun(3).On(Who::Attacker), 3, 10},
+    };
+    for (const Case& c : cases) {
+        pHP[kAttacker] = pHP[kVictim] = 10;
+        const Effect row[] = {c.effect};
+        DealBlow(row, blowWith(0));
+        EXPECT_EQ(pHP[kAttacker], c.attacker) << c.what;
+        EXPECT_EQ(pHP[kVictim], c.victim) << c.what;
+    }
+}
+
+// A hold's release leaves the victim down for a while drawn under what he has lost: a
+// fresh man gets up at once, a beaten one may stay down long.
+TEST_F(BlowTest, ADownTimeDrawnToTheLossStaysUnderIt) {
+    constexpr Effect row[] = {SetDownTime(DrawnToLoss())};
+    std::set<int> drawn;
+    for (int i = 0; i < 60; ++i) {
+        pHealth[kVictim] = kFullHealth - 20;
+        DealBlow(row, blowWith(0));
+        EXPECT_GE(pDT[kVictim], 0);
+        EXPECT_LT(pDT[kVictim], 20);
+        drawn.insert(pDT[kVictim]);
+    }
+    EXPECT_GT(drawn.size(), 5u) << "drawn, not fixed";
+    pHealth[kVictim] = kFullHealth;
+    DealBlow(row, blowWith(0));
+    EXPECT_EQ(pDT[kVictim], 0) << "nothing lost, nothing to lie for";
 }
 
 TEST_F(BlowTest, TheHarmDoorHearsTheBlowsCauseOrTheEffectsOwn) {

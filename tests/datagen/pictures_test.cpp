@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "decoded_png.h"
+#include "pictures/ring_geometry.h"
 #include "support/test_support.h"
 
 namespace {
@@ -31,7 +32,7 @@ std::vector<Expected> expectedPictures() {
         {"gfx/frame6.png", 300, 200, 1},     {"gfx/selectBG.png", 1000, 300, 1}, {"gfx/profile.png", 300, 150, 1},
         {"gfx/champ.png", 40, 40, 1},        {"gfx/bigbelt01.png", 210, 66, 1},   {"gfx/belt01.png", 420, 130, 1},
         {"gfx/vs.png", 220, 140, 1},         {"gfx/mystery.png", 100, 100, 1},   {"gfx/vsBG.png", 1200, 700, 1},
-        {"gfx/loading.png", 420, 60, 1},     {"gfx/winner.png", 500, 286, 2},    {"gfx/paper.png", 1120, 600, 1},
+        {"gfx/loading.png", 420, 60, 1},     {"gfx/winner.png", 500, 286, 3},    {"gfx/paper.png", 1120, 600, 1},
         {"gfx/bubble01.png", 500, 40, 1},    {"gfx/host.png", 300, 230, 1},      {"gfx/level01.png", 180, 130, 1},
         // strips whose cells the game fixes
         {"gfx/blood01.png", 30, 120, 2},     {"gfx/blood02.png", 85, 120, 3},    {"items/explosion.png", 170, 120, 3},
@@ -95,14 +96,20 @@ TEST(Pictures, NoCellThatTheGameShowsIsEmpty) {
 // ---- the match's screen geometry --------------------------------------------------------
 
 // The ring is drawn centred at (cam, 232.5): picture x = world x + 320, y = row - 55.
+constexpr int kRingX = static_cast<int>(pictures::ring::kOriginX);
+constexpr int kRingRow = static_cast<int>(pictures::ring::kOriginRow);
+constexpr int kMatBack = static_cast<int>(pictures::ring::kMatBackRow);
+constexpr int kMatFront = static_cast<int>(pictures::ring::kMatFrontRow);
+
 TEST(ArenaGeometry, RingMatCoversWhereFeetLand) {
     for (int style = 0; style <= 5; ++style) {
         SCOPED_TRACE(style);
         const DecodedPng ring = load("arena/ring0" + std::to_string(style) + ".png");
         ASSERT_TRUE(ring.ok);
-        ASSERT_EQ(ring.height, 355);   // with the centre at 232.5 the top lands on row 55
-        for (int row = 230; row <= 370; row += 5)
-            for (int x = -200; x <= 200; x += 10) ASSERT_EQ(ring.alpha(x + 320, row - 55), 255) << x << "," << row;
+        ASSERT_EQ(ring.height, pictures::ring::kHeight);   // with the centre at 232.5 the top lands on row 55
+        for (int row = kMatBack; row <= kMatFront; row += 5)
+            for (int x = -200; x <= 200; x += 10)
+                ASSERT_EQ(ring.alpha(x + kRingX, row - kRingRow), 255) << x << "," << row;
     }
 }
 
@@ -117,10 +124,11 @@ TEST(ArenaGeometry, FrontRopesLeaveTheRingOpen) {
         EXPECT_LT(double(covered) / (ropes.width * ropes.height), 0.15) << "the ropes picture is mostly transparent";
         // nothing over the wrestlers in the back two thirds of the ring
         for (int row = 235; row <= 300; row += 5)
-            for (int x = -190; x <= 190; x += 10) ASSERT_EQ(ropes.alpha(x + 320, row - 55), 0) << x << "," << row;
+            for (int x = -190; x <= 190; x += 10)
+                ASSERT_EQ(ropes.alpha(x + kRingX, row - kRingRow), 0) << x << "," << row;
         // but the top rope runs across the front of the ring
         int onRope = 0;
-        for (int row = 300; row <= 320; ++row) onRope += ropes.alpha(320, row - 55) > 200;
+        for (int row = 300; row <= 320; ++row) onRope += ropes.alpha(kRingX, row - kRingRow) > 200;
         EXPECT_GT(onRope, 0);
     }
 }

@@ -1,5 +1,7 @@
 #include "recorded_match.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -49,7 +51,7 @@ std::vector<PlayedSound> readPlayed(const std::string& path) {
     while (std::getline(lines, line)) {
         const size_t a = line.find(','), b = line.find(',', a + 1);
         if (a == std::string::npos || b == std::string::npos) continue;
-        played.push_back({std::stol(line.substr(0, a)), line.substr(a + 1, b - a - 1)});
+        played.push_back({std::stol(line.substr(0, a)), line.substr(a + 1, b - a - 1), std::stod(line.substr(b + 1))});
     }
     return played;
 }
@@ -114,15 +116,22 @@ MatchRecording RecordMatch(const std::string& script, unsigned seed, const std::
     out.checksums = testing_support::ReadText(sums);
     out.played = readPlayed(log);
     std::optional<sounds::TruePeakMeter> peaks;
+    int channelCount = 0;
     const bool read = readWav(
         wav,
         [&](int rate, int channels) {
+            channelCount = channels;
             out.loudness.emplace(rate, channels, size_t(rate * kRecordingBlockSeconds + 0.5));
             peaks.emplace(channels);
         },
         [&](const float* frames, size_t count) {
             out.loudness->add(frames, count);
             peaks->add(frames, count);
+            for (size_t i = 0; i < count * size_t(channelCount); ++i) {
+                const float v = std::fabs(frames[i]);
+                out.samplePeak = std::max(out.samplePeak, v);
+                if (v >= 1.0f) ++out.fullScaleSamples;
+            }
         });
     if (!read || !out.loudness) out.loudness.reset();
     if (peaks) {

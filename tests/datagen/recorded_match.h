@@ -17,12 +17,15 @@ namespace sound_check {
 struct PlayedSound {
     long tick;
     std::string file;   // within the data folder, as "sfx/hit1.ogg"
+    double gain = 1;    // the level it started at; 0 for a play the mix left silent
 };
 
 struct MatchRecording {
     int exitCode = -1;
     std::optional<LoudnessTrack> loudness;   // of the heard sounds' mix; none when unreadable
     double truePeak = -100;                  // dBTP
+    float samplePeak = 0;                    // the highest sample, full scale 1
+    long fullScaleSamples = 0;               // samples at or over full scale
     std::vector<PlayedSound> played;         // every sound played, heard or not
     std::string checksums;                   // "tick checksum" for each match tick
 };

@@ -5,11 +5,13 @@
 // against the crowd's murmur and the music under it at that moment, as a loudness meter
 // reads them: the sound's loudest 400 ms against the 3 seconds of the bed round it. The
 // crowd's reactions swell under the blows, the music is heard under an average crowd,
-// and the whole mix never peaks over -1 dBTP.
+// and the whole mix never peaks over -1 dBTP. An eight-man battle royal, set up from the
+// menus as well, holds its crowded moments under full scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -44,6 +46,10 @@ constexpr unsigned kSeed = 5;   // the kept run's seed
 // How far a blow, a cry or a count stands over the bed at the least; how far under an
 // average crowd the music may sit and still be heard; the highest the mix may peak.
 constexpr double kClear = 6.0, kMusicUnderCrowd = 3.0, kCeiling = -1.0;
+// In a battle royal: how far a blow stands over the crowd's answers round it at the
+// least, and the share of the blows the voice limits may leave silent (one in this many).
+constexpr double kRoyalOverReactions = 2.0;
+constexpr int kCutBlowsAtMost = 20;
 // One recording of a match: its script, the sounds heard in it, and what it measured.
 struct Take {
     std::string script;
@@ -212,4 +218,89 @@ TEST(RecordedMatchMix, BlowsCriesAndCountsStandClearOfTheCrowdAndTheMusicAtEvery
     EXPECT_GT(music, murmur - kMusicUnderCrowd) << "the music lost under an average crowd";
     EXPECT_LE(takes[Mix].r.truePeak, kCeiling);
     EXPECT_LE(takes[SoldOutMix].r.truePeak, kCeiling);
+}
+
+// A battle royal's busiest minutes: eight men in four fights land blows within a few
+// ticks of one another, each blow with its cries and its crowd's answer, and ten sounds
+// and more start together. However many do, the mix stays under full scale; every blow
+// the mix lets through stands clear of the murmur and the music and over the crowd's
+// answers round it; and the limits that hold the crowded moments leave nearly every
+// blow heard.
+TEST(RecordedMatchMix, ABattleRoyalsCrowdedMomentsStayUnderFullScaleWithTheBlowsClear) {
+    const std::string script = std::string(KESTROVA_TEST_SOURCE_DIR) + "/datagen/battle_royal.script";
+    enum { Mix, Bed, Blows, Reactions, Takes };
+    std::vector<Take> takes(Takes);
+    const std::vector<std::string>* heard[Takes] = {nullptr, &kBed, &kBlows, &kReactions};
+    for (int i = 0; i < Takes; ++i) {
+        takes[size_t(i)].script = script;
+        if (heard[i]) takes[size_t(i)].heard = *heard[i];
+    }
+    record(takes);
+    for (const Take& t : takes) {
+        ASSERT_EQ(t.r.exitCode, 0);
+        ASSERT_TRUE(t.r.loudness) << "no recording";
+        ASSERT_EQ(t.r.played.size(), takes[Mix].r.played.size()) << "a take plays other sounds";
+        for (size_t i = 0; i < t.r.played.size(); ++i)
+            ASSERT_TRUE(t.r.played[i].file == takes[Mix].r.played[i].file &&
+                        t.r.played[i].tick == takes[Mix].r.played[i].tick && t.r.played[i].gain == takes[Mix].r.played[i].gain)
+                << "a take plays or limits " << t.r.played[i].file << " otherwise";
+    }
+    const std::vector<PlayedSound>& played = takes[Mix].r.played;
+    Span fight;
+    for (const PlayedSound& p : played)
+        if (among(p.file, kMusic)) {
+            fight.from = p.tick;
+            break;
+        }
+    fight.to = played.empty() ? 0 : played.back().tick;
+    ASSERT_GT(fight.to, fight.from + 60 * 60) << "a minute of the fight at least";
+
+    const LoudnessTrack& bed = *takes[Bed].r.loudness;
+    const LoudnessTrack& blowsTrack = *takes[Blows].r.loudness;
+    const LoudnessTrack& reactionsTrack = *takes[Reactions].r.loudness;
+    const int rate = bed.rate();
+    const long before = long(bed.samples(0.1)), after = long(bed.samples(0.3)), bedCentre = long(bed.samples(0.2));
+    Spread overBed, overReactions;
+    int blows = 0, silent = 0, lowered = 0, busiest = 0;
+    std::vector<int> startsOnTick(size_t(fight.to - fight.from + 1), 0);
+    const std::vector<PlayedSound> inFight = within(played, fight);
+    // A blow's sound started again on the tick it started on is the one sound, heard once:
+    // no blow of the fight is lost there.
+    auto heardOnItsTick = [&](const PlayedSound& e) {
+        return std::any_of(inFight.begin(), inFight.end(),
+                           [&](const PlayedSound& o) { return o.tick == e.tick && o.file == e.file && o.gain > 0; });
+    };
+    for (const PlayedSound& e : inFight) {
+        ++startsOnTick[size_t(e.tick - fight.from)];
+        if (!among(e.file, kBlows)) continue;
+        if (e.gain == 0 && heardOnItsTick(e)) continue;
+        ++blows;
+        if (e.gain == 0) {
+            ++silent;
+            continue;
+        }
+        if (e.gain < 1) ++lowered;
+        const long at = StartSample(e.tick, rate);
+        const double loud = blowsTrack.loudestFrom(at - before, at + after);
+        overBed.v.push_back(loud - bed.shortTerm(at + bedCentre));
+        overReactions.v.push_back(loud - reactionsTrack.loudestFrom(at - before, at + after));
+    }
+    for (int n : startsOnTick) busiest = std::max(busiest, n);
+    std::printf("A battle royal of eight, %.0f s: %d sounds started on its busiest tick\n",
+                double(fight.to - fight.from) / 60, busiest);
+    std::printf("highest sample %.3f (%.2f dBFS), %ld at or over full scale; true peak %.2f dBTP\n",
+                double(takes[Mix].r.samplePeak), 20 * std::log10(double(takes[Mix].r.samplePeak)),
+                takes[Mix].r.fullScaleSamples, takes[Mix].r.truePeak);
+    std::printf("blows: %d, %d left silent, %d lowered; over the bed %.1f lowest, %.1f median; over the reactions "
+                "%.1f lowest, %.1f median (LU)\n",
+                blows, silent, lowered, overBed.lowest(), overBed.median(), overReactions.lowest(),
+                overReactions.median());
+
+    EXPECT_GE(busiest, 8) << "the fixture no longer has a crowded moment to hold";
+    EXPECT_EQ(takes[Mix].r.fullScaleSamples, 0);
+    EXPECT_LT(takes[Mix].r.samplePeak, 1.0f);
+    ASSERT_FALSE(overBed.v.empty());
+    EXPECT_GE(overBed.lowest(), kClear) << "a blow drowned by the crowd and the music";
+    EXPECT_GE(overReactions.lowest(), kRoyalOverReactions) << "the crowd's answers roar over a blow";
+    EXPECT_LE(silent * kCutBlowsAtMost, blows) << "the limits cut too many blows";
 }

@@ -7,6 +7,7 @@
 #include "state/roster.h"
 #include "storage/progress_file.h"
 #include "storage/roster_record.h"
+#include "storage/save_failure.h"
 #include "storage/wrestler_file.h"
 
 void EditorFolderTest::SetUpTestSuite() { plat::init(plat::Backend::Headless); }
@@ -20,6 +21,7 @@ void EditorFolderTest::SetUp() {
     no_chars = 0;
     for (int n = 0; n < kRosterSize; ++n) StoreEntry(n, NewWrestlerEntry());
     SaveProgress();
+    SaveFailureShown();
 }
 
 void EditorFolderTest::WriteRoster(int count) {

@@ -3,6 +3,7 @@
 #include "editor_folder.h"
 #include "frontend/options_screen.h"
 #include "frontend/redefine_controls.h"
+#include "frontend/team_setup.h"
 #include "match/human_control.h"
 #include "menu_driver.h"
 #include "platform/files.h"
@@ -11,6 +12,7 @@
 #include "shell/game.h"
 #include "shell/screen_numbers.h"
 #include "state/key_codes.h"
+#include "state/match_settings.h"
 #include "state/options.h"
 #include "state/progress.h"
 #include "storage/settings_files.h"
@@ -241,4 +243,37 @@ TEST_F(RedefineTest, ThePadPageForfeitsACommandWithDeleteOrBackspace) {
         EXPECT_EQ(buttonKick, 0) << vk;
     }
     EXPECT_EQ(keyKick, scan::Z) << "the other page's bindings stay";
+}
+
+// The team set-up's choice of who gets the controller after a tag is a setting like the
+// options screen's: the title menu reads config.dat again before the next match, and a
+// choice kept only in memory was undone there. A team match without tags forces the
+// setting on for itself and must not store that over the player's choice.
+TEST_F(EditorFolderTest, TheTagControlChoiceOutlastsTheTitleMenu) {
+    optTagControl = 1;
+    ASSERT_TRUE(SaveConfig());
+    auto teamSetup = [](int teamKind, const MenuKeys& keys) {
+        no_wrestlers = 4;
+        no_refs = 1;
+        no_plays = 5;
+        teams = teamKind;
+        TeamSetupMenu menu;
+        menu.open();
+        Settle(menu);
+        menu.repeat = {};
+        Hold(menu, keys);
+        Hold(menu, Return());
+        ASSERT_EQ(go, 1);
+        menu.leave();
+        go = 0;
+    };
+    teamSetup(2, Space());
+    ASSERT_EQ(optTagControl, 0);
+    LoadConfig();
+    EXPECT_EQ(optTagControl, 0) << "the controller goes with the tag in the next match too";
+
+    teamSetup(1, Keys());
+    EXPECT_EQ(optTagControl, 1) << "forced on for a match without tags";
+    LoadConfig();
+    EXPECT_EQ(optTagControl, 0) << "and the stored choice stays as it was";
 }

@@ -4,6 +4,7 @@
 
 #include "frontend/wrestler_select.h"
 #include "menu_driver.h"
+#include "platform/layers.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/screen_numbers.h"
@@ -22,7 +23,10 @@ constexpr int COM = 0, KEYS = 1, PAD = 2, NONE = kNotPicked;
 
 class SelectionTest : public ::testing::Test {
 protected:
+    // A pad is plugged in unless a test pulls it out: only then does the cycle offer it.
     void SetUp() override {
+        plat::detail::padReset();
+        plat::detail::padConnect();
         game = 0;
         no_chars = 6;
         no_wrestlers = 2;
@@ -31,6 +35,7 @@ protected:
         for (int s = 0; s < kSlotEntries; ++s) pChar[s] = pControl[s] = 0;
         Open(0);
     }
+    void TearDown() override { plat::detail::padReset(); }
     void Open(int kind) {
         page = {};
         page.open(kind);
@@ -102,6 +107,46 @@ TEST_F(SelectionTest, TheCycleSkipsTheKeyboardAndGamepadOthersHold) {
     EXPECT_EQ(charSelected[1], COM);
     Cycle(1);
     EXPECT_EQ(charSelected[1], NONE);
+}
+
+// With no pad plugged in the cycle passes over the gamepad on both pages, as over a device
+// another pick holds: a man given to it would stand still, his entrance never made.
+TEST_F(SelectionTest, WithoutAPadTheGamepadIsNeverOffered) {
+    plat::detail::padReset();
+    struct Case {
+        const char* what;
+        int page;
+        int keyboardHolder;   // a wrestler on the keyboard first, 0 none
+        int cycle[4];
+    } cases[] = {
+        {"wrestlers", 0, 0, {COM, KEYS, NONE, COM}},
+        {"wrestlers, the keyboard taken", 0, 2, {COM, NONE, COM, NONE}},
+        {"referees", 1, 0, {COM, KEYS, NONE, COM}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        no_wrestlers = 3;
+        Open(0);
+        if (c.keyboardHolder) Cycle(c.keyboardHolder, 2);
+        if (c.page == 1) {
+            Cycle(3);
+            Cycle(4);
+            if (!c.keyboardHolder) Cycle(5);
+            Open(1);
+        }
+        for (int n = 0; n < 4; ++n) {
+            Cycle(1);
+            EXPECT_EQ(charSelected[1], c.cycle[n]) << "step " << n;
+        }
+        for (int s = 1; s <= no_plays; ++s) EXPECT_NE(pControl[s], PAD) << "slot " << s;
+    }
+    // Plugged in again, the next round of the cycle offers it.
+    plat::detail::padConnect();
+    no_wrestlers = 2;
+    Open(0);
+    Cycle(1, 3);
+    EXPECT_EQ(charSelected[1], PAD);
+    EXPECT_EQ(pControl[1], PAD);
 }
 
 TEST_F(SelectionTest, UnpickingLeavesAGapThatTheNextPickFills) {

@@ -8,6 +8,7 @@
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_start.h"
+#include "platform/layers.h"
 #include "platform/timer.h"
 #include "shell/game.h"
 #include "state/match_state.h"
@@ -62,6 +63,7 @@ protected:
 TEST_F(WalkingIntoAStandingWrestler, StopsApartHeadOnAtAnAngleAndOutOfAHeap) {
     pControl[1] = 2;
     pControl[2] = 1;
+    plat::detail::padConnect();   // plugged in: without one the computer would drive him
     SetUpMatch();
     place(3, 150, 180);   // the referee out of the way
     place(1, -100, 250);

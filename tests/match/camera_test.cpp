@@ -382,8 +382,9 @@ TEST_F(Camera, StaysWithABlowOrHoldUntilItIsOver) {
 
 TEST_F(Camera, AWrestlerAtTheFrontEdgeOfTheFloorIsDrawnWhollyInView) {
     // Every part's whole cell, as composed for the standing frame, must lie on the view
-    // once the camera has followed him: the cell sizes are the strips' (Part of the
-    // strips' layout: head 30, body 105 by 65, legs 130 by 70).
+    // once the camera has followed him: a cell drawn off the view would cut off a head or
+    // a foot, and the cells are the strips' own (a head 30 across, a body 105 by 65, legs
+    // 130 by 70), larger than the figure drawn in them.
     struct Spot {
         float x, y;
     };

@@ -10,6 +10,7 @@
 #include "match/draw/arena_drawing.h"
 #include "match/draw/head_up_display.h"
 #include "match/draw/label_layout.h"
+#include "match/draw/match_over_panel.h"
 #include "match/draw/slot_meters.h"
 #include "platform/display.h"
 #include "platform/random.h"
@@ -220,7 +221,7 @@ TEST_F(CrowdedMeters, NoTwoOverlapAndNoneCoversAnotherWrestlersFace) {
              pSpecial[1] = 1;
              pInjured[2] = 1;
          }},
-        {"two entrants off the side of the hall, their names kept on the canvas",
+        {"two entrants off the side of the hall: no name where they are not",
          [] {
              wrestler(1, -650, 190, "Dusty Vale");
              wrestler(2, -420, 190, "Marco Bell");
@@ -248,15 +249,15 @@ TEST_F(CrowdedMeters, NoTwoOverlapAndNoneCoversAnotherWrestlersFace) {
              pChaosTim[3] = 50;
              pAnim[3] = kFirstAnimApron;
          }},
-        {"an eight-man battle royal bunched in the ring, the camera down on the front floor under the clock "
-         "and the count of those left",
+        {"an eight-man battle royal across the ring, two and two side by side, the camera down on the front "
+         "floor under the clock and the count of those left",
          [] {
              matchtype = kTypeElimination;
              no_wrestlers = guysleft = 8;
              camY = -150;
              const char* names[] = {"Rex Hammond", "Sable Kade", "Dusty Vale", "Marco Bell",
                                     "Ivo Brannigan", "Dax Corrigan", "Tobias Ferro", "Kato Renfield"};
-             for (int s = 1; s <= 8; ++s) wrestler(s, -60 + 15 * (s % 5), 236 + 4 * (s % 3), names[s - 1]);
+             for (int s = 1; s <= 8; ++s) wrestler(s, -150 + 40 * (s - 1), 236 + 4 * (s % 3), names[s - 1]);
              pMatchState[5] = kSlotOut;
          }},
     };
@@ -272,7 +273,9 @@ TEST_F(CrowdedMeters, NoTwoOverlapAndNoneCoversAnotherWrestlersFace) {
         camY = 0;
         c.place();
         const std::vector<PlacedMeters> placed = LayOutMeters();
-        ASSERT_EQ(int(placed.size()), no_plays) << "every wrestler shows his meters";
+        int inView = 0;
+        for (int s = 1; s <= no_plays; ++s) inView += pHeadX[s] >= 0 && pHeadX[s] < 542;
+        ASSERT_EQ(int(placed.size()), inView) << "every wrestler in view shows his meters, and none out of it";
         std::vector<LabelRequest> labels;
         for (const PlacedMeters& p : placed) {
             labels.push_back({p.box, p.slot});
@@ -327,4 +330,78 @@ TEST_F(CrowdedMeters, AWrestlerAloneKeepsHisPlaceAndEveryBarIsNamed) {
     EXPECT_EQ(pTag[1], "") << "the name over a bar is no tag";
     setfont(font4);
     EXPECT_LE(placed[0].box.top, 250 - 68 - plat::textHeight("Rex Hammond") / 2);
+}
+
+// A man up on a corner post, climbing the ropes or held up in the air has his label over
+// his head, not down at the layer he is drawn on, nor on the body held up.
+TEST_F(CrowdedMeters, ALabelRidesOverAManUpOffTheMat) {
+    // The top turnbuckle is 62 rows over the mat, the middle rope 42.
+    constexpr float kTopTurnbuckle = 62, kMiddleRope = 42;
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+        int slot;
+    };
+    const Case cases[] = {
+        {"perched on a corner post",
+         [] {
+             wrestler(1, -205, 200, "Rex Hammond");
+             pose(1, {3, -46 - kTopTurnbuckle}, {2, -14 - kTopTurnbuckle});
+             wrestler(2, 0, 250, "Sable Kade");
+         },
+         1},
+        {"climbing the ropes",
+         [] {
+             wrestler(1, 205, 290, "Dusty Vale");
+             pose(1, {3, -46 - kMiddleRope}, {2, -14 - kMiddleRope});
+         },
+         1},
+        {"held overhead",
+         [] {
+             wrestler(1, 0, 260, "Dusty Vale");
+             wrestler(2, -1, 260 - kPressedUp, "Sable Kade");
+             pZ[2] = 262;
+             pose(2, kPressedHead, kPressedBody);
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CreateSlotArrays();
+        CreateMatchStateArrays();
+        no_plays = 0;
+        c.place();
+        const std::vector<PlacedMeters> placed = LayOutMeters();
+        const PlacedMeters* his = nullptr;
+        for (const PlacedMeters& p : placed)
+            if (p.slot == c.slot) his = &p;
+        ASSERT_NE(his, nullptr) << "he has no label";
+        // The top of his head, and of his body if it is held up.
+        const int s = c.slot;
+        int top = int(pHeadY[s]) - 10;
+        if (pBodyY[s] < pZ[s] - 40) top = std::min(top, int(pBodyY[s]) - 32);
+        EXPECT_LE(his->box.bottom, top + 3) << "the label is down on him";
+        EXPECT_GE(his->box.bottom, top - 55) << "the label stands far over him";
+        EXPECT_LT(his->box.left, int(pHeadX[s]));
+        EXPECT_GT(his->box.right, int(pHeadX[s])) << "the label is not over his head";
+    }
+}
+
+// Once the match is over the result panel fills the view: no label is drawn on it or
+// peeks out from under it, but a man seen below it keeps his.
+TEST_F(CrowdedMeters, NoLabelStandsOnTheResultPanel) {
+    matchstate = 2;
+    winner = 1;
+    camY = -100;   // looking down at the front floor
+    wrestler(1, 0, 250, "Rex Hammond");      // the winner in the ring, under the panel
+    wrestler(2, 60, 240, "Sable Kade");
+    wrestler(3, 100, 500, "Dusty Vale");     // on the front floor, below it
+    const std::vector<PlacedMeters> placed = LayOutMeters();
+    const LabelBox panel = ResultPanelBox();
+    ASSERT_FALSE(panel.empty());
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].slot, 3);
+    EXPECT_FALSE(placed[0].box.overlaps(panel));
+    camY = 0;
+    matchstate = 1;
 }

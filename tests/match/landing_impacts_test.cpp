@@ -35,7 +35,7 @@ TEST_F(LandingImpacts, WhatLiesUnderTheBodyDecidesTheHurt) {
     struct Case {
         const char* what;
         std::function<void()> arrange;
-        bool move;              // MoveSmash at the line, else Smash where slot 1 stands
+        bool move;              // LandOnLine at the line, else Land where slot 1 stands
         float x, d;             // where slot 1 lands
         int health, downTime;   // lost and added, the injury rolls aside
         int stains, cuts;       // stains laid, and cut rolls that may each lay one more
@@ -111,8 +111,8 @@ TEST_F(LandingImpacts, WhatLiesUnderTheBodyDecidesTheHurt) {
         SetUp();
         c.arrange();
         Stand(1, c.x, c.d);
-        if (c.move) MoveSmash(1, static_cast<int>(c.d));
-        else Smash(1);
+        if (c.move) LandOnLine(1, static_cast<int>(c.d));
+        else Land(1);
         EXPECT_TRUE(LostHealth(1, c.health));
         EXPECT_EQ(pDT[1], c.downTime);
         EXPECT_GE(typ_gore::count(), c.stains);
@@ -126,7 +126,7 @@ TEST_F(LandingImpacts, AThrownBodyHitsWhatLiesAtItsLandingLineNotUnderItsLiftedF
     PlaceItem(kTable, 0, kLine);
     PlaceItem(kTable, 0, 150);   // under the feet while held up high
     Stand(1, 0, 150);
-    MoveSmash(1, kLine);
+    LandOnLine(1, kLine);
     EXPECT_EQ(iState[1], kBroken);
     EXPECT_EQ(iState[2], kIntact);
     for (int n = 0; n < typ_gore::count(); ++n) EXPECT_NEAR(typ_gore::nth(n).y, kLine, 10.0f);
@@ -157,7 +157,7 @@ TEST_F(LandingImpacts, AThrownBodyCrushesThePeopleAtTheSpot) {
         c.place();
         pAnimTim[2] = 17;
         const bool crushed = c.landerDownTime > 0;
-        MoveSmash(1, kLine);
+        LandOnLine(1, kLine);
         EXPECT_EQ(pAnim[2], c.anim);
         EXPECT_TRUE(LostHealth(2, c.health));
         EXPECT_EQ(pDT[1], c.landerDownTime);
@@ -170,7 +170,7 @@ TEST_F(LandingImpacts, AThrownBodyCrushesThePeopleAtTheSpot) {
 
 TEST_F(LandingImpacts, AFallWhereHeStandsCrushesNobody) {
     LieDown(2, 0, kLine);
-    Smash(1);
+    Land(1);
     EXPECT_EQ(pAnim[2], kAnimLying);
     EXPECT_EQ(pHealth[2], kSceneHealth);
 }

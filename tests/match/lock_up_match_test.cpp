@@ -42,7 +42,8 @@ void watch(Seen& s, long long t) {
         s.slamEndedAt = t;
         s.victimAnimAfter = pAnim[kOpponent];
     }
-    if (s.slamEndedAt != 0 && s.computerMove == 0 && pAnim[kOpponent] >= 100 && pAnim[kOpponent] <= 126 &&
+    if (s.slamEndedAt != 0 && s.computerMove == 0 && pAnim[kOpponent] >= kFirstAnimStandingMove &&
+        pAnim[kOpponent] <= kMoveSpinebuster &&
         pGrappling[kOpponent] == kPlayer)
         s.computerMove = pAnim[kOpponent];
 }

@@ -12,6 +12,7 @@
 #include "state/match_state.h"
 #include "state/options.h"
 #include "state/progress.h"
+#include "state/slot_control.h"
 #include "state/slots.h"
 #include "state/teams.h"
 
@@ -179,6 +180,54 @@ TEST_F(EndRules, ADisqualificationSeenByTheRefereeGivesTheFallToTheVictim) {
         RefereeDecides(kRef);
         pass();
         EXPECT_EQ(winner, 2);
+    }
+}
+
+TEST_F(EndRules, AWeaponOnTheRefereeGivesTheFallToTheOffendersOpponentNeverToTheReferee) {
+    // Wrestler 1 swings at his man and catches the referee, who sees it. The referee
+    // gave the fall to himself: the bell rang, a fall was charged and the match went on.
+    struct Case {
+        const char* what;
+        int teamsKind, focus;
+        float x2, x3, x4;   // where the other three stand (the offender at 0)
+        int fouled;
+    };
+    const Case cases[] = {
+        {"his man, the one he goes for", 0, 3, 40, 60, 80, 3},
+        {"no man to go for: the nearest", 0, 0, 90, 30, 60, 3},
+        {"his focus a team-mate: the nearest of the other side", 1, 2, 10, 70, 40, 4},
+        {"tag teams: the other side's man he goes for", 2, 3, 10, 70, 40, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        dqs = 1;
+        if (c.teamsKind > 0) teamsOfTwo(c.teamsKind);
+        wX[1] = 0;
+        wX[2] = c.x2;
+        wX[3] = c.x3;
+        wX[4] = c.x4;
+        pFoc[1] = c.focus;
+        wX[kRef] = 100;
+        pDir[kRef] = 1;
+        WatchMarks(kRef);
+        DQ(1, kRef);
+        ASSERT_EQ(pAnim[kRef], kAnimRefDecision);
+        EXPECT_EQ(pRefsMan[kRef], c.fouled);
+        EXPECT_EQ(pRefsV[kRef], 1);
+        pCounting[kRef] = 0;
+        pAnimTim[kRef] += 1;
+        RefereeDecides(kRef);
+        EXPECT_EQ(pFallsFor[kRef], 0);
+        EXPECT_EQ(pFallsAgainst[1], 1);
+        pass();
+        EXPECT_EQ(matchstate, 2) << "a disqualification ends a first-fall match";
+        EXPECT_NE(winner, kRef);
+        if (c.teamsKind == 0) {
+            EXPECT_EQ(winner, c.fouled);
+        } else {
+            EXPECT_EQ(pTeam[winner], pTeam[c.fouled]);
+        }
     }
 }
 

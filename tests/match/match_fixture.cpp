@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/layers.h"
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "shell/game.h"
@@ -85,6 +86,7 @@ void MatchTest::TearDownTestSuite() {
 
 void MatchTest::SetUp() {
     ClearMatchState();
+    plat::detail::padReset();   // no pad plugged in unless a test plugs one in
     plat::seedRandom(7);
     game = 0;
     playslot = 1;
@@ -138,7 +140,7 @@ std::string SlamScript(long long start, const SlamKeys& k) {
 int CardLength(int move) {
     const card::MoveCard* c = FindCard(move);
     EXPECT_NE(c, nullptr) << "no card plays move " << move;
-    return c ? c->end.after + 1 : -1;
+    return c ? c->end.at : -1;
 }
 
 namespace {
@@ -158,6 +160,17 @@ void HoldOpponentStill() {
     pReady[2] = 0;
     wX[2] = kMiddleApart;
     pY[2] = kMiddleDepth;
+}
+
+void MatchTest::SetUpToTheBell() {
+    SetUpMatch();
+    while (matchstate == 0) MatchFrame(false);
+}
+
+void MatchTest::LeaveTheMatch() {
+    matchTickObserver = nullptr;
+    go = -1;
+    LeaveMatch();
 }
 
 void MatchTest::Card(int wrestlers, int referees) {

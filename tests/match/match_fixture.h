@@ -24,6 +24,10 @@ protected:
 
     // Wrestlers 1..w with characters 1..w, then referees with the characters after them.
     static void Card(int wrestlers, int referees);
+    // The match set up from the settings as they stand and played to its bell.
+    static void SetUpToTheBell();
+    // Out of the match as the dispatcher leaves it, with no tick observer left behind.
+    static void LeaveTheMatch();
 
     // The fixture's plain one-on-one again, the keyboard player in slot 1 against a
     // computer that grabs and chooses often, entered as the dispatcher enters a match.

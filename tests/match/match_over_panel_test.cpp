@@ -9,14 +9,15 @@
 #include "match/draw/arena_drawing.h"
 #include "match/draw/head_up_display.h"
 #include "match/draw/label_layout.h"
-#include "match/draw/slot_tags.h"
 #include "match/draw/match_over_panel.h"
-#include "match/draw/outline.h"
+#include "match/draw/plate.h"
+#include "match/draw/slot_tags.h"
 #include "match/draw/victory_quotes.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/outline.h"
 #include "state/image_catalogue.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -316,7 +317,7 @@ TEST_F(Overlay, TheResultPanelShowsADrawAsADrawAndTheBannerTheWholeBelt) {
     HeadlessSession session(2 * 271, 410);
     plat::setAutoMidHandle(true);
     loadGameFonts();
-    gWin = plat::loadStrip(dataFolder() + "gfx/winner.png", result_panel::kWidth, result_panel::kHeight, 0, 2);
+    gWin = plat::loadStrip(dataFolder() + "gfx/winner.png", result_panel::kWidth, result_panel::kHeight, 0, result_panel::kCells);
     gBigBelt1 = plat::loadImage(dataFolder() + "gfx/bigbelt01.png");
     ASSERT_NE(gWin, 0);
     ASSERT_NE(gBigBelt1, 0);
@@ -360,4 +361,72 @@ TEST_F(Overlay, TheResultPanelShowsADrawAsADrawAndTheBannerTheWholeBelt) {
     plat::freeImage(gWin);
     plat::freeImage(gBigBelt1);
     gWin = gBigBelt1 = 0;
+}
+
+// The quote's bubble comes with the quote: a winner whose head has a quote has it in its
+// bubble, one whose head has none (67) gets no empty bubble.
+TEST_F(Overlay, TheQuotesBubbleComesWithTheQuote) {
+    using namespace result_panel;
+    HeadlessSession session(2 * 271, 410);
+    plat::setAutoMidHandle(true);
+    loadGameFonts();
+    gWin = plat::loadStrip(dataFolder() + "gfx/winner.png", kWidth, kHeight, 0, kCells);
+    ASSERT_NE(gWin, 0);
+    const std::string shots = binFolder() + "../test-shots/";
+    plat::makeFolders(shots);
+    // The bubble's light fill, within it clear of its rim.
+    auto bubble = [](const Frame& f) {
+        int n = 0;
+        for (int y = kQuoteY - kBubbleHeight / 2 + 4; y < kQuoteY + kBubbleHeight / 2 - 4; ++y)
+            for (int x = 271 - kBubbleWidth / 2 + 8; x < 271 + kBubbleWidth / 2 - 8; ++x) {
+                const Rgb c = f.at(x, y);
+                n += c.r > 215 && c.g > 210 && c.b > 190;
+            }
+        return n;
+    };
+    struct Case {
+        int head;
+        bool quote;
+    };
+    for (const Case& c : {Case{1, true}, Case{29, true}, Case{66, true}, Case{67, false}}) {
+        SCOPED_TRACE("head " + std::to_string(c.head));
+        SetUp();
+        pChar[2] = 0;
+        const int head = charHead1[0];
+        charHead1[0] = c.head;
+        matchstate = 2;
+        winner = 2;
+        const Frame drawn = frameOf(MatchOverPanel);
+        plat::saveScreenshot(shots + "result-panel-head" + std::to_string(c.head) + ".png");
+        EXPECT_EQ(VictoryQuote(c.head) != nullptr, c.quote);
+        if (c.quote) EXPECT_GT(bubble(drawn), 8000) << "no bubble for the quote";
+        else EXPECT_EQ(bubble(drawn), 0) << "an empty bubble";
+        charHead1[0] = head;
+    }
+    plat::freeImage(gWin);
+    gWin = 0;
+}
+
+// Looking down the arena brings the crowd and its fans' signs up behind the clock and
+// the counters: they stand on dark plates then, and not at rest over the dark hall.
+TEST_F(Overlay, TheRunningLinesStandOnPlatesOnceTheCameraLooksDown) {
+    HeadlessSession session(2 * 271, 410);
+    loadGameFonts();
+    matchtype = kTypeElimination;
+    no_wrestlers = guysleft = 6;
+    rSecs = 30;
+    setfont(font1);
+    const LabelBox counter = PlateBox("6 Wrestlers Remaining", 271, 26, {4, 0});
+    // A column of the plate's margin, left of the words.
+    const int x = counter.left + 2, y = 26;
+    const Rgb background{20, 30, 60};
+    for (float row : {0.0f, -20.0f, -60.0f}) {
+        SCOPED_TRACE("camera at row " + std::to_string(int(row)));
+        camY = row;
+        const Frame f = frameOf(HeadUpDisplay);
+        const Rgb c = f.at(x, y);
+        if (row == 0.0f) EXPECT_TRUE(near(c, background, 2)) << "a plate at rest";
+        else EXPECT_LT(c.b, background.b - 10) << "no plate under the counter";
+    }
+    camY = 0;
 }

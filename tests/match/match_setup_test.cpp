@@ -2,9 +2,11 @@
 // appended managers and the promo speaker, weapons brought, items and weapons laid out,
 // and what the last match must not leave behind.
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <set>
 
+#include "frontend/team_setup.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_media.h"
@@ -20,6 +22,7 @@
 #include "state/promos.h"
 #include "state/roster.h"
 #include "state/slots.h"
+#include "state/state_checksum.h"
 #include "state/styles.h"
 #include "state/teams.h"
 #include "state/weapons.h"
@@ -61,6 +64,24 @@ protected:
         SetUpMatchFlags();
         AppendManagersAndSpeaker();
         for (int s = 1; s <= no_plays; ++s) SetUpSlot(s);
+    }
+    // A match of all-computer wrestlers and a referee, with the sides the team set-up
+    // opens, from a seed: its state's checksum some way in.
+    static std::uint64_t playFromSeed(int teamsKind, int wrestlers, std::uint64_t seed) {
+        constexpr int kTicks = 600;
+        plat::seedRandom(seed);
+        teams = teamsKind;
+        Card(wrestlers, 1);
+        no_items = no_weaps = 2;   // as the arena set-up leaves them: leaving a match resets them
+        if (teams > 0) {
+            OpenSides();
+            CountSides();
+        }
+        SetUpMatch();
+        for (int t = 0; t < kTicks; ++t) MatchFrame(false);
+        const std::uint64_t sum = StateChecksum();
+        LeaveTheMatch();
+        return sum;
     }
 };
 
@@ -393,6 +414,18 @@ TEST_F(MatchSetUp, NothingLeftRunningFromTheLastMatch) {
     EXPECT_EQ(pDT[2], 0);
     EXPECT_EQ(matchtim, 0);
     EXPECT_EQ(KeptMatchMediaCount(), 0);
+}
+
+TEST_F(MatchSetUp, ASeedPlaysTheSameMatchAfterATagMatchAsAlone) {
+    // A tag match's legal men, sizes and opponents stayed behind in the team tables, and
+    // the tag call at the head of every tick read them in the next match of any kind:
+    // the soak's seed played alone ended on another state than inside its series.
+    constexpr int kTwoOnTwo = 1;
+    ClearMatchState();
+    const std::uint64_t alone = playFromSeed(kTwoOnTwo, 4, 11);
+    ClearMatchState();
+    playFromSeed(kTagTeams, 6, 5);
+    EXPECT_EQ(playFromSeed(kTwoOnTwo, 4, 11), alone);
 }
 
 TEST_F(MatchSetUp, HealthAndPaceFromTheRosterAndTheDamageSetting) {

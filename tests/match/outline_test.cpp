@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "match/draw/outline.h"
 #include "platform/display.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/outline.h"
 #include "panel_texts.h"
 
 using namespace testing_support;

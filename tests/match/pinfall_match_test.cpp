@@ -4,7 +4,6 @@
 // shows, Return leaves, and the roster files hold the win and the loss. Played twice
 // from one seed, the two matches agree tick for tick.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,26 +67,6 @@ void keepOpponentDown(bool& placed) {
     pHP[kOpponent] = 0;
 }
 
-// The pin start as the action starts make it, for a build without them: only when the
-// player pressed pin beside the opponent and the game started nothing.
-void pinIfTheGameDidNot() {
-    if (cPin[kPlayer] != 1 || pAnim[kPlayer] == kAnimPinning || pPinning[kPlayer] != 0) return;
-    if (std::abs(wX[kPlayer] - wX[kOpponent]) >= 30 || std::abs(pY[kPlayer] - pY[kOpponent]) >= 10) return;
-    pPinning[kPlayer] = kOpponent;
-    pPinner[kOpponent] = kPlayer;
-    pY[kPlayer] = pY[kOpponent];
-    wX[kPlayer] = pDir[kOpponent] == 0 ? wX[kOpponent] - 10 : wX[kOpponent] + 10;
-    pAnimTim[kPlayer] = 0;
-    pAnim[kPlayer] = kAnimPinning;
-    pReady[kPlayer] = 0;
-    pPinFrame[kPlayer] = 470;
-    pCrouchFrame[kPlayer] = 400;
-    pAnimTim[kOpponent] = 0;
-    pAnim[kOpponent] = kAnimPinned;
-    pReady[kOpponent] = 0;
-    pPinnedFrame[kOpponent] = 450;
-}
-
 // What the match has shown by now, after every tick.
 void track(Played& played, int t) {
     if (played.pinAt == 0 && pAnim[kPlayer] == kAnimPinning) played.pinAt = t;
@@ -116,7 +95,6 @@ protected:
         Played played;
         WholeMatchRun match(start, 11, [&] {
             keepOpponentDown(played.placed);
-            pinIfTheGameDidNot();
             played.sums.push_back(StateChecksum());
             track(played, static_cast<int>(match.Ticks()));
         });

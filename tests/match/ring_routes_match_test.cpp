@@ -7,14 +7,14 @@
 // lies on another floor gets to him the same way.
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <string>
 
+#include "combat/ring_zones.h"
 #include "match/climbing.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
-#include "match/match_results.h"
 #include "match/match_start.h"
-#include "shell/game.h"
 #include "state/anim_numbers.h"
 #include "state/arena_geometry.h"
 #include "state/match_settings.h"
@@ -33,20 +33,20 @@ struct Spot {
     bool inRing;
 };
 
-// The slot stands at the spot, held by the limits of the part of the arena it is in.
+// The slot stands at the spot, held by the limits of the part of the arena it is in; in
+// the ringside gap (an apron) by the whole floor's, as one thrown there is.
 void placeAt(int s, const Spot& at) {
     wX[s] = pOldX[s] = at.x;
     pY[s] = pOldY[s] = at.depth;
     pZ[s] = static_cast<int>(at.depth);
     pInside[s] = at.inRing ? 1 : 0;
     ArenaArea area = ArenaArea::Ring;
-    if (!at.inRing) area = at.depth >= kFrontFloorTop ? ArenaArea::FloorFront
-                           : at.x < 0               ? ArenaArea::FloorLeft
-                                                    : ArenaArea::FloorRight;
+    if (!at.inRing) area = AreaAt(at.x, at.depth);
     SetAreaLimits(s, area);
 }
 
-// The pin as the pin start leaves it, with a pinned man who never kicks out.
+// The pin as the pin start leaves it, with a pinned man who never kicks out; the pinner
+// lies 10 to the left of the spot.
 void pinAt(const Spot& at) {
     placeAt(kPinned, at);
     placeAt(kPinner, {at.x - 10, at.depth, at.inRing});
@@ -84,13 +84,7 @@ protected:
         subs = kos = injs = bleeds = 0;
         for (int s = 1; s <= no_plays; ++s) pControl[s] = 1;
         for (int s : computer) pControl[s] = 0;
-        SetUpMatch();
-        while (matchstate == 0) MatchFrame(false);
-    }
-    static void end() {
-        matchTickObserver = nullptr;
-        go = -1;
-        LeaveMatch();
+        SetUpToTheBell();
     }
 };
 
@@ -98,7 +92,7 @@ protected:
 // speed of x), with each rope on it crossed: pushed against until it gives (the push
 // counter gains one a tick) and climbed through (up to 70 ticks). On top, the walk's rest
 // and a turn's hold-off.
-int ticksAllowed(std::initializer_list<Spot> way, float speed) {
+int ticksAllowed(std::span<const Spot> way, float speed) {
     constexpr int kPushTicks = kRopePushToCross + 1, kCrossingTicks = 70, kRestAndTurns = 60;
     float walk = 0;
     int crossings = 0;
@@ -111,6 +105,9 @@ int ticksAllowed(std::initializer_list<Spot> way, float speed) {
         last = &at;
     }
     return static_cast<int>(std::ceil(walk)) + crossings * (kPushTicks + kCrossingTicks) + kRestAndTurns;
+}
+int ticksAllowed(std::initializer_list<Spot> way, float speed) {
+    return ticksAllowed(std::span<const Spot>(way.begin(), way.size()), speed);
 }
 
 TEST_F(RingRoutes, TheRefereeKneelsAtAPinWhereverItLiesWithinHisWalk) {
@@ -141,8 +138,174 @@ TEST_F(RingRoutes, TheRefereeKneelsAtAPinWhereverItLiesWithinHisWalk) {
             EXPECT_GT(kneltAt, 0) << "the referee never reached the pin; he stands at (" << wX[kReferee] << ", "
                                   << pY[kReferee] << ")";
             EXPECT_LE(kneltAt, allowed) << "speed " << pSpeed[kReferee];
-            end();
+            LeaveTheMatch();
         }
+    }
+}
+
+namespace {
+
+bool crossingTheRopes(int anim) { return anim >= kAnimFrontIn && anim <= kAnimLeftOut; }
+
+// The referee's walk to the pin: the tick he knelt at it (0 for never) and how often he
+// went through the ropes on the way, watched for `watch` ticks.
+struct Walk {
+    int kneltAt = 0, crossings = 0, lastCrossingAt = 0;
+};
+Walk watchTheReferee(int watch) {
+    Walk w;
+    bool crossing = false;
+    for (int t = 1; t <= watch; ++t) {
+        MatchFrame(false);
+        const bool now = crossingTheRopes(pAnim[kReferee]);
+        if (now && !crossing) {
+            ++w.crossings;
+            w.lastCrossingAt = t;
+        }
+        crossing = now;
+        if (w.kneltAt == 0 && pAnim[kReferee] == kAnimRefKneel && pCounting[kReferee] == kPinner) w.kneltAt = t;
+    }
+    return w;
+}
+
+}  // namespace
+
+TEST_F(RingRoutes, TheRefereeWalksOffTheFrontFloorsCornerToAPinOnTheSideFloor) {
+    // The front floor's corner with a side floor: at the edge itself a step up is still
+    // below the ringside gap, so the way up lies a step further out. A referee led to the
+    // edge and no further stood there, at rest in his box, for as long as the pin lasted.
+    struct Case {
+        float refX;
+        Spot pin;
+    };
+    const Case cases[] = {
+        {315, {400, 300, false}},   {314.9f, {400, 300, false}},   {316, {400, 300, false}},
+        {315, {340, 380, false}},   {-315, {-400, 300, false}},   {-314.9f, {-400, 300, false}},
+        {-316, {-400, 300, false}}, {-315, {-330, 380, false}},
+    };
+    for (const Case& c : cases) {
+        const Spot ref{c.refX, kFrontFloorTop, false};
+        const Spot corner{c.refX < 0 ? -kSideFloorEdge - 1.0f : kSideFloorEdge + 1.0f, kFrontFloorTop, false};
+        SCOPED_TRACE("referee at x " + std::to_string(c.refX) + ", pin at " + said(c.pin));
+        begin({kReferee});
+        pinAt(c.pin);
+        placeAt(kReferee, ref);
+        pAnim[kReferee] = kAnimStanding;
+        pReady[kReferee] = 1;
+        pWalkAtt[kReferee] = 0;
+        matchTickObserver = keepThePin;
+        const int allowed = ticksAllowed({ref, corner, c.pin}, pSpeed[kReferee]);
+        const Walk w = watchTheReferee(2 * allowed);
+        EXPECT_GT(w.kneltAt, 0) << "the referee never reached the pin; he stands at (" << wX[kReferee] << ", "
+                                << pY[kReferee] << ")";
+        EXPECT_LE(w.kneltAt, allowed) << "speed " << pSpeed[kReferee];
+        EXPECT_EQ(w.crossings, 0) << "the floors meet without a rope";
+        LeaveTheMatch();
+    }
+}
+
+TEST_F(RingRoutes, APinOnAnApronTakesTheRefereeThroughTheRopesOnceAtMost) {
+    // The pinner lies in the ringside gap, where nobody stands: on a side apron, where the
+    // side floor is nearest and he can count from it, or on the front apron, where the
+    // ring is nearest and he waits at the ropes. Walked at straight, the box took him out
+    // through the ropes and back in through them, over and over.
+    struct Case {
+        Spot pinner;
+        Spot way[4];   // from where the referee starts to where he counts from or waits
+        int spots;
+        bool counts;
+        std::span<const Spot> walk() const { return {way, static_cast<std::size_t>(spots)}; }
+    };
+    const Case cases[] = {
+        {{-285, 272, false}, {{0, 240, true}, {-316, 272, false}}, 2, true},
+        {{285, 272, false}, {{0, 240, true}, {316, 272, false}}, 2, true},
+        {{-285, 272, false}, {{0, 500, false}, {-320, 415, false}, {-320, 272, false}}, 3, true},
+        {{285, 272, false}, {{450, 200, false}, {320, 272, false}}, 2, true},
+        {{0, 360, false}, {{0, 240, true}, {0, 305, true}}, 2, false},
+        {{0, 360, false}, {{0, 500, false}, {0, 420, false}}, 2, false},
+        {{0, 360, false}, {{-450, 300, false}, {-316, 305, false}, {-200, 305, true}, {0, 305, true}}, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("pinner at " + said(c.pinner) + ", referee from " + said(c.way[0]));
+        begin({kReferee});
+        pinAt({c.pinner.x + 10, c.pinner.depth, false});
+        placeAt(kReferee, c.way[0]);
+        pAnim[kReferee] = kAnimStanding;
+        pReady[kReferee] = 1;
+        pWalkAtt[kReferee] = 0;
+        matchTickObserver = keepThePin;
+        const int allowed = ticksAllowed(c.walk(), pSpeed[kReferee]);
+        const Walk w = watchTheReferee(3 * allowed);
+        EXPECT_LE(w.crossings, 1) << "the last at tick " << w.lastCrossingAt << "; he stands at (" << wX[kReferee]
+                                  << ", " << pY[kReferee] << ")";
+        EXPECT_LE(w.lastCrossingAt, allowed);
+        if (c.counts) {
+            EXPECT_GT(w.kneltAt, 0) << "he stands at (" << wX[kReferee] << ", " << pY[kReferee] << ")";
+            EXPECT_LE(w.kneltAt, allowed) << "speed " << pSpeed[kReferee];
+        } else {
+            // Out of reach of the count from either side: he waits where the way ends.
+            const Spot& waits = c.way[c.spots - 1];
+            EXPECT_NEAR(wX[kReferee], waits.x, 40);
+            EXPECT_NEAR(pY[kReferee], waits.depth, 15);
+            EXPECT_EQ(pInside[kReferee], waits.inRing ? 1 : 0);
+        }
+        LeaveTheMatch();
+    }
+}
+
+namespace {
+
+// The box a referee keeps while his walk attitude gives him none of his own: the last
+// place he went to, here on an apron.
+Spot g_keptBox;
+void keepTheRefereesBox() {
+    constexpr int kNoBoxOfHisOwn = 9;   // the wrestlers' attitude for fetching a weapon
+    pWalkAtt[kReferee] = kNoBoxOfHisOwn;
+    wTX1[kReferee] = g_keptBox.x - 30;
+    wTX2[kReferee] = g_keptBox.x + 30;
+    pTY1[kReferee] = g_keptBox.depth - 5;
+    pTY2[kReferee] = g_keptBox.depth + 5;
+}
+
+}  // namespace
+
+TEST_F(RingRoutes, ARefereeWithNoFallToGoToStandsClearOfTheRopesNearAKeptBoxOnAnApron) {
+    // Kept in the ringside gap, the box took him in and out through the ropes until his
+    // attitude changed; pulled to the ropes' edge, it stood him in the corners and along
+    // the ropes, where the wrestlers come for the posts, the tags and each other.
+    constexpr float kClear = 40;
+    struct Case {
+        Spot box, referee;
+        ArenaArea standsIn;
+    };
+    const Case cases[] = {
+        {{-285, 272, false}, {0, 240, true}, ArenaArea::FloorLeft},
+        {{285, 200, false}, {0, 240, true}, ArenaArea::FloorRight},
+        {{-250, 150, false}, {-100, 240, true}, ArenaArea::Ring},
+        {{0, 360, false}, {0, 240, true}, ArenaArea::Ring},
+        {{0, 360, false}, {0, 500, false}, ArenaArea::FloorFront},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("box at " + said(c.box) + ", referee from " + said(c.referee));
+        begin({kReferee});
+        placeAt(kReferee, c.referee);
+        pAnim[kReferee] = kAnimStanding;
+        pReady[kReferee] = 1;
+        g_keptBox = c.box;
+        matchTickObserver = keepTheRefereesBox;
+        keepTheRefereesBox();
+        const Spot waits{c.box.x, c.box.depth, c.standsIn == ArenaArea::Ring};
+        const int allowed = ticksAllowed({c.referee, waits}, pSpeed[kReferee]);
+        const Walk w = watchTheReferee(3 * allowed);
+        EXPECT_LE(w.crossings, c.referee.inRing == waits.inRing ? 0 : 1) << "the last at tick " << w.lastCrossingAt;
+        const ArenaArea at = pInside[kReferee] == 1 ? ArenaArea::Ring : AreaAt(wX[kReferee], pY[kReferee]);
+        EXPECT_EQ(at, c.standsIn) << "he stands at (" << wX[kReferee] << ", " << pY[kReferee] << ")";
+        const AreaLimits& l = kAreaLimits[static_cast<int>(c.standsIn)];
+        EXPECT_GE(wX[kReferee], l.left + kClear);
+        EXPECT_LE(wX[kReferee], l.right - kClear);
+        EXPECT_GE(pY[kReferee], l.top + kClear);
+        EXPECT_LE(pY[kReferee], l.bottom - kClear);
+        LeaveTheMatch();
     }
 }
 
@@ -195,6 +358,6 @@ TEST_F(RingRoutes, AComputerWrestlerGetsToAManLyingOnAnotherFloor) {
         }
         EXPECT_GT(reachedAt, 0) << "he never got there; he stands at (" << wX[kGoer] << ", " << pY[kGoer] << ")";
         EXPECT_LE(reachedAt, allowed) << "speed " << pSpeed[kGoer];
-        end();
+        LeaveTheMatch();
     }
 }

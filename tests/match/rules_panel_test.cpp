@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "match/draw/outline.h"
 #include "match/draw/rules_panel.h"
 #include "platform/display.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/outline.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "panel_texts.h"

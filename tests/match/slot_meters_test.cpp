@@ -21,12 +21,21 @@ namespace {
 constexpr Rgb kHealthFrame{130, 0, 0}, kHealthFrameInner{200, 0, 0}, kHealth{0, 130, 0}, kHealthInner{0, 200, 0},
     kTeam1{0, 0, 155}, kTeam1Inner{0, 0, 255}, kHeatFrame{200, 100, 0}, kHeat{250, 230, 0};
 
-// Slot 1 at pX 300 on layer 300: its bar runs over x 275..324 and y 240..244, the inner
-// stripe over y 241..243 from x 276, the heat line along y 245.
+// Slot 1 standing at pX 300 on layer 300, his head and body where a standing man's are
+// (the labels hang over heads and keep clear of bodies held up): its bar runs over
+// x 275..324 and y 240..244, the inner stripe over y 241..243 from x 276, the heat line
+// along y 245.
+void standingHead(int s) {
+    pHeadX[s] = pX[s] + 3;
+    pHeadY[s] = float(pZ[s] - 46);
+    pBodyY[s] = float(pZ[s] - 14);
+}
+
 void wrestlerAt300() {
     no_plays = 1;
     pX[1] = 300;
     pZ[1] = 300;
+    standingHead(1);
     pTeam[1] = 1;
     pHeat[1] = 50;
 }
@@ -180,6 +189,7 @@ TEST(SlotMeters, MetersThatWouldCoverEachOtherAreStacked) {
     pHealth[1] = 200;
     pX[2] = 310;
     pZ[2] = 302;
+    standingHead(2);
     pTeam[2] = 2;
     pHealth[2] = 0;
     pHeat[2] = 50;

@@ -58,7 +58,7 @@ TEST_F(Tags, TheLastRuleThatHoldsWins) {
     const Case cases[] = {
         {"nothing", [] {}, "", {0, 0}, {0, 0}, {0, 0}},
         {"injured", [] { pInjured[1] = 1; }, "INJURED!", {150, 250}, {0, 0}, {0, 0}},
-        {"badly injured", [] { pInjured[1] = 2; }, "INJURED!", {80, 80}, {0, 0}, {0, 0}},
+        {"badly injured", [] { pInjured[1] = 2; }, "INJURED!", {235, 235}, {40, 40}, {40, 40}},
         {"special hides the injury",
          [] {
              pInjured[1] = 2;

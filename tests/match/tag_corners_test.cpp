@@ -10,6 +10,7 @@
 #include "match/climbing.h"
 #include "match/match_end_rules.h"
 #include "match/match_fixture.h"
+#include "match/tag_corners.h"
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -82,6 +83,10 @@ protected:
         return 0;
     }
 };
+
+bool inZoneOf(const ApronPosition& p, Push at) {
+    return at.x >= p.left && at.x <= p.right && at.y >= p.top && at.y <= p.bottom;
+}
 
 std::string where(const ApronPosition& p) {
     return "team " + std::to_string(p.team) + " position " + std::to_string(p.position);
@@ -220,4 +225,68 @@ TEST_F(TagCorners, ATagFromEachCornerAndTheRefereeWatchingTheApron) {
             EXPECT_EQ(pAnim[kLegal], p.firstAnim + (facesApron ? kApronWait : kApronClimbIn));
         }
     }
+}
+
+// A player aims at the man he sees: he walks to the rope in front of the partner waiting
+// on the apron and pushes towards him, or for a way out, to the rope in front of the spot
+// he means to wait on. Those points miss the positions' narrow zones or fall in a
+// neighbour's (in front of team 1's third position stands its second's zone), where a
+// push started nothing and took him out through the ropes. A player reaches the
+// position from along its rope; the computer keeps to the zones.
+TEST_F(TagCorners, APlayerReachesThePositionHeSeesFromTheRopeInFrontOfIt) {
+    // The point on the ropes in front of a position's waiting spot, moved along the rope,
+    // as the walk leaves a man pushing there (a step past the rope line).
+    auto inFront = [](const ApronPosition& p, float along) {
+        const bool side = p.pushOut == cLeft || p.pushOut == cRight;
+        if (side) return Push{p.team == 1 ? -202.0f : 202.0f, std::clamp(p.waitY + along, 170.0f, 310.0f)};
+        return Push{std::clamp(p.waitX + along, -200.0f, 200.0f), p.team == 1 ? 312.0f : 168.0f};
+    };
+    for (float along : {0.0f, -kPlayerApronReach + 5, kPlayerApronReach - 5}) {
+        for (const ApronPosition& p : ApronPositions()) {
+            const Push at = inFront(p, along);
+            SCOPED_TRACE(where(p) + " from (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
+            // The legal man by his partner, by the keyboard and by the computer. Where the
+            // point lies in a rope crossing's zone too, the counter fills faster.
+            for (int control : {1, 0}) {
+                SetUp();
+                teamsFor(p);
+                partnerWaits(p);
+                pControl[kLegal] = control;
+                push(kLegal, p, at, 25);
+                if (control == 1) {
+                    EXPECT_EQ(tmLegal[p.team], kPartner) << "the player tags him";
+                    EXPECT_EQ(pAnim[kLegal], kAnimTagSlap);
+                } else if (tmLegal[p.team] == kPartner) {
+                    EXPECT_TRUE(inZoneOf(p, at)) << "the computer tags only from the zone";
+                }
+            }
+            // A partner on the keyboard going out to the free position he pushes at.
+            SetUp();
+            teamsFor(p);
+            pControl[kOther] = 1;
+            for (const ApronPosition& q : ApronPositions())
+                if (q.team == p.team && &q != &p) ApronHolder(q) = kPartner;   // the others taken
+            EXPECT_GT(push(kOther, p, at, 25), 0);
+            EXPECT_EQ(pAnim[kOther], p.firstAnim + kApronGoOut);
+            EXPECT_EQ(ApronHolder(p), kOther);
+        }
+    }
+}
+
+// Where two positions both answer a player's push, the one he stands nearer takes it;
+// beyond the reach of any, the push is the ropes' and takes him out.
+TEST_F(TagCorners, APlayersPushGoesToTheNearerPositionOrToTheRopes) {
+    const ApronPosition& first = ApronPositions()[4];   // team 2, beside the post
+    const ApronPosition& third = ApronPositions()[6];   // team 2, further forward
+    SetUp();
+    teamsFor(first);
+    pControl[kOther] = 1;
+    EXPECT_GT(push(kOther, first, {202, 188}, 25), 0);
+    EXPECT_EQ(pAnim[kOther], third.firstAnim + kApronGoOut) << "188 lies nearer the third's 191 than the first's 168";
+
+    SetUp();
+    teamsFor(first);
+    pControl[kOther] = 1;
+    EXPECT_EQ(push(kOther, first, {202, 240}, 35), 30);
+    EXPECT_EQ(pAnim[kOther], kAnimRightOut) << "out to the floor through the side ropes";
 }

@@ -8,6 +8,7 @@
 
 #include "match/match_fixture.h"
 #include "match/whole_match_run.h"
+#include "platform/layers.h"
 #include "shell/game.h"
 #include "shell/screen_numbers.h"
 #include "state/anim_numbers.h"
@@ -125,6 +126,7 @@ protected:
 TEST_F(TopRope, ThePlayerClimbsSplashesADownedManAndFliesAtAStandingOne) {
     pControl[kPlayer] = 1;
     pControl[kOpponent] = 2;
+    plat::detail::padConnect();   // plugged in: without one the computer would drive him
     screen = kScreenMatch;
     Seen seen;
     WholeMatchRun run(kStart, 5, [&] { hand(seen, onTheTestsClock(run)); });

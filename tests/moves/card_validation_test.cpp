@@ -56,7 +56,7 @@ bool isEffect(Op op) { return op != Op::Row && op != Op::Steer && op != Op::Botc
 // What is wrong with one card, one line per fault.
 std::string faults(const MoveCard& c, const std::set<int>& frames) {
     std::ostringstream out;
-    const int end = c.end.after;
+    const int end = c.end.at;
     int lastRow = -1;
     bool inGroup = false;
     auto frame = [&](int f, const char* where) {
@@ -71,22 +71,22 @@ std::string faults(const MoveCard& c, const std::set<int>& frames) {
         switch (s.op) {
         case Op::Row:
             if (s.tick <= lastRow) out << "row " << s.tick << " after row " << lastRow << "\n";
-            if (s.tick < 0 || s.tick >= end) out << "row " << s.tick << " never shows\n";
+            if (s.tick < 1 || s.tick >= end) out << "row " << s.tick << " never shows\n";
             lastRow = s.tick;
             frame(s.a.frame, "row");
             frame(s.v.frame, "row");
             break;
         case Op::Steer:
-            if (s.tick > s.steer.last || s.tick < 0 || s.steer.last > end)
+            if (s.tick > s.steer.last || s.tick < 0 || s.steer.last >= end)
                 out << "window " << s.tick << ".." << s.steer.last << "\n";
             if (s.steer.left != 0 && s.steer.left != 1) out << "window turns to " << s.steer.left << "\n";
             break;
         case Op::Botch:
-            if (s.tick <= 0 || s.tick > end) out << "botch at " << s.tick << "\n";
+            if (s.tick <= 0 || s.tick >= end) out << "botch at " << s.tick << "\n";
             if (s.botch.divisor <= 0) out << "botch divisor " << s.botch.divisor << "\n";
             break;
         case Op::At:
-            if (s.tick <= 0 || s.tick > end) out << "event at " << s.tick << " outside the move\n";
+            if (s.tick <= 0 || s.tick >= end) out << "event at " << s.tick << " outside the move\n";
             break;
         default:
             if (!inGroup) out << "an effect before any event tick\n";

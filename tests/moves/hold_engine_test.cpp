@@ -24,7 +24,7 @@ constexpr HoldCard kCards[] = {
      HoldDamage::OnePointWhileAboveZero, 3, kHoldTapCryEveryLoop},
     {kMoveMightyHeadSmash, {{781, -16, 21, 1, Opp}, {766, -15, 8, -1, Same}},
      {{778, -16, 21, 1, Opp}, {829, -3, 14, -1, Same}}, HoldDamage::OnePoint, 2,
-     kHoldHitAndSmashAfterSqueeze | kHoldDoubleWear},
+     kHoldHitAndLandAfterSqueeze | kHoldDoubleWear},
     {kMoveLegScissors, {{262, -51, 59, 1, Same}, {373, -8, 0, 1, Same, true}},
      {{400, -46, 1, 1, Same}, {372, -8, 0, -1, Same, true}}, HoldDamage::OnePointWhileAboveZero, 3},
 };

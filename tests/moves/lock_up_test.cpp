@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "anim/anims.h"
@@ -217,6 +218,80 @@ TEST_F(LockUpTest, AHeldWrestlerWhoseGrapplerIsGoneStandsAgain) {
         EXPECT_EQ(pReady[T], 1);
         EXPECT_FLOAT_EQ(wX[T], 30);
     }
+}
+
+TEST_F(LockUpTest, AHeldWrestlerWhoseGrapplerNoLongerHoldsHimLetsGo) {
+    // The held man still names his grappler, but the grappler is at something else: down
+    // on the mat, on his feet, locked up by a third man, or holding a third man. He was
+    // left in the lock-up or the held guard until the freeze guard found him, or for good.
+    struct Case {
+        const char* what;
+        int grapplerAnim;
+        bool namesHim;       // the grappler's own end still points at the held man
+        bool thirdHoldsHim;  // the third man has the grappler locked up
+        bool holdsThird;     // the grappler has the third man locked up
+    };
+    const Case cases[] = {
+        {"went down and let go of his end", kAnimLying, false, false, false},
+        {"went down still naming him", kAnimLying, true, false, false},
+        {"walks off still naming him", kAnimWalking, true, false, false},
+        {"is locked up by a third man", kAnimLockedUp, true, true, false},
+        {"has a third man locked up", kAnimLockUp, false, false, true},
+    };
+    for (int heldAnim : {kAnimLockedUp, kAnimHeld}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", held in " + std::to_string(heldAnim));
+            Place(G, 0, 250, 0);
+            Place(T, 30, 250, 1);
+            Place(T2, -30, 250, 0);
+            for (int s : {G, T, T2}) {
+                pControl[s] = 1;   // nobody presses anything: no counter, no choice
+                pGrappling[s] = pGrappler[s] = 0;
+                pReady[s] = 0;
+            }
+            pAnim[G] = c.grapplerAnim;
+            if (c.namesHim) pGrappling[G] = T;
+            if (c.thirdHoldsHim) {
+                pGrappling[T2] = G;
+                pGrappler[G] = T2;
+                pAnim[T2] = kAnimLockUp;
+            }
+            if (c.holdsThird) {
+                pGrappling[G] = T2;
+                pGrappler[T2] = G;
+                pAnim[T2] = kAnimLockedUp;
+            }
+            pGrappler[T] = G;
+            pAnim[T] = heldAnim;
+            Steps(1);
+            EXPECT_EQ(pAnim[T], kAnimStanding);
+            EXPECT_EQ(pReady[T], 1);
+            EXPECT_EQ(pGrappler[T], 0);
+            if (c.thirdHoldsHim) {
+                EXPECT_EQ(pGrappler[G], T2) << "the third man's grapple goes on";
+            }
+            if (c.holdsThird) {
+                EXPECT_EQ(pGrappler[T2], G) << "his grapple with the third man goes on";
+            }
+        }
+    }
+}
+
+TEST_F(LockUpTest, AGrabberWhoseManIsSomebodyElsesLetsGoOfNobody) {
+    lockedUp(0, 11);
+    Place(T2, -60, 250, 0);
+    pControl[T2] = 1;
+    pGrappling[T2] = T;
+    pGrappler[T] = T2;
+    pAnim[T2] = kAnimLockUp;
+    pReady[T2] = 0;
+    Steps(1);
+    EXPECT_EQ(pAnim[G], kAnimBreakOff);
+    EXPECT_EQ(pGrappling[G], 0);
+    Steps(25);
+    EXPECT_EQ(pAnim[G], kAnimStanding);
+    EXPECT_EQ(pAnim[T], kAnimLockedUp) << "the break-off of nobody touches nobody";
+    EXPECT_EQ(pGrappler[T], T2);
 }
 
 TEST_F(LockUpTest, AHumanChoosesByButtonAndDirection) {

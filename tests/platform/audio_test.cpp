@@ -129,6 +129,82 @@ TEST(DeviceAudio, ASoundStartedTwiceOnOneTickIsHeardOnce) {
     plat::detail::audioShutdown();
 }
 
+// However many sounds of one group start together, only as many as its limit are heard,
+// each later one of a window a little lower; the rest play silent for as long, so the
+// game's "still playing" stays as it was. On the clock alone and on a device alike.
+TEST(DeviceAudio, AGroupsVoicesAreHeldToItsLimits) {
+    HeadlessSession session(800, 600, "1000 end\n");
+    constexpr int kGroup = 7;
+    struct Case {
+        const char* what;
+        plat::VoiceLimit limit;
+        int plays;                  // distinct sounds of the group, all on one tick
+        std::vector<float> heard;   // each play's level, 0 for silent
+    };
+    const Case cases[] = {
+        {"no limit", {}, 3, {1, 1, 1}},
+        {"two start on a tick", {1, 2, 0, 1.0f}, 4, {1, 1, 0, 0}},
+        {"each one ducks the next", {1, 3, 0, 0.5f}, 4, {1, 0.5f, 0.25f, 0}},
+        {"two sound at once", {1, 0, 2, 1.0f}, 3, {1, 1, 0}},
+    };
+    for (bool device : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (device ? ", device" : ", clock only"));
+            plat::detail::audioInit(device);
+            if (device) {
+                ASSERT_TRUE(plat::detail::audioHasDevice()) << "no device on OpenAL Soft's null driver";
+            }
+            plat::setVoiceLimit(kGroup, c.limit);
+            std::vector<plat::Channel> channels;
+            for (int i = 0; i < c.plays; ++i) {
+                const plat::Sound sound = plat::loadSound(kBeep, false);
+                plat::setSoundGroup(sound, kGroup);
+                channels.push_back(plat::playSound(sound));
+            }
+            const plat::Sound loop = plat::loadSound(kBeep, true), other = plat::loadSound(kBeep, false);
+            plat::setSoundGroup(loop, kGroup);
+            for (int i = 0; i < c.plays; ++i) {
+                EXPECT_FLOAT_EQ(plat::channelLevel(channels[size_t(i)]), c.heard[size_t(i)]) << "play " << i;
+                EXPECT_TRUE(plat::channelPlaying(channels[size_t(i)])) << "heard or not, it plays as long";
+                if (device) {
+                    EXPECT_EQ(plat::detail::channelSourceGain(channels[size_t(i)]) >= 0, c.heard[size_t(i)] > 0)
+                        << "a voice only for a play that is heard";
+                }
+            }
+            EXPECT_FLOAT_EQ(plat::channelLevel(plat::playSound(loop)), 1.0f) << "a loop is never limited";
+            EXPECT_FLOAT_EQ(plat::channelLevel(plat::playSound(other)), 1.0f) << "a sound of no group";
+            EXPECT_EQ(plat::playLog().back().gain, 1.0f);
+            plat::detail::audioShutdown();
+        }
+    }
+    plat::setVoiceLimit(kGroup, {});
+}
+
+// The window is counted in ticks: starts of the group a window ago no longer count, while
+// voices still sounding count against how many may sound at once until they end.
+TEST(DeviceAudio, AGroupsWindowPassesAndItsVoicesEnd) {
+    HeadlessSession session(800, 600, "1000 end\n");
+    constexpr int kGroup = 8;
+    plat::detail::audioInit(false);
+    plat::setVoiceLimit(kGroup, {3, 1, 0, 1.0f});
+    const plat::Sound a = plat::loadSound(kBeep, false), b = plat::loadSound(kBeep, false);   // half a second
+    plat::setSoundGroup(a, kGroup);
+    plat::setSoundGroup(b, kGroup);
+    plat::waitTimer();
+    EXPECT_GT(plat::channelLevel(plat::playSound(a)), 0.0f);
+    plat::waitTimer();
+    plat::waitTimer();
+    EXPECT_EQ(plat::channelLevel(plat::playSound(b)), 0.0f) << "two ticks on, within the window of three";
+    plat::waitTimer();
+    EXPECT_GT(plat::channelLevel(plat::playSound(b)), 0.0f) << "three ticks on, the window has passed";
+    plat::setVoiceLimit(kGroup, {1, 0, 2, 1.0f});
+    EXPECT_EQ(plat::channelLevel(plat::playSound(a)), 0.0f) << "two still sound";
+    for (int i = 0; i < 28; ++i) plat::waitTimer();
+    EXPECT_GT(plat::channelLevel(plat::playSound(a)), 0.0f) << "the first has ended, the second sounds on";
+    plat::detail::audioShutdown();
+    plat::setVoiceLimit(kGroup, {});
+}
+
 // A song is not held decoded: it streams from its file, a second ahead at most, so it
 // has to be fed while it plays. Past the first second it still sounds; paused it waits;
 // stopped, freed or shut down while playing, it lets go of its source.

@@ -60,7 +60,7 @@ std::string DocumentedExample() {
 // Every program the build makes. The benchmarks' usage is Google Benchmark's own.
 std::vector<std::string> BuiltPrograms() {
     std::vector<std::string> programs = {"kestrova", "kestrova_headless", "kestrova_soak", "kestrova_datagen",
-                                         "kestrova_sheets", "kestrova_falls"};
+                                         "kestrova_sheets", "kestrova_falls", "kestrova_watch"};
     const std::string benches = KESTROVA_BENCH_PROGRAMS;
     for (std::size_t at = 0; at < benches.size();) {
         const std::size_t end = std::min(benches.find(' ', at), benches.size());

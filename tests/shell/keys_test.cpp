@@ -57,7 +57,6 @@ TEST(KeyTable, NamesShownForCommandKeys) {
 TEST(GamepadDirections, OnlyFullDeflectionCounts) {
     HeadlessSession session;
     const int pad = plat::detail::padConnect();
-    joyon = 1;
     struct Case {
         float x, y;
         int dx, dy;
@@ -72,10 +71,14 @@ TEST(GamepadDirections, OnlyFullDeflectionCounts) {
     plat::detail::padDpad(pad, -1, 1);
     EXPECT_EQ(joyxdir(), -1) << "the D-pad reads as the axes";
     EXPECT_EQ(joyydir(), 1);
-    // A pad plugged in after start-up does not count while joyon says there was none.
-    joyon = 0;
+    // Pulled out, the pad reads nothing; plugged in again, after start-up, it steers.
+    plat::detail::padDisconnect(pad);
     EXPECT_EQ(joyxdir(), 0);
     EXPECT_EQ(joyydir(), 0);
+    const int again = plat::detail::padConnect();
+    plat::detail::padDpad(again, 1, -1);
+    EXPECT_EQ(joyxdir(), 1);
+    EXPECT_EQ(joyydir(), -1);
 }
 
 TEST(Wordprocess, OneEditPerCallOfLettersAndBlanksAsTyped) {

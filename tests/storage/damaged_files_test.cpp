@@ -17,6 +17,7 @@
 #include "state/options.h"
 #include "state/progress.h"
 #include "state/roster.h"
+#include "storage/file_reports.h"
 #include "storage/folders.h"
 #include "storage/progress_file.h"
 #include "storage/settings_files.h"
@@ -92,6 +93,7 @@ TEST_F(UserFolderTest, ASettingsFileThatIsNotWhatItSeemsReadsAsDamaged) {
             for (const IntField& f : fields) record = record + Ints({f.start == f.lo ? f.hi : f.lo});
             MakeDamaged(user_ + file.name, d.damage, record, fields.size() * 4);
             const std::string before = Describe(user_ + file.name);
+            ForgetToldFileDamage();   // each case a start of its own
             testing::internal::CaptureStderr();
             LoadConfig();
             LoadGraphics();
@@ -118,6 +120,7 @@ TEST_F(UserFolderTest, AWrestlerFileThatIsNotWhatItSeemsTakesTheTemplatesEntry) 
         SCOPED_TRACE(d.what);
         MakeDamaged(user_ + "wrestler2.dat", d.damage, record, kRecordMaxBytes);
         const std::string before = Describe(user_ + "wrestler2.dat");
+        ForgetToldFileDamage();   // each case a start of its own
         testing::internal::CaptureStderr();
         Load();
         const std::string said = testing::internal::GetCapturedStderr();
@@ -161,17 +164,17 @@ TEST_F(UserFolderTest, ADamagedDataFileTakesTheRosterCountFromTheWrestlerFiles) 
         plat::removeFile(user_ + "data.dat");
         c.damage(user_ + "data.dat");
         const std::string before = Describe(user_ + "data.dat");
-        for (const bool whole : {false, true}) {
+        ForgetToldFileDamage();   // each case a start of its own
+        std::string said;
+        // The start's reads, then the title's and the grid's again: told once.
+        for (auto* read : {Load, LoadConfig, LoadConfig, Load}) {
             no_chars = 0;
             testing::internal::CaptureStderr();
-            whole ? LoadConfig() : Load();
-            const std::string said = testing::internal::GetCapturedStderr();
+            read();
+            said += testing::internal::GetCapturedStderr();
             EXPECT_EQ(no_chars, c.count);
-            // Load reads the count alone, so a file that holds it is whole enough for it.
-            if (whole || c.count != 4) {
-                EXPECT_NE(said.find(user_ + "data.dat"), std::string::npos) << said;
-            }
         }
+        EXPECT_EQ(Occurrences(said, "Kestrova: " + user_ + "data.dat: "), 1) << said;
         EXPECT_EQ(FetchEntry(6).name, SampleEntry(7).name);
         EXPECT_EQ(Describe(user_ + "data.dat"), before) << "nothing is written until the player saves";
         std::filesystem::remove_all(user_ + "data.dat");

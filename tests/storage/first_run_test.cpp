@@ -27,12 +27,16 @@ TEST(FirstRun, TheUserFolderIsFilledFromTheTemplateWithoutOverwriting) {
         std::vector<std::string> present;   // files of the user folder before; "" = the folder alone
         bool folderExists;
         UserFolderState state;
+        std::vector<std::string> copiedIn;   // into a folder of the player's, each said once
     } cases[] = {
-        {"no user folder", {}, false, UserFolderState::Copied},
-        {"an empty folder", {}, true, UserFolderState::Repaired},
-        {"a first copy that stopped half way", {"config.dat", "data.dat", "wrestler0.dat"}, true,
-         UserFolderState::Repaired},
-        {"a complete folder", kTemplateFiles, true, UserFolderState::Complete},
+        {"no user folder", {}, false, UserFolderState::Copied, {}},
+        {"an empty folder", {}, true, UserFolderState::Copied, {}},
+        {"a folder of the player's that lost some files", {"config.dat", "data.dat", "wrestler0.dat"}, true,
+         UserFolderState::Repaired, {"controls.dat", "graphics.dat", "wrestler1.dat"}},
+        // The template's count and career would hide the player's own wrestlers.
+        {"a folder of the player's that lost data.dat", {"config.dat", "controls.dat", "graphics.dat",
+         "wrestler0.dat", "wrestler1.dat"}, true, UserFolderState::Complete, {}},
+        {"a complete folder", kTemplateFiles, true, UserFolderState::Complete, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -46,11 +50,24 @@ TEST(FirstRun, TheUserFolderIsFilledFromTheTemplateWithoutOverwriting) {
         }
         for (const std::string& name : c.present) Put(support + name, "player's own " + name);
 
+        testing::internal::CaptureStderr();
         EXPECT_EQ(PrepareUserFolder(support, resource), c.state);
-        EXPECT_EQ(plat::listFolder(support), kTemplateFiles);
-        for (const std::string& name : kTemplateFiles) {
+        const std::string said = testing::internal::GetCapturedStderr();
+        const bool lostData = c.folderExists && !c.present.empty() &&
+                              std::find(c.present.begin(), c.present.end(), "data.dat") == c.present.end();
+        std::vector<std::string> want = kTemplateFiles;
+        if (lostData) want.erase(std::find(want.begin(), want.end(), "data.dat"));
+        EXPECT_EQ(plat::listFolder(support), want);
+        for (const std::string& name : want) {
             const bool own = std::find(c.present.begin(), c.present.end(), name) != c.present.end();
             EXPECT_EQ(Read(support + name), (own ? "player's own " : "template ") + name);
+        }
+        for (const std::string& name : c.copiedIn)
+            EXPECT_NE(said.find(support + name + ": was missing; the template's copy was put in its place"),
+                      std::string::npos)
+                << said;
+        if (c.copiedIn.empty()) {
+            EXPECT_EQ(said, "");
         }
         EXPECT_EQ(plat::listFolder(resource), kTemplateFiles) << "the template is only read";
     }

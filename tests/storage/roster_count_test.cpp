@@ -28,12 +28,6 @@ std::int32_t Field(const Bytes& file, int n) {
     return static_cast<std::int32_t>(u);
 }
 
-int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
-
 }  // namespace
 
 TEST_F(UserFolderTest, ARosterCountTheRosterCannotTakeIsCountedFromTheFilesAndKeptUntilThePlayerSaves) {
@@ -51,9 +45,12 @@ TEST_F(UserFolderTest, ARosterCountTheRosterCannotTakeIsCountedFromTheFilesAndKe
         {"63", ProgressWith(63), "holds the roster count 63, past the last wrestler file", kRoster, 63},
         {"1,000", ProgressWith(1000), "holds the roster count 1000, above 63", kRoster, 1000},
         {"2^31 - 1", ProgressWith(INT_MAX), "holds the roster count 2147483647, above 63", kRoster, INT_MAX},
-        // Nothing to keep: the end of a match writes the count the files give.
-        {"missing", {}, "does not hold the roster count", kRoster, kRoster},
-        {"cut inside the count", Bytes{1, 2}, "does not hold the roster count", kRoster, kRoster},
+        // Nothing to keep: the end of a match writes the count the files give. One line says
+        // what is wrong with the file and how the roster is counted.
+        {"missing", {}, "data.dat: is missing; using the start values; the roster counts", kRoster, kRoster},
+        {"cut inside the count", Bytes{1, 2},
+         "data.dat: is shorter than it should be; the missing values take their start values; the roster counts",
+         kRoster, kRoster},
         {"the last wrestler file's", ProgressWith(kRoster), "", kRoster, kRoster},
         {"below the last wrestler file", ProgressWith(12), "", 12, 12},
     };
@@ -70,7 +67,7 @@ TEST_F(UserFolderTest, ARosterCountTheRosterCannotTakeIsCountedFromTheFilesAndKe
         LoadConfig();
         Load();
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(Count(said, "the roster counts "), *c.told ? 1 : 0) << said;
+        EXPECT_EQ(Occurrences(said, "the roster counts "), *c.told ? 1 : 0) << said;
         EXPECT_NE(said.find(*c.told ? c.told : ""), std::string::npos) << said;
         if (*c.told) {
             EXPECT_NE(said.find("the roster counts " + std::to_string(kRoster) + " from the wrestler files"),
@@ -88,7 +85,7 @@ TEST_F(UserFolderTest, ARosterCountTheRosterCannotTakeIsCountedFromTheFilesAndKe
         ASSERT_TRUE(SaveMatchRecords(std::vector<int>{1, 2, 7}));
         Load();
         LoadConfig();
-        EXPECT_EQ(Count(testing::internal::GetCapturedStderr(), "the roster counts "), 0) << "told once";
+        EXPECT_EQ(Occurrences(testing::internal::GetCapturedStderr(), "the roster counts "), 0) << "told once";
         Bytes file = Get(user_ + kProgressFile);
         ASSERT_EQ(file.size(), 72u);
         EXPECT_EQ(Field(file, 1), c.kept);
@@ -101,7 +98,7 @@ TEST_F(UserFolderTest, ARosterCountTheRosterCannotTakeIsCountedFromTheFilesAndKe
         EXPECT_EQ(Field(Get(user_ + kProgressFile), 1), c.wrestlers);
         testing::internal::CaptureStderr();
         Load();
-        EXPECT_EQ(Count(testing::internal::GetCapturedStderr(), "the roster counts "), 0);
+        EXPECT_EQ(Occurrences(testing::internal::GetCapturedStderr(), "the roster counts "), 0);
         EXPECT_EQ(no_chars, c.wrestlers);
     }
 }

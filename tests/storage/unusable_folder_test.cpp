@@ -4,23 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 
 #include "platform/files.h"
-#include "platform/png_codec.h"
 #include "state/roster.h"
 #include "storage/folders.h"
 #include "storage/progress_file.h"
 #include "storage/settings_files.h"
 #include "storage/user_folder_fixture.h"
 #include "storage/wrestler_file.h"
+#include "support/file_rights.h"
 
 namespace {
 
@@ -67,40 +63,6 @@ std::string Describe(const std::string& path) {
     return "file of " + std::to_string(st.st_size) + " bytes";
 }
 
-// Gives up the rights that let root pass over file modes, so that a folder closed to the
-// user is closed to this process too (a process without them loses nothing).
-bool DropFileRights() {
-    __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-    if (::syscall(SYS_capget, &head, data) != 0) return false;
-    for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) data[right / 32].effective &= ~(1u << (right % 32));
-    return ::syscall(SYS_capset, &head, data) == 0;
-}
-
-// Runs `check` in a child process without those rights; returns what it returned ("" for
-// all well), or why it could not run.
-std::string InAChildWithoutFileRights(const std::function<std::string()>& check) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child < 0) return "no child process";
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        const std::string said = DropFileRights() ? check() : "the rights could not be given up";
-        const bool written = ::write(pipeEnds[1], said.data(), said.size()) == ssize_t(said.size());
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    std::string said;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(n));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child process failed: " + said;
-    return said;
-}
-
 }  // namespace
 
 TEST_F(UserFolderTest, AStartOnAnUnusableFolderPlaysOnTheTemplatesRosterAndSavesNothing) {
@@ -114,7 +76,7 @@ TEST_F(UserFolderTest, AStartOnAnUnusableFolderPlaysOnTheTemplatesRosterAndSaves
         MakeUnusable(path, u.kind);
         const std::string there = Describe(path);
         testing::internal::CaptureStderr();
-        const std::string problems = InAChildWithoutFileRights([&] {
+        const std::string problems = testing_support::InAChildWithoutFileRights([&] {
             std::string wrong;
             if (u.kind == Unusable::ClosedFolder && ::open(path.c_str(), O_RDONLY | O_DIRECTORY) >= 0)
                 return std::string("a closed folder still opens for this user: the case cannot be shown here");
@@ -145,33 +107,6 @@ TEST_F(UserFolderTest, AStartOnAnUnusableFolderPlaysOnTheTemplatesRosterAndSaves
     }
 }
 
-namespace {
-
-struct GameRun {
-    int exit;
-    std::string err;
-};
-
-GameRun RunTheGame(const std::string& home, const std::string& script, const std::string& shots) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + home + " " +
-                                testing_support::binFolder() + "kestrova_headless --no-draw --script " + script +
-                                " --shots " + shots + " >/dev/null 2>" + shots + "err.txt";
-    GameRun run{testing_support::runCommand(command), {}};
-    std::vector<std::uint8_t> err;
-    plat::readWholeFile(shots + "err.txt", err);
-    run.err.assign(err.begin(), err.end());
-    return run;
-}
-
-std::vector<std::uint8_t> Pixels(const std::string& path) {
-    plat::RgbaPixels pixels;
-    bool alpha = false;
-    if (!plat::readPng(path, pixels, alpha)) return {};
-    return {pixels.bytes.begin(), pixels.bytes.end()};
-}
-
-}  // namespace
-
 // The whole game on a file in the user folder's place, beside a first start: its first
 // title screen tells the player, the title after it is the usual one, and the wrestler
 // page offers the template's roster as a first start's does.
@@ -186,12 +121,12 @@ TEST(UnusableUserFolder, TheFirstTitleTellsThePlayerOnceAndTheWrestlerPageOffers
     for (const std::string& home : {unusable, first}) ASSERT_TRUE(plat::makeFolders(home + "shots"));
     MakeUnusable(unusable + "Kestrova", Unusable::File);
 
-    const GameRun tried = RunTheGame(unusable, script, unusable + "shots/");
-    const GameRun usual = RunTheGame(first, script, first + "shots/");
+    const GameRun tried = RunTheGame(unusable, script);
+    const GameRun usual = RunTheGame(first, script);
     ASSERT_EQ(tried.exit, 0) << tried.err;
     ASSERT_EQ(usual.exit, 0) << usual.err;
     EXPECT_NE(tried.err.find("plays on the template's roster"), std::string::npos) << tried.err;
-    const auto shot = [](const std::string& home, const char* name) { return Pixels(home + "shots/" + name + ".png"); };
+    const auto shot = [](const std::string& home, const char* name) { return ShotPixels(home, name); };
     ASSERT_FALSE(shot(first, "title").empty());
     EXPECT_NE(shot(unusable, "title"), shot(first, "title")) << "the first title shows the notice";
     EXPECT_EQ(shot(unusable, "title_again"), shot(first, "title")) << "and the next one does not";

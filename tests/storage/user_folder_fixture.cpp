@@ -2,12 +2,16 @@
 
 #include "platform/app.h"
 #include "platform/files.h"
+#include "platform/png_codec.h"
 #include "shell/game.h"
 #include "state/roster.h"
+#include "storage/file_reports.h"
 #include "storage/folders.h"
 #include "storage/progress_file.h"
+#include "storage/save_failure.h"
 #include "storage/settings_files.h"
 #include "storage/wrestler_file.h"
+#include "support/file_rights.h"
 
 Bytes Ints(std::initializer_list<std::int32_t> values) {
     Bytes out;
@@ -31,6 +35,12 @@ Bytes WrestlerBytes(const std::string& name, const std::vector<std::int32_t>& fi
     return out;
 }
 
+int Occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 RosterEntry SampleEntry(int seed) {
     RosterEntry e;
     e.name = "Sample " + std::to_string(seed);
@@ -49,6 +59,27 @@ RosterEntry SampleEntry(int seed) {
     return e;
 }
 
+GameRun RunTheGame(const std::string& home, const std::string& script, FileRights rights) {
+    const std::string shots = home + "shots/";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + home + " " +
+                                testing_support::binFolder() + "kestrova_headless --no-draw --script " + script +
+                                " --shots " + shots + " >/dev/null 2>" + shots + "err.txt";
+    GameRun run{rights == FileRights::Kept ? testing_support::runCommand(command)
+                                           : testing_support::RunCommandWithoutFileRights(command),
+                {}};
+    std::vector<std::uint8_t> err;
+    plat::readWholeFile(shots + "err.txt", err);
+    run.err.assign(err.begin(), err.end());
+    return run;
+}
+
+std::vector<std::uint8_t> ShotPixels(const std::string& home, const std::string& name) {
+    plat::RgbaPixels pixels;
+    bool alpha = false;
+    if (!plat::readPng(home + "shots/" + name + ".png", pixels, alpha)) return {};
+    return {pixels.bytes.begin(), pixels.bytes.end()};
+}
+
 void UserFolderTest::SetUpTestSuite() { plat::init(plat::Backend::Headless); }
 void UserFolderTest::TearDownTestSuite() { plat::shutdown(); }
 
@@ -65,6 +96,8 @@ void UserFolderTest::SetUp() {
     saver = loader = 0;
     storedRosterCount = {};
     unusableUserFolder.clear();
+    ForgetToldFileDamage();
+    SaveFailureShown();
 }
 
 void UserFolderTest::Put(const std::string& folder, const std::string& name, const Bytes& bytes) {

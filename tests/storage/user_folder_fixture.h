@@ -23,9 +23,24 @@ Bytes Text(const std::string& s);   // raw characters, no length
 // A wrestler file as the game writes it: length, name bytes, then the integers.
 Bytes WrestlerBytes(const std::string& name, const std::vector<std::int32_t>& fields);
 
+// How many times `part` stands in `text`: how often a file was named on standard error.
+int Occurrences(const std::string& text, const std::string& part);
+
 // A full, valid record whose 67 values all differ from a new wrestler's, so that a field
 // read into the wrong place shows. `seed` makes entries differ from each other.
 RosterEntry SampleEntry(int seed);
+
+// A run of the whole game without a window, its user folder under `home`: the script's
+// screenshots go to home + "shots/" (made beforehand), its standard error is kept.
+// Without file rights, the run cannot write where the modes say it may not, even as root.
+struct GameRun {
+    int exit;
+    std::string err;
+};
+enum class FileRights { Kept, Dropped };
+GameRun RunTheGame(const std::string& home, const std::string& script, FileRights rights = FileRights::Kept);
+// A screenshot's pixels, empty when there is none.
+std::vector<std::uint8_t> ShotPixels(const std::string& home, const std::string& name);
 
 class UserFolderTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "state/roster.h"
+#include "storage/file_reports.h"
 #include "storage/length_string.h"
 #include "storage/user_folder_fixture.h"
 #include "storage/wrestler_file.h"
@@ -136,6 +137,7 @@ TEST_F(UserFolderTest, AFileCutAnywhereKeepsWhatItHoldsAndNothingStale) {
         const Bytes shortFile(whole.begin(), whole.begin() + cut);
         Put(user_, "wrestler1.dat", shortFile);
         StoreEntry(1, SampleEntry(99));   // stale values from elsewhere
+        ForgetToldFileDamage();           // each cut a start of its own
         testing::internal::CaptureStderr();
         Load();
         const std::string said = testing::internal::GetCapturedStderr();
@@ -272,7 +274,10 @@ TEST_F(UserFolderTest, AHeadOfZeroStopsTheGameWithItsMessage) {
         }
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 1);
-        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+        // The rules' own words, then where the player finds the file to mend.
+        EXPECT_NE(said.find(std::string(c.message) + "\nFile: wrestler1.dat\nFolder: " + user_ + "\n"),
+                  std::string::npos)
+            << said;
         EXPECT_EQ(loader, 1) << "the files after it are not read";
     }
 }

@@ -2,8 +2,10 @@
 // referee made of every pin and hold. It answers the questions a match's falls raise:
 // the score, how many pins a referee counted, which pins lay uncounted until something
 // else broke them, whether a hold was decided more than once, and whether a pinner
-// started his pin still tied to a referee who was not counting him. `kestrova_falls
-// --help` lists the options (the table below).
+// started his pin still tied to a referee who was not counting him. It also tells where
+// a match stalled (stall_watch.h): a man or referee walking on the spot, two men in
+// reach who do not fight, a slot crossing the ropes to and fro. `kestrova_falls --help`
+// lists the options (the table below).
 // A match plays its list row's own settings, as the set-up screens leave them, with
 // everybody on the computer, no entrances and the first wrestlers and referees of the
 // roster.
@@ -31,10 +33,12 @@
 #include "state/match_state.h"
 #include "state/options.h"
 #include "state/promos.h"
+#include "state/roster.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
+#include "stall_watch.h"
 
 namespace {
 
@@ -49,6 +53,7 @@ struct Options {
     bool verbose = false;
     std::FILE* trace = nullptr;
     std::vector<std::uint64_t> seeds;
+    std::vector<int> chars;   // the roster characters of slots 1, 2, ... (the slot's own number past them)
 };
 Options g_options;
 
@@ -183,6 +188,7 @@ void observe() {
         }
         l.lastFalls = falls;
     }
+    StallWatchTick(l.tick);
     if (g_options.trace) traceSlots();
 }
 
@@ -197,7 +203,7 @@ void setUp() {
     ApplyMatchBounds();
     no_plays = no_wrestlers + no_refs;
     for (int s = 1; s <= no_plays; ++s) {
-        pChar[s] = s;
+        pChar[s] = s <= static_cast<int>(g_options.chars.size()) ? g_options.chars[s - 1] : s;
         pControl[s] = 0;
     }
     if (teams > 0) {
@@ -209,7 +215,20 @@ void setUp() {
 struct Totals {
     int matches = 0, ended = 0, pins = 0, notCountable = 0, counted = 0, uncounted = 0, longUncounted = 0, staleLinks = 0;
     int holdDecisions = 0, holdsDecidedTwice = 0, extraHoldFalls = 0, falls = 0;
+    int onTheSpot = 0, notFighting = 0, crossings = 0, stalled = 0, refereesOnTheSpot = 0, refereesCrossing = 0;
 };
+
+void printStalls() {
+    for (const Stall& s : Stalls()) {
+        std::printf("  seed %llu: %s, %s %d", static_cast<unsigned long long>(g_seed), StallName(s.kind),
+                    s.referee ? "referee" : "slot", s.slot);
+        if (s.kind == StallKind::NotFighting) std::printf(" and %d", s.other);
+        std::printf(", ticks %d-%d at (%.0f, %.0f): ", s.start, s.end, static_cast<double>(s.x), static_cast<double>(s.depth));
+        if (s.kind == StallKind::OnTheSpot) std::printf("%d ticks walking\n", s.length);
+        if (s.kind == StallKind::NotFighting) std::printf("%d ticks, %d of them not face to face\n", s.length, s.apart);
+        if (s.kind == StallKind::Crossings) std::printf("%d crossings\n", s.length);
+    }
+}
 
 void playOne(std::uint64_t seed, Totals& totals) {
     g_seed = seed;
@@ -218,6 +237,7 @@ void playOne(std::uint64_t seed, Totals& totals) {
     setUp();
     SetUpMatch();
     g_ledger = Ledger{};
+    StallWatchStart();
     matchTickObserver = observe;
     const int cap = g_options.cap > 0 ? g_options.cap : (std::max(20, timelim) + 2) * kTicksPerMinute;
     int ticks = 0;
@@ -229,13 +249,18 @@ void playOne(std::uint64_t seed, Totals& totals) {
         if (g_ledger.pin[s].pinner != 0) closePin(s);
         if (g_ledger.hold[s].victim != 0) closeHold(s);
     }
+    StallWatchEnd();
     matchTickObserver = nullptr;
     const Ledger& l = g_ledger;
     std::string score;
     for (int s = 1; s <= no_wrestlers; ++s) score += (s > 1 ? "-" : "") + std::to_string(pFallsFor[s]);
-    std::printf("%6llu %7s %6d %5.1f %5d %5d %5d %8d %5d %6d %6d %8d %6s\n", static_cast<unsigned long long>(seed), score.c_str(),
-                totalFalls(), static_cast<double>(ticks) / kTicksPerMinute, l.pins, l.counted, l.uncounted, l.longUncounted, l.staleLinks, l.holdDecisions,
-                l.holdsDecidedTwice, l.longestUncounted, matchstate == 2 ? "ended" : "capped");
+    const int onTheSpot = StallsOf(StallKind::OnTheSpot), notFighting = StallsOf(StallKind::NotFighting),
+              crossings = StallsOf(StallKind::Crossings);
+    std::printf("%6llu %7s %6d %5.1f %5d %5d %5d %8d %5d %6d %6d %8d %5d %5d %5d %6s\n", static_cast<unsigned long long>(seed),
+                score.c_str(), totalFalls(), static_cast<double>(ticks) / kTicksPerMinute, l.pins, l.counted, l.uncounted,
+                l.longUncounted, l.staleLinks, l.holdDecisions, l.holdsDecidedTwice, l.longestUncounted, onTheSpot, notFighting,
+                crossings, matchstate == 2 ? "ended" : "capped");
+    if (g_options.verbose) printStalls();
     std::fflush(stdout);
     ++totals.matches;
     totals.ended += matchstate == 2 ? 1 : 0;
@@ -249,6 +274,12 @@ void playOne(std::uint64_t seed, Totals& totals) {
     totals.holdsDecidedTwice += l.holdsDecidedTwice;
     totals.extraHoldFalls += l.extraHoldFalls;
     totals.falls += totalFalls();
+    totals.onTheSpot += onTheSpot;
+    totals.notFighting += notFighting;
+    totals.crossings += crossings;
+    totals.refereesOnTheSpot += StallsOf(StallKind::OnTheSpot, true);
+    totals.refereesCrossing += StallsOf(StallKind::Crossings, true);
+    totals.stalled += Stalls().empty() ? 0 : 1;
     go = -1;
     LeaveMatch();
 }
@@ -268,6 +299,21 @@ bool readSeeds(const std::string& text) {
         at = comma + 1;
     }
     return !g_options.seeds.empty();
+}
+
+bool readChars(const std::string& text) {
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t comma = text.find(',', at);
+        const std::string part = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        char* end = nullptr;
+        const long c = std::strtol(part.c_str(), &end, 10);
+        if (part.empty() || *end != '\0' || c < 1 || c > kCharLimit) return false;
+        g_options.chars.push_back(static_cast<int>(c));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    return !g_options.chars.empty();
 }
 
 // A number option's value within [lowest, highest], into an int of the options.
@@ -292,9 +338,11 @@ constexpr CommandOption kOptions[] = {
      [](const std::string& v) { return takeIn(v, g_options.refs, 1, kSlotEntries - 1); }},
     {"--difficulty", "N", "the computer's difficulty, 0 to 4 (as the options stand)",
      [](const std::string& v) { return takeIn(v, g_options.difficulty, 0, 4); }},
+    {"--chars", "A,B,...", "the roster characters of slots 1, 2, ... in order, wrestlers then referees (slot n: n)",
+     [](const std::string& v) { return readChars(v) ? std::string() : "wants roster characters from 1 up, as 1,2,14"; }},
     {"--cap", "TICKS", "end a match that has not ended after TICKS ticks",
      [](const std::string& v) { return takeIn(v, g_options.cap, 1, INT32_MAX); }},
-    {"--verbose", "", "print every uncounted pin and every hold decided twice, with its ticks",
+    {"--verbose", "", "print every uncounted pin, every hold decided twice and every stall, with its ticks",
      [](const std::string&) {
          g_options.verbose = true;
          return std::string();
@@ -313,7 +361,9 @@ const CommandLine kLine{
     "kestrova_falls",
     "The referee's ledger: plays all-computer matches of one kind seed by seed and tells what\n"
     "the referees made of the falls: the score, the pins counted and left uncounted, the pins\n"
-    "begun tied to a referee not counting them, and any hold decided more than once.\n",
+    "begun tied to a referee not counting them, and any hold decided more than once; and the\n"
+    "stalls: a man or referee walking on the spot (spot), two men in reach who neither fight\n"
+    "nor face each other (pair), a slot crossing the ropes again and again (cross).\n",
     kOptions,
     "Each match starts from what the program started with, so a seed plays the same match\n"
     "alone or in a series. Exit code: 0 once every seed is played, 2 for a command line it\n"
@@ -334,8 +384,8 @@ int main(int argc, char** argv) {
     g_carried.keep();
 
     std::printf("%s\n", kMatchList[g_options.kind].text);
-    std::printf("%6s %7s %6s %5s %5s %5s %5s %8s %5s %6s %6s %8s\n", "seed", "score", "falls", "mins", "pins", "cntd", "uncnt", "uncnt600",
-                "stale", "holdfl", "twice", "longest");
+    std::printf("%6s %7s %6s %5s %5s %5s %5s %8s %5s %6s %6s %8s %5s %5s %5s\n", "seed", "score", "falls", "mins", "pins", "cntd",
+                "uncnt", "uncnt600", "stale", "holdfl", "twice", "longest", "spot", "pair", "cross");
     Totals t;
     for (std::uint64_t seed : g_options.seeds) playOne(seed, t);
     const double share = t.pins > 0 ? 100.0 * t.counted / t.pins : 0.0;
@@ -345,6 +395,10 @@ int main(int argc, char** argv) {
                 t.matches, t.ended, t.falls, t.pins, t.notCountable, t.counted, share, t.uncounted, t.longUncounted,
                 kLongUncounted,
                 t.staleLinks, t.holdDecisions, t.holdsDecidedTwice, t.extraHoldFalls);
+    std::printf("stalls of %d ticks or more: %d walking on the spot (%d of them referees), %d pairs in reach not "
+                "fighting, %d runs of %d or more crossings (%d of them referees'); %d matches with a stall, %d at the cap\n",
+                kStallTicks, t.onTheSpot, t.refereesOnTheSpot, t.notFighting, t.crossings, kCrossingsInARow,
+                t.refereesCrossing, t.stalled, t.matches - t.ended);
     if (g_options.trace) std::fclose(g_options.trace);
     plat::shutdown();
     return 0;

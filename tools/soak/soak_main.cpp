@@ -55,6 +55,10 @@ struct Tally {
 struct FallLog {
     int pins = 0, counts = 0, checks = 0, decisions = 0, highestCount = 0;
     int tags = 0;   // legal men tagging out, in a tag match
+    long long lastFallTick = 0;
+    // Of the ticks since the bell, those on which no referee stood free to go to a fall
+    // (every one of them down, held or in a move), and those since the last such tick.
+    long long refereesOut = 0, refereesOutLately = 0;
     int lastAnim[kSlotEntries] = {};
 };
 FallLog g_falls;
@@ -71,21 +75,53 @@ void traceSlots() {
                      pWalkAtt[s], pFoc[s], cPin[s], pCounting[s], pCounter[s], pPinning[s], pCount[s], pMatchState[s], pInside[s], pBloody[s], pInjured[s]);
 }
 
+// A referee who can walk to a fall: neither down nor in somebody's grapple or move.
+bool refereeAbout(int s) {
+    const int a = pAnim[s];
+    return pJob[s] == kJobReferee && pDown[s] == 0 && a != kAnimFall && a != kAnimGetUp && a != kAnimLockedUp &&
+           a != kAnimHeld && a != kAnimHeldByHead && a != kAnimHeldByLegs;
+}
+
 void logFalls() {
+    bool anyRefereeAbout = false;
     for (int s = 1; s <= no_plays && s < kSlotEntries; ++s) {
         const int anim = pAnim[s];
         if (anim != g_falls.lastAnim[s]) {
             if (anim == kAnimPinning) ++g_falls.pins;
             if (anim == kAnimRefKneel && g_falls.lastAnim[s] != kAnimRefCount) ++g_falls.counts;
             if (anim == kAnimRefHoldCheck || anim == kAnimRefDownCheck) ++g_falls.checks;
-            if (anim == kAnimRefDecision) ++g_falls.decisions;
+            if (anim == kAnimRefDecision) {
+                ++g_falls.decisions;
+                g_falls.lastFallTick = g_tick;
+            }
             if (anim == kAnimTagSlap) ++g_falls.tags;
         }
         g_falls.lastAnim[s] = anim;
         g_falls.highestCount = std::max(g_falls.highestCount, pCount[s]);
+        anyRefereeAbout = anyRefereeAbout || refereeAbout(s);
+    }
+    if (matchstate == 1 && !anyRefereeAbout) {
+        ++g_falls.refereesOut;
+        ++g_falls.refereesOutLately;
+    } else {
+        g_falls.refereesOutLately = 0;
     }
     ++g_tick;
     if (g_trace) traceSlots();
+}
+
+int wrestlersStillIn() {
+    int in = 0;
+    for (int s = 1; s <= no_plays && s < kSlotEntries; ++s) in += pJob[s] == kJobWrestler && pMatchState[s] == 1 ? 1 : 0;
+    return in;
+}
+
+// How the match ended: by its rules, with a winner or without, or at the time limit.
+void sayTheEnd() {
+    if (matchstate != 2) return;
+    const bool timeRanOut = timelim > 0 && rMins >= timelim;
+    if (timeRanOut) std::printf("  the time limit, %s\n", winner > 0 ? "a winner on falls" : "nobody won");
+    else std::printf("  a fall ended it, %s\n", winner > 0 ? "a winner" : "nobody won");
 }
 
 BetweenMatches g_carried;
@@ -161,10 +197,16 @@ bool playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
     std::printf("  %d ticks, state %016llx\n", ticks, static_cast<unsigned long long>(StateChecksum()));
     (ended ? tally[kind].ended : tally[kind].capped) += 1;
     if (teams == kTagTeams) std::printf("  %d tags\n", g_falls.tags);
+    sayTheEnd();
     matchTickObserver = nullptr;
-    if (!ended)
+    if (!ended) {
         std::printf("  hit the cap of %d ticks: %d pins, %d counts (highest %d), %d checks, %d decisions\n", cap,
                     g_falls.pins, g_falls.counts, g_falls.highestCount, g_falls.checks, g_falls.decisions);
+        std::printf("  %d of %d wrestlers still in, the last fall %lld ticks before the cap; no referee about on %lld "
+                    "ticks, the last %lld of them in a row\n",
+                    wrestlersStillIn(), no_wrestlers, g_falls.lastFallTick > 0 ? g_tick - g_falls.lastFallTick : g_tick,
+                    g_falls.refereesOut, g_falls.refereesOutLately);
+    }
     go = -1;
     LeaveMatch();
     return ended;

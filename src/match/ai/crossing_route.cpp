@@ -1,5 +1,8 @@
 #include "match/ai/crossing_route.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "combat/ring_zones.h"
 #include "match/climbing.h"
 #include "state/anim_numbers.h"
@@ -15,6 +18,17 @@ namespace {
 enum class Axis { X, Depth };
 constexpr int kOnFoot = 0;   // no rope between the two parts: the floors meet in front
 constexpr float kWaitBack = 40;   // how far inside the ropes a man waits for one coming in
+// A man on the front floor walks this far past a side floor's edge before he turns up
+// onto it: at the edge itself he is still below the gap, where a step up is taken back.
+constexpr float kPastTheCorner = 1;
+// A box pulled out of the ringside gap keeps at least this much of the part it lands in.
+constexpr float kPulledSpan = 10;
+// A part of the arena no further than this from the nearest one to a box in the gap
+// keeps a referee who stands in it there.
+constexpr float kStayInPart = 10;
+// A referee who has no fall to go to stands this far inside the part his box is pulled
+// into, clear of the ropes and the corners where the wrestlers come and go.
+constexpr float kClearOfTheEdge = 40;
 
 // From the part that holds the slot to the part its box lies in: the crossing that leads
 // there and the axis along its rope. The floors meet without a rope, only where the front
@@ -65,6 +79,45 @@ bool comingInFor(int f, int i) {
            pFoc[f] == i && goesForFocus(f);
 }
 
+// How far a point lies from a part's limits (0 within them).
+float distanceTo(ArenaArea a, float x, float depth) {
+    const AreaLimits& l = limitsOf(a);
+    const float dx = std::max({static_cast<float>(l.left) - x, 0.0f, x - static_cast<float>(l.right)});
+    const float dy = std::max({static_cast<float>(l.top) - depth, 0.0f, depth - static_cast<float>(l.bottom)});
+    return std::hypot(dx, dy);
+}
+
+// The span [low, high] cut down to [least, most]; where little or nothing of it lies
+// there, a short span on the edge nearest to it.
+void pullInto(float& low, float& high, float least, float most) {
+    low = std::max(low, least);
+    high = std::min(high, most);
+    if (high - low >= kPulledSpan) return;
+    if (high >= most) low = most - kPulledSpan, high = most;
+    else if (low <= least) low = least, high = least + kPulledSpan;
+}
+
+// A referee's box in the ringside gap (a man lying on an apron, say, or the last place
+// he went to, kept while he has nothing else to do) is nowhere he can stand: walked at
+// straight, it took him through the ropes at it, and from the floor back through them
+// at it again, for as long as it lay there. It is pulled into the part nearest to it,
+// where he can stand (the one he is in, unless another is plainly nearer), and he goes
+// there through one crossing at most: to its edge when he goes to count a fall there,
+// else a few steps inside, where he is in nobody's way.
+ArenaArea pullOutOfTheGap(int i, ArenaArea from) {
+    const float x = (wTX1[i] + wTX2[i]) / 2, depth = (pTY1[i] + pTY2[i]) / 2;
+    ArenaArea nearest = ArenaArea::Ring;
+    for (ArenaArea a : {ArenaArea::FloorFront, ArenaArea::FloorLeft, ArenaArea::FloorRight})
+        if (distanceTo(a, x, depth) < distanceTo(nearest, x, depth)) nearest = a;
+    if (from != ArenaArea::Anywhere && distanceTo(from, x, depth) <= distanceTo(nearest, x, depth) + kStayInPart)
+        nearest = from;
+    const AreaLimits& l = limitsOf(nearest);
+    const float clear = cPin[i] == 1 ? 0 : kClearOfTheEdge;
+    pullInto(wTX1[i], wTX2[i], static_cast<float>(l.left) + clear, static_cast<float>(l.right) - clear);
+    pullInto(pTY1[i], pTY2[i], static_cast<float>(l.top) + clear, static_cast<float>(l.bottom) - clear);
+    return nearest;
+}
+
 bool routed(int i) {
     return matchstate == 1 && pMatchState[i] == 1 && optCage == 0 &&
            (pJob[i] == kJobReferee || pJob[i] == kJobWrestler);
@@ -87,7 +140,9 @@ void FitInto(float& low, float& high, float least, float most) {
 void RouteThroughCrossings(int i) {
     if (!routed(i)) return;
     const ArenaArea from = areaHolding(i);
-    const ArenaArea to = AreaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2);
+    ArenaArea to = AreaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2);
+    if (to == ArenaArea::Anywhere && pJob[i] == kJobReferee) to = pullOutOfTheGap(i, from);
+    if (to == from) return;
     // Two men going for each other through one rope would pass each other in it, the one
     // going out as the other comes in, and again, for as long as they kept to it: the one
     // in the ring waits for the one coming in, a few steps back from the ropes, so that
@@ -103,10 +158,15 @@ void RouteThroughCrossings(int i) {
         if (r.crossing == kOnFoot) {
             const AreaLimits& front = limitsOf(ArenaArea::FloorFront);
             const AreaLimits& width = limitsOf(r.widthOf);
-            // On the front floor and already as wide as the side floor: straight up onto it.
+            // On the front floor and already past the side floor's edge: straight up onto it.
             if (from == ArenaArea::FloorFront && wX[i] > width.left && wX[i] < width.right) return;
+            // Along the front floor he is kept to its depth and led past the corner: a box
+            // that ended on the side floor's edge stood him there, at rest in it, for good.
+            const float past = from == ArenaArea::FloorFront ? kPastTheCorner : 0;
+            const float least = static_cast<float>(width.left) + (r.to == ArenaArea::FloorRight ? past : 0);
+            const float most = static_cast<float>(width.right) - (r.to == ArenaArea::FloorLeft ? past : 0);
             FitInto(pTY1[i], pTY2[i], static_cast<float>(front.top), static_cast<float>(front.bottom));
-            FitInto(wTX1[i], wTX2[i], static_cast<float>(width.left), static_cast<float>(width.right));
+            FitInto(wTX1[i], wTX2[i], least, most);
             return;
         }
         const PushZone zone = CrossingPushZone(r.crossing);

@@ -90,6 +90,7 @@ void drawExplosions(int layer) {
 void showView(int width, int height, int ringCentreX, bool atOnce) {
     plat::setCanvas(width, height, float(ringCentreX));
     RestCamera(float(ringCentreX), height, atOnce);
+    if (atOnce) ForgetLabelPlaces();
 }
 
 }  // namespace

@@ -39,6 +39,18 @@ constexpr float kEasePerTick = 0.12f;
 constexpr float kTagMateReach = 150.0f;
 // The two men of the last blow or hold count as this many others in the fight.
 constexpr int kBlowWeight = 3;
+// Following the fight, the camera holds the aim it chose: aims this near it (across and
+// down together) are small corrections, taken as they come without moving what is held;
+// it leaves for one further off that shows all the men the best of those shows and more,
+// or one that shows others in their place and more of the fight by kHoldMargin (two
+// men); for kFirmTicks after it left, only for one that shows more by kFirmMargin (more
+// than a new blow's two men).
+// So the view does not swing from the floor to the ring and back as men step in and out
+// or one blow follows another, nor creep after a man walking off and snap back when he
+// no longer fits with the others.
+constexpr float kHoldReach = 40.0f;
+constexpr int kHoldMargin = 2, kFirmMargin = 7;
+constexpr int kFirmTicks = 90;
 
 int plays() { return std::min(no_plays, kMaxPlays); }
 bool slotIndex(int s) { return s >= 1 && s <= plays(); }
@@ -125,11 +137,22 @@ AimRange showing(int s, const AimRange& floor) {
     return {left, right, top, bottom};
 }
 
+// The aim held while following the fight, and the ticks it is held firmly yet.
+CameraAim g_held{0.0f, 0.0f};
+int g_firmFor = 0;
+
+// An aim to head for, and whether it leaves the one held.
+struct Heading {
+    CameraAim aim;
+    bool leaves = false;
+};
+
 // The aim that shows the most of the fight: every man still in it counts, the two of the
 // last blow or hold for kBlowWeight each; of the aims that show as much, the one that
-// shows more men, then the one nearest the ring at rest. Partners waiting on a tag
+// shows more men, then the one nearest the ring at rest. Near the held aim that is all;
+// further off an aim must show more by the margin of the hold. Partners waiting on a tag
 // team's apron are not in the fight.
-CameraAim aimAtTheAction() {
+Heading aimAtTheAction() {
     struct Wanted {
         AimRange range;
         int weight;
@@ -141,32 +164,55 @@ CameraAim aimAtTheAction() {
         if (inTheAction(s) && (ofTheBlow || !waitingForTheTag(s)))
             wanted.push_back({showing(s, floor), ofTheBlow ? kBlowWeight : 1});
     }
-    // The best aim lies at the rest position or at an edge of some man's range, across
-    // and down, and within the floor.
-    std::vector<float> xs{camHome, floor.left, floor.right}, rows{0.0f, floor.top};
+    // The best aim lies at the rest position, at the held aim or at an edge of some man's
+    // range, across and down, and within the floor.
+    std::vector<float> xs{camHome, floor.left, floor.right, g_held.x}, rows{0.0f, floor.top, g_held.row};
     for (const Wanted& w : wanted) {
         xs.insert(xs.end(), {w.range.left, w.range.right});
         rows.insert(rows.end(), {w.range.top, w.range.bottom});
     }
-    CameraAim best{camHome, 0.0f};
-    int mostShown = -1, mostMen = -1;
-    float nearest = 0.0f;
+    struct Aim {
+        CameraAim aim{0.0f, 0.0f};
+        int shown = -1, men = -1;
+        float off = 0.0f;
+        std::vector<bool> whom;   // by entry of wanted
+        bool better(const Aim& o) const {
+            return shown != o.shown ? shown > o.shown : men != o.men ? men > o.men : off < o.off;
+        }
+        bool showsAllOf(const Aim& o) const {
+            for (std::size_t n = 0; n < whom.size(); ++n)
+                if (o.whom[n] && !whom[n]) return false;
+            return true;
+        }
+    };
+    std::vector<Aim> far;
+    Aim near;
     for (float x : xs)
         for (float row : rows) {
             if (!floor.holds(x, row)) continue;
-            int shown = 0, men = 0;
-            for (const Wanted& w : wanted)
-                if (w.range.holds(x, row)) shown += w.weight, ++men;
-            const float off = std::fabs(x - camHome) + std::fabs(row);
-            const bool better = shown != mostShown ? shown > mostShown : men != mostMen ? men > mostMen : off < nearest;
-            if (better) {
-                best = {x, row};
-                mostShown = shown;
-                mostMen = men;
-                nearest = off;
-            }
+            Aim a{{x, row}, 0, 0, std::fabs(x - camHome) + std::fabs(row), std::vector<bool>(wanted.size())};
+            for (std::size_t n = 0; n < wanted.size(); ++n)
+                if (wanted[n].range.holds(x, row)) a.shown += wanted[n].weight, ++a.men, a.whom[n] = true;
+            if (std::fabs(x - g_held.x) + std::fabs(row - g_held.row) > kHoldReach) far.push_back(std::move(a));
+            else if (near.shown < 0 || a.better(near)) near = std::move(a);
         }
-    return best;
+    const int margin = g_firmFor > 0 ? kFirmMargin : kHoldMargin;
+    const Aim* best = near.shown >= 0 ? &near : nullptr;
+    bool leaves = false;
+    for (const Aim& a : far) {
+        const bool more = g_firmFor == 0 && a.showsAllOf(near) && a.shown > near.shown;
+        const bool worthIt = near.shown < 0 || a.shown >= near.shown + margin || more;
+        if (worthIt && (!leaves || a.better(*best))) best = &a, leaves = true;
+    }
+    return best ? Heading{best->aim, leaves} : Heading{g_held, false};
+}
+
+// An aim that leaves the one held is held in its place, firmly for a while.
+void holdAim(const Heading& h, int ticks) {
+    g_firmFor = std::max(0, g_firmFor - ticks);
+    if (!h.leaves) return;
+    g_firmFor = kFirmTicks;
+    g_held = h.aim;
 }
 
 CameraAim aimAtThePlayer(int focus) {
@@ -184,6 +230,11 @@ CameraAim aimAtThePlayer(int focus) {
         if (tagMateBy(focus, s)) aim.x = keepInView(aim.x, s);
     const AimRange floor = floorRange();
     return {std::clamp(aim.x, floor.left, floor.right), std::max(aim.row, floor.top)};
+}
+
+Heading heading() {
+    const int focus = CameraFocus();
+    return focus != 0 ? Heading{aimAtThePlayer(focus), true} : aimAtTheAction();
 }
 
 // Covers kEasePerTick of the way per tick, at least a pixel, never past the aim.
@@ -209,10 +260,7 @@ int CameraFocus() {
     return 0;
 }
 
-CameraAim AimCamera() {
-    const int focus = CameraFocus();
-    return focus != 0 ? aimAtThePlayer(focus) : aimAtTheAction();
-}
+CameraAim AimCamera() { return heading().aim; }
 
 void PlaceCamera(float x, float row) {
     const float moved = x - cam;
@@ -230,7 +278,9 @@ void PlaceCamera(float x, float row) {
 void MoveCamera(int ticks) {
     if (paused == 1 || ticks <= 0) return;
     lookForTheAction();
-    const CameraAim aim = AimCamera();
+    const Heading h = heading();
+    holdAim(h, ticks);
+    const CameraAim aim = h.aim;
     // Whole rows, so that the meters' lines and texts stay crisp.
     PlaceCamera(ease(cam, aim.x, ticks), std::round(ease(camY, aim.row, ticks)));
 }
@@ -241,6 +291,8 @@ void RestCamera(float ringCentreX, int height, bool atOnce) {
     camViewHeight = height;
     if (atOnce) {
         camActionBy = camActionOn = camTicksBehind = 0;
+        g_held = {camHome, 0.0f};
+        g_firmFor = 0;
         PlaceCamera(camHome, 0.0f);
     } else {
         PlaceCamera(camHome + panned, camY);

@@ -7,11 +7,12 @@
 
 #include "match/draw/camera.h"
 #include "match/draw/match_over_panel.h"
-#include "match/draw/outline.h"
+#include "match/draw/plate.h"
 #include "platform/display.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/outline.h"
 #include "state/image_catalogue.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
@@ -29,6 +30,11 @@ constexpr int kClockY = 8, kWarningY = 30, kCounterY = 26, kFootY = 393;
 constexpr int kWarningUnderCounterY = 46;
 constexpr int kWarnFirstSeconds = 10;   // a warning shows for the first seconds of its minute
 constexpr int kFiveMinutes = 5;
+// The running match's lines stand on dark plates once the camera looks down the arena,
+// which brings the crowd and its fans' signs up behind them (at rest they stand over the
+// dark top of the hall); the plates darken as it looks down, fully this far down.
+constexpr PlateMargin kLinePlate{4, 0};
+constexpr float kPlateFullyDown = 40.0f;
 
 // The middle of the view, wherever the camera has panned.
 int centre() { return ViewCentreX(); }
@@ -125,18 +131,19 @@ void banners() {
 std::vector<LabelBox> HeadUpDisplayBoxes() {
     std::vector<LabelBox> boxes;
     setfont(font1);
-    for (const RunningLine& l : runningLines()) {
-        const int w = plat::textWidth(l.text), h = plat::textHeight(l.text);
-        const int left = textalign(centre(), w, 1), top = textalign(l.y, h, 1);
-        // With the outline's pixel round it.
-        boxes.push_back({left - 1, top - 1, left + w + 1, top + h + 1});
-    }
+    for (const RunningLine& l : runningLines()) boxes.push_back(PlateBox(l.text, centre(), l.y, kLinePlate));
     return boxes;
 }
 
 void HeadUpDisplay() {
     setfont(font1);
-    for (const RunningLine& l : runningLines()) {
+    const std::vector<RunningLine> lines = runningLines();
+    // Every plate first: two lines of one minute share a row, and one plate over the
+    // other's words would dim them.
+    const float plate = kPlateAlpha * std::clamp(-camY / kPlateFullyDown, 0.0f, 1.0f);
+    if (plate > 0.0f)
+        for (const RunningLine& l : lines) Plate(PlateBox(l.text, centre(), l.y, kLinePlate), plate);
+    for (const RunningLine& l : lines) {
         const Fill f = l.fill();
         line(l.text, centre(), l.y, f.r, f.g, f.b);
     }

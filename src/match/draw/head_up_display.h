@@ -9,5 +9,5 @@
 void HeadUpDisplay();
 
 // Where the clock, the warnings and the counters of the running match stand this frame,
-// outline included: what the labels over the wrestlers keep clear of.
+// with their dark plates: what the labels over the wrestlers keep clear of.
 std::vector<LabelBox> HeadUpDisplayBoxes();

@@ -20,29 +20,30 @@ struct Blocked {
     int lo, hi;
 };
 
-// The moves across that keep the label in the view, within its reach: the one that
+// The moves across that keep a label's box in the view, within its reach: the one that
 // brings it into the view first, then to either side of it, nearest first.
-std::vector<int> movesAcross(const LabelRequest& label, const LabelBox& view) {
-    const LabelBox& b = label.box;
+std::vector<int> movesAcross(const LabelBox& b, int reach, const LabelBox& view) {
     const int least = view.left - b.left, most = view.right - b.right;
     // Into the view (a label wider than the view keeps its left edge on the view's).
     const int into = least > most ? least : std::clamp(0, least, most);
     std::vector<int> moves{into};
-    for (int d = kSideStep; d <= label.reach; d += kSideStep)
+    for (int d = kSideStep; d <= reach; d += kSideStep)
         for (int dx : {into + d, into - d})
             if (dx >= least && dx <= most) moves.push_back(dx);
     return moves;
 }
 
+// What a box may not cover: the labels placed before it and the obstacles but its
+// owner's.
 class Placer {
 public:
-    Placer(const LabelRequest& label, const std::vector<LabelBox>& placed, const std::vector<LabelRequest>& obstacles)
-        : label_(label), placed_(placed), obstacles_(obstacles) {}
+    Placer(int owner, const std::vector<LabelBox>& placed, const std::vector<LabelRequest>& obstacles)
+        : owner_(owner), placed_(placed), obstacles_(obstacles) {}
 
-    // Rows a label moved across by dx may not move by.
-    std::vector<Blocked> blocked(int dx) const {
+    // Rows the box moved across by dx may not move by.
+    std::vector<Blocked> blocked(const LabelBox& box, int dx) const {
         std::vector<Blocked> rows;
-        const LabelBox b = label_.box.moved(dx, 0);
+        const LabelBox b = box.moved(dx, 0);
         auto add = [&](const LabelBox& o) {
             if (o.empty() || b.left >= o.right || o.left >= b.right) return;
             rows.push_back({b.top - o.bottom, b.bottom - o.top});
@@ -53,9 +54,9 @@ public:
         return rows;
     }
 
-    // What the label covers moved by (dx, dy).
-    int covered(int dx, int dy) const {
-        const LabelBox at = label_.box.moved(dx, dy);
+    // What the box covers moved by (dx, dy).
+    int covered(const LabelBox& box, int dx, int dy) const {
+        const LabelBox at = box.moved(dx, dy);
         int area = 0;
         for (const LabelBox& p : placed_) area += at.overlapArea(p);
         for (const LabelRequest& o : obstacles_)
@@ -64,8 +65,8 @@ public:
     }
 
 private:
-    bool covers(const LabelRequest& o) const { return o.owner < 0 || o.owner != label_.owner; }
-    const LabelRequest& label_;
+    bool covers(const LabelRequest& o) const { return o.owner < 0 || o.owner != owner_; }
+    int owner_;
     const std::vector<LabelBox>& placed_;
     const std::vector<LabelRequest>& obstacles_;
 };
@@ -85,7 +86,87 @@ int nearestFree(const std::vector<Blocked>& rows, int from, int step) {
     return at;
 }
 
+bool free(const std::vector<Blocked>& rows, int dy) {
+    return std::none_of(rows.begin(), rows.end(), [dy](const Blocked& r) { return r.lo < dy && dy < r.hi; });
+}
+
+// The rows one form of a label may move by: up to its rise and the view's top, down to
+// the view's foot.
+struct Rows {
+    int lowest, highest;
+};
+Rows rowsFor(const LabelBox& box, int rise, int drop, const LabelBox& view) {
+    int highest = box.top - view.top, lowest = box.bottom - view.bottom;
+    if (rise != kAsFarAsTheView) highest = std::min(highest, rise);
+    if (drop != kAsFarAsTheView) lowest = std::max(lowest, -drop);
+    return {std::min(highest, lowest), highest};
+}
+
+constexpr int kNowhere = std::numeric_limits<int>::max();
+
+// The best place of one form of a label, and what it costs (kNowhere: no free place).
+struct Choice {
+    LabelMove move;
+    int cost = kNowhere;
+    void consider(LabelMove m, int c) {
+        if (c < cost) move = m, cost = c;
+    }
+};
+
+int moveCost(int side, int dy) { return side + (dy >= 0 ? kUpCost * dy : -kDownCost * dy); }
+
+Choice placeForm(const LabelRequest& label, bool small, int rise, const Placer& placer, const LabelBox& view) {
+    const LabelBox& box = small ? label.small : label.box;
+    const Rows r = rowsFor(box, rise, label.drop, view);
+    const std::vector<int> across = movesAcross(box, label.reach, view);
+    const int into = across.front();
+    const bool stood = label.last && label.last->small == small;
+    Choice c;
+    for (int dx : across) {
+        const std::vector<Blocked> rows = placer.blocked(box, dx);
+        const int side = kSideCost * std::abs(dx - into);
+        // Anywhere but where it stood costs the gain it must make to move.
+        const int leave = stood ? kLabelStays : 0;
+        const int up = nearestFree(rows, std::max(0, r.lowest), +1);
+        if (up <= r.highest) c.consider({dx, up, small}, side + kUpCost * up + leave);
+        const int down = nearestFree(rows, std::min(0, r.highest), -1);
+        if (down >= r.lowest) c.consider({dx, down, small}, side + moveCost(0, down) + leave);
+    }
+    if (stood) {
+        const LabelMove& was = *label.last;
+        const int least = view.left - box.left, most = view.right - box.right;
+        const bool inView = was.dx >= least && was.dx <= most && std::abs(was.dx - into) <= label.reach;
+        if (inView && was.dy >= r.lowest && was.dy <= r.highest && free(placer.blocked(box, was.dx), was.dy))
+            c.consider(was, moveCost(kSideCost * std::abs(was.dx - into), was.dy));
+    }
+    return c;
+}
+
+// Nowhere free: the place that covers the least, the nearest of those.
+LabelMove leastCovering(const LabelRequest& label, bool small, const Placer& placer, const LabelBox& view) {
+    const LabelBox& box = small ? label.small : label.box;
+    const Rows r = rowsFor(box, label.rise, label.drop, view);
+    const std::vector<int> across = movesAcross(box, label.reach, view);
+    const int into = across.front();
+    LabelMove best{into, r.highest, small};
+    int leastArea = kNowhere, bestCost = kNowhere;
+    for (int dx : across)
+        for (int dy = r.lowest; dy <= r.highest; dy += kCoverStep) {
+            const int area = placer.covered(box, dx, dy);
+            const int cost = moveCost(kSideCost * std::abs(dx - into), dy);
+            if (area < leastArea || (area == leastArea && cost < bestCost))
+                leastArea = area, bestCost = cost, best = {dx, dy, small};
+        }
+    return best;
+}
+
 }  // namespace
+
+LabelBox LabelBox::united(const LabelBox& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+}
 
 int LabelBox::overlapArea(const LabelBox& o) const {
     if (!overlaps(o)) return 0;
@@ -97,38 +178,16 @@ std::vector<LabelMove> LayOutLabels(const std::vector<LabelRequest>& labels, con
     std::vector<LabelMove> moves;
     std::vector<LabelBox> placed;
     for (const LabelRequest& label : labels) {
-        const Placer placer(label, placed, obstacles);
-        // Up no higher than the view's top, down no lower than its foot.
-        const int highest = label.box.top - view.top, lowest = std::min(highest, label.box.bottom - view.bottom);
-        const std::vector<int> across = movesAcross(label, view);
-        const int into = across.front();
-        LabelMove best;
-        int bestCost = std::numeric_limits<int>::max();
-        auto consider = [&](int dx, int dy, int cost) {
-            if (cost < bestCost) best = {dx, dy}, bestCost = cost;
-        };
-        for (int dx : across) {
-            const std::vector<Blocked> rows = placer.blocked(dx);
-            const int side = kSideCost * std::abs(dx - into);
-            const int up = nearestFree(rows, std::max(0, lowest), +1);
-            if (up <= highest) consider(dx, up, side + kUpCost * up);
-            const int down = nearestFree(rows, std::min(0, highest), -1);
-            if (down >= lowest) consider(dx, down, side + (down > 0 ? kUpCost : -kDownCost) * down);
-        }
-        if (bestCost == std::numeric_limits<int>::max()) {
-            // Nowhere free: the place that covers the least, the nearest of those.
-            int leastArea = std::numeric_limits<int>::max();
-            for (int dx : across)
-                for (int dy = lowest; dy <= highest; dy += kCoverStep) {
-                    const int area = placer.covered(dx, dy);
-                    const int cost = kSideCost * std::abs(dx - into) + (dy >= 0 ? kUpCost * dy : -kDownCost * dy);
-                    if (area < leastArea || (area == leastArea && cost < bestCost))
-                        leastArea = area, bestCost = cost, best = {dx, dy};
-                }
-            if (leastArea == std::numeric_limits<int>::max()) best = {into, highest};
-        }
+        const Placer placer(label.owner, placed, obstacles);
+        const bool shrinks = !label.small.empty();
+        // A shrunk label grows again only with room to spare.
+        const bool wasSmall = shrinks && label.last && label.last->small;
+        const int wholeRise = wasSmall && label.rise != kAsFarAsTheView ? label.rise - kLabelRegrows : label.rise;
+        Choice c = wasSmall && !label.mayGrow ? Choice{} : placeForm(label, false, wholeRise, placer, view);
+        if (c.cost == kNowhere && shrinks) c = placeForm(label, true, label.rise, placer, view);
+        const LabelMove best = c.cost != kNowhere ? c.move : leastCovering(label, shrinks, placer, view);
         moves.push_back(best);
-        placed.push_back(label.box.moved(best.dx, best.dy));
+        placed.push_back((best.small ? label.small : label.box).moved(best.dx, best.dy));
     }
     return moves;
 }

@@ -4,8 +4,6 @@
 
 #include "match/draw/arena_drawing.h"
 #include "match/draw/camera.h"
-#include "match/draw/outline.h"
-#include "state/result_panel_layout.h"
 #include "match/draw/slot_tags.h"
 #include "match/draw/victory_quotes.h"
 #include "match/match_loop.h"
@@ -14,12 +12,14 @@
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/outline.h"
 #include "state/image_catalogue.h"
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/progress.h"
 #include "state/promos.h"
+#include "state/result_panel_layout.h"
 #include "state/roster.h"
 #include "state/slots.h"
 
@@ -28,10 +28,6 @@ namespace {
 using namespace result_panel;
 
 constexpr int kPlayerSlot = 1;
-// The panel picture's faces: with the winner's portrait frame and ribbon, and without,
-// for a draw or a segment, where an empty frame under a winner's ribbon would say
-// somebody won.
-constexpr int kWinnerPanel = 0, kNobodysPanel = 1;
 
 int centre() { return ViewCentreX(); }
 
@@ -86,6 +82,12 @@ std::string ResultLine() {
     return matchtype > 0 ? "Nobody won this contest." : "You are free to leave (Press RETURN/ESC).";
 }
 
+LabelBox ResultPanelBox() {
+    if (matchstate != 2) return {};
+    const int left = centre() - kWidth / 2;
+    return {left, kTop, left + kWidth, kTop + kHeight};
+}
+
 void MatchOverPanel() {
     const int head = winnersHead();
     const bool someoneWon = matchtype > 0 && winner > 0;
@@ -95,7 +97,12 @@ void MatchOverPanel() {
     // leaves it first, keeping the camera where it looks.
     NormalView(false);
     camfoc = kPlayerSlot;
-    plat::drawImage(gWin, float(centre()), float(kCentreY), someoneWon ? kWinnerPanel : kNobodysPanel);
+    // The panel picture's faces: with the winner's portrait frame and ribbon, and without,
+    // for a draw or a segment, where an empty frame under a winner's ribbon would say
+    // somebody won; and the bubble only with a quote to fill it.
+    const char* quote = someoneWon ? VictoryQuote(head) : nullptr;
+    const int cell = !someoneWon ? kNobodysCell : quote ? kWinnersCell : kQuietWinnersCell;
+    plat::drawImage(gWin, float(centre()), float(kCentreY), cell);
     if (someoneWon && head >= 1 && head <= no_heads)
         plat::drawImage(gPortraits, float(centre()), float(kPortraitY), head - 1);
     setfont(font3);
@@ -103,7 +110,7 @@ void MatchOverPanel() {
     if (someoneWon) {
         setfont(font1);
         white(ResultLine(), kResultY);
-        if (const char* quote = VictoryQuote(head)) {
+        if (quote) {
             color(0, 0, 0);
             text(centre(), kQuoteY, quote, 1, 1);
         }

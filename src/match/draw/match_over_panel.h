@@ -5,8 +5,14 @@
 
 #include <string>
 
+#include "match/draw/label_layout.h"
+
 void MatchOverPanel();
 
 // The panel's line saying who won, or that nobody did, or (a segment) that the player
 // may leave.
 std::string ResultLine();
+
+// Where the panel's picture stands on the canvas while it shows (empty while the match
+// runs): no label is drawn on it or under it.
+LabelBox ResultPanelBox();

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "match/draw/camera.h"
-#include "match/draw/outline.h"
 #include "platform/display.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/outline.h"
 #include "state/frame_table.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "match/draw/camera.h"
-#include "match/draw/outline.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/outline.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 

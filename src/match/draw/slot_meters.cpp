@@ -9,12 +9,15 @@
 #include "match/draw/camera.h"
 #include "match/draw/head_up_display.h"
 #include "match/draw/label_layout.h"
-#include "match/draw/outline.h"
+#include "match/draw/match_over_panel.h"
+#include "match/draw/plate.h"
 #include "match/draw/slot_tags.h"
 #include "platform/display.h"
 #include "platform/random.h"
+#include "platform/timer.h"
 #include "shell/game.h"
 #include "shell/graphics.h"
+#include "shell/outline.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"
@@ -49,6 +52,37 @@ constexpr int kNameGrey = 210;
 // on either side.
 constexpr int kStaysOver = 10;
 
+// A label hangs over its man's head: standing, the middle of his head is this far over
+// his depth, and his label hangs from his depth as the bars always did. A head further
+// than kSway from there (a man up on a corner post, held in the air, bent double or
+// lying on the mat) takes the label with it: the sways of a standing man's head
+// (breathing, a punch thrown, a step) leave it where it is.
+constexpr int kHeadOverPoint = 46;
+constexpr float kSway = 8;
+// Across, a label keeps its middle over the man's own middle unless his head is further
+// aside than this (lying, bent over): then within that of his head.
+constexpr float kHeadAside = 20;
+// A held-up body is kept clear of labels, his own too: his label rises over it, its foot
+// this far over the body's middle.
+constexpr int kOverRaisedBody = kBodyCellHeight / 2 + 3;
+// Rows a label rises over its own place at most: over two others stacked over a third.
+// Higher, it no longer reads as its man's. Nor does one that drops further than over his
+// body.
+constexpr int kMostRise = 50, kMostDrop = 40;
+// A still man's label whose place changes glides there, this many pixels a tick at most,
+// so that the eye can follow it; one whose man moves (further than kStill a tick) goes
+// with him, to its place at once.
+constexpr int kGlidePerTick = 4;
+constexpr float kStill = 2;
+// A label that shrank to its bars stays so this long at least: a name that comes and
+// goes with every step of a crowd is no easier to read than one that never shows.
+constexpr std::int64_t kShrunkAtLeast = 120;
+// A label not drawn for this many ticks starts afresh at its own place.
+constexpr std::int64_t kForgetAfter = 30;
+// The tag's dark plate reaches this far round its words, so that it reads over the
+// crowd, the seats and the apron's banners.
+constexpr PlateMargin kTagPlate{2, 0};
+
 struct Rgb {
     int r, g, b;
 };
@@ -59,6 +93,7 @@ struct LabelLine {
     plat::Font font;
     Rgb fill;
     int up;
+    bool plate = false;
 };
 
 // One slot's meters as they are drawn this frame: the tag (when a rule gives one) over
@@ -68,14 +103,27 @@ struct Label {
     int slot;
     std::vector<LabelLine> lines;
     LabelBox box;                // all of it, at its own place
+    LabelBox bars;               // its lower part: the team marker, the bars
+    float x = 0;                 // its point: its middle across and the row the bars hang from
+    int row = 0;
 };
 
 int baseRow(int i) { return pZ[i] + whole(camY); }
 
-LabelBox unite(const LabelBox& a, const LabelBox& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+// What a label remembers of the frame before: where its man was, where the layout put
+// it and where it was drawn on its way there.
+struct Remembered {
+    std::int64_t tick = -kForgetAfter - 1;
+    float x = 0, row = 0;   // its point, against the camera
+    LabelMove target;
+    float shownDx = 0, shownDy = 0;
+    std::int64_t shrankAt = 0;   // the tick it last shrank
+};
+Remembered g_remembered[kSlotEntries];
+
+const Remembered* remembered(int s) {
+    const Remembered& r = g_remembered[s];
+    return plat::tickCount() - r.tick <= kForgetAfter ? &r : nullptr;
 }
 
 // A filled bar; an empty or negative width draws nothing (a bar with no health left is
@@ -137,12 +185,12 @@ void fallsCounter(int i) {
     Outline(count, whole(pX[i]), baseRow(i) + kFallsDown, 0, 0, 0, c.r, c.g, c.b);
 }
 
-// Slot i's meters at their own place, with pTag[i] chosen anew.
-Label labelOf(int i) {
+// Slot i's meters at their own place over point (x, row), with pTag[i] chosen anew.
+Label labelOf(int i, float px, int row) {
     const SlotTag tag = ChooseTag(i);
     pTag[i] = tag.text;
     const std::string name = pName[i].substr(0, kTagNameLength);
-    Label l{i, {}, {}};
+    Label l{i, {}, {}, {}, px, row};
     // The name hangs where the tag would hang alone; a tag goes on top of it.
     setfont(font4);
     const int nameHeight = plat::textHeight(name);
@@ -150,31 +198,34 @@ Label labelOf(int i) {
     const int tagHeight = plat::textHeight(tag.text);
     if (tag.text != name) l.lines.push_back({name, font4, {kNameGrey, kNameGrey, kNameGrey}, kTagUp});
     if (!tag.text.empty()) {
-        const int up = tag.text == name ? kTagUp : kTagUp + (nameHeight + tagHeight + 1) / 2;
-        l.lines.push_back({tag.text, font1, {tag.r, tag.g, tag.b}, up});
+        // A tag other than the name is on a plate of its own (an entrance's name is not).
+        const bool plated = tag.text != name;
+        const int up = plated ? kTagUp + (nameHeight + tagHeight + 1) / 2 : kTagUp;
+        l.lines.push_back({tag.text, font1, {tag.r, tag.g, tag.b}, up, plated});
     }
-    const int row = baseRow(i), x = whole(pX[i]);
+    const int x = whole(px);
     for (const LabelLine& line : l.lines) {
         setfont(line.font);
-        const int w = plat::textWidth(line.text), h = plat::textHeight(line.text);
-        const int left = textalign(x, w, 1), top = textalign(row - line.up, h, 1);
-        // Outline draws a pixel round the text.
-        l.box = unite(l.box, {left - 1, top - 1, left + w + 1, top + h + 1});
+        l.box = l.box.united(PlateBox(line.text, x, row - line.up, line.plate ? kTagPlate : PlateMargin{0, 0}));
     }
-    const int x0 = whole(pX[i] - kBarLeft);
-    l.box = unite(l.box, {std::min(x0, x - kMarkerLeft), row - kMarkerUp, x0 + kBarWidth, row - kHeatUp + 1});
+    const int x0 = whole(px - kBarLeft);
+    l.bars = {std::min(x0, x - kMarkerLeft), row - kMarkerUp, x0 + kBarWidth, row - kHeatUp + 1};
+    l.box = l.box.united(l.bars);
     setfont(font1);
     return l;
 }
 
-void draw(const Label& l, const LabelMove& move) {
-    const int i = l.slot, row = baseRow(i) - move.dy;
-    const float x = pX[i] + float(move.dx);
+// The label drawn moved by (dx, dy), whole or shrunk to its bars.
+void draw(const Label& l, float dx, float dy, bool small) {
+    const int i = l.slot, row = l.row - whole(dy);
+    const float x = l.x + dx;
     teamMarker(i, x, row);
     healthBars(i, x, row);
     heatLine(i, x, row);
+    if (small) return;
     for (const LabelLine& line : l.lines) {
         setfont(line.font);
+        if (line.plate) Plate(PlateBox(line.text, whole(x), row - line.up, kTagPlate));
         Outline(line.text, whole(x), row - line.up, 0, 0, 0, line.fill.r, line.fill.g, line.fill.b);
     }
     setfont(font1);
@@ -222,52 +273,154 @@ std::vector<LabelRequest> FiguresInView() {
 
 namespace {
 
-struct Layout {
-    std::vector<Label> labels;
-    std::vector<LabelMove> moves;
-};
-
 // The part of the canvas the window shows.
 LabelBox viewBox() {
     const ViewColumns columns = VisibleColumns();
     return {columns.left, 0, columns.right, plat::canvasHeight()};
 }
 
+// Whether the window shows slot s's head: a man out of the view has no label in it (a
+// player's has his marker at its edge).
+bool headInView(int s, const LabelBox& view) {
+    const float x = pHeadX[s], row = camY + pHeadY[s];
+    return x >= float(view.left) && x < float(view.right) && row >= float(view.top) && row < float(view.bottom);
+}
+
+// Where slot s's label hangs from this frame: over his head, or over his body held up in
+// the air.
+struct Point {
+    float x, row;
+};
+Point pointOf(int s) {
+    const float x = std::clamp(pX[s], pHeadX[s] - kHeadAside, pHeadX[s] + kHeadAside);
+    const float standing = float(baseRow(s)), off = camY + pHeadY[s] + float(kHeadOverPoint) - standing;
+    // Past the sway the label catches up with the head within as much again, and then
+    // rides at its place over it.
+    float row = standing;
+    if (off > kSway) row += std::min(off, 2 * (off - kSway));
+    if (off < -kSway) row += std::max(off, 2 * (off + kSway));
+    if (bodyRaised(s)) row = std::min(row, camY + pBodyY[s] - float(kOverRaisedBody - kHeatUp));
+    return {x, row};
+}
+
+// Moves a drawn place towards its target, kGlidePerTick a tick at most.
+float glide(float from, int to, std::int64_t ticks) {
+    const float most = float(kGlidePerTick * std::max<std::int64_t>(1, ticks));
+    return from + std::clamp(float(to) - from, -most, most);
+}
+
+// How far a label is drawn from its own place: right, and up.
+struct Offset {
+    float dx, dy;
+};
+
+struct Layout {
+    std::vector<Label> labels;
+    std::vector<LabelMove> moves;   // where the layout puts each
+    std::vector<Offset> shown;      // where each is drawn, on its way there
+};
+
 Layout layOut() {
     Layout l;
     const LabelBox view = viewBox();
+    const LabelBox panel = ResultPanelBox();
     std::vector<LabelRequest> requests;
     for (int s = 1; s <= drawnSlots(); ++s) {
-        if (!ShowsMeters(s) || !MetersOnCanvasLayers(s)) continue;
-        Label label = labelOf(s);
+        if (!ShowsMeters(s) || !MetersOnCanvasLayers(s) || !headInView(s, view)) continue;
+        const Remembered* before = remembered(s);
+        const Point at = pointOf(s);
+        Label label = labelOf(s, at.x, whole(std::round(at.row)));
         // A man whose label hangs below the view's foot is out of sight: so is his label.
         if (label.box.top >= view.bottom) continue;
         const int reach = std::max(0, (label.box.right - label.box.left) / 2 - kStaysOver);
-        requests.push_back({label.box, s, reach});
+        std::optional<LabelMove> last;
+        if (before) last = before->target;
+        const bool mayGrow = !before || plat::tickCount() - before->shrankAt >= kShrunkAtLeast;
+        requests.push_back({label.box, s, reach, kMostRise, kMostDrop, label.bars, last, mayGrow});
         l.labels.push_back(std::move(label));
     }
+    // The labels that stood whole in the frame before keep their places first, then those
+    // shrunk to their bars, then the new ones; each in slot order. A label that has room
+    // to grow again takes what the others leave, and does not push one that stood whole
+    // out of its place.
+    auto rank = [](const LabelRequest& r) { return !r.last ? 2 : r.last->small ? 1 : 0; };
+    std::vector<size_t> order(requests.size());
+    for (size_t n = 0; n < order.size(); ++n) order[n] = n;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return rank(requests[a]) < rank(requests[b]); });
+    std::vector<LabelRequest> ranked;
+    for (size_t n : order) ranked.push_back(requests[n]);
     std::vector<LabelRequest> obstacles = FiguresInView();
     for (const LabelBox& line : HeadUpDisplayBoxes()) obstacles.push_back({line, -1});
-    l.moves = LayOutLabels(requests, obstacles, view);
+    if (!panel.empty()) obstacles.push_back({panel, -1});
+    const std::vector<LabelMove> moves = LayOutLabels(ranked, obstacles, view);
+    l.moves.resize(moves.size());
+    for (size_t n = 0; n < order.size(); ++n) l.moves[order[n]] = moves[n];
+    for (size_t n = 0; n < l.labels.size(); ++n) {
+        const LabelMove& m = l.moves[n];
+        const Remembered* before = remembered(l.labels[n].slot);
+        const std::int64_t ticks = before ? plat::tickCount() - before->tick : 0;
+        const Label& label = l.labels[n];
+        const bool still = before && std::fabs(label.x - cam - before->x) <= kStill * float(ticks) &&
+                           std::fabs(float(label.row) - camY - before->row) <= kStill * float(ticks);
+        l.shown.push_back(still ? Offset{glide(before->shownDx, m.dx, ticks), glide(before->shownDy, m.dy, ticks)}
+                                : Offset{float(m.dx), float(m.dy)});
+    }
+    // Nothing of a label shows on the result panel or peeks out from under it.
+    for (size_t n = l.labels.size(); n-- > 0;) {
+        const LabelBox& box = l.moves[n].small ? l.labels[n].bars : l.labels[n].box;
+        if (!box.moved(whole(l.shown[n].dx), whole(l.shown[n].dy)).overlaps(panel)) continue;
+        l.labels.erase(l.labels.begin() + std::ptrdiff_t(n));
+        l.moves.erase(l.moves.begin() + std::ptrdiff_t(n));
+        l.shown.erase(l.shown.begin() + std::ptrdiff_t(n));
+    }
     return l;
 }
 
-}  // namespace
+void remember(const Layout& l) {
+    const std::int64_t now = plat::tickCount();
+    bool drawnNow[kSlotEntries] = {};
+    for (size_t n = 0; n < l.labels.size(); ++n) {
+        const Label& label = l.labels[n];
+        drawnNow[label.slot] = true;
+        Remembered& r = g_remembered[label.slot];
+        const bool shrank = l.moves[n].small && !(now - r.tick <= kForgetAfter && r.target.small);
+        r = {now, label.x - cam, float(label.row) - camY, l.moves[n], l.shown[n].dx, l.shown[n].dy,
+             shrank ? now : r.shrankAt};
+    }
+    for (int s = 0; s < kSlotEntries; ++s)
+        if (!drawnNow[s]) g_remembered[s] = {};
+}
 
-std::vector<PlacedMeters> LayOutMeters() {
-    const Layout l = layOut();
+std::vector<PlacedMeters> g_drawn;
+
+std::vector<PlacedMeters> placedOf(const Layout& l) {
     std::vector<PlacedMeters> placed;
     for (size_t n = 0; n < l.labels.size(); ++n) {
-        const LabelMove& m = l.moves[n];
+        const Label& label = l.labels[n];
+        const bool small = l.moves[n].small;
         std::vector<std::string> texts;
-        for (const LabelLine& line : l.labels[n].lines) texts.insert(texts.begin(), line.text);
-        placed.push_back({l.labels[n].slot, l.labels[n].box.moved(m.dx, m.dy), texts});
+        if (!small)
+            for (const LabelLine& line : label.lines) texts.insert(texts.begin(), line.text);
+        const LabelBox box = small ? label.bars : label.box;
+        placed.push_back({label.slot, box.moved(whole(l.shown[n].dx), whole(l.shown[n].dy)), texts});
     }
     return placed;
 }
 
+}  // namespace
+
+std::vector<PlacedMeters> LayOutMeters() { return placedOf(layOut()); }
+
+const std::vector<PlacedMeters>& MetersDrawn() { return g_drawn; }
+
+void ForgetLabelPlaces() {
+    for (Remembered& r : g_remembered) r = {};
+}
+
 void DrawAllMeters() {
     const Layout l = layOut();
-    for (size_t n = 0; n < l.labels.size(); ++n) draw(l.labels[n], l.moves[n]);
+    remember(l);
+    g_drawn = placedOf(l);
+    for (size_t n = 0; n < l.labels.size(); ++n) draw(l.labels[n], l.shown[n].dx, l.shown[n].dy, l.moves[n].small);
     for (const Label& label : l.labels) fallsCounter(label.slot);
 }

@@ -17,7 +17,8 @@ using M = FaceMark;
 
 // Heads: the men 1-50, the women 51-66 and the referee 67. Tone is (number - 1) mod 5.
 const std::array<HeadLook, kHeadCount> kHeads = {{
-    {1, 0, Sex::Man, H::Short, kBlack, F::None, M::None, kNone, "short black hair"},
+    // The career's last opponent, who wins "bigger, better, and balder".
+    {1, 0, Sex::Man, H::Bald, kBlack, F::Goatee, M::None, kNone, "bald, black goatee"},
     {2, 1, Sex::Man, H::Buzz, kDarkBrown, F::Stubble, M::None, kNone, "buzz cut, stubble"},
     {3, 2, Sex::Man, H::Bald, kBrown, F::Beard, M::None, kNone, "bald, full beard"},
     {4, 3, Sex::Man, H::Mohawk, kBlack, F::None, M::None, kNone, "black mohawk"},

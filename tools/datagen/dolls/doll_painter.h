@@ -30,7 +30,6 @@ struct Box {
 };
 Box bodyExtent(const BodyPose& pose);
 Box legsExtent(const LegsPose& pose);
-Box headExtent(const HeadPose& pose);
 
 // A painter draws its part facing +x only: paint(pose) is handed the pose unflipped, and
 // cairo is mirrored about the root for a flipped one.

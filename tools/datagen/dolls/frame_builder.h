@@ -30,11 +30,9 @@ struct P {
     P& head(const char* cell) { headCell = cell; return *this; }
     P& layers(int h, int b, int l) { hz = h, bz = b, lz = l; return *this; }
     P& talk() { talking = true; return *this; }
-    P& nudge(int dx, int dy) { headDx += dx, headDy += dy; return *this; }
     // Moves the body and head (not the legs) down by dy, the head also forward by dx.
     P& breathe(int dx, int dy) { bodyDy += dy, headDx += dx, headDy += dy; return *this; }
     P& withLegs(const char* l) { legs = l ? l : ""; return *this; }
-    P& withBody(const char* b) { body = b; return *this; }
 
     std::string body, legs, headCell;
     Face faceKind = Face::Rest;
@@ -54,11 +52,9 @@ public:
     void group(int base, const P& standing, const char* stepA, const char* stepB);
 
     const std::map<int, FrameValues>& values() const { return values_; }
-    const std::map<int, FrameJoints>& joints() const { return joints_; }
 
 private:
     std::map<int, FrameValues> values_;
-    std::map<int, FrameJoints> joints_;
 };
 
 // Lowest point of a body and legs pose below its waist (legs "" for none), head included.

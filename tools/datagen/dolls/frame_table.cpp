@@ -23,7 +23,6 @@ int pickHead(const P& p, const BodyPose& body) {
 
 struct Built {
     std::vector<FrameValues> table;
-    std::map<int, FrameJoints> joints;
 };
 
 const Built& built() {
@@ -41,7 +40,6 @@ const Built& built() {
             if (it == fb.values().end()) throw std::logic_error("frame " + std::to_string(f) + " has no row");
             out.table.push_back(it->second);
         }
-        out.joints = fb.joints();
         return out;
     }();
     return b;
@@ -114,7 +112,6 @@ void FrameBuilder::put(int frame, const P& p) {
     v.headZ = p.hz;
     v.talk = p.talking ? 1 : 0;
     values_[frame] = v;
-    joints_[frame] = {waist, neck};
 }
 
 void FrameBuilder::group(int base, const P& standing, const char* stepA, const char* stepB) {
@@ -133,8 +130,6 @@ void FrameBuilder::group(int base, const P& standing, const char* stepA, const c
 }
 
 const std::vector<FrameValues>& frameTable() { return built().table; }
-
-FrameJoints frameJoints(int frame) { return built().joints.at(frame); }
 
 std::string frameTableText() {
     std::ostringstream out;

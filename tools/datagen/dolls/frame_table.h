@@ -21,14 +21,6 @@ struct FrameValues {
 // Every defined frame, in ascending order.
 const std::vector<FrameValues>& frameTable();
 
-// Where a frame puts the waist of its body and legs, and its neck, from the position
-// point: the skeleton behind the offsets, for the composition checks.
-struct FrameJoints {
-    Vec waist;     // the body's waist
-    Vec neck;      // the body's neck
-};
-FrameJoints frameJoints(int frame);
-
 std::string frameTableText();
 bool writeFrameTable(const std::string& path);
 

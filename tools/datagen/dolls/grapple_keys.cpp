@@ -40,7 +40,8 @@ std::vector<GrappleKey> cardKeys() {
         keys.push_back(k);
         for (const card::Step& s : c.steps) {
             if (s.op != card::Op::Row) continue;
-            k = {c.move, s.tick, over(k.attacker, s.a), over(k.victim, s.v)};
+            // Labelled, as the pair sheets always were, by the last tick before it shows.
+            k = {c.move, s.tick - 1, over(k.attacker, s.a), over(k.victim, s.v)};
             keys.push_back(k);
         }
     }
@@ -87,7 +88,7 @@ void addGroundGrapple(std::vector<GrappleKey>& keys) {
         keys.push_back(k);
         for (const card::Step& s : c.steps) {
             if (s.op != card::Op::Row) continue;
-            k = {c.move, s.tick + 1, over(k.attacker, s.a), over(k.victim, s.v)};
+            k = {c.move, s.tick, over(k.attacker, s.a), over(k.victim, s.v)};
             keys.push_back(k);
         }
     }

@@ -372,9 +372,4 @@ void paintHead(cairo_t* cr, const HeadPose& pose, const HeadLook& look, bool blo
     });
 }
 
-Box headExtent(const HeadPose& pose) {
-    const Vec c = headCentre(pose);
-    return {c.x - 13.5, c.y - 13.5, c.x + 13.5, c.y + 13.5};
-}
-
 }  // namespace dolls

@@ -22,15 +22,6 @@ inline constexpr double kRopeHeights[3] = {62, 42, 22};
 inline constexpr double kApronBackRow = 210, kApronFrontRow = 392;
 inline constexpr double kApronBackX = 250, kApronFrontX = 282;
 
-inline double lerpRow(double row, double back, double front, double rowBack, double rowFront) {
-    return back + (front - back) * (row - rowBack) / (rowFront - rowBack);
-}
-// Half-width of the rope square on a row, and of the apron's outer edge.
-inline double matHalf(double row) { return lerpRow(row, kBackPostX, kFrontPostX, kMatBackRow, kMatFrontRow); }
-inline double apronHalf(double row) {
-    return lerpRow(row, kApronBackX, kApronFrontX, kApronBackRow, kApronFrontRow);
-}
-
 // The steel cage: 600 x 452, drawn centred at (cam - 2, 170), so picture
 // x = world x + 302 and picture y = canvas row + 56.
 inline constexpr int kCageWidth = 600, kCageHeight = 452;

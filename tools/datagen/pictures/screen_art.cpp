@@ -148,7 +148,7 @@ void drawTitleBackground(cairo_t* cr) {
 // at its top for the heading and the result line, the portrait frame over the ribbon,
 // and the quote's bubble under the plate. Cell 1 is the panel of a match nobody won: the
 // same plate, with its one line on a dark band between two silver rules across its
-// middle. ------------------------------------------------------------------------------
+// middle. Cell 2 is the winner's panel of a winner with nothing to say: no bubble. ------------------------------------------------------------------------------
 
 namespace rp = result_panel;
 
@@ -189,7 +189,7 @@ void panelPlate(cairo_t* cr, double raysY, Rgb glowColour, double glowAlpha, Rgb
     fillPathLinear(cr, {x, 0}, {x + w, 0}, {{0, palette::gold, 0}, {0.5, palette::gold, 0.8}, {1, palette::gold, 0}});
 }
 
-void drawWinnerPanel(cairo_t* cr) {
+void drawWinnerPanel(cairo_t* cr, bool bubble) {
     const double cx = kPanelCentreX, portraitY = panelRow(rp::kPortraitY), half = rp::kPortraitFrame / 2.0;
     panelPlate(cr, portraitY, palette::gold, 0.25, palette::goldLight);
     // portrait frame
@@ -226,6 +226,7 @@ void drawWinnerPanel(cairo_t* cr) {
     t.fill = palette::goldLight;
     t.shadowDx = 1, t.shadowDy = 1;
     drawText(cr, "WINNER", cx, r, t);
+    if (!bubble) return;
     // the quote's bubble, light for the black words
     const double bw = rp::kBubbleWidth, bh = rp::kBubbleHeight;
     const double bx = cx - bw / 2, by = panelRow(rp::kQuoteY) - bh / 2;
@@ -525,9 +526,10 @@ void drawTierPlate(cairo_t* cr) {
 void addScreenPictures(std::vector<Picture>& out) {
     out.push_back({"gfx/mainlogo.png", 600, 180, 1, [](cairo_t* cr, int) { drawLogo(cr); }});
     out.push_back({"gfx/mainBG.png", 1200, 700, 1, [](cairo_t* cr, int) { drawTitleBackground(cr); }});
-    out.push_back({"gfx/winner.png", result_panel::kWidth, result_panel::kHeight, 2, [](cairo_t* cr, int cell) {
-                       if (cell == 0) drawWinnerPanel(cr);
-                       else drawNoWinnerPanel(cr);
+    out.push_back({"gfx/winner.png", result_panel::kWidth, result_panel::kHeight, result_panel::kCells,
+                   [](cairo_t* cr, int cell) {
+                       if (cell == result_panel::kNobodysCell) drawNoWinnerPanel(cr);
+                       else drawWinnerPanel(cr, cell == result_panel::kWinnersCell);
                    }});
     out.push_back({"gfx/paper.png", 1120, 600, 1, [](cairo_t* cr, int) { drawPaper(cr); }});
     out.push_back({"gfx/bubble01.png", int(kBubbleW), int(kBubbleH), 1, [](cairo_t* cr, int) { drawBubble(cr); }});

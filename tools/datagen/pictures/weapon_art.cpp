@@ -13,54 +13,67 @@ namespace {
 using datagen::ArtRandom;
 using namespace props;
 
-// Flat things on the floor are seen squashed: depth shows at this fraction.
-constexpr double kFlat = 0.42;
+// Drawn at the men's scale: a man stands 130 pixels tall, so a folded chair, some 85 cm
+// long, lies 60 pixels long; a title belt with its strap laid out, a little over a metre,
+// 76.
+constexpr double kChairLength = 60, kBeltLength = 76;
 
+// A folded steel chair dropped face up on the mat, turned a little from square, seen as
+// the camera sees the ring, from the front and above: drawn flat, then squashed by the
+// view. The back's rounded top with its hand slot, the seat folded flat against it in a
+// lighter plate, and the tube frame running past both to the feet, which splay wider
+// than the seat as a folding chair's legs do, with the cross bar between them. Dark tubes
+// round light plates, so it reads against the blue canvas as much as the grey floor;
+// square on and gradient-lit it read as a box.
 void chair(cairo_t* cr, int, ArtRandom&, bool) {
-    // A folded steel chair lying flat, seen from above the ring: the back with the
-    // hand slot across its top, a gap where the floor shows between back and seat,
-    // the seat and the tube frame running past both to the rubber feet. Flat fills
-    // and square corners: rounded, gradient-lit shapes read as a gas canister.
-    floorShadow(cr, 88, 112, 52, 8);
-    const Rgb metal = rgb(156, 162, 176);
-    const Rgb tube = rgb(120, 126, 138);
+    constexpr double kWidth = 26, kTurn = -0.2, kView = 0.5;
+    const Rgb plate = rgb(184, 190, 202), tube = rgb(70, 74, 84), ink = rgb(20, 22, 28);
+    floorShadow(cr, kMidX + 2, 112, kChairLength * 0.58, 7, 0.5);
     cairo_save(cr);
-    cairo_translate(cr, 0, 104);
-    cairo_scale(cr, 1.0, 0.55);   // plan view: y runs across the chair, 0 on its middle
-    auto bar = [&](double x0, double y0, double x1, double y1, double w) {
-        cairo_move_to(cr, x0, y0);
-        cairo_line_to(cr, x1, y1);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        strokeTwice(cr, Pen{shade(tube, 0.35), w + 2.4}, Pen{tube, w});
+    cairo_translate(cr, kMidX, 106);
+    cairo_scale(cr, 1.0, kView);
+    cairo_rotate(cr, kTurn);
+    // Plan: u along the chair from the back's top (-L/2) to the feet (+L/2), v across it.
+    const double u0 = -kChairLength / 2, u1 = kChairLength / 2, half = kWidth / 2;
+    auto bar = [&](double au, double av, double bu, double bv, double w) {
+        cairo_move_to(cr, au, av);
+        cairo_line_to(cr, bu, bv);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        strokeTwice(cr, Pen{ink, w + 2.4}, Pen{tube, w});
     };
     for (int side = -1; side <= 1; side += 2) {
-        bar(40, side * 21, 136, side * 21, 4.5);   // the back legs, one tube with the back's frame
-        bar(82, side * 16, 132, side * 17, 4);     // the front legs under the seat
+        bar(u0 + 4, side * half, u1 - 2, side * (half + 5), 3.2);   // a back leg, splaying to its foot
+        bar(u0 + 30, side * (half - 3), u1 - 4, side * (half + 2), 2.6);   // a front leg, under the seat
     }
-    bar(128, -21, 128, 21, 3.5);   // the foot bar
+    bar(u1 - 7, -(half + 3.5), u1 - 7, half + 3.5, 2.6);   // the cross bar between the feet
     for (int side = -1; side <= 1; side += 2) {   // rubber feet
-        cairo_rectangle(cr, 134, side * 21 - 4, 6, 8);
-        solid(cr, rgb(26, 26, 28), 0);
+        roundedRect(cr, u1 - 3, side * (half + 5) - 3.5, 6, 7, 1.5);
+        solid(cr, rgb(16, 16, 18), 0);
     }
-    // the back: a flat plate, its top end slightly arched
-    cairo_move_to(cr, 76, -23);
-    cairo_line_to(cr, 44, -23);
-    cairo_curve_to(cr, 38, -12, 38, 12, 44, 23);
-    cairo_line_to(cr, 76, 23);
+    // The back: a plate with a rounded top end.
+    cairo_move_to(cr, u0 + 27, -half - 1);
+    cairo_line_to(cr, u0 + 8, -half - 1);
+    cairo_curve_to(cr, u0 - 2, -half, u0 - 2, half, u0 + 8, half + 1);
+    cairo_line_to(cr, u0 + 27, half + 1);
     cairo_close_path(cr);
-    solid(cr, metal, 2.2);
-    cairo_rectangle(cr, 46, -11, 7, 22);   // the hand slot
-    solid(cr, rgb(30, 32, 38), 0);
-    cairo_move_to(cr, 60, -19);           // a pressed rib across the back
-    cairo_line_to(cr, 60, 19);
-    stroke(cr, Pen{shade(metal, 0.7), 1.5});
-    // the seat, folded flat between the legs
-    cairo_rectangle(cr, 86, -19, 34, 38);
-    solid(cr, shade(metal, 1.08), 2.2);
-    cairo_rectangle(cr, 90, -15, 26, 30);
-    stroke(cr, Pen{shade(metal, 0.75), 1.4});
+    setColor(cr, plate);
+    cairo_fill_preserve(cr);
+    setColor(cr, ink);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    roundedRect(cr, u0 + 4, -6, 6, 12, 2.5);   // the hand slot
+    solid(cr, rgb(16, 18, 24), 0);
+    // The seat, folded flat, a lighter plate with its pressed rim.
+    cairo_rectangle(cr, u0 + 30, -half + 2, 20, kWidth - 4);
+    setColor(cr, shade(plate, 1.15));
+    cairo_fill_preserve(cr);
+    setColor(cr, ink);
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, u0 + 33, -half + 5, 14, kWidth - 10);
+    stroke(cr, Pen{shade(plate, 0.7), 1.2});
     cairo_restore(cr);
-    glow(cr, 58, 98, 14, 3, Rgb{1, 1, 1}, 0.35);
+    glow(cr, kMidX - 16, 102, 7, 1.8, Rgb{1, 1, 1}, 0.5);
 }
 
 void streetSign(cairo_t* cr, int, ArtRandom&, bool mirrored) {
@@ -99,14 +112,20 @@ void microphone(cairo_t* cr, int, ArtRandom&, bool) {
     stroke(cr, Pen{rgb(90, 90, 96), 0.6, 0.8});
 }
 
+// A belt lying on the mat, strap laid out: at the men's scale, and in the shade of the
+// canvas it lies on, not lit as the menus show it held up under the lights.
 void beltOnFloor(cairo_t* cr, Belt belt) {
-    floorShadow(cr, 86, 112, 56, 7);
-    cairo_save(cr);
-    cairo_translate(cr, kMidX, 108);
+    floorShadow(cr, kMidX + 1, 113, kBeltLength * 0.55, 5, 0.45);
+    cairo_push_group(cr);
+    cairo_translate(cr, kMidX, 110);
     cairo_scale(cr, 1.0, 0.55);
     cairo_rotate(cr, -0.05);
-    drawBelt(cr, 0, 0, 116, 36, belt, false);
-    cairo_restore(cr);
+    drawBelt(cr, 0, 0, kBeltLength, 24, belt, false);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr, 0.02, 0.03, 0.08, 0.32);
+    cairo_paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
 }
 
 void worldBelt(cairo_t* cr, int, ArtRandom&, bool) { beltOnFloor(cr, Belt::World); }

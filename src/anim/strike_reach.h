@@ -1,5 +1,5 @@
-// The strike hit test: who a strike reaches on the tick it lands. The standing strikes,
-// the ground strikes and the flying attacks run it with their own settings.
+// Who a strike reaches on the tick it lands, its hit test. The standing strikes, the
+// ground strikes and the flying attacks run it with their own settings.
 #pragma once
 
 enum class StrikeForm {

@@ -1,4 +1,4 @@
-#include "anim/strike_hit_test.h"
+#include "anim/strike_reach.h"
 
 #include <cmath>
 

@@ -1,5 +1,6 @@
-#include "match/draw/outline.h"
+#include "shell/outline.h"
 
+#include "platform/display.h"
 #include "shell/graphics.h"
 
 namespace {

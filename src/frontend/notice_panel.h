@@ -1,0 +1,28 @@
+// The panel over the foot of a menu screen that tells the player something about the
+// user folder: a crimson band with a headline, then a few centred lines.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "frontend/menu_kit.h"
+
+struct NoticeLine {
+    std::string text;
+    Shade shade;
+};
+
+// The logo's gold, for the path of a folder or a file.
+constexpr Shade kNoticePathGold{235, 195, 95};
+
+// How much of the screen shows through the panel: the title's crowd, or nothing of a
+// help line that the panel covers.
+enum class NoticeBacking { Crowd, Covering };
+
+// Draws the panel, its foot where the title's notice has always stood, grown upwards by
+// the number of lines.
+void DrawNoticePanel(const std::string& headline, std::span<const NoticeLine> lines,
+                     NoticeBacking backing = NoticeBacking::Crowd);
+
+// A path too long for the panel keeps its start and its end, the middle given up to "...".
+std::string FitNoticeWidth(const std::string& text);

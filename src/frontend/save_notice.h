@@ -1,0 +1,12 @@
+// The notice of a save that did not land: the first menu screen that runs after it shows
+// it over its foot, in the game's own words, until the player presses a key or leaves the
+// screen; it is not shown again. A failure on a screen shows on that screen.
+#pragma once
+
+// Draws the notice when a failed save waits to be shown, and remembers that it was; a
+// key pressed while it shows (not one still held from before) puts it away. The menus'
+// frame loop calls it after each frame's drawing.
+void DrawDueSaveNotice();
+
+// The screen is left: a notice it showed has been seen.
+void SaveNoticeScreenLeft();

@@ -1,0 +1,32 @@
+// A save that did not land, kept until a screen has shown it to the player: the old files
+// stand, and the player must not believe that a wrestler or a result was kept.
+#pragma once
+
+#include <optional>
+#include <string>
+
+enum class SaveWhat {
+    Wrestler,       // the editor's save of one wrestler
+    MatchRecords,   // the end of a match: every participant's record and the progress
+    Progress,       // data.dat alone: the career, the champions
+    Settings,       // the options, the keys and buttons, the display mode
+};
+
+struct SaveFailure {
+    SaveWhat what;
+    std::string path;   // the file that could not be written
+    std::string why;    // in a few words a player understands: "The folder is read-only"
+};
+
+// The failed save that no screen has shown yet, if any.
+const std::optional<SaveFailure>& UnshownSaveFailure();
+// A screen showed it and was left.
+void SaveFailureShown();
+
+// The savers note each failure. One that comes while another waits to be shown is kept
+// only when it is about more (a match's records over the progress that the tournament
+// then fails to store): the player is told once, of the most that was lost.
+void NoteSaveFailure(SaveFailure failure);
+
+// Why a write failed, from the system's error number, in a player's words.
+std::string WhyNotWritten(int error);

@@ -1,0 +1,139 @@
+// The user folder's files are the player's. Whatever stands in a file's place at the start
+// (a link into a folder not mounted yet, a link round in a loop, nothing at all) is told
+// once by its path, the game plays on the template's values for it, and nothing the
+// player put there is replaced; only a file of which nothing at all is left is copied in
+// again, and said.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "state/options.h"
+#include "state/roster.h"
+#include "storage/file_reports.h"
+#include "storage/folders.h"
+#include "storage/progress_file.h"
+#include "storage/save_set.h"
+#include "storage/settings_files.h"
+#include "storage/user_folder_fixture.h"
+#include "storage/wrestler_file.h"
+
+namespace {
+
+enum class InPlace { LinkToNothing, LinkLoop, LinkIntoAMissingFolder, Deleted };
+
+struct Entry {
+    InPlace kind;
+    const char* what;
+};
+
+const Entry kEntries[] = {
+    {InPlace::LinkToNothing, "a link to a file that is not there"},
+    {InPlace::LinkLoop, "a link round in a loop"},
+    {InPlace::LinkIntoAMissingFolder, "a link into a folder that is not mounted"},
+    {InPlace::Deleted, "nothing: the file was deleted"},
+};
+
+const char* const kFiles[] = {"data.dat", "config.dat", "controls.dat", "graphics.dat", "wrestler1.dat"};
+
+std::string Link(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? plat::linkTarget(path) : "";
+}
+
+}  // namespace
+
+TEST_F(UserFolderTest, WhatStandsInAUserFilesPlaceIsToldOnceAndLeftAlone) {
+    for (const Entry& e : kEntries) {
+        for (const char* name : kFiles) {
+            SCOPED_TRACE(std::string(name) + " as " + e.what);
+            std::filesystem::remove_all(user_);
+            ASSERT_TRUE(plat::makeFolders(user_));
+            ForgetToldFileDamage();
+            PutRoster(3);
+            for (auto* save : {SaveConfig, SaveControls, SaveGraphics}) ASSERT_TRUE(save());
+            for (const char* settings : {"config.dat", "controls.dat", "graphics.dat"})
+                Put(template_, settings, Get(user_ + settings));
+            const std::string path = user_ + name;
+            ASSERT_TRUE(plat::removeFile(path));
+            const std::string target = e.kind == InPlace::LinkToNothing          ? user_ + "gone.dat"
+                                       : e.kind == InPlace::LinkLoop              ? path
+                                       : e.kind == InPlace::LinkIntoAMissingFolder ? "/media/not-mounted/" + std::string(name)
+                                                                                  : "";
+            if (!target.empty()) {
+                ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+            }
+
+            // A start, then the screens that read the files again: the title, the grid.
+            testing::internal::CaptureStderr();
+            OpenUserFolder();
+            LoadGraphics();
+            Load();
+            LoadConfig();
+            LoadConfig();
+            Load();
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(Occurrences(said, "Kestrova: " + path + ": "), 1) << said;
+            EXPECT_EQ(Occurrences(said, "Kestrova: "), 1) << "nothing else is said\n" << said;
+            EXPECT_EQ(Link(path), target) << "the link is left as it was";
+            const bool copiedIn = e.kind == InPlace::Deleted && std::string(name) != "data.dat";
+            if (e.kind == InPlace::Deleted) {
+                EXPECT_EQ(plat::fileType(path), copiedIn ? plat::FileType::File : plat::FileType::None);
+                if (copiedIn) {
+                    EXPECT_EQ(Get(path), Get(template_ + name));
+                }
+            }
+            EXPECT_EQ(FetchEntry(1).name, SampleEntry(name == std::string("wrestler1.dat") ? 51 : 2).name)
+                << "the template's entry in the place of one that cannot be read";
+            EXPECT_EQ(no_chars, 3) << "the roster reaches every wrestler file, counted from them without data.dat";
+            EXPECT_EQ(optDifficulty, 2);
+        }
+    }
+}
+
+TEST_F(UserFolderTest, ALinkInAFilesPlaceGivesWayOnlyToTheGamesSaveWhichSaysSo) {
+    PutRoster(2);
+    const std::string outside = dir_.path() + "outside.dat";
+    Put(dir_.path(), "outside.dat", Text("what the link led to"));
+    ASSERT_TRUE(plat::removeFile(user_ + "wrestler1.dat"));
+    ASSERT_EQ(::symlink(outside.c_str(), (user_ + "wrestler1.dat").c_str()), 0);
+    testing::internal::CaptureStderr();
+    Load();
+    ++charWin[1];
+    EXPECT_TRUE(SaveMatchRecords(std::vector<int>{1, 2}));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(user_ + "wrestler1.dat: was a link to " + outside), std::string::npos) << said;
+    EXPECT_EQ(Link(user_ + "wrestler1.dat"), "");
+    EXPECT_EQ(Get(outside), Text("what the link led to"));
+}
+
+TEST_F(UserFolderTest, AJournalsTemporaryThatIsALinkIsNeverLanded) {
+    const std::string outside = dir_.path() + "outside.dat";
+    const std::string targets[] = {"/dev/zero", outside};
+    for (const std::string& target : targets) {
+        SCOPED_TRACE("a temporary linked to " + target);
+        std::filesystem::remove_all(user_);
+        ASSERT_TRUE(plat::makeFolders(user_));
+        PutRoster(2);
+        const RosterEntry theirs = SampleEntry(77);
+        Put(dir_.path(), "outside.dat",
+            WrestlerBytes(theirs.name, std::vector<std::int32_t>(theirs.fields.begin(), theirs.fields.end())));
+        const Bytes own = Get(user_ + "wrestler1.dat");
+        const std::string temp = "wrestler1.dat.tmp-4242";
+        ASSERT_EQ(::symlink(target.c_str(), (user_ + temp).c_str()), 0);
+        Put(user_, kSaveJournal, Text("Kestrova save set\nwrestler1.dat " + temp + "\nend\n"));
+
+        testing::internal::CaptureStderr();
+        OpenUserFolder();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(user_ + temp), std::string::npos) << said;
+        EXPECT_EQ(Link(user_ + "wrestler1.dat"), "");
+        EXPECT_EQ(Get(user_ + "wrestler1.dat"), own);
+        EXPECT_EQ(plat::entryKind(user_ + temp), plat::EntryKind::None);
+        EXPECT_EQ(plat::entryKind(user_ + kSaveJournal), plat::EntryKind::None);
+    }
+    EXPECT_EQ(plat::entryKind(outside), plat::EntryKind::PlainFile);
+}

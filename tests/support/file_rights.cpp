@@ -1,0 +1,68 @@
+#include "support/file_rights.h"
+
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testing_support {
+namespace {
+
+constexpr int kFileRights[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
+
+// Gives up the rights in this process. With `forPrograms`, also in every program it
+// starts: root regains its rights at each program's start from the bounding set.
+bool DropFileRights(bool forPrograms) {
+    __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &head, data) != 0) return false;
+    const bool root = ::geteuid() == 0;
+    for (const int right : kFileRights) {
+        const unsigned bit = 1u << (right % 32);
+        data[right / 32].effective &= ~bit;
+        data[right / 32].inheritable &= ~bit;
+        // Only root has them to regain; an ordinary user may not change the bounding set.
+        if (forPrograms && root && ::prctl(PR_CAPBSET_DROP, right, 0, 0, 0) != 0) return false;
+    }
+    return ::syscall(SYS_capset, &head, data) == 0;
+}
+
+}  // namespace
+
+std::string InAChildWithoutFileRights(const std::function<std::string()>& check) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0) return "no child process";
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const std::string said = DropFileRights(false) ? check() : "the rights could not be given up";
+        const bool written = ::write(pipeEnds[1], said.data(), said.size()) == ssize_t(said.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child process failed: " + said;
+    return said;
+}
+
+int RunCommandWithoutFileRights(const std::string& commandLine) {
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (!DropFileRights(true)) ::_exit(126);
+        ::execl("/bin/sh", "sh", "-c", commandLine.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+}  // namespace testing_support

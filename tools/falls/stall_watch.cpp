@@ -1,0 +1,168 @@
+#include "stall_watch.h"
+
+#include <cmath>
+
+#include "state/anim_numbers.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+
+namespace {
+
+// The computer attacks a man within its reach in x and within this many layers.
+constexpr float kLayerReach = 10.0f;
+
+struct SpotRun {
+    bool open = false;
+    int start = 0, last = 0, walking = 0;
+    float x = 0, depth = 0;
+};
+struct PairRun {
+    bool open = false;
+    int start = 0, last = 0, apart = 0;   // apart: ticks not face to face
+    float x = 0, depth = 0;
+};
+struct CrossingRun {
+    int count = 0, start = 0, last = 0;
+    bool crossing = false;   // in a crossing now
+    float x = 0, depth = 0;
+};
+
+SpotRun g_spot[kSlotEntries];
+PairRun g_pair[kSlotEntries][kSlotEntries];
+CrossingRun g_cross[kSlotEntries];
+std::vector<Stall> g_stalls;
+
+bool onFoot(int s) { return pAnim[s] == kAnimStanding || pAnim[s] == kAnimWalking; }
+bool crossingRopes(int s) { return pAnim[s] >= kAnimFrontIn && pAnim[s] <= kAnimLeftOut; }
+bool watched(int s) { return pJob[s] == kJobWrestler || pJob[s] == kJobReferee; }
+
+void closeSpot(int s) {
+    SpotRun& r = g_spot[s];
+    if (r.open && r.walking >= kStallTicks)
+        g_stalls.push_back({StallKind::OnTheSpot, s, pJob[s] == kJobReferee, 0, r.start, r.last, r.walking, r.x, r.depth});
+    r = SpotRun{};
+}
+
+void watchSpot(int s, int tick) {
+    SpotRun& r = g_spot[s];
+    const bool stays = r.open && onFoot(s) && std::fabs(wX[s] - r.x) <= kOnTheSpotReach &&
+                       std::fabs(pY[s] - r.depth) <= kOnTheSpotReach;
+    if (!stays) {
+        closeSpot(s);
+        if (!onFoot(s)) return;
+        r = SpotRun{true, tick, tick, 0, wX[s], pY[s]};
+    }
+    r.last = tick;
+    if (pAnim[s] == kAnimWalking) ++r.walking;
+}
+
+bool fighters(int a, int b) {
+    return pJob[a] == kJobWrestler && pJob[b] == kJobWrestler && pMatchState[a] == 1 && pMatchState[b] == 1 &&
+           pTeam[a] > 0 && pTeam[b] > 0 && pTeam[a] != pTeam[b];
+}
+
+bool faces(int a, int b) { return (pDir[a] == 0 && wX[a] <= wX[b]) || (pDir[a] == 1 && wX[a] >= wX[b]); }
+
+bool inReach(int a, int b) {
+    const float aware = static_cast<float>(cpuAware);
+    return std::fabs(wX[a] - wX[b]) < aware && std::abs(pZ[a] - pZ[b]) < kLayerReach;
+}
+
+void closePair(int a, int b) {
+    PairRun& r = g_pair[a][b];
+    const int lasted = r.last - r.start + 1;
+    if (r.open && lasted >= kStallTicks)
+        g_stalls.push_back({StallKind::NotFighting, a, false, b, r.start, r.last, lasted, r.x, r.depth, r.apart});
+    r = PairRun{};
+}
+
+// Two men of different sides in each other's reach, both on their feet and neither
+// striking, grappling or taunting: they are not fighting. Two dazed men cannot, and wait
+// for their heads to clear.
+void watchPair(int a, int b, int tick) {
+    PairRun& r = g_pair[a][b];
+    const bool idle = fighters(a, b) && onFoot(a) && onFoot(b) && pDown[a] == 0 && pDown[b] == 0 && inReach(a, b) &&
+                      (pDazed[a] == 0 || pDazed[b] == 0);
+    if (!idle) {
+        closePair(a, b);
+        return;
+    }
+    if (!r.open) r = PairRun{true, tick, tick, 0, wX[a], pY[a]};
+    r.last = tick;
+    if (!faces(a, b) || !faces(b, a)) ++r.apart;
+}
+
+void closeCrossings(int s) {
+    CrossingRun& r = g_cross[s];
+    if (r.count >= kCrossingsInARow)
+        g_stalls.push_back({StallKind::Crossings, s, pJob[s] == kJobReferee, 0, r.start, r.last, r.count, r.x, r.depth});
+    r = CrossingRun{};
+}
+
+// Crossings follow one another while the slot does nothing but stand and walk between.
+void watchCrossings(int s, int tick) {
+    CrossingRun& r = g_cross[s];
+    if (crossingRopes(s)) {
+        if (!r.crossing) {
+            if (r.count == 0) r.start = tick;
+            ++r.count;
+            r.x = wX[s];
+            r.depth = pY[s];
+        }
+        r.crossing = true;
+        r.last = tick;
+        return;
+    }
+    r.crossing = false;
+    if (r.count > 0 && !onFoot(s)) closeCrossings(s);
+}
+
+}  // namespace
+
+void StallWatchStart() {
+    for (int s = 0; s < kSlotEntries; ++s) {
+        g_spot[s] = SpotRun{};
+        g_cross[s] = CrossingRun{};
+        for (int t = 0; t < kSlotEntries; ++t) g_pair[s][t] = PairRun{};
+    }
+    g_stalls.clear();
+}
+
+void StallWatchTick(int tick) {
+    const int plays = no_plays < kSlotEntries ? no_plays : kSlotEntries - 1;
+    for (int s = 1; s <= plays; ++s) {
+        if (!watched(s)) continue;
+        watchSpot(s, tick);
+        watchCrossings(s, tick);
+        for (int t = s + 1; t <= plays; ++t) watchPair(s, t, tick);
+    }
+}
+
+void StallWatchEnd() {
+    for (int s = 1; s < kSlotEntries; ++s) {
+        closeSpot(s);
+        closeCrossings(s);
+        for (int t = s + 1; t < kSlotEntries; ++t) closePair(s, t);
+    }
+}
+
+const std::vector<Stall>& Stalls() { return g_stalls; }
+
+int StallsOf(StallKind kind, bool referees) {
+    int n = 0;
+    for (const Stall& s : g_stalls) n += s.kind == kind && (!referees || s.referee) ? 1 : 0;
+    return n;
+}
+
+const char* StallName(StallKind kind) {
+    switch (kind) {
+    case StallKind::OnTheSpot: return "walking on the spot";
+    case StallKind::NotFighting: return "in reach, not fighting";
+    case StallKind::Crossings: return "crossings in a row";
+    }
+    return "";
+}
