@@ -94,7 +94,8 @@ void fatal(const std::string& message) {
     if (g_backend == Backend::Window && g_sdlStarted) {
         // The message waits for its OK; a signal or the window's close ends it as well.
         const detail::FatalMessageShowing showing;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, g_title.c_str(), message.c_str(), nullptr);
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, g_title.c_str(), message.c_str(), nullptr) != 0)
+            std::fprintf(stderr, "The message could not be shown in a window: %s\n", SDL_GetError());
     }
     endProgram(1);
 }

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -266,6 +267,9 @@ void MakeUserFolderThatStopsTheGame(const std::string& folder) {
 // The game's window and the fatal message's box are both titled so.
 constexpr const char* kTitle = "Kestrova";
 
+// How many times the game is started for a message that shows.
+constexpr int kStartsForTheMessage = 4;
+
 class FatalMessage : public ::testing::TestWithParam<int> {};
 
 std::string SignalName(const ::testing::TestParamInfo<int>& info) {
@@ -281,13 +285,24 @@ TEST_P(FatalMessage, ASignalEndsTheGameAndItsMessage) {
     if (where == testing_support::WindowRun::Elsewhere) return;
     testing_support::TempFolder home;
     MakeUserFolderThatStopsTheGame(home.path() + "Kestrova/");
-    Child game({testing_support::binFolder() + "kestrova"}, {"XDG_DATA_HOME=" + home.path()});
-    ASSERT_TRUE(game.started());
-    ASSERT_TRUE(WaitUntil([] { return testing_support::shownWindows(kTitle) == 2; }, game, kReachWithin))
-        << "the message never showed beside the game's window; the game "
-        << (game.running() ? "runs on" : Describe(game.endWithin(Clock::duration::zero()).value_or(-1)));
-    game.signal(GetParam());
-    const std::optional<int> status = game.endWithin(kEndWithin);
+    // SDL shows the message from a process of its own, and under a virtual display that
+    // process now and then fails to show anything (main's game alike): the game then says
+    // so on standard error and ends with 1 by itself. That start is tried again; only a
+    // message that shows is put to the signal.
+    std::unique_ptr<Child> game;
+    for (int start = 1; start <= kStartsForTheMessage; ++start) {
+        game = std::make_unique<Child>(std::vector<std::string>{testing_support::binFolder() + "kestrova"},
+                                       std::vector<std::string>{"XDG_DATA_HOME=" + home.path()});
+        ASSERT_TRUE(game->started());
+        if (WaitUntil([] { return testing_support::shownWindows(kTitle) == 2; }, *game, kReachWithin)) break;
+        const std::optional<int> ended = game->endWithin(Clock::duration::zero());
+        const bool messageFailed = ended && WIFEXITED(*ended) && WEXITSTATUS(*ended) == 1;
+        ASSERT_TRUE(messageFailed && start < kStartsForTheMessage)
+            << "the message never showed beside the game's window in " << start << " starts; the game "
+            << (ended ? Describe(*ended) : "runs on");
+    }
+    game->signal(GetParam());
+    const std::optional<int> status = game->endWithin(kEndWithin);
     ASSERT_TRUE(status.has_value()) << "still running a second after the signal";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + GetParam()) << Describe(*status);
     const auto until = Clock::now() + kEndWithin;
