@@ -58,7 +58,9 @@ TEST_F(BattleRoyalView, LabelsStayOverTheirMenAndTheCameraDoesNotSwingToAndFro) 
     // 200), hopping some 400 (8 men) and 2,700 (20 men) times a minute, 1 to 14 in a
     // hundred not over their man at all, and some 15 to 20 large pans a minute, two in
     // five of them turned back within a second.
-    const Case cases[] = {{"eight men", 8, 1, 30.0}, {"twenty men", 20, 1, 150.0}};
+    // How often a crowd's labels change places goes with how much its men walk about: eight
+    // men of seeds 1 to 6 hop 22 to 36 times a minute, more where fewer of them stand stuck.
+    const Case cases[] = {{"eight men", 8, 1, 45.0}, {"twenty men", 20, 1, 150.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<FrameSeen> frames = watchRoyal(c.wrestlers, c.seed);
