@@ -51,6 +51,11 @@ constexpr int kBlowWeight = 3;
 constexpr float kHoldReach = 40.0f;
 constexpr int kHoldMargin = 2, kFirmMargin = 7;
 constexpr int kFirmTicks = 90;
+// Only a crowd needs the hold: with no more men than this in the match (a tag team's
+// partners count, for they come and go), the best view of them is plain from one moment
+// to the next, and the camera takes it as it comes (held, it would stop short of a move
+// the two of them make and then catch up, to and fro).
+constexpr int kNoCrowd = 2;
 
 int plays() { return std::min(no_plays, kMaxPlays); }
 bool slotIndex(int s) { return s >= 1 && s <= plays(); }
@@ -196,6 +201,14 @@ Heading aimAtTheAction() {
             if (std::fabs(x - g_held.x) + std::fabs(row - g_held.row) > kHoldReach) far.push_back(std::move(a));
             else if (near.shown < 0 || a.better(near)) near = std::move(a);
         }
+    int men = 0;
+    for (int s = 1; s <= plays(); ++s) men += inTheAction(s) ? 1 : 0;
+    if (men <= kNoCrowd) {
+        const Aim* best = near.shown >= 0 ? &near : nullptr;
+        for (const Aim& a : far)
+            if (!best || a.better(*best)) best = &a;
+        return best ? Heading{best->aim, true} : Heading{g_held, false};
+    }
     const int margin = g_firmFor > 0 ? kFirmMargin : kHoldMargin;
     const Aim* best = near.shown >= 0 ? &near : nullptr;
     bool leaves = false;
