@@ -70,8 +70,9 @@ constexpr int kOverRaisedBody = kBodyCellHeight / 2 + 3;
 // body.
 constexpr int kMostRise = 50, kMostDrop = 40;
 // A label whose place over its man changes glides there, this many pixels a tick at most,
-// so that the eye can follow it; its man's own steps it follows at once.
-constexpr int kGlidePerTick = 4;
+// so that the eye can follow it; its man's own steps it follows at once. Quick enough
+// that two labels changing places in a crowd cross each other within a few frames.
+constexpr int kGlidePerTick = 8;
 // A name that comes and goes with every step of a crowd is no easier to read than one
 // that never shows: a label changes size only once the change has held a while. Whole,
 // it keeps whole (covering the least it can) while it has had no room for less than
