@@ -46,10 +46,7 @@ void goOut(int cyc, const ApronPosition& p) {
 }
 
 void breathe(int cyc, const ApronPosition& p) {
-    pLoopTim[cyc] += 1;
-    pFrame[cyc] = pStandFrame[cyc];
-    if (pLoopTim[cyc] > pBreathe[cyc]) pLoopTim[cyc] = 0;
-    if (pLoopTim[cyc] > pBreathe[cyc] / 2) pFrame[cyc] = pStandFrame[cyc] + kBreathFrameOffset;
+    pose::StepLoop(kStandingBreath, cyc);
     if (p.restless) pFrame[cyc] = pStandFrame[cyc] + kRestlessFrame;
 }
 

@@ -13,10 +13,12 @@ using pose::Row;
 // in poses of its group on the same ticks instead.
 constexpr int kStepOut = 1, kPause = 11, kTaunt = 26, kTauntSwap = 56;
 constexpr Row kEmptyHanded[] = {
-    {kStepOut, {OwnRunFrame(2)}}, {kPause, {OwnRunFrame(0)}}, {kTaunt, {kOwnTauntFrameA}}, {kTauntSwap, {kOwnTauntFrameB}},
+    {kStepOut, {OwnRunFrame(2)}},    {kPause, {OwnRunFrame(0)}}, {kTaunt, {kOwnTauntFrameA}},
+    {kTauntSwap, {kOwnTauntFrameB}}, pose::StandFree(kEntranceEnd),
 };
 constexpr Row kWeaponShown[] = {
-    {kStepOut, {OwnWeaponPose(2)}}, {kPause, {OwnWeaponPose(0)}}, {kTaunt, {OwnWeaponPose(3)}}, {kTauntSwap, {OwnWeaponPose(0)}},
+    {kStepOut, {OwnWeaponPose(2)}},   {kPause, {OwnWeaponPose(0)}}, {kTaunt, {OwnWeaponPose(3)}},
+    {kTauntSwap, {OwnWeaponPose(0)}}, pose::StandFree(kEntranceEnd),
 };
 
 struct EntranceSpot {
@@ -33,5 +35,4 @@ void EntrancePose(int cyc) {
     pZ[cyc] = int(spot.y);
 
     pose::Step(HeldKind(cyc) > 0 ? kWeaponShown : kEmptyHanded, cyc);
-    StandFreeFrom(cyc, kEntranceEnd);
 }

@@ -42,12 +42,17 @@ constexpr int kLandingEnds = 40;
 constexpr int kLandRiseFrom = 11, kStandFrom = 31;
 constexpr int kLandCrouch = 22, kLandRise = 401;
 constexpr int kHeldLandCrouch = 6, kHeldLandRise = 7;   // poses of the weapon in hand
-constexpr pose::Row kOnFeet[] = {{0, {kLandCrouch}}, {kLandRiseFrom, {kLandRise}}, {kStandFrom, {kOwnStandFrame}}};
+constexpr pose::Row kOnFeet[] = {{0, {kLandCrouch}},
+                                 {kLandRiseFrom, {kLandRise}},
+                                 {kStandFrom, {kOwnStandFrame}},
+                                 pose::StandFree(kLandingEnds)};
 constexpr pose::Row kOnFeetArmed[] = {{0, {OwnWeaponPose(kHeldLandCrouch)}},
                                       {kLandRiseFrom, {OwnWeaponPose(kHeldLandRise)}},
-                                      {kStandFrom, {kOwnStandFrame}}};
-constexpr pose::Row kFromTheMat[] = {{0, {kLandRise}}, {kStandFrom, {kOwnStandFrame}}};
-constexpr pose::Row kFromTheMatArmed[] = {{0, {OwnWeaponPose(kHeldLandRise)}}, {kStandFrom, {kOwnStandFrame}}};
+                                      {kStandFrom, {kOwnStandFrame}},
+                                      pose::StandFree(kLandingEnds)};
+constexpr pose::Row kFromTheMat[] = {{0, {kLandRise}}, {kStandFrom, {kOwnStandFrame}}, pose::StandFree(kLandingEnds)};
+constexpr pose::Row kFromTheMatArmed[] = {
+    {0, {OwnWeaponPose(kHeldLandRise)}}, {kStandFrom, {kOwnStandFrame}}, pose::StandFree(kLandingEnds)};
 struct Landing {
     std::span<const pose::Row> emptyHanded, armed;
 };
@@ -321,7 +326,6 @@ void FlightLanding(int cyc) {
     }
     const Landing& landing = splash ? kLandingFromTheMat : kLandingOnFeet;
     pose::Step(pHolding[cyc] > 0 ? landing.armed : landing.emptyHanded, cyc);
-    StandFreeFrom(cyc, kLandingEnds);
     if (inRingBox(cyc, true)) pInside[cyc] = 1;
     CheckLocation(cyc);
 }

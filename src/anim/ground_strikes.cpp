@@ -105,13 +105,20 @@ void blowDownHit(int cyc, int v) {
                              .sound = Lookup(weapSound, kind), .marks = marks});
 }
 
+// A ground strike meets the first man in reach. Each begins with no victim: one left over
+// from a blow cut short (a punch that met the referee, the striker knocked out of it) kept
+// the hit test from meeting anybody, and the crush stood the striker at that man's depth,
+// wherever he was: over the ropes, behind the railings.
 constexpr StrikeTest kGroundTest{kGroundStrikeReach, StrikeForm::Ground, true};
+// An animation's first step is its tick 1.
+constexpr int kFirstTick = 1;
 
 void standInFront(int cyc) {
     if (pHurting[cyc] > 0) pY[cyc] = pY[pHurting[cyc]] + kInFrontOfVictim;
 }
 
 void stompLands(int cyc) { StrikeHitTest(cyc, kGroundTest, stompHit); }
+void stopHurting(int cyc) { pHurting[cyc] = 0; }
 
 void crushLands(int cyc) {
     plat::playSound(sImpact);
@@ -132,10 +139,14 @@ void blowDownLands(int cyc) {
 // The two blows with a weapon, in the poses of its group.
 constexpr pose::Row kWeaponSwing[] = {
     {0, {OwnWeaponPose(4)}}, {kSwingLands, {OwnWeaponPose(5)}, swingLands}, {31, {OwnWeaponPose(6)}},
-    {46, {OwnWeaponPose(0)}, ForgetVictim},
+    {46, {OwnWeaponPose(0)}, ForgetVictim}, pose::StandFree(kSwingEnds),
 };
 constexpr pose::Row kWeaponBlowDown[] = {
-    {0, {OwnWeaponPose(4)}}, {kBlowDownLands, {OwnWeaponPose(8)}, blowDownLands}, {46, {OwnWeaponPose(6)}, ForgetVictim},
+    {0, {OwnWeaponPose(4)}},
+    {kFirstTick, {}, ForgetVictim},
+    {kBlowDownLands, {OwnWeaponPose(8)}, blowDownLands},
+    {46, {OwnWeaponPose(6)}, ForgetVictim},
+    pose::StandFree(kBlowDownEnds),
 };
 
 }  // namespace
@@ -143,10 +154,12 @@ constexpr pose::Row kWeaponBlowDown[] = {
 void Stomp(int cyc) {
     Drop(cyc);
     const int style = pStompStyle[cyc];
-    const pose::Row rows[] = {{0, {Lookup(StompFrameA, style)}}, {kStompLands, {Lookup(StompFrameB, style)}, stompLands}};
+    // Done, he no longer stands over the man he stomped.
+    const pose::Row rows[] = {{0, {Lookup(StompFrameA, style)}},
+                              {kFirstTick, {}, ForgetVictim},
+                              {kStompLands, {Lookup(StompFrameB, style)}, stompLands},
+                              {.from = kStompEnds, .action = stopHurting, .next = kAnimStanding}};
     pose::Step(rows, cyc);
-    if (pAnimTim[cyc] >= kStompEnds) pHurting[cyc] = 0;
-    StandFreeFrom(cyc, kStompEnds);
 }
 
 void Crush(int cyc) {
@@ -154,19 +167,18 @@ void Crush(int cyc) {
     Drop(cyc);
     const int style = pCrushStyle[cyc];
     const pose::Row rows[] = {{0, {kOwnStandFrame}},
+                              {kFirstTick, {}, ForgetVictim},
                               {11, {Lookup(CrushFrameA, style)}},
                               {kCrushLands, {Lookup(CrushFrameB, style)}, crushLands},
-                              {51, {kOwnCrouchFrame}, ForgetVictim}};
+                              {51, {kOwnCrouchFrame}, ForgetVictim},
+                              pose::StandFree(kCrushEnds)};
     pose::Step(rows, cyc);
-    StandFreeFrom(cyc, kCrushEnds);
 }
 
 void WeaponSwing(int cyc) {
     pose::Step(kWeaponSwing, cyc);
-    StandFreeFrom(cyc, kSwingEnds);
 }
 
 void WeaponBlowDown(int cyc) {
     pose::Step(kWeaponBlowDown, cyc);
-    StandFreeFrom(cyc, kBlowDownEnds);
 }

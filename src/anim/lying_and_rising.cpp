@@ -17,17 +17,12 @@ constexpr int kGetUpRising = 10;
 
 bool directionHeld(int cyc) { return cLeft[cyc] == 1 || cRight[cyc] == 1 || cUp[cyc] == 1 || cDown[cyc] == 1; }
 
-void lyingPose(int cyc) {
-    const int base = pDeadFrame[cyc];
-    if (pDT[cyc] < kTooHurtToCrawl && directionHeld(cyc)) {
-        if (pLoopTim[cyc] > kCrawlCycleLast) pLoopTim[cyc] = 0;
-        const int phase = pLoopTim[cyc];
-        pFrame[cyc] = phase <= 15 ? base : phase <= 30 ? base + 1 : phase <= 45 ? base : base + 2;
-    } else {
-        if (pLoopTim[cyc] > kBreathCycleLast) pLoopTim[cyc] = 0;
-        pFrame[cyc] = pLoopTim[cyc] <= 40 ? base : base + 3;
-    }
-}
+// On the mat he crawls (the frame he lies on, a reach, the frame again, the other reach)
+// or breathes, slower than standing and the same for every man.
+constexpr int kCrawlFrames[] = {OwnLyingFrame(0), OwnLyingFrame(1), OwnLyingFrame(0), OwnLyingFrame(2)};
+constexpr pose::Loop kCrawl{kCrawlCycleLast, kCrawlFrames};
+constexpr int kLyingBreathFrames[] = {OwnLyingFrame(0), OwnLyingFrame(3)};
+constexpr pose::Loop kLyingBreath{kBreathCycleLast, kLyingBreathFrames};
 
 // Crawling away from where he faces is twice as quick as crawling towards it.
 void crawl(int cyc) {
@@ -51,9 +46,7 @@ void standUp(int cyc) {
 void Lying(int cyc) {
     Drop(cyc);
     pDown[cyc] = 1;
-    pLoopTim[cyc] += 1;
-    pFrame[cyc] = pDeadFrame[cyc];
-    lyingPose(cyc);
+    pose::StepLoop(pDT[cyc] < kTooHurtToCrawl && directionHeld(cyc) ? kCrawl : kLyingBreath, cyc);
     crawl(cyc);
     pDT[cyc] -= pSpecial[cyc] == 1 ? kSpecialDownTimeStep : 1;
     if (OneIn(600 - 3 * RollAttribute(attEnd[cyc]))) pDT[cyc] -= kEarlyRiseGain;

@@ -101,29 +101,27 @@ void setItemAlight(int cyc, int k) {
 
 void PickUp(int cyc) {
     const int t = pAnimTim[cyc];
-    static constexpr pose::Row kBend[] = {{0, {kBendFrame}}, {16, {kCrouchFrame}}, {41, {kOwnStandFrame}}};
+    static constexpr pose::Row kBend[] = {
+        {0, {kBendFrame}}, {16, {kCrouchFrame}}, {41, {kOwnStandFrame}}, pose::StandFree(kPickEnds)};
     pose::Step(kBend, cyc);
     // A weapon ends the bend at once, and the weapon's own block shows it off.
     if (t >= kPickWeaponFrom && t <= kPickWeaponTo && takeWeapon(cyc)) return;
     if (t >= kPickItemFrom && t <= kPickItemTo) liftItem(cyc);
     const int item = pCarrying[cyc];
-    if (t == kPickBurnsAt && item > 0 && Lookup(iState, item) == kBurning) {
-        burnedByTheItem(cyc);
-        return;
-    }
-    StandFreeFrom(cyc, kPickEnds);
+    if (t == kPickBurnsAt && item > 0 && Lookup(iState, item) == kBurning) burnedByTheItem(cyc);
 }
 
 void PutItemDown(int cyc) {
-    static constexpr pose::Row kPutDown[] = {{0, {kBendFrame}}, {11, {kLowFrame}}, {31, {kBendFrame}}};
+    static constexpr pose::Row kPutDown[] = {
+        {0, {kBendFrame}}, {11, {kLowFrame}}, {31, {kBendFrame}}, pose::StandFree(kItemDownEnds)};
     pose::Step(kPutDown, cyc);
     if (pAnimTim[cyc] == kItemDownAt) Drop(cyc);
-    StandFreeFrom(cyc, kItemDownEnds);
 }
 
 void SetAlight(int cyc) {
     static constexpr pose::Row kLight[] = {
-        {0, {kBendFrame}}, {11, {kCrouchFrame}}, {31, {kHandsUpFrame}}, {46, {kBackUpFrame}}};
+        {0, {kBendFrame}},    {11, {kCrouchFrame}}, {31, {kHandsUpFrame}},
+        {46, {kBackUpFrame}}, pose::StandFree(kSetAlightEnds)};
     pose::Step(kLight, cyc);
     // Every broken item in reach catches, not only the first.
     if (pAnimTim[cyc] == kSetAlightAt && pCarrying[cyc] == 0) {
@@ -131,25 +129,26 @@ void SetAlight(int cyc) {
         for (int k = 1; k <= count; ++k)
             if (iCarrier[k] == 0 && iState[k] == kBroken && ReachesItem(cyc, k)) setItemAlight(cyc, k);
     }
-    StandFreeFrom(cyc, kSetAlightEnds);
 }
 
 void WeaponReady(int cyc) {
-    static constexpr pose::Row kShowOff[] = {
-        {0, {OwnWeaponPose(kShowOffPose)}}, {21, {OwnWeaponPose(kLoweredPose)}}, {36, {OwnWeaponPose(0)}}};
+    static constexpr pose::Row kShowOff[] = {{0, {OwnWeaponPose(kShowOffPose)}},
+                                             {21, {OwnWeaponPose(kLoweredPose)}},
+                                             {36, {OwnWeaponPose(0)}},
+                                             pose::StandFree(kWeaponReadyEnds)};
     pose::Step(kShowOff, cyc);
-    StandFreeFrom(cyc, kWeaponReadyEnds);
 }
 
 void PutWeaponDown(int cyc) {
     static constexpr pose::Row kDown[] = {{0, {OwnWeaponPose(kLoweredPose)}},
-                                          {kWeaponDownAt, {kWeaponDownFrame}, Drop}};
+                                          {kWeaponDownAt, {kWeaponDownFrame}, Drop},
+                                          pose::StandFree(kWeaponDownEnds)};
     pose::Step(kDown, cyc);
-    StandFreeFrom(cyc, kWeaponDownEnds);
 }
 
 void SetItemUp(int cyc) {
-    static constexpr pose::Row kSetUp[] = {{0, {kLiftFrame}}, {16, {kBendFrame}}, {31, {kCrouchFrame}}};
+    static constexpr pose::Row kSetUp[] = {
+        {0, {kLiftFrame}}, {16, {kBendFrame}}, {31, {kCrouchFrame}}, pose::StandFree(kItemSetUpEnds)};
     pose::Step(kSetUp, cyc);
     const int k = pCarrying[cyc];
     if (pAnimTim[cyc] == kItemMendAt && k > 0 && k <= kMaxItems) {
@@ -165,5 +164,4 @@ void SetItemUp(int cyc) {
     }
     // Down on the floor again, whole and in the way.
     if (pAnimTim[cyc] == kItemSetDownAt) Drop(cyc);
-    StandFreeFrom(cyc, kItemSetUpEnds);
 }

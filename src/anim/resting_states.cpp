@@ -16,30 +16,15 @@ void Standing(int cyc) {
     // Standing, he is in nobody's hold: a tap-out from an earlier one is over.
     pTapping[cyc] = 0;
 
-    // The phase goes on from wherever the last looping pose left it.
-    pLoopTim[cyc] += 1;
-    if (pLoopTim[cyc] > pBreathe[cyc]) pLoopTim[cyc] = 0;
-    pFrame[cyc] = pStandFrame[cyc];
-    if (pLoopTim[cyc] > pBreathe[cyc] / 2) pFrame[cyc] = pStandFrame[cyc] + kBreathFrameOffset;
+    pose::StepLoop(kStandingBreath, cyc);
 }
 
 namespace {
 
-// The walk cycle by phase: first step, passing, second step, passing on the other leg.
-struct WalkPhase {
-    int last;     // last phase showing this frame
-    int offset;   // on pRunFrame
-};
-constexpr WalkPhase kWalkPhases[] = {{8, 0}, {16, 1}, {24, 0}, {kWalkCycleLast, 2}};
+// The walk cycle: first step, passing, second step, passing on the other leg.
+constexpr int kWalkFrames[] = {OwnRunFrame(0), OwnRunFrame(1), OwnRunFrame(0), OwnRunFrame(2)};
+constexpr pose::Loop kWalk{kWalkCycleLast, kWalkFrames};
 
 }  // namespace
 
-void Walking(int cyc) {
-    pLoopTim[cyc] += 1;
-    if (pLoopTim[cyc] > kWalkCycleLast) pLoopTim[cyc] = 0;
-    for (const WalkPhase& phase : kWalkPhases)
-        if (pLoopTim[cyc] <= phase.last) {
-            pFrame[cyc] = pRunFrame[cyc] + phase.offset;
-            return;
-        }
-}
+void Walking(int cyc) { pose::StepLoop(kWalk, cyc); }

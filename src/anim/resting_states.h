@@ -4,6 +4,8 @@
 #pragma once
 
 #include "state/anim_numbers.h"
+#include "state/frame_numbers.h"
+#include "stepping/pose_rows.h"
 
 // Clears the slot's own hurt, count and grapple fields (the partner's back-links are
 // left alone) and breathes: the stand frame, then the breath frame (+3) for the second
@@ -14,4 +16,8 @@ void Standing(int cyc);
 void Walking(int cyc);
 
 constexpr int kWalkCycleLast = 32;   // phases 0..32
-constexpr int kBreathFrameOffset = 3;
+
+// Standing's breath: the stand frame, then the breath frame, over his own breath length.
+// The apron partner waiting for the tag breathes the same.
+constexpr int kStandingBreathFrames[] = {kOwnStandFrame, kOwnBreathFrame};
+constexpr pose::Loop kStandingBreath{pose::kOwnBreathLength, kStandingBreathFrames};

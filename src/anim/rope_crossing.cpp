@@ -21,21 +21,28 @@ void stepForward(int cyc) { pY[cyc] += kSideStep; }
 
 // A crossing's path. Front crossings move in depth (the layer follows it unless the row
 // names one); side crossings move in x, given for the right side and mirrored on the
-// left, with one step in depth.
+// left, with one step in depth. Each ends with him standing free.
 constexpr Row kFrontIn[] = {
-    {1, {40, {}, 415, 403}}, {11, {41, {}, 395, 403}}, {21, {370, {}, 325, 403}}, {31, {372, {}, 315, 403}},
-    {41, {kOwnCrouchFrame, {}, 310, kLayerFromDepth}}, {56, {kOwnStandFrame, {}, 310, kLayerFromDepth}},
+    {1, {40, {}, 415, 403}},
+    {11, {41, {}, 395, 403}},
+    {21, {370, {}, 325, 403}},
+    {31, {372, {}, 315, 403}},
+    {41, {kOwnCrouchFrame, {}, 310, kLayerFromDepth}},
+    {56, {kOwnStandFrame, {}, 310, kLayerFromDepth}},
+    pose::StandFree(60),
 };
 // Drawn behind the front ropes until he drops to the floor.
 constexpr Row kFrontOut[] = {
-    {1, {kOwnCrouchFrame, {}, 310}}, {16, {372, {}, 315}}, {26, {371, {}, 325}},
-    {36, {41, {}, 395, 410}}, {46, {40, {}, 415, 410}},
+    {1, {kOwnCrouchFrame, {}, 310}}, {16, {372, {}, 315}}, {26, {371, {}, 325}}, {36, {41, {}, 395, 410}},
+    {46, {40, {}, 415, 410}},        pose::StandFree(55),
 };
 constexpr Row kSideIn[] = {
     {1, {20, 305}}, {16, {411, 270}, stepBack}, {31, {412, 245}}, {46, {413, 210}}, {61, {kOwnStandFrame, 200}},
+    pose::StandFree(70),
 };
 constexpr Row kSideOut[] = {
     {1, {413, 210}}, {16, {412, 245}}, {31, {411, 270}}, {46, {20, 305}, stepForward}, {61, {kOwnStandFrame, 316}},
+    pose::StandFree(70),
 };
 
 struct Crossing {
@@ -45,13 +52,12 @@ struct Crossing {
     int inside;       // pInside from the first tick
     int side;         // the ring's side: 0 right, 1 left (the side path's mirror)
     int facing;       // pDir while backing out of a side, or kKeep
-    int end;          // the tick on which he stands free
 };
 
 const Crossing kCrossings[] = {
-    {kAnimFrontIn, kFrontIn, true, 1, 0, kKeep, 60},  {kAnimFrontOut, kFrontOut, true, 0, 0, kKeep, 55},
-    {kAnimRightIn, kSideIn, false, 1, 0, kKeep, 70},  {kAnimRightOut, kSideOut, false, 0, 0, 1, 70},
-    {kAnimLeftIn, kSideIn, false, 1, 1, kKeep, 70},   {kAnimLeftOut, kSideOut, false, 0, 1, 0, 70},
+    {kAnimFrontIn, kFrontIn, true, 1, 0, kKeep},  {kAnimFrontOut, kFrontOut, true, 0, 0, kKeep},
+    {kAnimRightIn, kSideIn, false, 1, 0, kKeep},  {kAnimRightOut, kSideOut, false, 0, 0, 1},
+    {kAnimLeftIn, kSideIn, false, 1, 1, kKeep},   {kAnimLeftOut, kSideOut, false, 0, 1, 0},
 };
 
 void cross(int cyc, const Crossing& c) {
@@ -64,7 +70,6 @@ void cross(int cyc, const Crossing& c) {
     }
     pInside[cyc] = c.inside;
     pose::Step(c.path, cyc, {.dir = c.side});
-    StandFreeFrom(cyc, c.end);
 }
 
 }  // namespace

@@ -136,9 +136,9 @@ void quickStrike(int cyc, const QuickStrike& strike) {
     const int style = styleOf(cyc, strike);
     const pose::Row rows[] = {{0, {strike.windUp[style]}},
                               {strike.lands, {strike.blow[style]}, strike.landing},
-                              {strike.spentFrom, {kOwnStandFrame}, ForgetVictim}};
+                              {strike.spentFrom, {kOwnStandFrame}, ForgetVictim},
+                              pose::StandFree(strike.ends)};
     pose::Step(rows, cyc);
-    StandFreeFrom(cyc, strike.ends);
 }
 
 constexpr float kChairReach = 60.0f;
@@ -157,7 +157,7 @@ void putChairDown(int cyc) {
 // The chair stays in hand until it comes down.
 constexpr pose::Row kChairShot[] = {
     {0, {500}}, {11, {161}}, {kChairLands, {283}, chairShotLands}, {41, {161}}, {kChairPutDown, {}, putChairDown},
-    {51, {402}, ForgetVictim},
+    {51, {402}, ForgetVictim}, pose::StandFree(kChairEnds),
 };
 
 }  // namespace
@@ -174,15 +174,14 @@ void BigAttack(int cyc) {
                               {11, {charge}},
                               {kBigLands, {Lookup(BigFrameB, style)}, bigAttackLands},
                               {41, {charge}},
-                              {51, {kOwnStandFrame}, ForgetVictim}};
+                              {51, {kOwnStandFrame}, ForgetVictim},
+                              pose::StandFree(kBigEnds)};
     // He travels before the blow lands, so it lands where he has come to.
     if (pAnimTim[cyc] >= kTravelFrom) TravelForward(cyc, Lookup(BigTravel, style));
     pose::Step(rows, cyc);
-    StandFreeFrom(cyc, kBigEnds);
 }
 
 void ChairShot(int cyc) {
     if (pAnimTim[cyc] >= kTravelFrom) TravelForward(cyc, kChairTravel);
     pose::Step(kChairShot, cyc);
-    StandFreeFrom(cyc, kChairEnds);
 }

@@ -45,23 +45,26 @@ constexpr int kFrontLineInCage = 300;
 
 void knockOffTest(int cyc);
 
+// At the top he perches, held there until he dives or climbs down.
+constexpr Row kPerched{.from = kPerchedTick, .next = kAnimPerch};
+
 // A climb's path, from the foot of the post up (or from the top down): x is for a right
 // post and mirrored for a left one. On the way up he knocks off whoever is perched on top.
 constexpr Row kBackUp[] = {
     {0, {21, 195, 165, kBackLayer}}, {16, {23, 199, 150, kBackLayer}}, {kKnockOffTick, {}, knockOffTest},
-    {31, {22, 206, 133, kBackLayer}}, {46, {402, kBackPerchX, kBackPerchDepth, kBackLayer}},
+    {31, {22, 206, 133, kBackLayer}}, {46, {402, kBackPerchX, kBackPerchDepth, kBackLayer}}, kPerched,
 };
 constexpr Row kFrontUp[] = {
     {0, {21, 229, 309, kFrontLayer}}, {16, {23, 235, 293, kFrontLayer}}, {kKnockOffTick, {}, knockOffTest},
-    {31, {22, 240, 269, kFrontLayer}}, {46, {402, kFrontPerchX, kFrontPerchDepth, kFrontTopLayer}},
+    {31, {22, 240, 269, kFrontLayer}}, {46, {402, kFrontPerchX, kFrontPerchDepth, kFrontTopLayer}}, kPerched,
 };
 constexpr Row kBackDown[] = {
     {0, {402, kBackPerchX, kBackPerchDepth, kBackLayer}}, {16, {22, 206, 133, kBackLayer}},
-    {31, {23, 199, 150, kBackLayer}}, {46, {21, 195, 170, kBackLayer}},
+    {31, {23, 199, 150, kBackLayer}}, {46, {21, 195, 170, kBackLayer}}, pose::StandFree(kDownTick),
 };
 constexpr Row kFrontDown[] = {
     {0, {402, kFrontPerchX, kFrontPerchDepth, kFrontTopLayer}}, {16, {22, 240, 269, kFrontLayer}},
-    {31, {23, 230, 293, kFrontLayer}}, {46, {21, 210, 309, kFrontLayer}},
+    {31, {23, 230, 293, kFrontLayer}}, {46, {21, 210, 309, kFrontLayer}}, pose::StandFree(kDownTick),
 };
 
 struct Climb {
@@ -119,11 +122,6 @@ void climb(int cyc, const Climb& c) {
     if (c.up && pHolding[cyc] > 0 && Lookup(weapClimbable, HeldKind(cyc)) == 0) Drop(cyc);
     pDir[cyc] = outward(c.side);
     pose::Step(c.path, cyc, {.dir = pDir[cyc]});
-    if (c.up && pAnimTim[cyc] >= kPerchedTick) {
-        pAnim[cyc] = kAnimPerch;
-        pReady[cyc] = 0;
-    }
-    if (!c.up) StandFreeFrom(cyc, kDownTick);
 }
 
 }  // namespace

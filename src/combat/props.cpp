@@ -21,10 +21,14 @@ constexpr float kPickUpBehind = 5.0f;
 
 bool carriedBy(int carrier) { return carrier > 0 && carrier < kSlotEntries; }
 
-bool feetInBox(int cyc, float x, float y, int halfWidth, int top) {
+PickUpBox pickUpBox(float x, float y, int halfWidth, int top) {
+    return {x - static_cast<float>(halfWidth), x + static_cast<float>(halfWidth),
+            y - (static_cast<float>(top) + kPickUpBehind), y + kPickUpFront};
+}
+
+bool feetInBox(int cyc, const PickUpBox& box) {
     if (cyc < 0 || cyc >= kSlotEntries) return false;
-    return x - static_cast<float>(halfWidth) < wX[cyc] && wX[cyc] < x + static_cast<float>(halfWidth) &&
-           y - (static_cast<float>(top) + kPickUpBehind) < pY[cyc] && pY[cyc] < y + kPickUpFront;
+    return box.left < wX[cyc] && wX[cyc] < box.right && box.top < pY[cyc] && pY[cyc] < box.bottom;
 }
 
 void carry(int k, int c) {
@@ -72,14 +76,16 @@ void UpdateWeapons() {
     }
 }
 
-bool ReachesWeapon(int cyc, int w) {
-    if (w < 1 || w > kMaxWeapons) return false;
+PickUpBox WeaponPickUpBox(int w) {
     const int kind = weapType[w];
-    return feetInBox(cyc, weapX[w], weapY[w], Lookup(weapWidth, kind), Lookup(weapTop, kind));
+    return pickUpBox(weapX[w], weapY[w], Lookup(weapWidth, kind), Lookup(weapTop, kind));
 }
 
-bool ReachesItem(int cyc, int k) {
-    if (k < 1 || k > kMaxItems) return false;
+PickUpBox ItemPickUpBox(int k) {
     const int kind = iType[k];
-    return feetInBox(cyc, iX[k], iY[k], Lookup(iRange, kind), Lookup(iTop, kind));
+    return pickUpBox(iX[k], iY[k], Lookup(iRange, kind), Lookup(iTop, kind));
 }
+
+bool ReachesWeapon(int cyc, int w) { return w >= 1 && w <= kMaxWeapons && feetInBox(cyc, WeaponPickUpBox(w)); }
+
+bool ReachesItem(int cyc, int k) { return k >= 1 && k <= kMaxItems && feetInBox(cyc, ItemPickUpBox(k)); }

@@ -109,10 +109,15 @@ void stepApart(int cyc, const Box& box, bool blocks) {
     if (std::fabs(pY[cyc] - cy) < std::fabs(pOldY[cyc] - cy)) pY[cyc] = pOldY[cyc];
 }
 
+Box slotBox(int v) {
+    return {wX[v] - kBlockHalfWidth, wX[v] + kBlockHalfWidth, pY[v] - kBlockHalfDepth, pY[v] + kBlockHalfDepth};
+}
+bool blocksOthers(int v, int cyc) { return v != cyc && pDown[v] == 0 && pAnim[v] < kMovedAnim; }
+
 void blockAgainstEverything(int cyc) {
     for (int v = 1; v <= no_plays; ++v) {
-        const Box box{wX[v] - 25.0f, wX[v] + 25.0f, pY[v] - 6.0f, pY[v] + 6.0f};
-        const bool blocks = v != cyc && pDown[v] == 0 && pAnim[v] < kMovedAnim;
+        const Box box = slotBox(v);
+        const bool blocks = blocksOthers(v, cyc);
         stepApart(cyc, box, blocks);
         block(cyc, box, blocks);
     }
@@ -126,6 +131,38 @@ void blockAgainstEverything(int cyc) {
 }
 
 }  // namespace
+
+int BlockerAt(int cyc, float x, float depth) {
+    for (int v = 1; v <= no_plays; ++v)
+        if (blocksOthers(v, cyc) && slotBox(v).holds(x, depth)) return v;
+    return 0;
+}
+
+int OverlappedBlocker(int cyc) { return BlockerAt(cyc, wX[cyc], pY[cyc]); }
+
+Place StepTo(int cyc, float x, float depth) {
+    const float keptX = wX[cyc], keptY = pY[cyc], keptOldX = pOldX[cyc], keptOldY = pOldY[cyc];
+    const float keptInitX = pInitX[cyc], keptInitY = pInitY[cyc];
+    pOldX[cyc] = wX[cyc];
+    pOldY[cyc] = pY[cyc];
+    wX[cyc] = x;
+    pY[cyc] = depth;
+    clampToArea(cyc);
+    blockAgainstEverything(cyc);
+    const Place reached{wX[cyc], pY[cyc]};
+    wX[cyc] = keptX;
+    pY[cyc] = keptY;
+    pOldX[cyc] = keptOldX;
+    pOldY[cyc] = keptOldY;
+    pInitX[cyc] = keptInitX;
+    pInitY[cyc] = keptInitY;
+    return reached;
+}
+
+bool StepStands(int cyc, float x, float depth) {
+    const Place reached = StepTo(cyc, x, depth);
+    return reached.x == x && reached.depth == depth;
+}
 
 ArenaArea AreaAt(float x, float depth) {
     return inRingRectangle(x, depth) ? ArenaArea::Ring : floorAt(x, depth);

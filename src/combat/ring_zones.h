@@ -8,6 +8,24 @@
 // ringside gap between them.
 ArenaArea AreaAt(float x, float depth);
 
+// A standing slot blocks the others from an open box this far round where he stands.
+constexpr float kBlockHalfWidth = 25.0f, kBlockHalfDepth = 6.0f;
+
+// The standing slot, other than cyc, whose box holds the point (x, depth), or 0.
+int BlockerAt(int cyc, float x, float depth);
+// The standing slot whose box slot cyc stands inside, or 0. Inside it he may step away
+// from its middle on either axis but not towards it.
+int OverlappedBlocker(int cyc);
+
+// Where slot cyc, standing where he stands, would get to with one step to (x, depth): the
+// limits of his area and the blocking may take the step back, whole or on one axis.
+struct Place {
+    float x, depth;
+};
+Place StepTo(int cyc, float x, float depth);
+// Whether they would let it stand as it is.
+bool StepStands(int cyc, float x, float depth);
+
 // Keeps slot cyc on ground it may stand on; also sets pInside when it has come into
 // the ring (never clears it), pX, pZ and the stuck counter pNowhere.
 void CheckLocation(int cyc);

@@ -75,6 +75,12 @@ PushZone CrossingPushZone(int anim) {
     return {};
 }
 
+bool PushesThroughARope(int cyc) {
+    for (const RopeCrossing& c : kCrossings)
+        if (c.held[cyc] == 1 && inZone(cyc, c)) return true;
+    return false;
+}
+
 void Climbing(int cyc) {
     const CageGates gates = cageGates(cyc);
     if (optCage == 1 && gates.shutOut && pOutTim[cyc] > 0) --pOutTim[cyc];

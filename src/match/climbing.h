@@ -15,3 +15,7 @@ struct PushZone {
     float left, right, top, bottom;
 };
 PushZone CrossingPushZone(int anim);
+
+// Whether slot cyc presses through a rope where he stands: inside a crossing's push zone,
+// pressing its way, as the crossings count a push.
+bool PushesThroughARope(int cyc);

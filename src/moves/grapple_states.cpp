@@ -39,9 +39,15 @@ constexpr float kShuffleStep = 0.5f;
 constexpr float kGrabReachX = 50, kGrabReachY = 10;
 
 // The lock-up: the pair walks slowly, faster pulling than pushing; a step cycle of 48
-// ticks for the grabber and 60 for the grabbed wrestler.
+// ticks for the grabber and 60 for the grabbed wrestler. Standing still they breathe.
 constexpr DragSpeeds kLockDrag{.pull = 0.6f, .push = 0.3f, .depth = 0.3f};
 constexpr int kLockCycle = 48, kHeldCycle = 60;
+constexpr int kLockStepFrames[] = {kLockFrame, kLockStep1, kLockFrame, kLockStep2};
+constexpr int kLockBreathFrames[] = {kLockFrame, kLockBreath};
+constexpr int kHeldStepFrames[] = {kHeldFrame, kHeldStep1, kHeldFrame, kHeldStep2};
+constexpr int kHeldBreathFrames[] = {kHeldFrame, kHeldBreath};
+constexpr GripLoops kLockLoops{{kLockCycle, kLockStepFrames}, {pose::kOwnBreathLength, kLockBreathFrames}};
+constexpr GripLoops kHeldLoops{{kHeldCycle, kHeldStepFrames}, {pose::kOwnBreathLength, kHeldBreathFrames}};
 constexpr float kHeldApart = 30;
 // The pair breaks apart once it drifts this far.
 constexpr float kDriftY = 5, kDriftX = 50;
@@ -136,19 +142,8 @@ bool drifted(int a, int v) {
 
 bool DirectionHeld(int slot) { return cUp[slot] != 0 || cDown[slot] != 0 || cLeft[slot] != 0 || cRight[slot] != 0; }
 
-void GripPose(int slot, bool stepping, int cycle, int still, int step1, int step2, int breath) {
-    pLoopTim[slot] += 1;
-    pFrame[slot] = still;
-    if (stepping) {
-        if (pLoopTim[slot] > cycle) pLoopTim[slot] = 0;
-        const int quarter = cycle / 4;
-        if (pLoopTim[slot] > quarter) pFrame[slot] = step1;
-        if (pLoopTim[slot] > 2 * quarter) pFrame[slot] = still;
-        if (pLoopTim[slot] > 3 * quarter) pFrame[slot] = step2;
-    } else {
-        if (pLoopTim[slot] > pBreathe[slot]) pLoopTim[slot] = 0;
-        if (pLoopTim[slot] > pBreathe[slot] / 2) pFrame[slot] = breath;
-    }
+void GripPose(int slot, bool stepping, const GripLoops& loops) {
+    pose::StepLoop(stepping ? loops.stepping : loops.breathing, slot);
 }
 
 void DragThePair(int a, const DragSpeeds& speeds) {
@@ -186,6 +181,8 @@ void GrabAttempt(int a) {
     const int t = pAnimTim[a];
     if (t >= kShuffleFrom && t <= kShuffleTo && pGrappling[a] == 0) wX[a] += pDir[a] == 0 ? kShuffleStep : -kShuffleStep;
     pose::Step(kGrab, a);
+    // Not a row's hand-over: a grab that has caught somebody is the lock-up's now, and one
+    // still linked to somebody waits on the link, not on the tick.
     if (pAnim[a] == kAnimGrab && pGrappling[a] == 0) StandFreeFrom(a, kGiveUpAt);
 }
 
@@ -199,7 +196,7 @@ void LockUp(int a) {
         pAnim[a] = kAnimBreakOff;
         return;
     }
-    GripPose(a, DirectionHeld(a), kLockCycle, kLockFrame, kLockStep1, kLockStep2, kLockBreath);
+    GripPose(a, DirectionHeld(a), kLockLoops);
     DragThePair(a, kLockDrag);
     counterRoll(a, v);
     if (drifted(a, v)) {
@@ -227,7 +224,7 @@ void LockedUp(int v) {
         pY[v] = pY[g];
         wX[v] = pDir[v] == 0 ? wX[g] - kHeldApart : wX[g] + kHeldApart;
     }
-    GripPose(v, g > 0 && DirectionHeld(g), kHeldCycle, kHeldFrame, kHeldStep1, kHeldStep2, kHeldBreath);
+    GripPose(v, g > 0 && DirectionHeld(g), kHeldLoops);
     if (g == 0) letGoOfNobody(v);
 }
 

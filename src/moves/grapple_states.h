@@ -3,6 +3,8 @@
 // (80). The lock-up is where the counter roll and the choice of a move happen.
 #pragma once
 
+#include "stepping/pose_rows.h"
+
 void HeldGuard(int cyc);
 void GrabAttempt(int cyc);
 void LockUp(int cyc);
@@ -17,9 +19,12 @@ int CounterOdds(int a, int v);
 // 10 for a victim in the special state.
 int GripOdds(int base, int a, int v);
 
-// A grappler's stepping or breathing pose on its own loop counter: still, step1, still,
-// step2 over a stepping cycle, or the breath frame over the second half of its breath.
-void GripPose(int slot, bool stepping, int cycle, int still, int step1, int step2, int breath);
+// A grappler's two looping poses: stepping (still, step, still, the other step) while the
+// pair is dragged, and breathing over his own breath length while it stands.
+struct GripLoops {
+    pose::Loop stepping, breathing;
+};
+void GripPose(int slot, bool stepping, const GripLoops& loops);
 
 // How a grappler drags the pair: faster pulling (stepping back from the one it holds)
 // than pushing, and slowly in depth.

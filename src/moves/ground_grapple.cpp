@@ -41,6 +41,14 @@ constexpr int kHeadDeadFrame = kLyingFaceDownFrame, kLegsDeadFrame = kLyingFaceU
 // Holding a downed man: the shuffle cycle while dragging, and the drag itself (backing
 // away from him is twice as fast as pushing into him).
 constexpr int kGripShuffleCycle = 48, kGripStep1 = 951, kGripStep2 = 952, kGripBreath = 953;
+constexpr int kGripStepFrames[] = {kGripFrame, kGripStep1, kGripFrame, kGripStep2};
+constexpr int kGripBreathFrames[] = {kGripFrame, kGripBreath};
+constexpr GripLoops kGripLoops{{kGripShuffleCycle, kGripStepFrames}, {pose::kOwnBreathLength, kGripBreathFrames}};
+// The man held down only breathes, his head or his legs in the holder's hands.
+constexpr int kHeldHeadFrames[] = {kHeldHeadFrame, kHeldHeadFrame + 1};
+constexpr int kHeldLegsFrames[] = {kHeldLegsFrame, kHeldLegsFrame + 1};
+constexpr pose::Loop kHeldHeadBreath{pose::kOwnBreathLength, kHeldHeadFrames};
+constexpr pose::Loop kHeldLegsBreath{pose::kOwnBreathLength, kHeldLegsFrames};
 constexpr DragSpeeds kGroundDrag{.pull = 0.4f, .push = 0.2f, .depth = 0.2f};
 constexpr float kDriftY = 5, kDriftX = 50;
 constexpr int kChoiceAfter = 20;
@@ -161,7 +169,7 @@ int computerChoice(const Grip& grip, int a, int v) {
 void holding(const Grip& grip, int a) {
     const int holdingAnim = pAnim[a];
     const int v = linked(a);
-    GripPose(a, DirectionHeld(a), kGripShuffleCycle, kGripFrame, kGripStep1, kGripStep2, kGripBreath);
+    GripPose(a, DirectionHeld(a), kGripLoops);
     DragThePair(a, kGroundDrag);
     // Struck out of his hands: he lets go, with no roll and no choice on an empty place.
     if (v == 0) {
@@ -182,14 +190,14 @@ void holding(const Grip& grip, int a) {
 }
 
 // apart: where the held man lies from his holder when he faces +x.
-void heldBy(int v, float apart, int still, int breath) {
+void heldBy(int v, float apart, const pose::Loop& breath) {
     pTapping[v] = 0;
     const int a = pGrappler[v];
     if (a > 0 && a < kSlotEntries) {
         wX[v] = pDir[v] == 0 ? wX[a] + apart : wX[a] - apart;
         pY[v] = pY[a];
     }
-    GripPose(v, false, 0, still, still, still, breath);
+    pose::StepLoop(breath, v);
     if (a == 0) {
         pAnim[v] = kAnimLying;
         pReady[v] = 0;
@@ -225,8 +233,8 @@ void ReachDown(int cyc) {
 void HoldingHead(int cyc) { holding(kHead, cyc); }
 void HoldingLegs(int cyc) { holding(kLegs, cyc); }
 
-void HeldByHead(int cyc) { heldBy(cyc, kHeadGripApart, kHeldHeadFrame, kHeldHeadFrame + 1); }
-void HeldByLegs(int cyc) { heldBy(cyc, -kLegsGripApart, kHeldLegsFrame, kHeldLegsFrame + 1); }
+void HeldByHead(int cyc) { heldBy(cyc, kHeadGripApart, kHeldHeadBreath); }
+void HeldByLegs(int cyc) { heldBy(cyc, -kLegsGripApart, kHeldLegsBreath); }
 
 void GroundLetGo(int cyc) {
     // He stays down for what was left of his down time when he was grabbed.

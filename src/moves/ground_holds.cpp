@@ -7,7 +7,7 @@ using enum card::Face;
 
 namespace {
 
-constexpr int kSettled = 15, kCrowdTick = 10;
+constexpr int kSettledFrom = 16, kCrowdTick = 10;
 constexpr int kHolderReleaseFrame = 402, kVictimReleaseFrame = 372;
 
 constexpr bool kBySlot = true;   // the victim's layer one further forward from the higher slot
@@ -103,7 +103,7 @@ constexpr HoldRelease kRelease{.holderFrame = kHolderReleaseFrame,
                                .victimDownTimeDrawn = true,
                                .shuffleSound = true};
 
-constexpr HoldFamily kFamily{.settled = kSettled,
+constexpr HoldFamily kFamily{.settledFrom = kSettledFrom,
                              .crowdTick = kCrowdTick,
                              .anchorOnVictim = true,
                              .holderPinnedToStart = false,

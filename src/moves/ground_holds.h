@@ -7,7 +7,7 @@
 // The family's base pose: the holder kneeling over a lying man.
 constexpr int kGroundHolderBaseFrame = 401, kGroundVictimBaseFrame = 954;
 
-// The ground family: settled after tick 15, a crowd reaction at tick 10, every position
+// The ground family: settled from tick 16, a crowd reaction at tick 10, every position
 // measured from the victim's start x, the holder rising and the victim left lying when
 // it ends.
 const HoldFamily& GroundHoldFamily();

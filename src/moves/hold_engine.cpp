@@ -117,7 +117,7 @@ void squeeze(const HoldCard& card, int cyc, int v) {
 }
 
 void loopAndTapRoll(const HoldFamily& family, const HoldCard& card, int cyc, int v) {
-    pAnimTim[cyc] = family.settled + 1;
+    pAnimTim[cyc] = family.settledFrom;
     const bool taps = pInjured[v] > 0 ? OneIn(kInjuredTapOdds) : OneIn((pHealth[v] + 5) * card.tapFactor);
     const bool starts = taps && pTapping[v] == 0;
     if (starts) pTapping[v] = 1;
@@ -139,7 +139,7 @@ bool HoldUpkeep(const HoldFamily& family, int cyc, int v) {
     if (subs == 1 && legal(cyc) && legal(pSubmitting[cyc])) ComeIn(kHoldComeInTicks);
     wrencher = pSpecial[cyc] == 1 ? kSpecialWrenchCycle : kWrenchCycle;
     HoldBasePose(family, cyc, v);
-    if (pAnimTim[cyc] > family.settled) pSubmitting[cyc] = v;
+    if (pAnimTim[cyc] >= family.settledFrom) pSubmitting[cyc] = v;
     pWrenchTim[cyc] -= 1;
     if (OneIn(kHoldDrainOdds)) pWrenchTim[cyc] -= kHoldDrain;
     if (pControl[cyc] > 0 && cGrab[cyc] == 1) pWrenchTim[cyc] = kHoldLetGoTicks;
@@ -160,10 +160,10 @@ void RunHold(const HoldFamily& family, int cyc) {
     }
     if (!HoldUpkeep(family, cyc, v)) return;
     const int t = pAnimTim[cyc];
-    const int w = wrencher;
-    if (t > family.settled) ShowHoldStage(family, cyc, v, card->hold);
-    if (t == w) squeeze(*card, cyc, v);
-    if (t > w) ShowHoldStage(family, cyc, v, card->wrench);
-    if (t > 2 * w) loopAndTapRoll(family, *card, cyc, v);
+    const int squeezeAt = wrencher, wrenchFrom = squeezeAt + 1, loopFrom = 2 * wrencher + 1;
+    if (t >= family.settledFrom) ShowHoldStage(family, cyc, v, card->hold);
+    if (t == squeezeAt) squeeze(*card, cyc, v);
+    if (t >= wrenchFrom) ShowHoldStage(family, cyc, v, card->wrench);
+    if (t >= loopFrom) loopAndTapRoll(family, *card, cyc, v);
     if (has(*card, kHoldDoubleWear)) pWrenchTim[cyc] -= 1;
 }

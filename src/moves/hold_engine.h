@@ -65,9 +65,9 @@ struct HoldRelease {
 };
 
 struct HoldFamily {
-    // The hold pose shows and the victim is put up for the referee from T > settled on;
-    // each loop sends T back to settled + 1.
-    int settled;
+    // The hold pose shows and the victim is put up for the referee from T >= settledFrom
+    // on, as a row from its first tick; each loop sends T back to settledFrom.
+    int settledFrom;
     int crowdTick;              // the holder's crowd reaction, 0 for none
     bool anchorOnVictim;        // x measured from the victim's start x, not the holder's
     bool holderPinnedToStart;   // the base pose puts the holder back on its start x and
@@ -77,7 +77,8 @@ struct HoldFamily {
     std::span<const HoldCard> cards;
 };
 
-// Cycle lengths: the wrench comes at T = wrencher and the loop at T > 2 x wrencher.
+// Cycle lengths: the squeeze comes at T = wrencher, the wrench pose shows from the tick
+// after it, and the loop comes at T = 2 x wrencher + 1.
 constexpr int kWrenchCycle = 55, kSpecialWrenchCycle = 35;
 // A human holder's Grab keeps this much time on the timer.
 constexpr int kHoldLetGoTicks = 5;

@@ -7,7 +7,7 @@ using enum card::Face;
 
 namespace {
 
-constexpr int kSettled = 10;
+constexpr int kSettledFrom = 11;
 constexpr int kHolderBaseFrame = 700, kVictimBaseFrame = 710;   // the lock-up pair
 constexpr int kReleasedVictimFrame = 10;                        // upright, on its feet
 
@@ -45,7 +45,7 @@ constexpr HoldRelease kRelease{.holderFrame = kOwnStandFrame,
                                .victimDownTimeDrawn = false,
                                .shuffleSound = false};
 
-constexpr HoldFamily kFamily{.settled = kSettled,
+constexpr HoldFamily kFamily{.settledFrom = kSettledFrom,
                              .crowdTick = 0,
                              .anchorOnVictim = false,
                              .holderPinnedToStart = true,

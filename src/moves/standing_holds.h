@@ -4,7 +4,7 @@
 
 #include "moves/hold_engine.h"
 
-// The standing family: settled after tick 10, positions from the holder's start x, both
+// The standing family: settled from tick 11, positions from the holder's start x, both
 // wrestlers back on their feet when it ends.
 const HoldFamily& StandingHoldFamily();
 

@@ -12,12 +12,17 @@ constexpr int kOwnCrouchFrame = -30002;
 constexpr int kOwnTauntFrameA = -30003, kOwnTauntFrameB = -30004;
 constexpr int kOwnFlyFrameA = -30005, kOwnFlyFrameB = -30006;
 constexpr int kOwnSplashFrameA = -30007, kOwnSplashFrameB = -30008;
-// The same for a frame counted on from the slot's run frame, or for pose n of the group
-// of the weapon in its hand: each a run of kOwnRun cells.
+// The same for his breath frame: the stand frame with the chest up, this far on from it.
+constexpr int kOwnBreathFrame = -30009;
+constexpr int kBreathFrameOffset = 3;
+// The same for a frame counted on from the slot's run frame or from the frame he lies on
+// (pDeadFrame), or for pose n of the group of the weapon in its hand: each a run of
+// kOwnRun cells.
 constexpr int kOwnRun = 100;
-constexpr int kOwnRunFrames = -30200, kOwnWeaponPoses = -30300;
+constexpr int kOwnRunFrames = -30200, kOwnWeaponPoses = -30300, kOwnLyingFrames = -30400;
 constexpr int OwnRunFrame(int n) { return kOwnRunFrames + n; }
 constexpr int OwnWeaponPose(int n) { return kOwnWeaponPoses + n; }
+constexpr int OwnLyingFrame(int n) { return kOwnLyingFrames + n; }
 
 // A cell of a table that the row leaves as it was (a frame, a place, a layer, a facing).
 constexpr int kKeep = -30000;

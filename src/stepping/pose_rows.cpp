@@ -26,14 +26,32 @@ void Step(std::span<const Row> rows, int cyc, const Origin& o) {
     for (const Row& r : RowsPassed(rows, t)) {
         Place(cyc, r.pose, o);
         if (r.action != nullptr && r.from == t) r.action(cyc);
+        if (r.next != kNoNext) HandOver(cyc, r.next);
     }
+}
+
+void StepLoop(const Loop& loop, int cyc) {
+    const int last = loop.last == kOwnBreathLength ? pBreathe[cyc] : loop.last;
+    pLoopTim[cyc] += 1;
+    if (pLoopTim[cyc] > last) pLoopTim[cyc] = 0;
+    const int shares = static_cast<int>(loop.frames.size());
+    const int share = last / shares;
+    int shown = 0;
+    while (shown + 1 < shares && pLoopTim[cyc] > (shown + 1) * share) ++shown;
+    pFrame[cyc] = OwnFrame(cyc, loop.frames[shown]);
 }
 
 }  // namespace pose
 
+void HandOver(int cyc, int next) {
+    pAnim[cyc] = next;
+    pReady[cyc] = next == kAnimStanding ? 1 : 0;
+}
+
 int OwnFrame(int cyc, int frame) {
     if (frame == kOwnStandFrame) return pStandFrame[cyc];
     if (frame == kOwnCrouchFrame) return pCrouchFrame[cyc];
+    if (frame == kOwnBreathFrame) return pStandFrame[cyc] + kBreathFrameOffset;
     if (frame == kOwnTauntFrameA) return Lookup(TauntFrameA, pTaunt1[cyc]);
     if (frame == kOwnTauntFrameB) return Lookup(TauntFrameB, pTaunt1[cyc]);
     if (frame == kOwnFlyFrameA) return Lookup(BigFrameA, pFlyStyle[cyc]);
@@ -42,12 +60,10 @@ int OwnFrame(int cyc, int frame) {
     if (frame == kOwnSplashFrameB) return Lookup(CrushFrameB, pSplashStyle[cyc]);
     if (frame >= kOwnRunFrames && frame < kOwnRunFrames + kOwnRun) return pRunFrame[cyc] + (frame - kOwnRunFrames);
     if (frame >= kOwnWeaponPoses && frame < kOwnWeaponPoses + kOwnRun) return HeldPose(cyc, frame - kOwnWeaponPoses);
+    if (frame >= kOwnLyingFrames && frame < kOwnLyingFrames + kOwnRun) return pDeadFrame[cyc] + (frame - kOwnLyingFrames);
     return frame;
 }
 
 void StandFreeFrom(int cyc, int endTick) {
-    if (pAnimTim[cyc] >= endTick) {
-        pAnim[cyc] = kAnimStanding;
-        pReady[cyc] = 1;
-    }
+    if (pAnimTim[cyc] >= endTick) HandOver(cyc, kAnimStanding);
 }

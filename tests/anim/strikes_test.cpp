@@ -96,6 +96,31 @@ TEST_F(StrikeTests, WhoIsHitAndHowHeSells) {
     }
 }
 
+// A ground strike that follows a blow cut short, its victim far off, meets the man lying
+// in front of the striker; a crush leaves him at that man's depth, not the other's.
+TEST_F(StrikeTests, AGroundStrikeAfterABlowCutShortMeetsTheManInFrontOfHim) {
+    for (int strike : {kAnimStomp, kAnimCrush, kAnimWeaponBlowDown}) {
+        SCOPED_TRACE(strike);
+        SetUp();
+        Place(1, 0, 450, 0);
+        Place(2, 20, 450, 0);
+        Place(3, 600, 173, 0);
+        pAnim[2] = kAnimLying;
+        pDown[2] = 1;
+        pHurting[1] = 3;   // the punch that met him never came to its end
+        if (strike == kAnimWeaponBlowDown) {
+            weapType[1] = kChair;
+            weapCarrier[1] = 1;
+            pHolding[1] = 1;
+        }
+        Start(1, strike);
+        for (int t = 0; t < landTick(strike); ++t) Anims(1);
+        EXPECT_EQ(pHurting[1], 2);
+        EXPECT_EQ(pAnim[2], kAnimHurtOnGround);
+        EXPECT_NEAR(pY[1], 450.0f, 3.0f);
+    }
+}
+
 TEST_F(StrikeTests, APunchHitsOnlyTheLowerSlotABigAttackEveryoneInReach) {
     for (int strike : {kAnimPunch, kAnimBigAttack}) {
         SetUp();

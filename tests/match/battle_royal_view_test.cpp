@@ -62,10 +62,12 @@ TEST_F(BattleRoyalView, LabelsStayOverTheirMenAndTheCameraDoesNotSwingToAndFro) 
     // 200), hopping some 400 (8 men) and 2,700 (20 men) times a minute, 1 to 14 in a
     // hundred not over their man at all, and some 15 to 20 large pans a minute, two in
     // five of them turned back within a second.
+    // How often a crowd's labels change places goes with how much its men walk about.
     // Before labels glided whoever moved and kept their size a while, still men's labels
     // hopped 20 to 110 times a minute in these royals, and names came and went some 130
-    // (8 men) and 450 (20 men) times a minute; now 2 or 3 hops and some 10 and 45.
-    const Case cases[] = {{"eight men", 8, 1, 10.0, 30.0}, {"twenty men", 20, 1, 15.0, 100.0}};
+    // (8 men) and 450 (20 men) times a minute; now they hop once or twice and names come
+    // and go some 17 and 47 times.
+    const Case cases[] = {{"eight men", 8, 1, 10.0, 40.0}, {"twenty men", 20, 1, 15.0, 100.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<FrameSeen> frames = watchRoyal(c.wrestlers, c.seed);

@@ -5,6 +5,7 @@
 #include "match/ai/computer_props.h"
 #include "match/match_fixture.h"
 #include "platform/random.h"
+#include "state/arena_geometry.h"
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -30,6 +31,7 @@ protected:
             pMatchState[s] = 1;
             pReady[s] = 1;
             pY[s] = 250.0f;
+            SetAreaLimits(s, ArenaArea::Ring);
         }
         wX[1] = 0.0f;
         wX[2] = 100.0f;
@@ -56,7 +58,7 @@ protected:
 }  // namespace
 
 TEST_F(ComputerProps, GoesForTheNearestFreeWeaponAndPicksItUpOnArrival) {
-    Weapon(-300, 250);
+    Weapon(-150, 250);
     const int near = Weapon(80, 260);
     Weapon(10, 250, 2);   // in the other man's hand
     pWalkAtt[1] = kForAWeapon;
@@ -136,4 +138,60 @@ TEST_F(ComputerProps, LeavesThePropsAloneWhenItCannotOrNeedNot) {
             EXPECT_EQ(pWeapFoc[1], 0);
         }
     }
+}
+
+// A weapon dropped in the ringside gap, where nobody stands: a man walking straight at it
+// went out through the ropes and back in again for as long as he wanted it. He reaches
+// over the edge of his ground for it where his feet can reach it from there (arriving
+// where the edge holds him), and leaves it alone where they cannot, going for another
+// weapon or his man.
+TEST_F(ComputerProps, ReachesOverTheEdgeOfHisGroundForAWeaponInTheRingsideGapOrLeavesIt) {
+    struct Case {
+        const char* what;
+        ArenaArea ground;
+        float manX, manY;         // where he stands
+        float weaponX, weaponY;   // the weapon in the gap
+        bool reachable;
+        float edgeX, edgeY;       // where the edge of his ground stops him on the way
+    };
+    const Case cases[] = {
+        {"just past the front rope, from the ring", ArenaArea::Ring, 0, 250, -94, 318, true, -94, 310},
+        {"just past the side rope, from the ring", ArenaArea::Ring, 0, 250, 230, 250, true, 200, 250},
+        {"just above the front floor, from the floor", ArenaArea::FloorFront, 0, 480, 30, 408, true, 30, 415},
+        {"deep in the gap in front of the ring", ArenaArea::Ring, 0, 250, 0, 360, false, 0, 0},
+        {"behind the back rope, where the steering never goes", ArenaArea::Ring, 0, 250, 0, 165, false, 0, 0},
+        {"past the front rope, from the floor below", ArenaArea::FloorFront, 0, 480, -94, 318, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        SetAreaLimits(1, c.ground);
+        wX[1] = c.manX;
+        pY[1] = c.manY;
+        Weapon(c.weaponX, c.weaponY);
+        pWalkAtt[1] = kForAWeapon;
+        PropTargets(1);
+        if (!c.reachable) {
+            EXPECT_EQ(pWeapFoc[1], 0);
+            EXPECT_EQ(pWalkAtt[1], kStrikingRange) << "nothing he can take: he goes and fights";
+            continue;
+        }
+        EXPECT_EQ(pWeapFoc[1], 1);
+        EXPECT_EQ(pWalkAtt[1], kForAWeapon);
+        EXPECT_TRUE(AimsAt(c.edgeX, c.edgeY)) << "held at his ground's edge, he has arrived";
+        wX[1] = c.edgeX;
+        pY[1] = c.edgeY;
+        PropTargets(1);
+        EXPECT_EQ(cPick[1], 1) << "and reaches it from there";
+    }
+
+    // A weapon out of his reach is passed over for one he can take, farther as it may be.
+    SetUp();
+    SetAreaLimits(1, ArenaArea::Ring);
+    Weapon(0, 360);
+    const int far = Weapon(-150, 200);
+    pWalkAtt[1] = kForAWeapon;
+    PropTargets(1);
+    EXPECT_EQ(pWeapFoc[1], far);
+    EXPECT_TRUE(AimsAt(-150, 200));
 }

@@ -142,8 +142,8 @@ std::string holdFaults(const HoldFamily& family, const std::set<int>& frames) {
     frame(family.victimBaseFrame, "base");
     frame(family.release.holderFrame, "release");
     frame(family.release.victimFrame, "release");
-    if (family.settled >= kSpecialWrenchCycle) out << "settles at " << family.settled << ", after the squeeze\n";
-    if (family.crowdTick > family.settled) out << "crowd at " << family.crowdTick << ", after the settle\n";
+    if (family.settledFrom > kSpecialWrenchCycle) out << "settles at " << family.settledFrom << ", after the squeeze\n";
+    if (family.crowdTick >= family.settledFrom) out << "crowd at " << family.crowdTick << ", after the settle\n";
     for (const HoldCard& c : family.cards) {
         for (const HoldStage* s : {&c.hold, &c.wrench}) {
             frame(s->holder.frame, "stage");

@@ -29,7 +29,7 @@ constexpr HoldCard kCards[] = {
      {{400, -46, 1, 1, Same}, {372, -8, 0, -1, Same, true}}, HoldDamage::OnePointWhileAboveZero, 3},
 };
 
-constexpr HoldFamily kOnTheMat{.settled = 15,
+constexpr HoldFamily kOnTheMat{.settledFrom = 16,
                                .crowdTick = 10,
                                .anchorOnVictim = true,
                                .holderPinnedToStart = false,

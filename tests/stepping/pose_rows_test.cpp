@@ -1,11 +1,14 @@
 // The one pose row: what a pose sets from its origin, how a table of rows is stepped by
 // tick (later rows over earlier ones, kKeep cells leaving what an earlier row set, each
-// action once on its own tick), and the slot's own frames a cell may name.
+// action once on its own tick, the last row's hand-over to the next state), the slot's own
+// frames a cell may name, and the looping poses on their own counter.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "state/anim_numbers.h"
 #include "state/frame_numbers.h"
 #include "state/slots.h"
 #include "state/styles.h"
@@ -121,6 +124,7 @@ TEST_F(PoseRows, ACellMayNameTheSlotsOwnFrames) {
     pTaunt1[1] = 4;
     pFlyStyle[1] = 2;
     pSplashStyle[1] = 3;
+    pDeadFrame[1] = kLyingFaceDownFrame;
     constexpr int kChairSlot = 3;
     weapType[kChairSlot] = kWeaponChair;
     struct Case {
@@ -142,10 +146,80 @@ TEST_F(PoseRows, ACellMayNameTheSlotsOwnFrames) {
         {"the splash's frames by the splash style", kOwnSplashFrameA, false, CrushFrameA[3]},
         {"the splash's second frame", kOwnSplashFrameB, false, CrushFrameB[3]},
         {"a pose of the chair in hand", OwnWeaponPose(3), true, weapFrame[kWeaponChair] + 3},
+        {"the breath frame", kOwnBreathFrame, false, 60 + kBreathFrameOffset},
+        {"two on from the frame he lies on", OwnLyingFrame(2), false, kLyingFaceDownFrame + 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pHolding[1] = c.armed ? kChairSlot : 0;
         EXPECT_EQ(OwnFrame(1, c.cell), c.frame);
+    }
+}
+
+TEST_F(PoseRows, TheLastRowHandsOverToTheNextStateFromItsTick) {
+    constexpr int kEnds = 40, kClimbing = 77;
+    constexpr Row kRows[] = {{0, {10}}, {20, {20}, noteTick}, pose::StandFree(kEnds)};
+    constexpr Row kPerchAtTheTop[] = {{0, {10}}, {.from = kEnds, .next = kAnimPerch}};
+    struct Case {
+        const char* what;
+        std::span<const Row> rows;
+        int tick;
+        int anim, ready;
+    };
+    const Case cases[] = {
+        {"before its tick he goes on", kRows, kEnds - 1, kClimbing, 0},
+        {"on its tick he stands, free", kRows, kEnds, kAnimStanding, 1},
+        {"a counter past it hands over too", kRows, kEnds + 7, kAnimStanding, 1},
+        {"any state but standing holds him", kPerchAtTheTop, kEnds, kAnimPerch, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        pAnim[1] = kClimbing;
+        pReady[1] = 0;
+        stepAt(c.rows, c.tick);
+        EXPECT_EQ(pAnim[1], c.anim);
+        EXPECT_EQ(pReady[1], c.ready);
+        // The hand-over leaves the counter and the pose the earlier rows set.
+        EXPECT_EQ(pAnimTim[1], c.tick);
+        EXPECT_EQ(pFrame[1], c.tick >= 20 && c.rows.data() == kRows ? 20 : 10);
+    }
+    EXPECT_TRUE(actionTicks.empty());
+}
+
+TEST_F(PoseRows, ALoopSharesItsCycleAmongItsFramesOnItsOwnCounter) {
+    static constexpr int kSteps[] = {1, 2, 1, 3};
+    constexpr pose::Loop kShuffle{48, kSteps};
+    static constexpr int kBreath[] = {kOwnStandFrame, kOwnBreathFrame};
+    constexpr pose::Loop kOwnBreath{pose::kOwnBreathLength, kBreath};
+    pStandFrame[1] = 60;
+    pBreathe[1] = 21;
+    struct Case {
+        const char* what;
+        const pose::Loop& loop;
+        int counterBefore;
+        int counter, frame;
+    };
+    const Case cases[] = {
+        {"the first share from phase 0", kShuffle, -1, 0, 1},
+        {"the first share's last phase", kShuffle, 11, 12, 1},
+        {"the second share from last/4 + 1", kShuffle, 12, 13, 2},
+        {"the third share", kShuffle, 24, 25, 1},
+        {"the last share up to the last phase", kShuffle, 47, 48, 3},
+        {"past the last phase the cycle starts again", kShuffle, 48, 0, 1},
+        {"a counter another loop left far past it", kShuffle, 130, 0, 1},
+        {"a counter left below 0 shows the first frame", kShuffle, -9, -8, 1},
+        {"his own breath length: odd, the first half longer", kOwnBreath, 9, 10, 60},
+        {"his breath frame from half his length + 1", kOwnBreath, 10, 11, 60 + kBreathFrameOffset},
+        {"his breath ends on his own length", kOwnBreath, 21, 0, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pLoopTim[1] = c.counterBefore;
+        pAnimTim[1] = 500;
+        pose::StepLoop(c.loop, 1);
+        EXPECT_EQ(pLoopTim[1], c.counter);
+        EXPECT_EQ(pFrame[1], c.frame);
+        EXPECT_EQ(pAnimTim[1], 500);
     }
 }

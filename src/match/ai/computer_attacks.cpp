@@ -1,9 +1,11 @@
 #include "match/ai/computer_attacks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "combat/referee_calls.h"
+#include "combat/ring_zones.h"
 #include "match/referee_counts.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
@@ -46,6 +48,20 @@ void clearAttacks(int i) { cPunch[i] = cKick[i] = cBig[i] = cGrab[i] = cTaunt[i]
 int viability(int v) { return Lookup(AttackViable, pAnim[v]); }
 
 bool faces(int i, int v) { return (pDir[i] == 0 && wX[i] <= wX[v]) || (pDir[i] == 1 && wX[i] >= wX[v]); }
+
+// A turn is a step towards the man. Where he stands nearer in x than a step (a few layers
+// above or below, where their boxes let them pass), the step would carry the slot past
+// him, facing away again: the slot first steps on the way he faces, where he can, and
+// turns from there. Turned straight at him, both would pass each other and turn back,
+// tick after tick, for good.
+void turnTo(int i, int v) {
+    const bool faceRight = wX[i] <= wX[v] && pDir[i] == 1, faceLeft = wX[i] > wX[v] && pDir[i] == 0;
+    if (!faceRight && !faceLeft) return;
+    const float away = faceRight ? -pSpeed[i] : pSpeed[i];
+    const bool stepFirst = std::fabs(wX[v] - wX[i]) < pSpeed[i] && StepStands(i, wX[i] + away, pY[i]);
+    if (faceRight) (stepFirst ? cLeft : cRight)[i] = 1;
+    if (faceLeft) (stepFirst ? cRight : cLeft)[i] = 1;
+}
 
 bool inReach(int i, int v) {
     const float aware = static_cast<float>(cpuAware);
@@ -138,10 +154,7 @@ void AttackScan(int i) {
         if (!inReach(i, v)) continue;
         pFoc[i] = v;
         if (pWalkAtt[i] < kCloseIn || pWalkAtt[i] > 6) pWalkAtt[i] = kStrikingRange;
-        if (pReady[i] == 1) {
-            if (wX[i] <= wX[v] && pDir[i] == 1) cRight[i] = 1;
-            if (wX[i] > wX[v] && pDir[i] == 0) cLeft[i] = 1;
-        }
+        if (pReady[i] == 1) turnTo(i, v);
         int r = TruncRnd(0, cpuIntensity);
         if (pMatchState[i] == 2 && cpuIntensity < kOutRoll) r = TruncRnd(0, kOutRoll);
         attackStanding(i, v, r);

@@ -7,6 +7,7 @@
 #include "state/lookup.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/slot_control.h"
 #include "state/slots.h"
 #include "state/teams.h"
 
@@ -58,7 +59,8 @@ void ComputerClimbing(int i) {
         pClimbAim[i] = 0;
         return;
     }
-    if (pClimbAim[i] == 0 && pCarrying[i] == 0 && focusDown(i) && OneIn(kOddsPerTick))
+    // On his way round after getting stuck he thinks of no post (computer_control).
+    if (pClimbAim[i] == 0 && pCarrying[i] == 0 && pDetour[i] == 0 && focusDown(i) && OneIn(kOddsPerTick))
         pClimbAim[i] = 1;
     else if (pClimbAim[i] == 1 && OneIn(kGiveUpOdds))
         pClimbAim[i] = 0;

@@ -5,12 +5,16 @@
 // of the same pass (computer_attacks.cpp, computer_referee.cpp).
 #include "match/ai/computer_control.h"
 
+#include <algorithm>
+
 #include "match/ai/computer_attacks.h"
 #include "match/ai/computer_climbing.h"
 #include "match/ai/computer_props.h"
 #include "match/ai/computer_referee.h"
+#include "match/ai/computer_step_out.h"
 #include "match/ai/crossing_route.h"
 #include "match/ai/focus_draw.h"
+#include "combat/ring_zones.h"
 #include "platform/random.h"
 #include "state/arena_geometry.h"
 #include "state/items.h"
@@ -29,7 +33,6 @@ constexpr int kRoam = 1, kCloseIn = 2, kStrikingRange = 3, kHoldForWeapons = 9;
 constexpr int kFirstTagAttitude = 10;   // 10..13 head for apron position 1..4
 constexpr int kHysteresisTicks = 10;
 constexpr int kRestTicks = 20;
-constexpr int kStuckLimit = 150;
 // How long a stuck slot in the special state keeps to its roam box before the special
 // state sends it at its man again.
 constexpr int kDetourTicks = 60;
@@ -161,10 +164,21 @@ void focusBox(int i) {
 // his approach box around a man on the floor is moved into the ring, so he waits at the
 // ropes and a man outside climbs back in after him. Following his man out instead, two
 // wrestlers could brawl on the floor, where no fall ends the match, for as long as it
-// lasts.
+// lasts. Closing in on a man who stands in the ring himself, on its edge, the box is only
+// cut at the ring's edge: moved in whole, its far side would lie as far from him as the
+// box is deep, out of reach of a blow, and the two would stand there for good.
 void keepTheFightInTheRing(int i) {
     if (rules == 0 || matchstate != 1 || pJob[i] != kJobWrestler || pMatchState[i] != 1) return;
     if (pWalkAtt[i] < kCloseIn || pWalkAtt[i] > kLooseFollow) return;
+    const int f = pFoc[i];
+    const bool closing = pWalkAtt[i] == kCloseIn || pWalkAtt[i] == kStrikingRange;
+    if (closing && f > 0 && f < kSlotEntries && AreaAt(wX[f], pY[f]) == ArenaArea::Ring) {
+        wTX1[i] = std::max(wTX1[i], static_cast<float>(kRingLeft));
+        wTX2[i] = std::min(wTX2[i], static_cast<float>(kRingRight));
+        pTY1[i] = std::max(pTY1[i], static_cast<float>(kRingBack));
+        pTY2[i] = std::min(pTY2[i], static_cast<float>(kRingFront));
+        return;
+    }
     FitInto(wTX1[i], wTX2[i], kRingLeft, kRingRight);
     FitInto(pTY1[i], pTY2[i], kRingBack, kRingFront);
 }
@@ -220,6 +234,24 @@ void tagPositions(int i) {
     pTY2[i] = pTY1[i] + kSpot;
 }
 
+// A hold keeps the last box wherever it was drawn: round a man crossing the ropes, say,
+// in the gap between the ring and the floor, or round one up on a post behind the ring,
+// where nobody can stand. Pressing on for it, a wrestler walked on the spot at the back
+// rope, or went out through the front ropes and back in again, for as long as he held.
+// He holds where he stands instead. In a tag match the apron spots lie there on purpose.
+// A wrestler going for a prop (8, 9) is no holder: his box is drawn afresh every tick
+// where he can reach the prop from (computer_props), and holding there kept him standing
+// by a weapon dropped over the ropes for as long as he wanted it.
+void holdWhereHeCanStand(int i) {
+    if (matchstate != 1 || teams == kTagTeams || pJob[i] != kJobWrestler || pMatchState[i] != 1) return;
+    if (pWalkAtt[i] != 0) return;
+    if (AreaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2) != ArenaArea::Anywhere) return;
+    wTX1[i] = wX[i] - kSpot / 2;
+    wTX2[i] = wX[i] + kSpot / 2;
+    pTY1[i] = pY[i] - kSpot / 2;
+    pTY2[i] = pY[i] + kSpot / 2;
+}
+
 void press(int* flag, int* timer, int i) {
     flag[i] = 1;
     timer[i] = kHysteresisTicks;
@@ -243,9 +275,13 @@ void steer(int i) {
     if (insideX && insideY) pSatisfied[i] = kRestTicks;
 }
 
+// A stuck slot goes round: he roams for a while. One stuck on his way to a corner post
+// (into a referee standing in the corner, say) gives up the climb and goes for his man
+// instead; he does not think of the post again until the way round is over.
 void unstick(int i) {
     if (pNowhere[i] <= kStuckLimit) return;
-    pWalkAtt[i] = kRoam;
+    pWalkAtt[i] = pClimbAim[i] == 1 ? kCloseIn : kRoam;
+    pClimbAim[i] = 0;
     pNowhere[i] = 0;
     pDetour[i] = kDetourTicks;
     if (pJob[i] == kJobReferee && (pCarrying[i] > 0 || pHolding[i] > 0)) cPick[i] = 1;
@@ -278,6 +314,7 @@ void ComputerControl(int i) {
     roam(i);
     if (pJob[i] == kJobReferee) RefereeClearsProps(i);
     tagPositions(i);
+    holdWhereHeCanStand(i);
     WeaponDropBeforeReferee(i);
     if (pJob[i] == kJobReferee) RefereeCountRequests(i);
     RouteThroughCrossings(i);
@@ -286,5 +323,6 @@ void ComputerControl(int i) {
     ComputerTaunts(i);
     AttackScan(i);
     ComputerClimbing(i);
+    StepOutOrRound(i);
     hysteresis(i);
 }

@@ -63,14 +63,15 @@ KeyPose framed(KeyPose p, int frame) {
 }
 
 // Each hold: the family's base pose, the hold stage once settled, the wrench stage after
-// the squeeze.
+// the squeeze. A hold's stages are keyed by the tick before each shows (the wrench's by the
+// squeeze), not by their first tick as the moves' are: the pair sheets are labelled so.
 void addHolds(std::vector<GrappleKey>& keys, const HoldFamily& family, bool ground) {
     for (const HoldCard& c : family.cards) {
         const bool legs = c.anim >= kFirstAnimLegHold;
         const KeyPose holder = ground ? (legs ? kAtLegs : kAtHead) : kAttackerStart;
         const KeyPose victim = ground ? kLyingVictim : kVictimStart;
         keys.push_back({c.anim, 0, framed(holder, family.holderBaseFrame), framed(victim, family.victimBaseFrame)});
-        keys.push_back({c.anim, family.settled, cell(c.hold.holder), cell(c.hold.victim)});
+        keys.push_back({c.anim, family.settledFrom - 1, cell(c.hold.holder), cell(c.hold.victim)});
         keys.push_back({c.anim, kWrenchCycle, cell(c.wrench.holder), cell(c.wrench.victim)});
     }
 }
