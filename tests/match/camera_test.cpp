@@ -380,36 +380,28 @@ TEST_F(Camera, StaysWithABlowOrHoldUntilItIsOver) {
     EXPECT_EQ(camActionOn, 4);
 }
 
-// Two men alone in the fight step back to where the view at rest shows them both: the
-// camera comes back to rest with them, where a crowd's camera holds the view it has
-// while that still shows everyone (the rest would show no more).
-TEST_F(Camera, TwoMenAloneAreFollowedBackToRestACrowdIsHeld) {
-    struct Case {
-        const char* what;
-        int men;
-        bool backToRest;
-    };
-    const Case cases[] = {{"two men", 2, true}, {"three men", 3, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ClearMatchState();
-        NormalView();
-        paused = 0;
-        no_plays = no_wrestlers = c.men;
-        // At the ring's right side, past the view at rest; a third man in the ring by them.
-        stand(1, 300, 250, 1);
-        stand(2, 340, 250, 1);
-        if (c.men == 3) stand(3, 150, 250, 1);
-        pHurting[1] = 2;
-        settle();
-        ASSERT_LT(cam, 271.0f) << "the camera followed them to the right";
-        const float panned = cam;
-        stand(1, 100, 250, 1);
-        stand(2, 140, 250, 1);
+// Men who shift a little within the view that shows them leave the camera where it is:
+// stepping towards the ring at rest each time they give it room, it would step back each
+// time they took the room again, a pan out and back every few seconds.
+TEST_F(Camera, MenWhoShiftALittleInViewLeaveItWhereItIs) {
+    ClearMatchState();
+    NormalView();
+    paused = 0;
+    no_plays = no_wrestlers = 2;
+    // At the ring's right side, the right one past the view at rest.
+    stand(1, 300, 250, 1);
+    stand(2, 340, 250, 1);
+    pHurting[1] = 2;
+    settle();
+    ASSERT_LT(cam, 271.0f) << "the camera followed them to the right";
+    const float shown = cam;
+    for (const float shift : {-20.0f, 0.0f, -20.0f}) {
+        SCOPED_TRACE(shift);
+        stand(1, 300 + shift, 250, 1);
+        stand(2, 340 + shift, 250, 1);
         settle();
         EXPECT_TRUE(wholeInView(1) && wholeInView(2));
-        if (c.backToRest) EXPECT_EQ(cam, 271.0f);
-        else EXPECT_EQ(cam, panned);
+        EXPECT_EQ(cam, shown);
     }
 }
 

@@ -5,10 +5,10 @@
 // apron there too. With no player's wrestler to follow (nobody at the controls, or the
 // player's man eliminated) it follows the action: it looks where it shows the most of
 // the men still in the match, the two of the last blow or hold counting for more, moving
-// from the ring at rest no more than that takes; and with a crowd in the match it holds
-// what it chose, leaving it only for a view that shows clearly more of the fight (more
-// clearly still just after a move), so that it does not swing to and fro as men step in
-// and out of the ring or one blow follows another. It is drawing state only: the ticks
+// from the ring at rest no more than that takes; and it holds what it chose, leaving it
+// only for a view that shows clearly more of the fight (more clearly still just after a
+// move), so that it does not swing to and fro as men step in and out of the ring or one
+// blow follows another. It is drawing state only: the ticks
 // never read it, so a match runs the same tick for tick whichever way the camera looks
 // and whether it is drawn at all.
 #pragma once
