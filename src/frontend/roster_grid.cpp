@@ -94,7 +94,8 @@ void RosterGrid::draw(bool showFileName) const {
     DrawPicture(gSelection, wide(400), 370);
     DrawPicture(gHeader3, wide(400), 24);
     DrawStatusStrip();
-    DrawPicture(gProfile, 238, 145);
+    // The "Full" box opens no one, so it shows no card: an empty one would be a blank.
+    if (onWrestler() || focus <= charlimit) DrawPicture(gProfile, 238, 145);
     if (onWrestler()) {
         const int c = slotChar[focus];
         DrawPicture(gPortraits, 292, 135, HeadCell(charHead1[c]));

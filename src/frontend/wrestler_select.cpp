@@ -192,7 +192,9 @@ void SelectionPage::leave() const {
 
 namespace {
 
+// The card with its panel: where the focus holds no one ("PROCEED"), none is drawn.
 void DrawCard(int c, int kind) {
+    DrawPicture(gProfile, 238, 145);
     if (kind == 0 && InRoster(charManager[c]) && charManager[c] > 0 && optManagers == 1 && no_wrestlers <= 10)
         DrawPicture(gPortraits, 292, 135, HeadCell(charHead2[charManager[c]]));
     DrawCardFace(c, HeadCell(kind == 0 ? charHead1[c] : charHead3[c]));
@@ -233,7 +235,6 @@ void SelectionPage::draw() const {
     DrawPicture(gSelection, wide(400), 370);
     DrawPicture(gHeader2, wide(400), 24);
     DrawStatusStrip();
-    DrawPicture(gProfile, 238, 145);
     if (onCell()) DrawCard(slotChar[focus], kind);
     if (!career) DrawLegend();
     for (int i = 1; i <= no_slots; ++i) {

@@ -19,6 +19,7 @@
 #include "match/draw/plate.h"
 #include "match/draw/quit_prompt.h"
 #include "match/draw/rules_panel.h"
+#include "match/draw/slot_meters.h"
 #include "match/human_control.h"
 #include "match/match_end_rules.h"
 #include "match/match_results.h"
@@ -169,6 +170,7 @@ void MatchFrame(bool draw) {
     if (plat::quitRequested()) Ending();
     // Asked after the ticks, so that a screenshot asked for on one of them is drawn in
     // this frame when frames are otherwise left undrawn.
+    const bool shown = draw;
     draw = draw && plat::frameWanted();
     // The prompt's box is drawn in the frame in which it closes too.
     const bool promptWasOpen = quitPrompt == 1;
@@ -177,6 +179,11 @@ void MatchFrame(bool draw) {
         MoveCamera(camTicksBehind);
         camTicksBehind = 0;
         DrawMatchFrame();
+    } else if (shown) {
+        // A frame meant to be seen but left undrawn (a run that draws only its
+        // screenshots) moves the labels on all the same; one nobody means to see (a
+        // match simulated for its result) skips the cost.
+        StepLabels();
     }
     QuitPromptKeys();
     if (draw && promptWasOpen) ShowQuit();

@@ -91,8 +91,12 @@ void endProgram(int code) {
 
 void fatal(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
-    if (g_backend == Backend::Window && g_sdlStarted)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, g_title.c_str(), message.c_str(), nullptr);
+    if (g_backend == Backend::Window && g_sdlStarted) {
+        // The message waits for its OK; a signal or the window's close ends it as well.
+        const detail::FatalMessageShowing showing;
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, g_title.c_str(), message.c_str(), nullptr) != 0)
+            std::fprintf(stderr, "The message could not be shown in a window: %s\n", SDL_GetError());
+    }
     endProgram(1);
 }
 
@@ -115,7 +119,7 @@ void showPointer(bool visible) {
 }
 
 void pumpEvents() {
-    detail::endIfSignalled();
+    detail::lookAtEndRequests();
     if (g_backend == Backend::Window && g_sdlStarted) detail::pumpSdlEvents();
 }
 

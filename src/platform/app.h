@@ -26,7 +26,8 @@ struct ProgramEnded {
 [[noreturn]] void endProgram(int code);
 
 // Reports a message that stops the program: standard error, plus a message box when a
-// window backend is running. Then endProgram(1).
+// window backend is running, which its OK, the signals or closing the window end. Then
+// endProgram(1).
 [[noreturn]] void fatal(const std::string& message);
 
 // A line on standard output (the movie screens print "error").
@@ -42,7 +43,8 @@ void returnFreedMemory();
 
 // Takes in pending system events (keys, pads, window close). waitTimer() and keyDown()
 // call it; screens never need to. Closing the window, and SIGTERM, SIGINT or SIGHUP, end
-// the program here at once, on whatever screen, writing nothing.
+// the program at once, on whatever screen and whatever it is doing, writing nothing; one
+// that comes while a save is being written ends it here, once the save is whole.
 void pumpEvents();
 
 // True once for each quit request (Ctrl+Q, Super+Q): the first test that sees it takes it.

@@ -4,49 +4,96 @@
 // Both end the program at once, on every screen, without the farewell screen the quit
 // keys lead to: whoever closes the window or sends the signal wants the game gone now,
 // and the farewell screen would hold the window open until a second close. Nothing is
-// written on the way out. A save never waits on the way: saves run on the main thread,
-// which only looks at these requests between its own steps, and each file is written
-// whole or not at all.
+// written on the way out.
+//
+// A request ends the program where it arrives (in the signal handler, on the thread that
+// watches the window), whatever the main thread is doing: on a busy machine one frame
+// can take seconds, and a step of start-up or a wait on the display longer, and the
+// player would wait that long for the next look at a flag. The one exception is a save:
+// once the main thread has changed a file, a request waits until it next takes in
+// events, by when whatever set of files it was writing is whole.
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <pthread.h>
+#include <thread>
 
 #include "platform/layers.h"
 
 namespace plat::detail {
 namespace {
 
-// The signal handler notes which signal came; the main thread ends the program the next
-// time it takes in events, or the handler does at once while the display is awaited.
-std::atomic<int> g_signal{0};
+// The main thread and the requests agree through one word, which a signal handler can
+// read and change in one step: whether a file has changed since the main thread last
+// took in events, and whether the program is ending.
+constexpr unsigned kFileChanged = 1u;
+constexpr unsigned kEnding = 2u;
+std::atomic<unsigned> g_state{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free, "a signal handler may only touch lock-free atomics");
+
+// The exit code of a request that waits for the main thread.
+constexpr int kNoRequest = -1;
+std::atomic<int> g_waiting{kNoRequest};
 static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only touch lock-free atomics");
+
+// What closing the window ends the program with: 0, but 1 while a fatal message shows.
+std::atomic<int> g_closeCode{0};
 
 constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 struct sigaction g_previous[std::size(kEndSignals)];
 bool g_caught = false;
 
-// How many DisplayWaits are alive (only the main thread makes them).
-std::atomic<int> g_displayWaits{0};
+// Set while a fatal message shows: SDL shows it from a process of its own, which must not
+// outlive us.
+std::atomic<bool> g_forksEndWithUs{false};
+pid_t g_us = 0;
 
-extern "C" void noteEndSignal(int signal) {
-    g_signal.store(signal);
-    // _Exit is safe in a handler; nothing is being written while the display is awaited.
-    if (g_displayWaits.load() > 0) std::_Exit(kSignalExitBase + signal);
+// Ends the program from outside the main thread, or leaves the end to the main thread's
+// next look while it may be writing. Safe in a signal handler.
+void endFromOutside(int code) {
+    for (;;) {
+        unsigned state = g_state.load();
+        if (state & kEnding) return;   // another request is ending it this moment
+        if (!(state & kFileChanged)) {
+            if (g_state.compare_exchange_weak(state, state | kEnding)) std::_Exit(code);
+            continue;
+        }
+        int none = kNoRequest;
+        g_waiting.compare_exchange_strong(none, code);
+        // The main thread may have looked between the two steps above, and found nothing.
+        if (g_state.load() & kFileChanged) return;
+    }
+}
+
+extern "C" void noteEndSignal(int signal) { endFromOutside(kSignalExitBase + signal); }
+
+extern "C" void endWithUs() {
+    if (!g_forksEndWithUs.load()) return;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != g_us) std::_Exit(1);   // we were gone before the line above
 }
 
 }  // namespace
 
 void catchEndSignals() {
     if (g_caught) return;
+    g_state = 0;
+    g_waiting = kNoRequest;
+    g_closeCode = 0;
     struct sigaction action {};
     action.sa_handler = noteEndSignal;
     sigemptyset(&action.sa_mask);
-    // Whatever the main thread or a worker is in the middle of (a file being written, a
-    // wait) carries on, and the flag is seen as soon as it is done.
+    // A request that waits for a save lets whatever the main thread is in carry on.
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(kEndSignals); ++i) sigaction(kEndSignals[i], &action, &g_previous[i]);
+    static const bool registered = ::pthread_atfork(nullptr, nullptr, endWithUs) == 0;
+    (void)registered;
+    g_us = ::getpid();
     g_caught = true;
 }
 
@@ -56,12 +103,29 @@ void releaseEndSignals() {
     g_caught = false;
 }
 
-DisplayWait::DisplayWait() { g_displayWaits.fetch_add(1); }
-DisplayWait::~DisplayWait() { g_displayWaits.fetch_sub(1); }
-
-void endIfSignalled() {
-    if (const int signal = g_signal.load()) endAtOnce(kSignalExitBase + signal);
+void fileChanging() {
+    if (g_state.fetch_or(kFileChanged) & kEnding) {
+        // The program ends this moment, on another thread: nothing more is begun.
+        for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+    }
 }
+
+void lookAtEndRequests() {
+    g_state.fetch_and(~kFileChanged);
+    if (const int code = g_waiting.load(); code != kNoRequest) endAtOnce(code);
+}
+
+void closeRequested() { endFromOutside(g_closeCode.load()); }
+
+FatalMessageShowing::FatalMessageShowing() {
+    // A request that came before the message is answered now; from here on nothing is
+    // written, so every request ends the program where it comes.
+    lookAtEndRequests();
+    g_closeCode = 1;
+    g_forksEndWithUs = true;
+}
+
+FatalMessageShowing::~FatalMessageShowing() { g_forksEndWithUs = false; }
 
 void endAtOnce(int code) {
     // No layer is taken down and no destructor runs: a thread still loading the movie

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/layers.h"
+
 namespace fs = std::filesystem;
 
 namespace plat {
@@ -51,6 +53,7 @@ std::string linkTarget(const std::string& path) {
 }
 
 bool makeFolders(const std::string& path) {
+    detail::fileChanging();
     std::error_code ec;
     fs::create_directories(path, ec);
     return fileType(path) == FileType::Folder;
@@ -155,12 +158,14 @@ void removeAbandonedCopies(const fs::path& whole) {
 }  // namespace
 
 bool copyFolder(const std::string& src, const std::string& dst) {
+    detail::fileChanging();
     return copyMissing(src, dst, [](const std::string& path, const std::vector<std::uint8_t>& bytes) {
         return writeFileAtomic(path, bytes.data(), bytes.size());
     });
 }
 
 bool copyFolderWhole(const std::string& src, const std::string& dst) {
+    detail::fileChanging();
     fs::path whole(dst);
     if (!whole.has_filename()) whole = whole.parent_path();
     if (fileType(src) != FileType::Folder || !makeFolders(whole.parent_path().string())) return false;
@@ -234,9 +239,15 @@ ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, std::
     return outcome;
 }
 
-bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool removeFile(const std::string& path) {
+    detail::fileChanging();
+    return ::unlink(path.c_str()) == 0;
+}
 
-bool renameFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+bool renameFile(const std::string& from, const std::string& to) {
+    detail::fileChanging();
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
 
 bool canOpenFolder(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -245,9 +256,13 @@ bool canOpenFolder(const std::string& path) {
     return true;
 }
 
-bool flushFolder(const std::string& path) { return flushPath(path); }
+bool flushFolder(const std::string& path) {
+    detail::fileChanging();
+    return flushPath(path);
+}
 
 bool flushFiles(const std::vector<std::string>& paths) {
+    detail::fileChanging();
     std::atomic<std::size_t> next{0};
     std::atomic<bool> ok{true};
     const auto flushSome = [&] {
@@ -373,6 +388,7 @@ bool isUnfinishedWrite(const std::string& name) {
 std::string unfinishedPath(const std::string& path) { return path + kUnfinishedMark + std::to_string(::getpid()); }
 
 bool writeFileUnflushed(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    detail::fileChanging();
     return writeUnflushed(path, O_TRUNC, data, size);
 }
 
@@ -384,6 +400,7 @@ bool isUnfinishedWriteOf(const std::string& temp, const std::string& name) {
 }
 
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    detail::fileChanging();
     const std::string temp = unfinishedPath(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;

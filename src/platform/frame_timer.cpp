@@ -39,7 +39,7 @@ void createTimer(int hz) {
 
 int waitTimer() {
     if (g_backend == Backend::Headless) {
-        detail::endIfSignalled();
+        detail::lookAtEndRequests();
         detail::audioTickPassed(g_hz);
         ++g_ticks;
         detail::headlessTick(g_ticks);

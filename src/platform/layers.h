@@ -89,27 +89,36 @@ void padReset();
 // The quit keys (Ctrl+Q, Super+Q): the screens take it to the farewell screen.
 void requestQuit();
 
-// ---- ending from outside (end_requests.cpp) ------------------------------------------------
-// SIGTERM, SIGINT and SIGHUP only note themselves from init() to shutdown().
+// ---- ending from outside (end_requests.cpp, close_watch.cpp) ------------------------------
+// SIGTERM, SIGINT and SIGHUP end the program from init() to shutdown().
 void catchEndSignals();
 void releaseEndSignals();
-// Ends the program when a signal has come; every place that takes in events calls it.
-void endIfSignalled();
+// Every call that changes a file or a folder says so first: a request to end that comes
+// after it waits for the main thread's next look, so a set of files is never cut short.
+void fileChanging();
+// The main thread takes in events: a request that waited ends the program here, and
+// otherwise the files changed so far are whole.
+void lookAtEndRequests();
+// The window manager asked the window to close: the program ends (see end_requests.cpp).
+void closeRequested();
 // The window's close button and the signals: the program ends here and now, with code.
 [[noreturn]] void endAtOnce(int code);
 // A signal's exit code is this plus its number, as a shell reports a signalled command.
 constexpr int kSignalExitBase = 128;
-// While one is alive the main thread is waiting on the display (a window opening, a frame
-// going out), where no file is written: a signal then ends the program from its handler.
-// On a busy machine a software-rendered frame can take seconds, and the player who sent
-// the signal would wait that long for the next look at the flag.
-class DisplayWait {
+// While one is alive a fatal message shows: closing the game's window ends the program
+// with the fatal code, and the process SDL shows the message from ends with ours.
+class FatalMessageShowing {
 public:
-    DisplayWait();
-    ~DisplayWait();
-    DisplayWait(const DisplayWait&) = delete;
-    DisplayWait& operator=(const DisplayWait&) = delete;
+    FatalMessageShowing();
+    ~FatalMessageShowing();
+    FatalMessageShowing(const FatalMessageShowing&) = delete;
+    FatalMessageShowing& operator=(const FatalMessageShowing&) = delete;
 };
+// Takes the window manager's close request for the window from the display's connection
+// on a thread of its own, from the window's opening to its closing (X11 only: elsewhere
+// the main thread's events carry it).
+void startCloseWatch(SDL_Window* window);
+void stopCloseWatch();
 
 // ---- the headless side --------------------------------------------------------------------
 // Runs the script for a newly delivered tick (may end the program).

@@ -232,7 +232,6 @@ SDL_Renderer* drawInSoftware(SDL_Window* window) {
 }
 
 bool openWindow(int w, int h, bool fullscreen, bool waitForRefresh) {
-    const detail::DisplayWait wait;
     // A headless run shown in a window starts the video system only here.
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -267,6 +266,8 @@ bool openWindow(int w, int h, bool fullscreen, bool waitForRefresh) {
     // A full screen smaller than the desktop is shown scaled up and centred, with bars,
     // rather than by switching the monitor's mode.
     SDL_RenderSetLogicalSize(g.renderer, w, h);
+    // A headless run shown in a window keeps to its script: its window's close is not watched.
+    if (g.backend == Backend::Window) detail::startCloseWatch(g.window);
     return true;
 }
 
@@ -345,6 +346,7 @@ void closeDisplay() {
     dropTarget();
     if (g.renderer) SDL_DestroyRenderer(g.renderer);
     freeSurface();
+    detail::stopCloseWatch();
     if (g.window) SDL_DestroyWindow(g.window);
     g.renderer = nullptr;
     g.window = nullptr;
@@ -430,7 +432,6 @@ void flip() {
     const bool shown = frameWanted();
     if (shown) {
         if (!g.frameOpen) openFrame();
-        const detail::DisplayWait wait;
         if (g.surface) {
             keepShownFrame();
         } else {
@@ -457,7 +458,6 @@ void keepWindowAlive() {
     const auto now = std::chrono::steady_clock::now();
     if (now - g.lastShown < kShowAgainAfter) return;
     // The frame target still holds the last frame drawn.
-    const detail::DisplayWait wait;
     showTarget(currentTarget());
     SDL_RenderPresent(g.renderer);
     g.lastShown = now;

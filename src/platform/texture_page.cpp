@@ -108,7 +108,6 @@ void TexturePage::upload() {
 }
 
 void TexturePage::send() {
-    const DisplayWait wait;
     serial_ = ++g_lastSerial;
     const std::uint8_t* p = pixels();
     const auto convertRow = [&p, this](std::uint32_t* argb) {

@@ -380,6 +380,31 @@ TEST_F(Camera, StaysWithABlowOrHoldUntilItIsOver) {
     EXPECT_EQ(camActionOn, 4);
 }
 
+// Men who shift a little within the view that shows them leave the camera where it is:
+// stepping towards the ring at rest each time they give it room, it would step back each
+// time they took the room again, a pan out and back every few seconds.
+TEST_F(Camera, MenWhoShiftALittleInViewLeaveItWhereItIs) {
+    ClearMatchState();
+    NormalView();
+    paused = 0;
+    no_plays = no_wrestlers = 2;
+    // At the ring's right side, the right one past the view at rest.
+    stand(1, 300, 250, 1);
+    stand(2, 340, 250, 1);
+    pHurting[1] = 2;
+    settle();
+    ASSERT_LT(cam, 271.0f) << "the camera followed them to the right";
+    const float shown = cam;
+    for (const float shift : {-20.0f, 0.0f, -20.0f}) {
+        SCOPED_TRACE(shift);
+        stand(1, 300 + shift, 250, 1);
+        stand(2, 340 + shift, 250, 1);
+        settle();
+        EXPECT_TRUE(wholeInView(1) && wholeInView(2));
+        EXPECT_EQ(cam, shown);
+    }
+}
+
 TEST_F(Camera, AWrestlerAtTheFrontEdgeOfTheFloorIsDrawnWhollyInView) {
     // Every part's whole cell, as composed for the standing frame, must lie on the view
     // once the camera has followed him: a cell drawn off the view would cut off a head or

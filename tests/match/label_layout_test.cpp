@@ -121,6 +121,44 @@ TEST(LabelLayout, WithNoFreePlaceALabelStaysInTheViewWhereItCoversLeast) {
     EXPECT_LT(covered, 50 * 20) << "it covers less than at its own place";
 }
 
+TEST(LabelLayout, ALabelChangesSizeOnlyAsItsPastAllows) {
+    // A label 40 rows high whose bars are its lowest 15, under nobody's box (a lifted
+    // body) reaching down to 5 rows over the bars, or only to 30 rows over its top: its
+    // whole finds room 80 rows up, or where it hangs.
+    const LabelBox whole = box(100, 200, 50, 40), bars = box(100, 225, 50, 15);
+    const LabelRequest tight{box(90, 160, 70, 55), -1}, roomy{box(90, 160, 70, 10), -1};
+    constexpr LabelMove kWhole{0, 0, false}, kShrunk{0, 0, true};
+    struct Case {
+        const char* what;
+        LabelRequest obstacle;
+        int rise;
+        LabelMove last;
+        bool mayGrow, keepsWhole;
+        LabelMove move;
+        bool wholeFits;
+    };
+    const Case cases[] = {
+        {"whole and squeezed out of its rise: shrinks to its bars", tight, 50, kWhole, true, false, kShrunk, false},
+        {"whole, squeezed only a moment: keeps whole where it covers least", tight, 50, kWhole, true, true, kWhole, false},
+        {"whole, with room high enough: rises whole", tight, 90, kWhole, true, false, {0, 80, false}, true},
+        {"shrunk, room at the very edge of its rise: stays shrunk", tight, 90, kShrunk, true, false, kShrunk, false},
+        {"shrunk, room to spare but not for long enough: stays shrunk", roomy, 50, kShrunk, false, false, kShrunk, true},
+        {"shrunk, room to spare and long enough: grows whole", roomy, 50, kShrunk, true, false, kWhole, true},
+        {"shrunk and told to keep whole: a shrunk one has nothing whole to keep", tight, 50, kShrunk, true, true, kShrunk,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LabelRequest label{whole, 1, 0, c.rise, 0, bars, c.last, c.mayGrow, c.keepsWhole};
+        std::vector<bool> fits;
+        const std::vector<LabelMove> moves = LayOutLabels({label}, {c.obstacle}, kView, &fits);
+        ASSERT_EQ(moves.size(), 1u);
+        ASSERT_EQ(fits.size(), 1u);
+        EXPECT_EQ(moves[0], c.move) << moves[0].dx << "," << moves[0].dy << (moves[0].small ? " shrunk" : " whole");
+        EXPECT_EQ(fits[0], c.wholeFits);
+    }
+}
+
 namespace {
 
 // Slots 1..n as wrestlers standing at the same place (or as the case puts them), with

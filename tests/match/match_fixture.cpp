@@ -173,6 +173,16 @@ void MatchTest::LeaveTheMatch() {
     LeaveMatch();
 }
 
+void MatchTest::TagCard() {
+    Card(4, 1);
+    teams = kTagTeams;
+    pTeam[1] = pTeam[2] = 1;
+    pTeam[3] = pTeam[4] = 2;
+    guy1 = 2;
+    guy2 = 4;
+    guysleft1 = guysleft2 = 2;
+}
+
 void MatchTest::Card(int wrestlers, int referees) {
     no_wrestlers = wrestlers;
     no_refs = referees;

@@ -24,6 +24,8 @@ protected:
 
     // Wrestlers 1..w with characters 1..w, then referees with the characters after them.
     static void Card(int wrestlers, int referees);
+    // Card(4, 1) as a tag match: slots 1 and 2 against 3 and 4, slots 2 and 4 legal.
+    static void TagCard();
     // The match set up from the settings as they stand and played to its bell.
     static void SetUpToTheBell();
     // Out of the match as the dispatcher leaves it, with no tick observer left behind.

@@ -67,13 +67,7 @@ protected:
 }  // namespace
 
 TEST_F(PlayerTag, TheKeyboardGoesWithTheTagToThePartner) {
-    Card(4, 1);
-    teams = kTagTeams;
-    pTeam[1] = pTeam[2] = 1;
-    pTeam[3] = pTeam[4] = 2;
-    guy1 = 2;
-    guy2 = 4;
-    guysleft1 = guysleft2 = 2;
+    TagCard();
     pControl[kPlayer] = 1;
     camfoc = kPlayer;
     optTagControl = 0;

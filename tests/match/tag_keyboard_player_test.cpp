@@ -137,13 +137,7 @@ protected:
     // Two against two, the player on the given slot, to the bell.
     void startMatch(int player, int tagControl, unsigned seed) {
         MatchTest::SetUp();
-        Card(4, 1);
-        teams = kTagTeams;
-        pTeam[1] = pTeam[2] = 1;
-        pTeam[3] = pTeam[4] = 2;
-        guy1 = 2;
-        guy2 = 4;
-        guysleft1 = guysleft2 = 2;
+        TagCard();
         pControl[player] = 1;
         optTagControl = tagControl;
         plat::seedRandom(seed);

@@ -1,6 +1,8 @@
 // The game ends within a second of SIGTERM, SIGINT or SIGHUP on every screen, writing
 // nothing on the way out: each case runs the game as a child process, as a desktop or a
-// script starts it, takes it to a screen, signals it and times its end.
+// script starts it, takes it to a screen, signals it and times its end. In a real window
+// the signals end a fatal message too, and the window's close button ends the game even
+// while the main thread takes in no events.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -12,7 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -20,8 +24,17 @@
 #include <thread>
 #include <vector>
 
+#include "app/startup.h"
+#include "frontend/title_menu.h"
+#include "platform/app.h"
+#include "platform/display.h"
 #include "platform/files.h"
+#include "shell/embedded_fonts.h"
+#include "shell/graphics.h"
+#include "state/data_folder.h"
+#include "state/image_catalogue.h"
 #include "support/test_support.h"
+#include "support/window_manager.h"
 
 extern char** environ;
 
@@ -224,4 +237,118 @@ TEST(EndRequests, ASignalEndsTheGameInARealWindowWithinASecond) {
     const std::optional<int> status = game.endWithin(kEndWithin);
     ASSERT_TRUE(status.has_value()) << "still running a second after the signal";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGTERM) << Describe(*status);
+}
+
+namespace {
+
+bool WaitUntil(const std::function<bool()>& reached, Child& child, Clock::duration limit) {
+    const auto until = Clock::now() + limit;
+    while (Clock::now() < until && child.running()) {
+        if (reached()) return true;
+        std::this_thread::sleep_for(kPoll);
+    }
+    return false;
+}
+
+// The full name of the running test, to run it again under a virtual display.
+std::string ThisTest() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(test->test_suite_name()) + "." + test->name();
+}
+
+// A user folder whose second wrestler has no head: the game stops at start-up with a
+// message it shows in a box and waits on.
+void MakeUserFolderThatStopsTheGame(const std::string& folder) {
+    ASSERT_TRUE(plat::copyFolder(testing_support::dataFolder() + "template/", folder));
+    const std::uint8_t nameAThenHeadZero[] = {1, 0, 0, 0, 'A', 0, 0, 0, 0};
+    ASSERT_TRUE(plat::writeFileAtomic(folder + "wrestler2.dat", nameAThenHeadZero, sizeof nameAThenHeadZero));
+}
+
+// The game's window and the fatal message's box are both titled so.
+constexpr const char* kTitle = "Kestrova";
+
+// How many times the game is started for a message that shows.
+constexpr int kStartsForTheMessage = 4;
+
+class FatalMessage : public ::testing::TestWithParam<int> {};
+
+std::string SignalName(const ::testing::TestParamInfo<int>& info) {
+    return info.param == SIGTERM ? "SIGTERM" : info.param == SIGINT ? "SIGINT" : "SIGHUP";
+}
+
+}  // namespace
+
+// The message of a fatal start error waits for its OK; a desktop that logs out, a Ctrl+C
+// or a closed terminal ends the game and the message with it.
+TEST_P(FatalMessage, ASignalEndsTheGameAndItsMessage) {
+    const auto where = testing_support::runWithAWindow("test_shell", ThisTest());
+    if (where == testing_support::WindowRun::Elsewhere) return;
+    testing_support::TempFolder home;
+    MakeUserFolderThatStopsTheGame(home.path() + "Kestrova/");
+    // SDL shows the message from a process of its own, and under a virtual display that
+    // process now and then fails to show anything (main's game alike): the game then says
+    // so on standard error and ends with 1 by itself. That start is tried again; only a
+    // message that shows is put to the signal.
+    std::unique_ptr<Child> game;
+    for (int start = 1; start <= kStartsForTheMessage; ++start) {
+        game = std::make_unique<Child>(std::vector<std::string>{testing_support::binFolder() + "kestrova"},
+                                       std::vector<std::string>{"XDG_DATA_HOME=" + home.path()});
+        ASSERT_TRUE(game->started());
+        if (WaitUntil([] { return testing_support::shownWindows(kTitle) == 2; }, *game, kReachWithin)) break;
+        const std::optional<int> ended = game->endWithin(Clock::duration::zero());
+        const bool messageFailed = ended && WIFEXITED(*ended) && WEXITSTATUS(*ended) == 1;
+        ASSERT_TRUE(messageFailed && start < kStartsForTheMessage)
+            << "the message never showed beside the game's window in " << start << " starts; the game "
+            << (ended ? Describe(*ended) : "runs on");
+    }
+    game->signal(GetParam());
+    const std::optional<int> status = game->endWithin(kEndWithin);
+    ASSERT_TRUE(status.has_value()) << "still running a second after the signal";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + GetParam()) << Describe(*status);
+    const auto until = Clock::now() + kEndWithin;
+    while (testing_support::shownWindows(kTitle) > 0 && Clock::now() < until) std::this_thread::sleep_for(kPoll);
+    EXPECT_EQ(testing_support::shownWindows(kTitle), 0) << "the message outlived the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEndSignal, FatalMessage, ::testing::Values(SIGTERM, SIGINT, SIGHUP), SignalName);
+
+namespace {
+
+// How long the main thread takes in no events after the close: the game must be gone
+// before, however long that is. On a busy machine the title's first frames took seconds,
+// while they scaled and sent the pictures decoded behind them.
+constexpr auto kBusyFrame = std::chrono::seconds(5);
+constexpr int kStillRunning = 3;
+
+// The title as start-up leaves it: its first frame out, and the pictures of every other
+// screen decoding behind it. Then the window's close button, and a frame that takes long.
+[[noreturn]] void CloseTheTitleInALongFrame() {
+    appData = testing_support::dataFolder();
+    plat::init(plat::Backend::Window);
+    RegisterFonts();
+    plat::setAutoMidHandle(true);
+    if (!plat::openDisplay({800, 600, false, false, false})) std::_Exit(kStillRunning);
+    LoadFonts();
+    MenuCanvas();
+    plat::holdPictureDecoding();
+    LoadMenuImages();
+    LoadCharacterStrips();
+    plat::endPictureHoldAfterNextFrame();
+    TitleMenu title;
+    title.logoX = wide(400);
+    title.logoY = 220;
+    title.draw();
+    plat::flip();
+    if (testing_support::askWindowsToClose(kTitle) != 1) std::_Exit(kStillRunning);
+    std::this_thread::sleep_for(kBusyFrame);
+    std::fprintf(stderr, "still running %lld s after the close\n", static_cast<long long>(kBusyFrame.count()));
+    std::_Exit(kStillRunning);
+}
+
+}  // namespace
+
+TEST(EndRequests, TheWindowsCloseEndsTheGameAtTheTitleWhilePicturesStillDecode) {
+    const auto where = testing_support::runWithAWindow("test_shell", ThisTest());
+    if (where == testing_support::WindowRun::Elsewhere) return;
+    EXPECT_EXIT(CloseTheTitleInALongFrame(), ::testing::ExitedWithCode(0), "");
 }

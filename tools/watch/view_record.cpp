@@ -124,7 +124,9 @@ ViewFigures MeasureView(const std::vector<FrameSeen>& frames) {
             ++f.labelFrames;
             distances.push_back(LabelDistance(m));
             if (!LabelOverHisMan(m)) ++f.noManUnder;
-            const ManSeen* was = cameraStill ? find(*before, m.slot) : nullptr;
+            const ManSeen* shownBefore = before ? find(*before, m.slot) : nullptr;
+            if (shownBefore && shownBefore->labelled && shownBefore->named != m.named) ++f.nameToggles;
+            const ManSeen* was = cameraStill ? shownBefore : nullptr;
             if (!was || !was->labelled) continue;
             if (std::fabs(m.headX - was->headX) > kStillMan || std::fabs(m.headRow - was->headRow) > kStillMan) continue;
             const int across = std::abs((m.label.left + m.label.right) - (was->label.left + was->label.right)) / 2;
@@ -158,10 +160,11 @@ std::string DescribeView(const ViewFigures& f) {
                   "watched %.2f min, %lld label-frames\n"
                   "label distance from its man's head: median %d, p90 %d, p99 %d\n"
                   "hops (>= %d px, man and camera still): %lld, %.1f a minute; names shown or hidden: %.1f a minute\n"
+                  "names shown or hidden, anybody's: %lld, %.1f a minute\n"
                   "labels with no man under them: %lld, %.2f %%\n"
                   "large pans (>= %.0f px): %d, %.1f a minute, %d turned back within %d ticks\n",
                   f.minutes, f.labelFrames, f.distanceMedian, f.distanceP90, f.distanceP99, kHopRows, f.hops,
-                  f.hopsPerMinute(), f.renamingsPerMinute(), f.noManUnder, 100.0 * f.noManUnderShare(), double(kLargePan), f.largePans,
+                  f.hopsPerMinute(), f.renamingsPerMinute(), f.nameToggles, f.nameTogglesPerMinute(), f.noManUnder, 100.0 * f.noManUnderShare(), double(kLargePan), f.largePans,
                   f.largePansPerMinute(), f.largePansReversed, kTurnBackTicks);
     return text;
 }

@@ -42,10 +42,12 @@ struct ViewFigures {
     int distanceMedian = 0, distanceP90 = 0, distanceP99 = 0;
     long long hops = 0;                              // see kHopRows
     long long renamings = 0;                         // a still man's label showing or hiding its name
+    long long nameToggles = 0;                       // any label showing or hiding its name
     long long noManUnder = 0;                        // labels not over their man
     int largePans = 0, largePansReversed = 0;        // see kLargePan
     double hopsPerMinute() const { return minutes > 0 ? hops / minutes : 0; }
     double renamingsPerMinute() const { return minutes > 0 ? renamings / minutes : 0; }
+    double nameTogglesPerMinute() const { return minutes > 0 ? nameToggles / minutes : 0; }
     double largePansPerMinute() const { return minutes > 0 ? largePans / minutes : 0; }
     double noManUnderShare() const { return labelFrames > 0 ? double(noManUnder) / double(labelFrames) : 0; }
 };

@@ -40,8 +40,9 @@ constexpr float kTagMateReach = 150.0f;
 // The two men of the last blow or hold count as this many others in the fight.
 constexpr int kBlowWeight = 3;
 // Following the fight, the camera holds the aim it chose: aims this near it (across and
-// down together) are small corrections, taken as they come without moving what is held;
-// it leaves for one further off that shows all the men the best of those shows and more,
+// down together) are small corrections, taken without moving what is held (of those that
+// show as much, the one nearest the last taken); it leaves for one further off that shows
+// all the men the best of those shows and more,
 // or one that shows others in their place and more of the fight by kHoldMargin (two
 // men); for kFirmTicks after it left, only for one that shows more by kFirmMargin (more
 // than a new blow's two men).
@@ -137,9 +138,11 @@ AimRange showing(int s, const AimRange& floor) {
     return {left, right, top, bottom};
 }
 
-// The aim held while following the fight, and the ticks it is held firmly yet.
+// The aim held while following the fight, and the ticks it is held firmly yet; and the
+// aim the camera headed for last, held or a small correction of it.
 CameraAim g_held{0.0f, 0.0f};
 int g_firmFor = 0;
+CameraAim g_last{0.0f, 0.0f};
 
 // An aim to head for, and whether it leaves the one held.
 struct Heading {
@@ -164,9 +167,10 @@ Heading aimAtTheAction() {
         if (inTheAction(s) && (ofTheBlow || !waitingForTheTag(s)))
             wanted.push_back({showing(s, floor), ofTheBlow ? kBlowWeight : 1});
     }
-    // The best aim lies at the rest position, at the held aim or at an edge of some man's
-    // range, across and down, and within the floor.
-    std::vector<float> xs{camHome, floor.left, floor.right, g_held.x}, rows{0.0f, floor.top, g_held.row};
+    // The best aim lies at the rest position, at the held or the last aim or at an edge of
+    // some man's range, across and down, and within the floor.
+    std::vector<float> xs{camHome, floor.left, floor.right, g_held.x, g_last.x},
+        rows{0.0f, floor.top, g_held.row, g_last.row};
     for (const Wanted& w : wanted) {
         xs.insert(xs.end(), {w.range.left, w.range.right});
         rows.insert(rows.end(), {w.range.top, w.range.bottom});
@@ -176,8 +180,14 @@ Heading aimAtTheAction() {
         int shown = -1, men = -1;
         float off = 0.0f;
         std::vector<bool> whom;   // by entry of wanted
+        float fromLast = 0.0f;
         bool better(const Aim& o) const {
             return shown != o.shown ? shown > o.shown : men != o.men ? men > o.men : off < o.off;
+        }
+        // Of the small corrections that show as much, the one nearest the last: one that
+        // came nearer the ring at rest each time the men shifted would step out and back.
+        bool steadier(const Aim& o) const {
+            return shown != o.shown ? shown > o.shown : men != o.men ? men > o.men : fromLast < o.fromLast;
         }
         bool showsAllOf(const Aim& o) const {
             for (std::size_t n = 0; n < whom.size(); ++n)
@@ -190,11 +200,12 @@ Heading aimAtTheAction() {
     for (float x : xs)
         for (float row : rows) {
             if (!floor.holds(x, row)) continue;
-            Aim a{{x, row}, 0, 0, std::fabs(x - camHome) + std::fabs(row), std::vector<bool>(wanted.size())};
+            Aim a{{x, row}, 0, 0, std::fabs(x - camHome) + std::fabs(row), std::vector<bool>(wanted.size()),
+                  std::fabs(x - g_last.x) + std::fabs(row - g_last.row)};
             for (std::size_t n = 0; n < wanted.size(); ++n)
                 if (wanted[n].range.holds(x, row)) a.shown += wanted[n].weight, ++a.men, a.whom[n] = true;
             if (std::fabs(x - g_held.x) + std::fabs(row - g_held.row) > kHoldReach) far.push_back(std::move(a));
-            else if (near.shown < 0 || a.better(near)) near = std::move(a);
+            else if (near.shown < 0 || a.steadier(near)) near = std::move(a);
         }
     const int margin = g_firmFor > 0 ? kFirmMargin : kHoldMargin;
     const Aim* best = near.shown >= 0 ? &near : nullptr;
@@ -210,6 +221,7 @@ Heading aimAtTheAction() {
 // An aim that leaves the one held is held in its place, firmly for a while.
 void holdAim(const Heading& h, int ticks) {
     g_firmFor = std::max(0, g_firmFor - ticks);
+    g_last = h.aim;
     if (!h.leaves) return;
     g_firmFor = kFirmTicks;
     g_held = h.aim;
@@ -291,7 +303,7 @@ void RestCamera(float ringCentreX, int height, bool atOnce) {
     camViewHeight = height;
     if (atOnce) {
         camActionBy = camActionOn = camTicksBehind = 0;
-        g_held = {camHome, 0.0f};
+        g_held = g_last = {camHome, 0.0f};
         g_firmFor = 0;
         PlaceCamera(camHome, 0.0f);
     } else {

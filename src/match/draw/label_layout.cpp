@@ -54,14 +54,15 @@ public:
         return rows;
     }
 
-    // What the box covers moved by (dx, dy).
-    int covered(const LabelBox& box, int dx, int dy) const {
-        const LabelBox at = box.moved(dx, dy);
-        int area = 0;
-        for (const LabelBox& p : placed_) area += at.overlapArea(p);
+    // What the box may not cover within `region`: all a search of places there need look
+    // at, for in a crowd most of what is placed lies elsewhere.
+    std::vector<LabelBox> within(const LabelBox& region) const {
+        std::vector<LabelBox> near;
+        for (const LabelBox& p : placed_)
+            if (p.overlaps(region)) near.push_back(p);
         for (const LabelRequest& o : obstacles_)
-            if (covers(o)) area += at.overlapArea(o.box);
-        return area;
+            if (covers(o) && o.box.overlaps(region)) near.push_back(o.box);
+        return near;
     }
 
 private:
@@ -150,9 +151,14 @@ LabelMove leastCovering(const LabelRequest& label, bool small, const Placer& pla
     const int into = across.front();
     LabelMove best{into, r.highest, small};
     int leastArea = kNowhere, bestCost = kNowhere;
+    const auto [fewest, most] = std::minmax_element(across.begin(), across.end());
+    const std::vector<LabelBox> near =
+        placer.within({box.left + *fewest, box.top - r.highest, box.right + *most, box.bottom - r.lowest});
     for (int dx : across)
         for (int dy = r.lowest; dy <= r.highest; dy += kCoverStep) {
-            const int area = placer.covered(box, dx, dy);
+            const LabelBox at = box.moved(dx, dy);
+            int area = 0;
+            for (const LabelBox& o : near) area += at.overlapArea(o);
             const int cost = moveCost(kSideCost * std::abs(dx - into), dy);
             if (area < leastArea || (area == leastArea && cost < bestCost))
                 leastArea = area, bestCost = cost, best = {dx, dy, small};
@@ -174,16 +180,19 @@ int LabelBox::overlapArea(const LabelBox& o) const {
 }
 
 std::vector<LabelMove> LayOutLabels(const std::vector<LabelRequest>& labels, const std::vector<LabelRequest>& obstacles,
-                                    const LabelBox& view) {
+                                    const LabelBox& view, std::vector<bool>* wholeFits) {
     std::vector<LabelMove> moves;
     std::vector<LabelBox> placed;
+    if (wholeFits) wholeFits->clear();
     for (const LabelRequest& label : labels) {
         const Placer placer(label.owner, placed, obstacles);
-        const bool shrinks = !label.small.empty();
         // A shrunk label grows again only with room to spare.
-        const bool wasSmall = shrinks && label.last && label.last->small;
+        const bool wasSmall = !label.small.empty() && label.last && label.last->small;
+        const bool shrinks = !label.small.empty() && !(label.keepsWhole && !wasSmall);
         const int wholeRise = wasSmall && label.rise != kAsFarAsTheView ? label.rise - kLabelRegrows : label.rise;
-        Choice c = wasSmall && !label.mayGrow ? Choice{} : placeForm(label, false, wholeRise, placer, view);
+        const Choice whole = placeForm(label, false, wholeRise, placer, view);
+        if (wholeFits) wholeFits->push_back(whole.cost != kNowhere);
+        Choice c = wasSmall && !label.mayGrow ? Choice{} : whole;
         if (c.cost == kNowhere && shrinks) c = placeForm(label, true, label.rise, placer, view);
         const LabelMove best = c.cost != kNowhere ? c.move : leastCovering(label, shrinks, placer, view);
         moves.push_back(best);

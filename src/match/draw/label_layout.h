@@ -5,8 +5,9 @@
 // over its own man, so that every label can be read and nothing of the fight is
 // hidden. Labels keep a little apart, so that each reads as one. A label rises only so
 // far over its man, for one that stands higher no longer reads as his: where the whole
-// of it finds no room within that, it shrinks to its lower part, and where that finds
-// none either it covers the least it can. A label stays where it stood in the frame
+// of it finds no room within that, it shrinks to its lower part (unless the caller says
+// it keeps whole a moment longer), and where that finds none either it covers the least
+// it can. A label stays where it stood in the frame
 // before while that place is free, unless a place much nearer its own comes free: a
 // crowd of labels that shuffles whenever anybody moves cannot be followed. Pure layout:
 // it reads and changes nothing of the match.
@@ -54,6 +55,8 @@ struct LabelRequest {
     LabelBox small{};                // its lower part at its own place; empty: it never shrinks
     std::optional<LabelMove> last{}; // where it stood in the frame before, if it was drawn
     bool mayGrow = true;             // shrunk in the frame before, it may grow whole again
+    bool keepsWhole = false;         // whole in the frame before and squeezed only a moment: it
+                                     // covers the least it can rather than shrink
 };
 
 // Rows kept free between two labels one over the other, and columns between two side by
@@ -71,6 +74,9 @@ constexpr int kLabelRegrows = 16;
 // No label covers another (nor comes within the gaps of it) or any of the obstacles
 // but its owner's, and each stays within `view` across and below its top, and within its
 // rise and drop; a label is moved down only as far as the view's foot. When there is no free
-// place, a label takes the place where it covers the least.
+// place, a label takes the place where it covers the least. `wholeFits`, when given, tells
+// of each whether its whole found a free place (one shrunk before: with room to regrow),
+// whichever form it took: what the caller needs to let a label change size only once the
+// change has held a while.
 std::vector<LabelMove> LayOutLabels(const std::vector<LabelRequest>& labels, const std::vector<LabelRequest>& obstacles,
-                                    const LabelBox& view);
+                                    const LabelBox& view, std::vector<bool>* wholeFits = nullptr);

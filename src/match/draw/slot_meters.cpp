@@ -69,14 +69,21 @@ constexpr int kOverRaisedBody = kBodyCellHeight / 2 + 3;
 // Higher, it no longer reads as its man's. Nor does one that drops further than over his
 // body.
 constexpr int kMostRise = 50, kMostDrop = 40;
-// A still man's label whose place changes glides there, this many pixels a tick at most,
-// so that the eye can follow it; one whose man moves (further than kStill a tick) goes
-// with him, to its place at once.
-constexpr int kGlidePerTick = 4;
-constexpr float kStill = 2;
-// A label that shrank to its bars stays so this long at least: a name that comes and
-// goes with every step of a crowd is no easier to read than one that never shows.
-constexpr std::int64_t kShrunkAtLeast = 120;
+// A label whose place over its man changes glides there, this many pixels a tick at most,
+// so that the eye can follow it; its man's own steps it follows at once. Quick enough
+// that two labels changing places in a crowd cross each other within a few frames.
+constexpr int kGlidePerTick = 8;
+// A name that comes and goes with every step of a crowd is no easier to read than one
+// that never shows: a label changes size only once the change has held a while. Whole,
+// it keeps whole (covering the least it can) while it has had no room for less than
+// kSqueezedAtMost; shrunk to its bars, it stays so kShrunkAtLeast at least and until its
+// room to grow has stood kRoomAWhile. One that shrinks again within kShrinksSoon of
+// growing stays shrunk twice as long as the time before, up to kShrunkAtMost: a crowd
+// that keeps squeezing it out will squeeze it out again.
+constexpr std::int64_t kSqueezedAtMost = 40;
+constexpr std::int64_t kShrunkAtLeast = 120, kShrunkAtMost = 600;
+constexpr std::int64_t kRoomAWhile = 30;
+constexpr std::int64_t kShrinksSoon = 300;
 // A label not drawn for this many ticks starts afresh at its own place.
 constexpr std::int64_t kForgetAfter = 30;
 // The tag's dark plate reaches this far round its words, so that it reads over the
@@ -110,14 +117,16 @@ struct Label {
 
 int baseRow(int i) { return pZ[i] + whole(camY); }
 
-// What a label remembers of the frame before: where its man was, where the layout put
-// it and where it was drawn on its way there.
+// What a label remembers of the frame before: where the layout put it and where it was
+// drawn on its way there, and how its size has held.
 struct Remembered {
     std::int64_t tick = -kForgetAfter - 1;
-    float x = 0, row = 0;   // its point, against the camera
     LabelMove target;
     float shownDx = 0, shownDy = 0;
-    std::int64_t shrankAt = 0;   // the tick it last shrank
+    std::int64_t shrankAt = 0, grewAt = -kShrinksSoon - 1;   // the ticks it last shrank and grew
+    std::int64_t shrunkFor = kShrunkAtLeast;   // how long it stays shrunk this time at least
+    std::int64_t squeezedFor = 0;              // whole: ticks its whole has had no room
+    std::int64_t roomFor = 0;                  // shrunk: ticks its whole has had room to grow
 };
 Remembered g_remembered[kSlotEntries];
 
@@ -185,9 +194,11 @@ void fallsCounter(int i) {
     Outline(count, whole(pX[i]), baseRow(i) + kFallsDown, 0, 0, 0, c.r, c.g, c.b);
 }
 
-// Slot i's meters at their own place over point (x, row), with pTag[i] chosen anew.
-Label labelOf(int i, float px, int row) {
-    const SlotTag tag = ChooseTag(i);
+// Slot i's meters at their own place over point (x, row), with pTag[i] chosen anew; the
+// tag's colours only for a frame to be drawn, for they flicker by the drawing's random
+// numbers, which move only in the frames that are drawn.
+Label labelOf(int i, float px, int row, bool coloured) {
+    const SlotTag tag = coloured ? ChooseTag(i) : SlotTag{TagText(i)};
     pTag[i] = tag.text;
     const std::string name = pName[i].substr(0, kTagNameLength);
     Label l{i, {}, {}, {}, px, row};
@@ -318,9 +329,10 @@ struct Layout {
     std::vector<Label> labels;
     std::vector<LabelMove> moves;   // where the layout puts each
     std::vector<Offset> shown;      // where each is drawn, on its way there
+    std::vector<bool> wholeFits;    // whether each one's whole found room (LayOutLabels)
 };
 
-Layout layOut() {
+Layout layOut(bool coloured) {
     Layout l;
     const LabelBox view = viewBox();
     const LabelBox panel = ResultPanelBox();
@@ -329,14 +341,16 @@ Layout layOut() {
         if (!ShowsMeters(s) || !MetersOnCanvasLayers(s) || !headInView(s, view)) continue;
         const Remembered* before = remembered(s);
         const Point at = pointOf(s);
-        Label label = labelOf(s, at.x, whole(std::round(at.row)));
+        Label label = labelOf(s, at.x, whole(std::round(at.row)), coloured);
         // A man whose label hangs below the view's foot is out of sight: so is his label.
         if (label.box.top >= view.bottom) continue;
         const int reach = std::max(0, (label.box.right - label.box.left) / 2 - kStaysOver);
         std::optional<LabelMove> last;
         if (before) last = before->target;
-        const bool mayGrow = !before || plat::tickCount() - before->shrankAt >= kShrunkAtLeast;
-        requests.push_back({label.box, s, reach, kMostRise, kMostDrop, label.bars, last, mayGrow});
+        const bool mayGrow =
+            !before || (plat::tickCount() - before->shrankAt >= before->shrunkFor && before->roomFor >= kRoomAWhile);
+        const bool keepsWhole = before && !before->target.small && before->squeezedFor < kSqueezedAtMost;
+        requests.push_back({label.box, s, reach, kMostRise, kMostDrop, label.bars, last, mayGrow, keepsWhole});
         l.labels.push_back(std::move(label));
     }
     // The labels that stood whole in the frame before keep their places first, then those
@@ -352,18 +366,17 @@ Layout layOut() {
     std::vector<LabelRequest> obstacles = FiguresInView();
     for (const LabelBox& line : HeadUpDisplayBoxes()) obstacles.push_back({line, -1});
     if (!panel.empty()) obstacles.push_back({panel, -1});
-    const std::vector<LabelMove> moves = LayOutLabels(ranked, obstacles, view);
+    std::vector<bool> fits;
+    const std::vector<LabelMove> moves = LayOutLabels(ranked, obstacles, view, &fits);
     l.moves.resize(moves.size());
-    for (size_t n = 0; n < order.size(); ++n) l.moves[order[n]] = moves[n];
+    l.wholeFits.resize(moves.size());
+    for (size_t n = 0; n < order.size(); ++n) l.moves[order[n]] = moves[n], l.wholeFits[order[n]] = fits[n];
     for (size_t n = 0; n < l.labels.size(); ++n) {
         const LabelMove& m = l.moves[n];
         const Remembered* before = remembered(l.labels[n].slot);
         const std::int64_t ticks = before ? plat::tickCount() - before->tick : 0;
-        const Label& label = l.labels[n];
-        const bool still = before && std::fabs(label.x - cam - before->x) <= kStill * float(ticks) &&
-                           std::fabs(float(label.row) - camY - before->row) <= kStill * float(ticks);
-        l.shown.push_back(still ? Offset{glide(before->shownDx, m.dx, ticks), glide(before->shownDy, m.dy, ticks)}
-                                : Offset{float(m.dx), float(m.dy)});
+        l.shown.push_back(before ? Offset{glide(before->shownDx, m.dx, ticks), glide(before->shownDy, m.dy, ticks)}
+                                 : Offset{float(m.dx), float(m.dy)});
     }
     // Nothing of a label shows on the result panel or peeks out from under it.
     for (size_t n = l.labels.size(); n-- > 0;) {
@@ -372,6 +385,7 @@ Layout layOut() {
         l.labels.erase(l.labels.begin() + std::ptrdiff_t(n));
         l.moves.erase(l.moves.begin() + std::ptrdiff_t(n));
         l.shown.erase(l.shown.begin() + std::ptrdiff_t(n));
+        l.wholeFits.erase(l.wholeFits.begin() + std::ptrdiff_t(n));
     }
     return l;
 }
@@ -380,12 +394,27 @@ void remember(const Layout& l) {
     const std::int64_t now = plat::tickCount();
     bool drawnNow[kSlotEntries] = {};
     for (size_t n = 0; n < l.labels.size(); ++n) {
-        const Label& label = l.labels[n];
-        drawnNow[label.slot] = true;
-        Remembered& r = g_remembered[label.slot];
-        const bool shrank = l.moves[n].small && !(now - r.tick <= kForgetAfter && r.target.small);
-        r = {now, label.x - cam, float(label.row) - camY, l.moves[n], l.shown[n].dx, l.shown[n].dy,
-             shrank ? now : r.shrankAt};
+        const int s = l.labels[n].slot;
+        drawnNow[s] = true;
+        const Remembered* before = remembered(s);
+        Remembered r = before ? *before : Remembered{};
+        const std::int64_t ticks = before ? now - before->tick : 0;
+        const bool small = l.moves[n].small, wasSmall = before && before->target.small;
+        if (small && !wasSmall) {
+            // Squeezed out again soon after it grew: the crowd that did it is still about.
+            const bool again = before && now - r.grewAt < kShrinksSoon;
+            r.shrunkFor = again ? std::min(2 * r.shrunkFor, kShrunkAtMost) : kShrunkAtLeast;
+            r.shrankAt = now;
+            r.roomFor = 0;
+        }
+        if (!small && wasSmall) r.grewAt = now;
+        if (small) r.roomFor = l.wholeFits[n] ? r.roomFor + ticks : 0;
+        r.squeezedFor = small || l.wholeFits[n] ? 0 : r.squeezedFor + ticks;
+        r.tick = now;
+        r.target = l.moves[n];
+        r.shownDx = l.shown[n].dx;
+        r.shownDy = l.shown[n].dy;
+        g_remembered[s] = r;
     }
     for (int s = 0; s < kSlotEntries; ++s)
         if (!drawnNow[s]) g_remembered[s] = {};
@@ -409,7 +438,7 @@ std::vector<PlacedMeters> placedOf(const Layout& l) {
 
 }  // namespace
 
-std::vector<PlacedMeters> LayOutMeters() { return placedOf(layOut()); }
+std::vector<PlacedMeters> LayOutMeters() { return placedOf(layOut(false)); }
 
 const std::vector<PlacedMeters>& MetersDrawn() { return g_drawn; }
 
@@ -417,8 +446,10 @@ void ForgetLabelPlaces() {
     for (Remembered& r : g_remembered) r = {};
 }
 
+void StepLabels() { remember(layOut(false)); }
+
 void DrawAllMeters() {
-    const Layout l = layOut();
+    const Layout l = layOut(true);
     remember(l);
     g_drawn = placedOf(l);
     for (size_t n = 0; n < l.labels.size(); ++n) draw(l.labels[n], l.shown[n].dx, l.shown[n].dy, l.moves[n].small);

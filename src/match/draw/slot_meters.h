@@ -24,6 +24,13 @@ void DrawAllMeters();
 // The labels start afresh at their own places (a new match, a view put back at once).
 void ForgetLabelPlaces();
 
+// A frame meant to be seen but left undrawn (a run that draws only its screenshots) moves
+// the labels on as DrawAllMeters would, drawing nothing: where each stands, how far it has
+// glided and how long it has kept its size carry over frame by frame, so the frame drawn
+// after undrawn ones shows the labels a run drawn throughout shows. It reads only the
+// match and the camera, and takes nothing of the drawing's random numbers.
+void StepLabels();
+
 // Where the meters of each slot that draws them are drawn this frame, in slot order,
 // the whole of each (the bars alone of one shrunk to them). Rebuilds their pTag as
 // drawing does, and leaves what the labels remember of the frame before alone.

@@ -71,19 +71,28 @@ const TagRule kRules[] = {
      "DON'T DO IT!", {150, 255}, fixed(0), fixed(0)},
 };
 
+std::string textOf(const TagRule& rule, int i) { return rule.text ? rule.text : pName[i].substr(0, kTagNameLength); }
+
 }  // namespace
 
 SlotTag ChooseTag(int i) {
     SlotTag tag;
     for (const TagRule& rule : kRules) {
         if (!rule.holds(i)) continue;
-        tag.text = rule.text ? rule.text : pName[i].substr(0, kTagNameLength);
+        tag.text = textOf(rule, i);
         tag.r = rule.r.pick();
         tag.g = rule.g.pick();
         tag.b = rule.b.pick();
         tag.specialView = tag.specialView || rule.specialView;
     }
     return tag;
+}
+
+std::string TagText(int i) {
+    std::string text;
+    for (const TagRule& rule : kRules)
+        if (rule.holds(i)) text = textOf(rule, i);
+    return text;
 }
 
 bool TagClosesViewIn(int i) {

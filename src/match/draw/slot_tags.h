@@ -14,6 +14,10 @@ struct SlotTag {
 // holds wins; flickering colours come from the drawing's own random stream.
 SlotTag ChooseTag(int i);
 
+// The words of slot i's tag this frame, as ChooseTag would give them, without drawing
+// its colours: for a frame that is not drawn.
+std::string TagText(int i);
+
 // Whether slot i's tag this frame closes the view in (as ChooseTag would say), without
 // drawing its colours.
 bool TagClosesViewIn(int i);
