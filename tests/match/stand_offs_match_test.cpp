@@ -6,7 +6,8 @@
 // at one x, both facing the same way, turning past each other tick after tick; a man set
 // on climbing a post with the referee in his way while his opponent lay beside him; a man
 // on the floor with the referee standing between him and his man, in the referee's band
-// of depth, or at the floor's edge below the ropes where he cannot step out of it. Each
+// of depth, at the floor's edge below the ropes where he cannot step out of it, or on the
+// aisle from backstage, where the short way out of it lies behind the backstage wall. Each
 // must come to the fight within the time his walking speed allows for the way, the stuck
 // rule's wait and a rest. And a kept Best of Three, which has no time limit, ends.
 #include <cmath>
@@ -177,6 +178,9 @@ TEST_F(StandOffs, TwoMenWhoStoodApartComeToBlowsWithinTheirWalk) {
         {.what = "at the floor's edge below the ropes, the referee beside him, his man in the ring",
          .man = {212, 415}, .opponent = {121, 270}, .referee = {187, 420.5f}, .manDir = 1, .opponentHolds = true,
          .rules = 0},
+        {.what = "on the aisle from backstage, the referee in his way, the backstage wall above them both",
+         .man = {-587.3f, 200.9f}, .opponent = {-150, 200}, .referee = {-560.6f, 205}, .opponentDir = 1,
+         .opponentHolds = true},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.what);

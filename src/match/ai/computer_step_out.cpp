@@ -18,13 +18,15 @@ constexpr int kHysteresisTicks = 10;
 // The flags of one axis: towards less (left, up) and towards more (right, down).
 struct Axis {
     int *less, *lessTim, *more, *moreTim;
+    bool deep;
 };
-constexpr Axis kAcross{cLeft, cLeftTim, cRight, cRightTim}, kDeep{cUp, cUpTim, cDown, cDownTim};
+constexpr Axis kAcross{cLeft, cLeftTim, cRight, cRightTim, false}, kDeep{cUp, cUpTim, cDown, cDownTim, true};
 
 struct Way {
     int *flag, *timer, *opposite, *oppositeTimer;
     float ticks = 0;   // walking ticks to the box's edge
     bool open = false;
+    float edge = 0;    // where the way leaves the box, on its axis
 };
 
 // Out along one axis to the box's edge on one side of its middle; open when that edge
@@ -35,6 +37,7 @@ Way wayTo(bool towardsMore, float at, float middle, float halfSize, float step, 
           towardsMore ? a.lessTim : a.moreTim};
     w.ticks = std::fabs(edge - at) / step;
     w.open = step > 0 && edge >= static_cast<float>(low) && edge <= static_cast<float>(high);
+    w.edge = edge;
     return w;
 }
 
@@ -44,10 +47,22 @@ Way wayOut(float at, float middle, float halfSize, float step, int low, int high
     return wayTo(at >= middle, at, middle, halfSize, step, low, high, a);
 }
 
-// Beside the box, in its band, he may leave the band on either side: the shorter open way.
-Way eitherWay(float at, float middle, float halfSize, float step, int low, int high, const Axis& a) {
-    const Way less = wayTo(false, at, middle, halfSize, step, low, high, a);
-    const Way more = wayTo(true, at, middle, halfSize, step, low, high, a);
+// Whether slot i could stand where way w leaves the box, along axis a.
+bool endStands(int i, const Way& w, const Axis& a) {
+    return a.deep ? StepStands(i, wX[i], w.edge) : StepStands(i, w.edge, pY[i]);
+}
+
+// Beside the box, in its band, he may leave the band on either side: the shorter open way
+// whose end he could stand on. His area's limits are not all that is in his way: the wall
+// backstage, an item on the floor, another man. Sent into one of those, he stepped up to
+// it, was sent back the other way, came back to it, and stayed in the band beside the man
+// for good: on his way in from backstage, say, with an idle referee on the aisle, where
+// the way above the referee's band ended behind the backstage wall.
+Way eitherWay(int i, float at, float middle, float halfSize, float step, int low, int high, const Axis& a) {
+    Way less = wayTo(false, at, middle, halfSize, step, low, high, a);
+    Way more = wayTo(true, at, middle, halfSize, step, low, high, a);
+    less.open = less.open && endStands(i, less, a);
+    more.open = more.open && endStands(i, more, a);
     return !less.open || (more.open && more.ticks < less.ticks) ? more : less;
 }
 
@@ -152,8 +167,8 @@ void goRound(int i) {
     bool across = false;
     const int v = inTheWay(i, across);
     if (v == 0) return;
-    const Way round = across ? eitherWay(pY[i], pY[v], kBlockHalfDepth, pSpeed[i] / 2.0f, lTop[i], lBot[i], kDeep)
-                             : eitherWay(wX[i], wX[v], kBlockHalfWidth, pSpeed[i], lLeft[i], lRight[i], kAcross);
+    const Way round = across ? eitherWay(i, pY[i], pY[v], kBlockHalfDepth, pSpeed[i] / 2.0f, lTop[i], lBot[i], kDeep)
+                             : eitherWay(i, wX[i], wX[v], kBlockHalfWidth, pSpeed[i], lLeft[i], lRight[i], kAcross);
     if (round.open) press(i, round);
 }
 
