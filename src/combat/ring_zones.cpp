@@ -114,6 +114,13 @@ Box slotBox(int v) {
 }
 bool blocksOthers(int v, int cyc) { return v != cyc && pDown[v] == 0 && pAnim[v] < kMovedAnim; }
 
+Box itemBox(int v) {
+    const int k = iType[v] >= 0 && iType[v] < kItemKinds ? iType[v] : 0;
+    return {iX[v] - static_cast<float>(iWidth[k]), iX[v] + static_cast<float>(iWidth[k]),
+            iY[v] - static_cast<float>(iTop[k]), iY[v] + static_cast<float>(iBottom[k])};
+}
+bool itemBlocks(int v) { return iState[v] == 0 && iCarrier[v] == 0; }
+
 void blockAgainstEverything(int cyc) {
     for (int v = 1; v <= no_plays; ++v) {
         const Box box = slotBox(v);
@@ -121,12 +128,7 @@ void blockAgainstEverything(int cyc) {
         stepApart(cyc, box, blocks);
         block(cyc, box, blocks);
     }
-    for (int v = 1; v <= no_items; ++v) {
-        const int k = iType[v] >= 0 && iType[v] < kItemKinds ? iType[v] : 0;
-        const Box box{iX[v] - static_cast<float>(iWidth[k]), iX[v] + static_cast<float>(iWidth[k]),
-                      iY[v] - static_cast<float>(iTop[k]), iY[v] + static_cast<float>(iBottom[k])};
-        block(cyc, box, iState[v] == 0 && iCarrier[v] == 0);
-    }
+    for (int v = 1; v <= no_items; ++v) block(cyc, itemBox(v), itemBlocks(v));
     block(cyc, kBackstage, true);
 }
 
@@ -139,6 +141,16 @@ int BlockerAt(int cyc, float x, float depth) {
 }
 
 int OverlappedBlocker(int cyc) { return BlockerAt(cyc, wX[cyc], pY[cyc]); }
+
+bool ItemBoxAt(float x, float depth, BlockBox& box) {
+    for (int v = 1; v <= no_items; ++v) {
+        const Box b = itemBox(v);
+        if (!itemBlocks(v) || !b.holds(x, depth)) continue;
+        box = {b.left, b.right, b.top, b.bottom};
+        return true;
+    }
+    return false;
+}
 
 Place StepTo(int cyc, float x, float depth) {
     const float keptX = wX[cyc], keptY = pY[cyc], keptOldX = pOldX[cyc], keptOldY = pOldY[cyc];

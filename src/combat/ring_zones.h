@@ -17,6 +17,13 @@ int BlockerAt(int cyc, float x, float depth);
 // from its middle on either axis but not towards it.
 int OverlappedBlocker(int cyc);
 
+// A blocking box: a standing slot's, or an item's lying where nobody carries it.
+struct BlockBox {
+    float left, right, top, bottom;
+};
+// Whether such an item's box holds the point (x, depth); if so, box is set to it.
+bool ItemBoxAt(float x, float depth, BlockBox& box);
+
 // Where slot cyc, standing where he stands, would get to with one step to (x, depth): the
 // limits of his area and the blocking may take the step back, whole or on one axis.
 struct Place {

@@ -7,9 +7,11 @@
 // on climbing a post with the referee in his way while his opponent lay beside him; a man
 // on the floor with the referee standing between him and his man, in the referee's band
 // of depth, at the floor's edge below the ropes where he cannot step out of it, or on the
-// aisle from backstage, where the short way out of it lies behind the backstage wall. Each
-// must come to the fight within the time his walking speed allows for the way, the stuck
-// rule's wait and a rest. And a kept Best of Three, which has no time limit, ends.
+// aisle from backstage, where the short way out of it lies behind the backstage wall; a
+// man at the side floor's edge just below a wooden table lying across that edge. Each
+// must come to the fight within the time his walking speed allows for the way (round the
+// table's open end and back where one lies in it), the stuck rule's wait and a rest. And
+// a kept Best of Three, which has no time limit, ends.
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -50,6 +52,7 @@ constexpr float kLayerReach = 10;
 // in the upkeep.
 constexpr int kStuckGainPerTick = 2 * 2 - 1;
 constexpr int kRestAndTurns = 60;   // the walk's rest in its box and a turn's hold-off
+constexpr int kWoodenTable = 1;
 
 struct Spot {
     float x, depth;
@@ -99,7 +102,26 @@ struct Scene {
     bool opponentDown = false;         // he lies there for good, health gone
     bool climb = false;                // the man is set on a corner post
     int rules = 1;                     // falls count only in the ring; 0: anywhere
+    bool table = false;                // a wooden table lies at tableAt, the only item
+    Spot tableAt{};
 };
+
+// The scene's table is the only item: none of the match's own lies in the way or out of it.
+void layTheTable(const Scene& s) {
+    if (!s.table) return;
+    no_items = 1;
+    iType[1] = kWoodenTable;
+    iState[1] = iFrame[1] = iCarrier[1] = iDir[1] = 0;
+    iX[1] = s.tableAt.x;
+    iY[1] = s.tableAt.depth;
+    iZ[1] = static_cast<int>(s.tableAt.depth);
+}
+
+// The way round a table in his way: out to the end of its box beyond him and back.
+float roundTheTable(const Scene& s) {
+    if (!s.table) return 0;
+    return 2 * std::fabs(s.tableAt.x + static_cast<float>(iWidth[kWoodenTable]) - s.man.x);
+}
 
 const Scene* g_scene = nullptr;
 
@@ -136,7 +158,8 @@ bool fighting() { return inReach() && (attacks(kMan) || (!g_scene->opponentDown 
 // The man's walk to his opponent, x at his speed and depth at half of it, the wait before
 // the stuck rule sends him round and the rest.
 int ticksAllowed(const Scene& s, float speed) {
-    const float walk = (std::fabs(s.opponent.x - s.man.x) + 2 * std::fabs(s.opponent.depth - s.man.depth)) / speed;
+    const float walk =
+        (std::fabs(s.opponent.x - s.man.x) + roundTheTable(s) + 2 * std::fabs(s.opponent.depth - s.man.depth)) / speed;
     return static_cast<int>(std::ceil(walk)) + kStuckLimit / kStuckGainPerTick + 1 + kRestAndTurns;
 }
 
@@ -181,6 +204,9 @@ TEST_F(StandOffs, TwoMenWhoStoodApartComeToBlowsWithinTheirWalk) {
         {.what = "on the aisle from backstage, the referee in his way, the backstage wall above them both",
          .man = {-587.3f, 200.9f}, .opponent = {-150, 200}, .referee = {-560.6f, 205}, .opponentDir = 1,
          .opponentHolds = true},
+        {.what = "at the right floor's edge just below a wooden table lying across it, his man in the ring",
+         .man = {316, 407}, .opponent = {160, 304}, .referee = {-100, 200}, .manDir = 1, .opponentHolds = true,
+         .table = true, .tableAt = {359.4f, 401.6f}},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.what);
@@ -190,6 +216,7 @@ TEST_F(StandOffs, TwoMenWhoStoodApartComeToBlowsWithinTheirWalk) {
         standAt(kOpponent, scene.opponent);
         standAt(kReferee, scene.referee);
         for (int s : {kMan, kOpponent}) disarm(s);
+        layTheTable(scene);
         pDir[kMan] = scene.manDir;
         pDir[kOpponent] = scene.opponentDir;
         pFoc[kMan] = kOpponent;

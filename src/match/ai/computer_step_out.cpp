@@ -29,10 +29,9 @@ struct Way {
     float edge = 0;    // where the way leaves the box, on its axis
 };
 
-// Out along one axis to the box's edge on one side of its middle; open when that edge
-// lies within the slot's area.
-Way wayTo(bool towardsMore, float at, float middle, float halfSize, float step, int low, int high, const Axis& a) {
-    const float edge = towardsMore ? middle + halfSize : middle - halfSize;
+// Out along one axis to the box's edge on one side; open when that edge lies within the
+// slot's area.
+Way wayTo(bool towardsMore, float at, float edge, float step, int low, int high, const Axis& a) {
     Way w{towardsMore ? a.more : a.less, towardsMore ? a.moreTim : a.lessTim, towardsMore ? a.less : a.more,
           towardsMore ? a.lessTim : a.moreTim};
     w.ticks = std::fabs(edge - at) / step;
@@ -44,7 +43,8 @@ Way wayTo(bool towardsMore, float at, float middle, float halfSize, float step, 
 // Inside the box, the only way the blocking lets him step: on the side of its middle he
 // stands on.
 Way wayOut(float at, float middle, float halfSize, float step, int low, int high, const Axis& a) {
-    return wayTo(at >= middle, at, middle, halfSize, step, low, high, a);
+    const bool towardsMore = at >= middle;
+    return wayTo(towardsMore, at, towardsMore ? middle + halfSize : middle - halfSize, step, low, high, a);
 }
 
 // Whether slot i could stand where way w leaves the box, along axis a.
@@ -58,9 +58,9 @@ bool endStands(int i, const Way& w, const Axis& a) {
 // it, was sent back the other way, came back to it, and stayed in the band beside the man
 // for good: on his way in from backstage, say, with an idle referee on the aisle, where
 // the way above the referee's band ended behind the backstage wall.
-Way eitherWay(int i, float at, float middle, float halfSize, float step, int low, int high, const Axis& a) {
-    Way less = wayTo(false, at, middle, halfSize, step, low, high, a);
-    Way more = wayTo(true, at, middle, halfSize, step, low, high, a);
+Way eitherWay(int i, float at, float lessEdge, float moreEdge, float step, int low, int high, const Axis& a) {
+    Way less = wayTo(false, at, lessEdge, step, low, high, a);
+    Way more = wayTo(true, at, moreEdge, step, low, high, a);
     less.open = less.open && endStands(i, less, a);
     more.open = more.open && endStands(i, more, a);
     return !less.open || (more.open && more.ticks < less.ticks) ? more : less;
@@ -128,22 +128,35 @@ bool againstTheRopes(int i, float dx, float dy) {
            (dy > 0 && pY[i] >= lBot[i]);
 }
 
-// The standing slot, not his man, beside computer wrestler i whose box his step on one
-// axis leads into, while his step on the other axis (if he presses that way at all) gets
-// him nowhere either: the referee standing over his man on the floor, between the two,
-// say, or one beside him at the floor's edge. The blocking takes the step back for as
-// long as he keeps within that box's band on the other axis, and the stuck rule's way
-// round lasted a tick: in reach of his man, the attack scan turned him straight back.
-// A man set on a corner post is left to the stuck rule, which gives the post up.
-int inTheWay(int i, bool& across) {
-    if (pJob[i] != kJobWrestler || pSpeed[i] <= 0 || pClimbAim[i] == 1 || OverlappedBlocker(i) != 0) return 0;
+BlockBox manBox(int v) {
+    return {wX[v] - kBlockHalfWidth, wX[v] + kBlockHalfWidth, pY[v] - kBlockHalfDepth, pY[v] + kBlockHalfDepth};
+}
+
+// The box, standing slot's (not his man's) or else item's, beside computer wrestler i that
+// his step on one axis leads into, while his step on the other axis (if he presses that
+// way at all) gets him nowhere either: the referee standing over his man on the floor,
+// between the two, say, or one beside him at the floor's edge. The blocking takes the step
+// back for as long as he keeps within that box's band on the other axis, and the stuck
+// rule's way round lasted a tick: in reach of his man, the attack scan turned him straight
+// back. An item is as much in his way as a man: at the side floor's edge, below a table
+// lying across that edge, he pressed up into it for good, and the stuck rule's roam sent
+// him back to the ring the same way. A man set on a corner post is left to the stuck
+// rule, which gives the post up.
+bool inTheWay(int i, bool& across, BlockBox& box) {
+    if (pJob[i] != kJobWrestler || pSpeed[i] <= 0 || pClimbAim[i] == 1 || OverlappedBlocker(i) != 0) return false;
     const auto [dx, dy] = stepPressed(i);
-    if (againstTheRopes(i, dx, dy)) return 0;
-    int v = 0;
-    if (dx != 0 && (dy == 0 || !StepStands(i, wX[i], pY[i] + dy))) v = BlockerAt(i, wX[i] + dx, pY[i]);
+    if (againstTheRopes(i, dx, dy)) return false;
+    const bool acrossHeld = dx != 0 && (dy == 0 || !StepStands(i, wX[i], pY[i] + dy));
+    const bool deepHeld = dy != 0 && (dx == 0 || !StepStands(i, wX[i] + dx, pY[i]));
+    int v = acrossHeld ? BlockerAt(i, wX[i] + dx, pY[i]) : 0;
     across = v != 0;
-    if (v == 0 && dy != 0 && (dx == 0 || !StepStands(i, wX[i] + dx, pY[i]))) v = BlockerAt(i, wX[i], pY[i] + dy);
-    return v != pFoc[i] ? v : 0;
+    if (v == 0 && deepHeld) v = BlockerAt(i, wX[i], pY[i] + dy);
+    if (v != 0) {
+        box = manBox(v);
+        return v != pFoc[i];
+    }
+    across = acrossHeld && ItemBoxAt(wX[i] + dx, pY[i], box);
+    return across || (deepHeld && ItemBoxAt(wX[i], pY[i] + dy, box));
 }
 
 bool movesTo(int i, const Place& p) { return p.x != wX[i] || p.depth != pY[i]; }
@@ -165,10 +178,10 @@ void takeTheHalfThatGoes(int i) {
 // it, and past it he goes on to his target.
 void goRound(int i) {
     bool across = false;
-    const int v = inTheWay(i, across);
-    if (v == 0) return;
-    const Way round = across ? eitherWay(i, pY[i], pY[v], kBlockHalfDepth, pSpeed[i] / 2.0f, lTop[i], lBot[i], kDeep)
-                             : eitherWay(i, wX[i], wX[v], kBlockHalfWidth, pSpeed[i], lLeft[i], lRight[i], kAcross);
+    BlockBox box{};
+    if (!inTheWay(i, across, box)) return;
+    const Way round = across ? eitherWay(i, pY[i], box.top, box.bottom, pSpeed[i] / 2.0f, lTop[i], lBot[i], kDeep)
+                             : eitherWay(i, wX[i], box.left, box.right, pSpeed[i], lLeft[i], lRight[i], kAcross);
     if (round.open) press(i, round);
 }
 

@@ -11,7 +11,7 @@
 // the blocking lets him slide along the man towards his target. Where his area leaves
 // no way out (he stands in a corner of the ring, the other man between him and the rest
 // of it), the other man, when he is the computer's, steps out of his way instead. A
-// computer wrestler who gets nowhere beside a standing man, not his own, who is in his
-// way on one axis, steps round him on the other; one whose diagonal step is taken back
-// whole takes the half of it that goes.
+// computer wrestler who gets nowhere beside a standing man, not his own, or a lying item
+// that is in his way on one axis, steps round it on the other; one whose diagonal step is
+// taken back whole takes the half of it that goes.
 void StepOutOrRound(int i);
