@@ -77,13 +77,7 @@ void clampToArea(int cyc) {
     clampTo(pInitY[cyc], lTop[cyc], lBot[cyc]);
 }
 
-// An open rectangle: a point on its edge is outside.
-struct Box {
-    float left, right, top, bottom;
-    bool holdsX(float x) const { return x > left && x < right; }
-    bool holdsY(float y) const { return y > top && y < bottom; }
-    bool holds(float x, float y) const { return holdsX(x) && holdsY(y); }
-};
+using Box = BlockBox;
 
 constexpr Box kBackstage{-863.0f, -463.0f, 100.0f, 200.0f};
 
@@ -109,9 +103,6 @@ void stepApart(int cyc, const Box& box, bool blocks) {
     if (std::fabs(pY[cyc] - cy) < std::fabs(pOldY[cyc] - cy)) pY[cyc] = pOldY[cyc];
 }
 
-Box slotBox(int v) {
-    return {wX[v] - kBlockHalfWidth, wX[v] + kBlockHalfWidth, pY[v] - kBlockHalfDepth, pY[v] + kBlockHalfDepth};
-}
 bool blocksOthers(int v, int cyc) { return v != cyc && pDown[v] == 0 && pAnim[v] < kMovedAnim; }
 
 Box itemBox(int v) {
@@ -123,7 +114,7 @@ bool itemBlocks(int v) { return iState[v] == 0 && iCarrier[v] == 0; }
 
 void blockAgainstEverything(int cyc) {
     for (int v = 1; v <= no_plays; ++v) {
-        const Box box = slotBox(v);
+        const Box box = SlotBox(v);
         const bool blocks = blocksOthers(v, cyc);
         stepApart(cyc, box, blocks);
         block(cyc, box, blocks);
@@ -136,17 +127,21 @@ void blockAgainstEverything(int cyc) {
 
 int BlockerAt(int cyc, float x, float depth) {
     for (int v = 1; v <= no_plays; ++v)
-        if (blocksOthers(v, cyc) && slotBox(v).holds(x, depth)) return v;
+        if (blocksOthers(v, cyc) && SlotBox(v).holds(x, depth)) return v;
     return 0;
 }
 
 int OverlappedBlocker(int cyc) { return BlockerAt(cyc, wX[cyc], pY[cyc]); }
 
+BlockBox SlotBox(int v) {
+    return {wX[v] - kBlockHalfWidth, wX[v] + kBlockHalfWidth, pY[v] - kBlockHalfDepth, pY[v] + kBlockHalfDepth};
+}
+
 bool ItemBoxAt(float x, float depth, BlockBox& box) {
     for (int v = 1; v <= no_items; ++v) {
         const Box b = itemBox(v);
         if (!itemBlocks(v) || !b.holds(x, depth)) continue;
-        box = {b.left, b.right, b.top, b.bottom};
+        box = b;
         return true;
     }
     return false;

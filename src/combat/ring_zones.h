@@ -17,10 +17,16 @@ int BlockerAt(int cyc, float x, float depth);
 // from its middle on either axis but not towards it.
 int OverlappedBlocker(int cyc);
 
-// A blocking box: a standing slot's, or an item's lying where nobody carries it.
+// A blocking box: a standing slot's, or an item's lying where nobody carries it. It is
+// open: a point on its edge is outside.
 struct BlockBox {
     float left, right, top, bottom;
+    bool holdsX(float x) const { return x > left && x < right; }
+    bool holdsY(float y) const { return y > top && y < bottom; }
+    bool holds(float x, float y) const { return holdsX(x) && holdsY(y); }
 };
+// The box slot v blocks the others from while he stands.
+BlockBox SlotBox(int v);
 // Whether such an item's box holds the point (x, depth); if so, box is set to it.
 bool ItemBoxAt(float x, float depth, BlockBox& box);
 

@@ -128,10 +128,6 @@ bool againstTheRopes(int i, float dx, float dy) {
            (dy > 0 && pY[i] >= lBot[i]);
 }
 
-BlockBox manBox(int v) {
-    return {wX[v] - kBlockHalfWidth, wX[v] + kBlockHalfWidth, pY[v] - kBlockHalfDepth, pY[v] + kBlockHalfDepth};
-}
-
 // The box, standing slot's (not his man's) or else item's, beside computer wrestler i that
 // his step on one axis leads into, while his step on the other axis (if he presses that
 // way at all) gets him nowhere either: the referee standing over his man on the floor,
@@ -152,7 +148,7 @@ bool inTheWay(int i, bool& across, BlockBox& box) {
     across = v != 0;
     if (v == 0 && deepHeld) v = BlockerAt(i, wX[i], pY[i] + dy);
     if (v != 0) {
-        box = manBox(v);
+        box = SlotBox(v);
         return v != pFoc[i];
     }
     across = acrossHeld && ItemBoxAt(wX[i] + dx, pY[i], box);
