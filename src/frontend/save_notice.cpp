@@ -13,6 +13,8 @@ namespace {
 std::optional<SaveFailure> g_drawn;
 // Every key has been let go since the notice came up: the next one pressed puts it away.
 bool g_keysLetGo = false;
+// A key put the notice away and is not let go yet.
+bool g_closingKeyDown = false;
 
 bool AnyMenuKeyDown() {
     const MenuKeys k = ReadMenuKeys();
@@ -35,6 +37,9 @@ SaveWords WordsFor(SaveWhat what) {
     case SaveWhat::Wrestler:
         return {"YOUR WRESTLER WAS NOT SAVED", "Your wrestler could not be written to your folder:",
                 "The wrestler's file stands as it was before."};
+    case SaveWhat::NewWrestler:
+        return {"YOUR WRESTLER WAS NOT SAVED", "Your new wrestler could not be written to your folder:",
+                "He was not added to the roster, and no file of his was made."};
     case SaveWhat::Progress:
         return {"YOUR PROGRESS WAS NOT SAVED", "The career and the titles could not be written to your folder:",
                 "The file stands as it was before."};
@@ -57,6 +62,7 @@ void DrawDueSaveNotice() {
     } else if (g_keysLetGo) {
         SaveFailureShown();
         g_drawn.reset();
+        g_closingKeyDown = true;
         return;
     }
     const SaveWords words = WordsFor(failure->what);
@@ -69,6 +75,13 @@ void DrawDueSaveNotice() {
     // Any menu may show it, over its help line.
     DrawNoticePanel(words.headline, lines, NoticeBacking::Covering);
     g_drawn = failure;
+}
+
+bool SaveNoticeTakesKeys() {
+    const auto& failure = UnshownSaveFailure();
+    if (g_drawn && failure && Same(*g_drawn, *failure)) return true;
+    if (g_closingKeyDown && !AnyMenuKeyDown()) g_closingKeyDown = false;
+    return g_closingKeyDown;
 }
 
 void SaveNoticeScreenLeft() {

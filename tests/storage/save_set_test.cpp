@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <thread>
@@ -46,7 +47,9 @@ enum class Found { Old, New };
 
 // Puts the old set back between runs; only the game's saves need to reach the disk.
 void PutBack(const std::string& path, const Bytes& bytes) {
-    ASSERT_TRUE(plat::writeFileUnflushed(path, bytes.data(), bytes.size()));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
 }
 
 }  // namespace
