@@ -15,6 +15,8 @@ std::optional<SaveFailure> g_drawn;
 bool g_keysLetGo = false;
 // A key put the notice away and is not let go yet.
 bool g_closingKeyDown = false;
+// Where this frame's notice hangs from, when the screen asked for it.
+std::optional<int> g_hangFrom;
 
 bool AnyMenuKeyDown() {
     const MenuKeys k = ReadMenuKeys();
@@ -51,7 +53,11 @@ SaveWords WordsFor(SaveWhat what) {
 
 }  // namespace
 
+void HangSaveNoticeFrom(int top) { g_hangFrom = top; }
+
 void DrawDueSaveNotice() {
+    const std::optional<int> hangFrom = g_hangFrom;
+    g_hangFrom.reset();
     const auto& failure = UnshownSaveFailure();
     if (!failure) return;
     const bool down = AnyMenuKeyDown();
@@ -73,7 +79,7 @@ void DrawDueSaveNotice() {
         {words.consequence, kHelpGrey},
     };
     // Any menu may show it, over its help line.
-    DrawNoticePanel(words.headline, lines, NoticeBacking::Covering);
+    DrawNoticePanel(words.headline, lines, NoticeBacking::Covering, hangFrom);
     g_drawn = failure;
 }
 
