@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -166,34 +167,67 @@ TEST_F(UserFolderTest, WhatTheGameCouldNotReadComesThroughAMatchAndACareerRoundA
     }
 }
 
-// The career after a match set that was refused (a folder in the place of the player's
-// wrestler file): memory and the disk agree, and the tournament browser's own save of
-// data.dat, which follows, writes nothing of the match.
+// The career after a match set that was refused: memory and the disk agree, so the
+// tournament browser's own save of data.dat, which follows, writes nothing of the match,
+// and the career menu shows the slot the file holds.
 TEST_F(UserFolderTest, AfterARefusedMatchSetTheCareerInMemoryIsWhatTheDiskHolds) {
-    PutRoster(2);
-    Put(user_, "data.dat", kCareer);
-    ASSERT_TRUE(plat::removeFile(user_ + "wrestler2.dat"));
-    ASSERT_TRUE(plat::makeFolders(user_ + "wrestler2.dat"));
-    testing::internal::CaptureStderr();
-    Load();
-    LoadConfig();
-    const int popularity = charPop[1];
-    // A draw: the round is lost, one more played, and the champions change hands.
-    ++score[1];
-    route[1] = 0;
-    champWorld = 1;
-    ++charDraw[1];
-    charPop[1] = popularity + 1;
-    EXPECT_FALSE(SaveMatchRecords(std::vector<int>{1, 2}));
-    EXPECT_TRUE(SaveProgress()) << "nothing to write: memory is what data.dat holds";
-    testing::internal::GetCapturedStderr();
-    SaveFailureShown();
-    EXPECT_EQ(Get(user_ + "data.dat"), kCareer);
-    EXPECT_EQ(stage[1], kRound);
-    EXPECT_EQ(route[1], 1);
-    EXPECT_EQ(score[1], kPlayed);
-    EXPECT_EQ(champWorld, 2);
-    EXPECT_EQ(charPop[1], popularity);
+    enum class Block { FolderInAWrestlersPlace, ReadOnlyFolder };
+    struct Refused {
+        Block block;
+        const char* what;
+        std::function<void()> match;   // what the match and its end leave in memory
+    } cases[] = {
+        {Block::FolderInAWrestlersPlace, "a draw at round five, a folder in wrestler 2's place",
+         [] {
+             ++score[1];
+             route[1] = 0;
+             champWorld = 1;
+             ++charDraw[1];
+             ++charPop[1];
+         }},
+        {Block::ReadOnlyFolder, "round one lost in a read-only folder: the slot is emptied",
+         [] {
+             ++score[1];
+             ++charLose[1];
+             EmptyCareerSlot(1);
+         }},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::chmod(user_.c_str(), 0755);
+        std::filesystem::remove_all(user_);
+        ASSERT_TRUE(plat::makeFolders(user_));
+        PutRoster(2);
+        Put(user_, "data.dat", kCareer);
+        if (c.block == Block::FolderInAWrestlersPlace) {
+            ASSERT_TRUE(plat::removeFile(user_ + "wrestler2.dat"));
+            ASSERT_TRUE(plat::makeFolders(user_ + "wrestler2.dat"));
+        } else {
+            ASSERT_EQ(::chmod(user_.c_str(), 0555), 0);
+        }
+        const auto before = Folder(user_);
+        testing::internal::CaptureStderr();
+        const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
+            ForgetToldFileDamage();
+            Load();
+            LoadConfig();
+            const RosterEntry own = FetchEntry(1);
+            const int champion = champWorld;
+            c.match();
+            std::string why;
+            if (SaveMatchRecords(std::vector<int>{1, 2})) why += "the match's save landed; ";
+            if (!SaveProgress()) why += "the browser's save found something to write; ";
+            SaveFailureShown();
+            if (player[1] != 1 || stage[1] != kRound || route[1] != 1 || score[1] != kPlayed || champWorld != champion)
+                why += "the career in memory is not data.dat's; ";
+            if (FetchEntry(1).fields != own.fields) why += "wrestler 1's record kept the match; ";
+            return why;
+        });
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(wrong, "");
+        EXPECT_EQ(Folder(user_), before);
+    }
+    ::chmod(user_.c_str(), 0755);
 }
 
 // Whatever stands at a save's temporary name (a FIFO above all, which an open for writing
@@ -221,4 +255,28 @@ TEST_F(UserFolderTest, AFifoAtASavesTemporaryNameRefusesTheSaveWithoutWaiting) {
         EXPECT_EQ(Folder(user_), before) << said;
         EXPECT_EQ(Occurrences(said, "Kestrova: "), 1) << said;
     }
+}
+
+// A wrestler the roster did not have yet has no file to stand as it was: the player is
+// told that he was not added, not that his file stands.
+TEST_F(UserFolderTest, ANewWrestlersSaveThatDidNotLandIsToldAsANewOnes) {
+    PutRoster(2);
+    ASSERT_EQ(::chmod(user_.c_str(), 0555), 0);
+    const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
+        Load();
+        LoadConfig();
+        saver = no_chars + 1;
+        testing::internal::CaptureStderr();
+        const bool saved = Save();
+        testing::internal::GetCapturedStderr();
+        const auto told = UnshownSaveFailure();
+        std::string why;
+        if (saved) why += "the save landed; ";
+        if (!told || told->what != SaveWhat::NewWrestler) why += "not told as a new wrestler's save; ";
+        if (no_chars != 2) why += "the roster counts him; ";
+        return why;
+    });
+    ::chmod(user_.c_str(), 0755);
+    EXPECT_EQ(wrong, "");
+    EXPECT_EQ(plat::entryKind(user_ + "wrestler3.dat"), plat::EntryKind::None);
 }
