@@ -44,17 +44,26 @@ bool TournamentBrowser::open() {
     if (creatingFor == playslot && player[playslot] <= 0 && saver >= 1 && saver <= no_chars) player[playslot] = saver;
     creatingFor = 0;
     if (player[playslot] <= 0) return false;
-    if (Round() <= 1) {
-        Round() = 1;
-        route[playslot] = 1;
-        score[playslot] = 0;
+    StartAtRoundOne();
+    // A save that does not land leaves memory as data.dat holds it: a career the file
+    // does not hold is not played, and the career menu tells the player why.
+    if (!SaveProgress()) {
+        if (player[playslot] <= 0) return false;
+        StartAtRoundOne();
     }
     // The strip comes in a little short of the slot's round and glides the rest. Its
     // target is known before the first frame: waiting for the drawing to set it put the
     // first frames on tiers III to VI, the slot's round far off screen.
     target = StripTarget(std::clamp(Round(), 1, kCareerRounds));
-    SaveProgress();
     return true;
+}
+
+void TournamentBrowser::StartAtRoundOne() {
+    // Round 0 is what a reset leaves: the run starts at round 1.
+    if (Round() > 1) return;
+    Round() = 1;
+    route[playslot] = 1;
+    score[playslot] = 0;
 }
 
 void TournamentBrowser::tick(const CareerKeys& keys) {

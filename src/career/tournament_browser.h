@@ -25,8 +25,11 @@ struct TournamentBrowser {
     int browse = 0;   // ticks until the strip glides again
     RepeatCounter repeat;
 
-    // False when the slot has no wrestler to play with: the screen then goes back.
+    // False when the slot has no wrestler to play with, or holds one only in memory (a
+    // new career whose save did not land): the screen then goes back.
     bool open();
+    // A slot at round 0 or 1 starts its run at round 1, won so far, nothing played.
+    void StartAtRoundOne();
     void tick(const CareerKeys& keys);
     void leave();
     void draw();

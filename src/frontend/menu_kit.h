@@ -83,7 +83,8 @@ template <typename Tick, typename Draw, typename ReadKeys = MenuKeys (*)()>
 void RunMenuFrames(Tick&& tick, Draw&& draw, QuitRule rule, ReadKeys readKeys = ReadMenuKeys) {
     while (go == 0) {
         const int ticks = gamespeed();
-        for (int t = 0; t < ticks; ++t) tick(readKeys());
+        // A key that puts a save's notice away is the notice's alone.
+        for (int t = 0; t < ticks; ++t) tick(SaveNoticeTakesKeys() ? decltype(readKeys()){} : readKeys());
         QuitTest(rule);
         draw();
         DrawDueSaveNotice();

@@ -42,9 +42,10 @@ std::string FitNoticeWidth(const std::string& text) {
     return text.substr(0, head) + gap + text.substr(text.size() - tail);
 }
 
-void DrawNoticePanel(const std::string& headline, std::span<const NoticeLine> lines, NoticeBacking backing) {
+void DrawNoticePanel(const std::string& headline, std::span<const NoticeLine> lines, NoticeBacking backing,
+                     std::optional<int> hangFrom) {
     const int left = wide(400) - kPanelHalfWidth, width = 2 * kPanelHalfWidth;
-    const int height = PanelHeight(lines.size()), top = kPanelFoot - height;
+    const int height = PanelHeight(lines.size()), top = hangFrom.value_or(kPanelFoot - height);
     plat::setAlpha(backing == NoticeBacking::Crowd ? kCrowdAlpha : kCoveringAlpha);
     color(0, 0, 0);
     Rect(left, top, width, height, 1);

@@ -2,6 +2,7 @@
 // user folder: a crimson band with a headline, then a few centred lines.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -20,9 +21,10 @@ constexpr Shade kNoticePathGold{235, 195, 95};
 enum class NoticeBacking { Crowd, Covering };
 
 // Draws the panel, its foot where the title's notice has always stood, grown upwards by
-// the number of lines.
+// the number of lines; or, given a top, hanging down from there (a screen whose rows fill
+// its foot).
 void DrawNoticePanel(const std::string& headline, std::span<const NoticeLine> lines,
-                     NoticeBacking backing = NoticeBacking::Crowd);
+                     NoticeBacking backing = NoticeBacking::Crowd, std::optional<int> top = std::nullopt);
 
 // A path too long for the panel keeps its start and its end, the middle given up to "...".
 std::string FitNoticeWidth(const std::string& text);

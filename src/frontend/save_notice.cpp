@@ -13,6 +13,10 @@ namespace {
 std::optional<SaveFailure> g_drawn;
 // Every key has been let go since the notice came up: the next one pressed puts it away.
 bool g_keysLetGo = false;
+// A key put the notice away and is not let go yet.
+bool g_closingKeyDown = false;
+// Where this frame's notice hangs from, when the screen asked for it.
+std::optional<int> g_hangFrom;
 
 bool AnyMenuKeyDown() {
     const MenuKeys k = ReadMenuKeys();
@@ -35,6 +39,9 @@ SaveWords WordsFor(SaveWhat what) {
     case SaveWhat::Wrestler:
         return {"YOUR WRESTLER WAS NOT SAVED", "Your wrestler could not be written to your folder:",
                 "The wrestler's file stands as it was before."};
+    case SaveWhat::NewWrestler:
+        return {"YOUR WRESTLER WAS NOT SAVED", "Your new wrestler could not be written to your folder:",
+                "He was not added to the roster, and no file of his was made."};
     case SaveWhat::Progress:
         return {"YOUR PROGRESS WAS NOT SAVED", "The career and the titles could not be written to your folder:",
                 "The file stands as it was before."};
@@ -46,7 +53,11 @@ SaveWords WordsFor(SaveWhat what) {
 
 }  // namespace
 
+void HangSaveNoticeFrom(int top) { g_hangFrom = top; }
+
 void DrawDueSaveNotice() {
+    const std::optional<int> hangFrom = g_hangFrom;
+    g_hangFrom.reset();
     const auto& failure = UnshownSaveFailure();
     if (!failure) return;
     const bool down = AnyMenuKeyDown();
@@ -57,6 +68,7 @@ void DrawDueSaveNotice() {
     } else if (g_keysLetGo) {
         SaveFailureShown();
         g_drawn.reset();
+        g_closingKeyDown = true;
         return;
     }
     const SaveWords words = WordsFor(failure->what);
@@ -67,8 +79,15 @@ void DrawDueSaveNotice() {
         {words.consequence, kHelpGrey},
     };
     // Any menu may show it, over its help line.
-    DrawNoticePanel(words.headline, lines, NoticeBacking::Covering);
+    DrawNoticePanel(words.headline, lines, NoticeBacking::Covering, hangFrom);
     g_drawn = failure;
+}
+
+bool SaveNoticeTakesKeys() {
+    const auto& failure = UnshownSaveFailure();
+    if (g_drawn && failure && Same(*g_drawn, *failure)) return true;
+    if (g_closingKeyDown && !AnyMenuKeyDown()) g_closingKeyDown = false;
+    return g_closingKeyDown;
 }
 
 void SaveNoticeScreenLeft() {

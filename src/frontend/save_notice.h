@@ -10,3 +10,12 @@ void DrawDueSaveNotice();
 
 // The screen is left: a notice it showed has been seen.
 void SaveNoticeScreenLeft();
+
+// Whether the menu under the notice must not see the keys now: while the notice shows, and
+// after a key put it away until every key is let go, so that the key that puts it away
+// does not also act on the menu.
+bool SaveNoticeTakesKeys();
+
+// A screen whose own rows fill its foot (the style page, whose SAVE & EXIT the notice
+// reports on) has this frame's notice hang down from `top` instead.
+void HangSaveNoticeFrom(int top);

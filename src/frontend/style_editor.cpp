@@ -34,6 +34,8 @@ constexpr int kLowestLayer = -5, kHighestLayer = 5;
 constexpr int kWeaponRow = 7;
 constexpr Shade kNoticeRed{200, 0, 0};
 constexpr Shade kShadow = kBlack;
+// Below the header, where a failed save's notice hangs on this page.
+constexpr int kSaveNoticeTop = 52;
 constexpr int kNewStand = 2, kNewRun = 1;
 constexpr int kThemePreviewPitchLo = 5000;
 
@@ -248,6 +250,9 @@ void StylePage::draw() const {
     DrawShadowed(rows, 0, 0);
     DrawHelpLine(
         "UP/DOWN=Select option, LEFT/RIGHT=Adjust value, RETURN/BUTTON1=Proceed, SPACE/BUTTON2=Random, ESC=Exit");
+    // The rows reach down to SAVE & EXIT: a failed save's notice stands below the header,
+    // over the preview, and leaves the row it reports on in sight.
+    HangSaveNoticeFrom(kSaveNoticeTop);
     color(255, 255, 255);
 }
 

@@ -124,7 +124,9 @@ void LeaveMatch() {
     no_items = 4;
     no_weaps = 4;
     ChooseNextScreen();
-    SaveMatchResults();
+    // Not saved, the career stands where it stood before the match: no credits for a
+    // final, no slot emptied by a first round lost; the browser offers the round again.
+    if (!SaveMatchResults()) screen = game == 0 ? kScreenTitles : kScreenTournament;
     plat::stopChannel(chCrowd);
     chSong = plat::playSound(sSong);
     FreeMatchMedia();

@@ -11,9 +11,13 @@
 // can take seconds, and a step of start-up or a wait on the display longer, and the
 // player would wait that long for the next look at a flag. The one exception is a save:
 // once the main thread has changed a file, a request waits until it next takes in
-// events, by when whatever set of files it was writing is whole.
+// events, by when whatever set of files it was writing is whole; but no longer than
+// kLongestSaveWait: a save stuck on a stalled disk or folder would otherwise keep the game
+// from ending for good, and a set of files cut off at any moment is still all old or all
+// new (the save journal sees to that).
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -46,6 +50,9 @@ std::atomic<int> g_closeCode{0};
 
 constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 struct sigaction g_previous[std::size(kEndSignals)];
+// The timer that ends a wait for a save: SIGALRM, armed when a request starts waiting.
+struct sigaction g_previousAlarm;
+constexpr suseconds_t kLongestSaveWait = 500000;   // microseconds
 bool g_caught = false;
 
 // Set while a fatal message shows: SDL shows it from a process of its own, which must not
@@ -64,13 +71,20 @@ void endFromOutside(int code) {
             continue;
         }
         int none = kNoRequest;
-        g_waiting.compare_exchange_strong(none, code);
+        if (g_waiting.compare_exchange_strong(none, code)) {
+            const itimerval once{{0, 0}, {0, kLongestSaveWait}};
+            ::setitimer(ITIMER_REAL, &once, nullptr);
+        }
         // The main thread may have looked between the two steps above, and found nothing.
         if (g_state.load() & kFileChanged) return;
     }
 }
 
 extern "C" void noteEndSignal(int signal) { endFromOutside(kSignalExitBase + signal); }
+
+extern "C" void endWaitForSave(int) {
+    if (const int code = g_waiting.load(); code != kNoRequest) std::_Exit(code);
+}
 
 extern "C" void endWithUs() {
     if (!g_forksEndWithUs.load()) return;
@@ -91,6 +105,8 @@ void catchEndSignals() {
     // A request that waits for a save lets whatever the main thread is in carry on.
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(kEndSignals); ++i) sigaction(kEndSignals[i], &action, &g_previous[i]);
+    action.sa_handler = endWaitForSave;
+    sigaction(SIGALRM, &action, &g_previousAlarm);
     static const bool registered = ::pthread_atfork(nullptr, nullptr, endWithUs) == 0;
     (void)registered;
     g_us = ::getpid();
@@ -100,6 +116,7 @@ void catchEndSignals() {
 void releaseEndSignals() {
     if (!g_caught) return;
     for (std::size_t i = 0; i < std::size(kEndSignals); ++i) sigaction(kEndSignals[i], &g_previous[i], nullptr);
+    sigaction(SIGALRM, &g_previousAlarm, nullptr);
     g_caught = false;
 }
 

@@ -75,21 +75,26 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-// Writes a whole buffer to a file opened with `flags` beside O_WRONLY | O_CREAT, with no
-// flush to disk: for files that are made durable together.
-bool writeUnflushed(const std::string& path, int flags, const std::uint8_t* data, std::size_t size) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | flags, 0644);
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, data, size);
-    const int why = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written) errno = why;
-    return closed && written;
+// Opens a file of our own: a new one, never whatever stands at the name already. A FIFO
+// there would hold an open for writing until some reader came, a link would lead the
+// write elsewhere, and a file may be another's.
+int createNew(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
-// A new file: for a folder that is made durable as a whole.
+// Writes a whole buffer to a new file, with no flush to disk: for files that are made
+// durable together. A file it made and could not fill is removed again.
 bool writeNewFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    return writeUnflushed(path, O_EXCL, data, size);
+    const int fd = createNew(path);
+    if (fd < 0) return false;
+    const bool written = writeAll(fd, data, size);
+    int why = errno;
+    const bool closed = ::close(fd) == 0;
+    if (written && !closed) why = errno;
+    if (written && closed) return true;
+    ::unlink(path.c_str());
+    errno = why;
+    return false;
 }
 
 // Copies the files src holds that dst lacks, each through `write`.
@@ -387,9 +392,9 @@ bool isUnfinishedWrite(const std::string& name) {
 
 std::string unfinishedPath(const std::string& path) { return path + kUnfinishedMark + std::to_string(::getpid()); }
 
-bool writeFileUnflushed(const std::string& path, const std::uint8_t* data, std::size_t size) {
+bool writeNewFileUnflushed(const std::string& path, const std::uint8_t* data, std::size_t size) {
     detail::fileChanging();
-    return writeUnflushed(path, O_TRUNC, data, size);
+    return writeNewFile(path, data, size);
 }
 
 bool isUnfinishedWriteOf(const std::string& temp, const std::string& name) {
@@ -402,7 +407,7 @@ bool isUnfinishedWriteOf(const std::string& temp, const std::string& name) {
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size) {
     detail::fileChanging();
     const std::string temp = unfinishedPath(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = createNew(temp);
     if (fd < 0) return false;
     bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
     int why = errno;

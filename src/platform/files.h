@@ -125,14 +125,16 @@ private:
 
 // The atomic write that OutFile::commit() uses, for whole buffers: a temporary file beside
 // the target, flushed to disk, renamed over it, then the folder flushed, so that a power
-// cut after it returns keeps the new file. The writers here never write through a link
-// standing at a temporary's name, and on failure leave errno as the failing step set it.
+// cut after it returns keeps the new file. The temporary is always a new file of the
+// game's own: whatever already stands at its name (a file, a link, a FIFO) fails the write
+// with EEXIST and is not touched. On failure errno is as the failing step set it.
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
 // The temporary file beside `path` that this process writes it through.
 std::string unfinishedPath(const std::string& path);
-// Writes a whole buffer over the file at path, without flushing it to disk: for files that
-// are flushed together afterwards (flushFiles).
-bool writeFileUnflushed(const std::string& path, const std::uint8_t* data, std::size_t size);
+// Writes a whole buffer to a new file at path, without flushing it to disk: for files that
+// are flushed together afterwards (flushFiles). Fails with EEXIST where anything stands at
+// path, and leaves nothing of itself behind on failure.
+bool writeNewFileUnflushed(const std::string& path, const std::uint8_t* data, std::size_t size);
 // Whether a file name is one of writeFileAtomic's temporary files, which only a write
 // cut off before its rename leaves behind.
 bool isUnfinishedWrite(const std::string& name);

@@ -7,6 +7,7 @@
 namespace {
 // (path, what) of every damage told in this run.
 std::set<std::pair<std::string, std::string>> g_told;
+std::set<std::string> g_held;
 }  // namespace
 
 void ReportFileProblem(const std::string& path, const std::string& what) {
@@ -17,7 +18,18 @@ void ReportFileDamage(const std::string& path, const std::string& what) {
     if (g_told.emplace(path, what).second) ReportFileProblem(path, what);
 }
 
-void ForgetToldFileDamage() { g_told.clear(); }
+void ForgetToldFileDamage() {
+    g_told.clear();
+    g_held.clear();
+}
+
+void HoldUnreadFile(const std::string& path) { g_held.insert(path); }
+
+bool IsHeldUnread(const std::string& path) { return g_held.count(path) != 0; }
+
+bool FoundUnreadable(plat::ReadOutcome outcome) {
+    return outcome != plat::ReadOutcome::Read && outcome != plat::ReadOutcome::Missing;
+}
 
 std::string WhyUnread(const std::string& path, plat::ReadOutcome outcome, std::size_t maxBytes) {
     switch (outcome) {

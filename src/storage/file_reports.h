@@ -14,8 +14,19 @@ void ReportFileProblem(const std::string& path, const std::string& what);
 // The same line, unless it was said already in this run.
 void ReportFileDamage(const std::string& path, const std::string& what);
 
-// As at a new start: nothing has been told yet.
+// As at a new start: nothing has been told yet, and no file is held.
 void ForgetToldFileDamage();
+
+// A user file that stands but could not be read (closed to the player, a link that leads
+// nowhere, a FIFO or a folder in its place, damaged beyond its record) holds what the game
+// never saw: the player's career or wrestler, perhaps. Its readers hold it for the rest of
+// the run, and no save writes it: the player mends or removes it and starts again.
+void HoldUnreadFile(const std::string& path);
+bool IsHeldUnread(const std::string& path);
+
+// Whether a read found something at the path that it could not read (anything but a file
+// read, or nothing there at all).
+bool FoundUnreadable(plat::ReadOutcome outcome);
 
 // Why a user-folder file was not read, for the report ("is not a plain file"); a link's
 // report names where it points.

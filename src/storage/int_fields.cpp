@@ -29,12 +29,11 @@ FieldFileResult ReadFieldFileUntold(const std::string& path, std::span<const Int
     if (!in.isOpen()) {
         // A link that leads nowhere is read as a missing file and left standing.
         const bool missing = NothingToRead(in.outcome());
-        const bool link = in.outcome() == plat::ReadOutcome::LinkToNothing || in.outcome() == plat::ReadOutcome::LinkLoop;
+        const bool held = FoundUnreadable(in.outcome());
+        if (held) HoldUnreadFile(path);
         return {missing ? FieldFileRead::Missing : FieldFileRead::Damaged, 0,
                 WhyUnread(path, in.outcome(), maxBytes) +
-                    (link      ? "; using the start values, and the link stays until the game saves this file"
-                     : missing ? "; using the start values"
-                               : "; treated as damaged: the start values stand until the game saves it")};
+                    (held ? "; using the start values, and no save writes over it" : "; using the start values")};
     }
     std::size_t read = 0;
     for (const IntField& f : used) {

@@ -40,6 +40,16 @@ const IntField kProgress[] = {
 
 std::string ProgressPath() { return appSupport + kProgressFile; }
 
+// The career and the champions as data.dat holds them (as the game reads it): taken at
+// each load and each save that lands, and put back into memory after a save that did not,
+// so that no screen shows a round, a title or an empty slot that the file does not hold.
+std::vector<int> g_onDisk;
+
+void NoteProgressOnDisk() {
+    g_onDisk.clear();
+    for (const IntField& f : ProgressFields().subspan(1)) g_onDisk.push_back(*f.value);
+}
+
 bool IsFile(const std::string& path) { return plat::fileType(path) == plat::FileType::File; }
 
 // Whatever stands at a wrestler file's name in the user folder is the player's: a link
@@ -127,11 +137,22 @@ std::vector<std::uint8_t> ProgressBytes(bool playerSaves) {
     return out.bytes();
 }
 
-bool SaveProgress() { return SaveUserFile(ProgressPath(), ProgressBytes(false), SaveWhat::Progress); }
+bool SaveProgress() { return ProgressSaved(SaveUserFile(ProgressPath(), ProgressBytes(false), SaveWhat::Progress)); }
+
+bool ProgressSaved(bool landed) {
+    if (landed) {
+        NoteProgressOnDisk();
+    } else if (!g_onDisk.empty()) {
+        std::size_t i = 0;
+        for (const IntField& f : ProgressFields().subspan(1)) *f.value = g_onDisk[i++];
+    }
+    return landed;
+}
 
 void LoadProgress() {
     ReadProgress(std::size(kProgress));
     emptyUnusableCareerSlots();
+    NoteProgressOnDisk();
 }
 
 void LoadRosterCount() { ReadProgress(1); }

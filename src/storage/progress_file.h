@@ -33,8 +33,17 @@ std::vector<std::uint8_t> ProgressBytes(bool playerSaves);
 
 // Writes data.dat from memory, atomically (ProgressBytes without the player's save).
 // Returns false when the file could not be written (said on standard error and noted for
-// the player's screen).
+// the player's screen); memory then holds the career and the champions as the file does
+// (ProgressSaved).
 bool SaveProgress();
+
+// After a save that carried data.dat: one that landed is what the file holds now; after
+// one that did not, the career slots, the champions and the completed flag in memory go
+// back to what the file held when it was last read or saved, so that no screen shows a
+// round won or lost, a slot emptied or a title changed that the file does not hold. The
+// roster count is the roster's own business (the editor's save keeps it). Returns
+// `landed`.
+bool ProgressSaved(bool landed);
 
 // Reads data.dat into its globals; LoadConfig runs it between the controls and the
 // settings. Fields a short, missing or damaged file lacks keep their start values; the

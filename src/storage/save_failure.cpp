@@ -10,7 +10,8 @@ std::optional<SaveFailure> g_unshown;
 int Weight(SaveWhat what) {
     switch (what) {
     case SaveWhat::MatchRecords: return 3;
-    case SaveWhat::Wrestler: return 2;
+    case SaveWhat::Wrestler:
+    case SaveWhat::NewWrestler: return 2;
     case SaveWhat::Progress: return 1;
     case SaveWhat::Settings: break;
     }
@@ -38,6 +39,7 @@ std::string WhyNotWritten(int error) {
     case ENOENT:
     case ENOTDIR: return "The folder is no longer there";
     case EIO: return "The disk reported an error";
+    case EEXIST: return "Something the game did not make stands where the save writes its new copy";
     default: break;
     }
     return std::string("The system said: ") + std::strerror(error);

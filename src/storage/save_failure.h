@@ -7,6 +7,7 @@
 
 enum class SaveWhat {
     Wrestler,       // the editor's save of one wrestler
+    NewWrestler,    // the editor's save of a wrestler the roster did not have yet
     MatchRecords,   // the end of a match: every participant's record and the progress
     Progress,       // data.dat alone: the career, the champions
     Settings,       // the options, the keys and buttons, the display mode

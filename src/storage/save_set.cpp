@@ -93,28 +93,45 @@ bool FreeJournalName(const std::string& folder) {
     return false;
 }
 
-// The files among `names` that a link stands in place of, with where each pointed: a save
-// puts a file of its own there, and says so.
-std::vector<std::pair<std::string, std::string>> LinksAt(const std::string& folder,
-                                                         const std::vector<std::string>& names) {
-    std::vector<std::pair<std::string, std::string>> links;
-    for (const std::string& name : names)
-        if (plat::entryKind(folder + name) == plat::EntryKind::Link)
-            links.emplace_back(folder + name, plat::linkTarget(folder + name));
-    return links;
-}
+// What a save finds at one of its files' names.
+enum class Standing { Free, Same, Refused };
 
-// Whether the file already holds exactly these bytes (read through a link that leads to
-// a file): then it needs no writing.
-bool Holds(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+struct Found {
+    Standing standing;
+    std::string line;   // for standard error, when refused
+    std::string why;    // for the player's screen, when refused
+};
+
+// A save replaces only a plain file that the game could read, or puts one where nothing
+// stands. What it could not read (at the start or now) holds what the game never saw;
+// a link leads to a file the player keeps somewhere else on purpose, and is neither cut
+// off by a file in its place nor written through; a FIFO or a device is no file of the
+// game's. Each of them is left exactly as it is. A file that holds the very bytes already
+// needs no writing.
+Found Examine(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    constexpr const char* kNothingWritten = "; it is left as it is, and nothing of this save was written";
+    if (IsHeldUnread(path))
+        return {Standing::Refused, "could not be read when the game started" + std::string(kNothingWritten),
+                "It could not be read when the game started, so it was left as it is"};
+    const plat::EntryKind kind = plat::entryKind(path);
+    // rename cannot put a file where a folder stands: found now, before anything is
+    // written, the set is not split.
+    if (kind == plat::EntryKind::Folder)
+        return {Standing::Refused, "is a folder, not a file; nothing of this save was written", WhyNotWritten(EISDIR)};
     std::vector<std::uint8_t> now;
-    return plat::readRegularFile(path, bytes.size(), now) == plat::ReadOutcome::Read && now == bytes;
-}
-
-void SayLinksReplaced(const std::vector<std::pair<std::string, std::string>>& links) {
-    for (const auto& [path, target] : links)
-        ReportFileProblem(path, "was a link to " + target + "; the save put its file in the link's place (" + target +
-                                    " is left as it was)");
+    const plat::ReadOutcome read = plat::readRegularFile(path, bytes.size(), now);
+    if (read == plat::ReadOutcome::Read && now == bytes) return {Standing::Same, {}, {}};
+    if (kind == plat::EntryKind::Link)
+        return {Standing::Refused, "is a link to " + plat::linkTarget(path) + ", which no save replaces or writes through" +
+                                       kNothingWritten,
+                "It is a link, which the game never replaces nor writes through, so it was left as it is"};
+    if (kind == plat::EntryKind::Other)
+        return {Standing::Refused, "is a FIFO or a device, not a file" + std::string(kNothingWritten),
+                "Something that is not a file stands there, so it was left as it is"};
+    if (kind == plat::EntryKind::PlainFile && FoundUnreadable(read) && read != plat::ReadOutcome::TooLarge)
+        return {Standing::Refused, "cannot be read" + std::string(kNothingWritten),
+                "It cannot be read, so it was left as it is"};
+    return {Standing::Free, {}, {}};
 }
 
 }  // namespace
@@ -137,23 +154,18 @@ bool SaveSet::fail(const std::string& path, const std::string& line, const std::
 
 bool SaveSet::land() {
     if (!UserFolderUsable()) return false;
-    // rename cannot put a file where a folder stands: found now, before anything is
-    // written, the set is not split.
-    for (const auto& file : files_) {
-        if (plat::entryKind(folder_ + file.first) != plat::EntryKind::Folder) continue;
-        return fail(folder_ + file.first, "is a folder, not a file; nothing of this save was written",
-                    WhyNotWritten(EISDIR));
+    // Every file is looked at before anything is written: one left alone leaves the whole
+    // set unwritten, never split. What a file holds already is not written again: a
+    // folder that takes no writes loses nothing by it (the tournament stores the progress
+    // each time it opens), and a link that leads to the very bytes stays.
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> changed;
+    for (auto& file : files_) {
+        const Found found = Examine(folder_ + file.first, file.second);
+        if (found.standing == Standing::Refused) return fail(folder_ + file.first, found.line, found.why);
+        if (found.standing == Standing::Free) changed.push_back(std::move(file));
     }
-    // What a file holds already is not written again: a folder that takes no writes loses
-    // nothing by it (the tournament stores the progress each time it opens), and a link
-    // that leads to the very bytes stays.
-    std::erase_if(files_, [&](const auto& file) { return Holds(folder_ + file.first, file.second); });
-    std::vector<std::string> names;
-    for (const auto& file : files_) names.push_back(file.first);
-    const auto links = LinksAt(folder_, names);
-    if (!(files_.size() <= 1 ? landOne() : landSet())) return false;
-    SayLinksReplaced(links);
-    return true;
+    files_ = std::move(changed);
+    return files_.size() <= 1 ? landOne() : landSet();
 }
 
 bool SaveSet::landOne() {
@@ -176,12 +188,14 @@ bool SaveSet::landSet() {
     bool written = true;
     int error = 0;
     for (const auto& [name, bytes] : files_) {
-        temps.push_back(plat::unfinishedPath(folder_ + name));
-        entries.push_back({name, NameOf(temps.back())});
-        if (!(written = plat::writeFileUnflushed(temps.back(), bytes.data(), bytes.size()))) {
+        const std::string temp = plat::unfinishedPath(folder_ + name);
+        entries.push_back({name, NameOf(temp)});
+        // What stands at a temporary's name already is not ours, and stays.
+        if (!(written = plat::writeNewFileUnflushed(temp, bytes.data(), bytes.size()))) {
             error = errno;
             break;
         }
+        temps.push_back(temp);
     }
     const std::vector<std::uint8_t> journal = JournalBytes(entries);
     // The journal lands only over new files that are whole on disk: from then on the set
@@ -247,12 +261,15 @@ int FinishLandingSet(const std::string& folder) {
         plat::flushFolder(folder);
         return 0;
     }
-    int landed = 0, refused = 0;
+    int landed = 0, refused = 0, before = 0;
     for (const JournalEntry& e : entries) {
         const std::string temp = folder + e.temp;
         const plat::EntryKind tempKind = plat::entryKind(temp);
         // A temporary already gone was renamed before the stop.
-        if (tempKind == plat::EntryKind::None) continue;
+        if (tempKind == plat::EntryKind::None) {
+            ++before;
+            continue;
+        }
         if (tempKind == plat::EntryKind::Folder) {
             ReportFileProblem(temp, "is a folder, not a file a save wrote; it is left alone, and so is " + e.name);
             ++refused;
@@ -265,13 +282,18 @@ int FinishLandingSet(const std::string& folder) {
             ++landed;
         } else {
             ReportFileProblem(folder + e.name, "could not be put in place; the old file is left as it was");
+            ++refused;
         }
     }
     plat::flushFolder(folder);
     plat::removeFile(journal);
     plat::flushFolder(folder);
-    const std::string count = std::to_string(landed) + " of " + std::to_string(entries.size()) + " files put in place now";
-    ReportFileProblem(journal, "a save was cut off while its files were landing; " +
-                                   (refused ? count + ", the others left as they were" : "it was finished (" + count + ")"));
+    const std::string of = " of " + std::to_string(entries.size()) + " files";
+    const std::string what = refused ? std::to_string(landed) + of + " put in place now, " + std::to_string(before) +
+                                           " in place before the stop, the others left as they were"
+                             : landed ? "it was finished: " + std::to_string(landed) + of + " put in place now" +
+                                            (before ? ", the others before the stop" : "")
+                                      : "its files were all in place before the stop; its journal is removed";
+    ReportFileProblem(journal, "a save was cut off while its files were landing; " + what);
     return landed;
 }

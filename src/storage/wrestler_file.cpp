@@ -25,17 +25,20 @@ void LoadEntry(int n) {
     const std::string path = appSupport + WrestlerFileName(n);
     plat::InFile in(path, kRecordMaxBytes);
     if (!in.isOpen()) {
-        const bool link = in.outcome() == plat::ReadOutcome::LinkToNothing || in.outcome() == plat::ReadOutcome::LinkLoop;
+        const bool held = FoundUnreadable(in.outcome());
+        if (held) HoldUnreadFile(path);
         ReportFileDamage(path, WhyUnread(path, in.outcome(), kRecordMaxBytes) +
-                                   "; this wrestler takes the template's entry until it is saved" +
-                                   (link ? ", and the link stays until then" : ""));
+                                   (held ? "; this wrestler plays on the template's entry, and no save writes over it"
+                                         : "; this wrestler takes the template's entry until it is saved"));
         StoreEntry(n, StandInEntry(n));
         return;
     }
     RosterEntry entry = NewWrestlerEntry();
     const RecordReadResult read = ReadRecord(in, entry);
     if (read.outcome == RecordRead::Corrupt) {
-        ReportFileDamage(path, "has no readable name; this wrestler takes the template's entry until it is saved");
+        HoldUnreadFile(path);
+        ReportFileDamage(path, "has no readable name; this wrestler plays on the template's entry, and no save "
+                               "writes over it");
         StoreEntry(n, StandInEntry(n));
         return;
     }
@@ -83,11 +86,13 @@ bool Save() {
     const int count = no_chars;
     const bool adds = saver == no_chars + 1;
     const bool withCount = adds || !storedRosterCount.usable;
-    SaveSet set(appSupport, SaveWhat::Wrestler);
+    SaveSet set(appSupport, adds ? SaveWhat::NewWrestler : SaveWhat::Wrestler);
     set.add(WrestlerFileName(saver), EntryBytes(saver));
     if (adds) ++no_chars;
     if (withCount) set.add(kProgressFile, ProgressBytes(true));
-    if (!set.land()) {
+    const bool landed = set.land();
+    if (withCount) ProgressSaved(landed);
+    if (!landed) {
         no_chars = count;
         return false;
     }
@@ -101,5 +106,10 @@ bool SaveMatchRecords(std::span<const int> entries) {
         if (n >= 0 && n <= charlimit) set.add(WrestlerFileName(n), EntryBytes(n));
     }
     set.add(kProgressFile, ProgressBytes(false));
-    return set.land();
+    const bool landed = set.land();
+    // Not saved, the match leaves no trace: each record in memory is its file's again.
+    if (!landed)
+        for (const int n : entries)
+            if (n >= 0 && n <= charlimit) LoadEntry(n);
+    return ProgressSaved(landed);
 }

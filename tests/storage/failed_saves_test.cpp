@@ -136,7 +136,13 @@ TEST_F(UserFolderTest, ASaveThatCannotLandLeavesTheOldFilesAndTellsThePlayerOnce
             const std::string said = testing::internal::GetCapturedStderr();
             EXPECT_EQ(wrong, "");
             if (b.why) {
-                EXPECT_EQ(Occurrences(said, "Kestrova: " + user_), 1) << "one line on standard error:\n" << said;
+                // (A folder that comes in a wrestler file's place during the run is told
+                // too, once, when the failed match set reads his record back.)
+                EXPECT_EQ(Occurrences(said, "nothing of this save was written") +
+                              Occurrences(said, "the old file is left as it was") +
+                              Occurrences(said, "the old files are left as they were"),
+                          1)
+                    << "one line on standard error:\n" << said;
                 EXPECT_EQ(Everything(user_), before) << "the old files stand, and nothing of the save is left";
             } else {
                 EXPECT_EQ(Everything(blocker + ".set-aside/").count("notes.txt") +
@@ -187,8 +193,8 @@ TEST(SaveFailures, OneWaitingToBeShownGivesWayOnlyToOneThatLostMore) {
 namespace {
 
 // An exhibition match left at once through the quit prompt (every participant's record
-// and data.dat are saved), the title after it, the same after a key or two, then the
-// title once more.
+// and data.dat are saved), the title after it, the same after a key that the title itself
+// does not take, then the title once more.
 const std::string kMatchLeftAtOnce =
     "1 press Escape\n"
     "+21 press Return\n+21 press Return\n+21 press Return\n"
@@ -196,7 +202,7 @@ const std::string kMatchLeftAtOnce =
     "+21 press Return\n+10 press Up\n+1 press Return\n"
     "+30 press Escape\n+10 press Y\n"
     "+40 shot title_after_match\n"
-    "+10 press Down\n+10 press Up\n+20 shot title_after_keys\n"
+    "+10 press Space\n+20 shot title_after_keys\n"
     "+21 press Return\n+30 press Escape\n+40 shot title_again\n+1 end\n";
 
 void PutText(const std::string& path, const std::string& text) {
@@ -236,7 +242,8 @@ TEST(FailedSaveNotice, TheTitleAfterAMatchThatCouldNotBeSavedTellsThePlayerOnce)
         const char* said;   // on standard error
     } cases[] = {
         {"a folder the player may read but not write", Block::ReadOnlyFolder, "could not be written"},
-        {"a folder in data.dat's place", Block::FolderInAFilesPlace, "data.dat: is a folder, not a file"},
+        {"a folder in data.dat's place", Block::FolderInAFilesPlace,
+         "data.dat: could not be read when the game started; it is left as it is"},
     };
     testing_support::TempFolder dir;
     const std::string script = dir.path() + "match.script";
@@ -293,12 +300,13 @@ const std::string kProfileSaved =
     "1 press Escape\n+21 press Down\n+10 press Return\n"
     "+21 press Right\n+10 press Return\n"
     "+2 press Down\n+10 press Left\n+10 press Up\n+10 press Up\n+10 shot profile_before\n+2 press Return\n";
-// Then on to the style page, its focus up to "SAVE & EXIT", the save; Esc back to the
-// profile and Esc to the grid.
+// Then the notice put away (the key does nothing else), on to the style page, its focus
+// up to "SAVE & EXIT", the save; the notice put away, Esc back to the profile and Esc to
+// the grid.
 const std::string kStyleSavedAndBack =
-    "+30 shot profile_failed\n+10 press Up\n+22 press Return\n"
+    "+30 shot profile_failed\n+10 press Up\n+10 press Up\n+22 press Return\n"
     "+5 press Up\n+20 shot style_before\n+10 press Return\n+30 shot style_failed\n"
-    "+22 press Escape\n+30 shot profile_again\n+25 press Escape\n+30 shot grid_after\n+1 end\n";
+    "+22 press Escape\n+22 press Escape\n+30 shot profile_again\n+25 press Escape\n+30 shot grid_after\n+1 end\n";
 
 }  // namespace
 

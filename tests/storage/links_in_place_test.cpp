@@ -94,22 +94,6 @@ TEST_F(UserFolderTest, WhatStandsInAUserFilesPlaceIsToldOnceAndLeftAlone) {
     }
 }
 
-TEST_F(UserFolderTest, ALinkInAFilesPlaceGivesWayOnlyToTheGamesSaveWhichSaysSo) {
-    PutRoster(2);
-    const std::string outside = dir_.path() + "outside.dat";
-    Put(dir_.path(), "outside.dat", Text("what the link led to"));
-    ASSERT_TRUE(plat::removeFile(user_ + "wrestler1.dat"));
-    ASSERT_EQ(::symlink(outside.c_str(), (user_ + "wrestler1.dat").c_str()), 0);
-    testing::internal::CaptureStderr();
-    Load();
-    ++charWin[1];
-    EXPECT_TRUE(SaveMatchRecords(std::vector<int>{1, 2}));
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find(user_ + "wrestler1.dat: was a link to " + outside), std::string::npos) << said;
-    EXPECT_EQ(Link(user_ + "wrestler1.dat"), "");
-    EXPECT_EQ(Get(outside), Text("what the link led to"));
-}
-
 TEST_F(UserFolderTest, AJournalsTemporaryThatIsALinkIsNeverLanded) {
     const std::string outside = dir_.path() + "outside.dat";
     const std::string targets[] = {"/dev/zero", outside};

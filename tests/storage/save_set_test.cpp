@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <thread>
@@ -46,7 +47,9 @@ enum class Found { Old, New };
 
 // Puts the old set back between runs; only the game's saves need to reach the disk.
 void PutBack(const std::string& path, const Bytes& bytes) {
-    ASSERT_TRUE(plat::writeFileUnflushed(path, bytes.data(), bytes.size()));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
 }
 
 }  // namespace
@@ -58,11 +61,15 @@ TEST_F(UserFolderTest, ASetLeftHalfLandedIsFinishedOrDroppedAtTheNextStart) {
         bool temporaries;                   // the new files not yet in place wait beside them
         std::string journal;                // "" none
         Found found;
+        const char* report = nullptr;       // what the start says of the journal, where it finishes one
     } cases[] = {
         {"the new files written, no journal yet", {}, true, "", Found::Old},
-        {"the journal landed, nothing renamed", {}, true, kWholeJournal, Found::New},
-        {"the journal landed, one file renamed", {"wrestler1.dat"}, true, kWholeJournal, Found::New},
-        {"every file renamed, the journal not yet removed", kSet, false, kWholeJournal, Found::New},
+        {"the journal landed, nothing renamed", {}, true, kWholeJournal, Found::New,
+         "it was finished: 3 of 3 files put in place now\n"},
+        {"the journal landed, one file renamed", {"wrestler1.dat"}, true, kWholeJournal, Found::New,
+         "it was finished: 2 of 3 files put in place now, the others before the stop\n"},
+        {"every file renamed, the journal not yet removed", kSet, false, kWholeJournal, Found::New,
+         "its files were all in place before the stop; its journal is removed\n"},
         {"a journal cut before its end", {}, true, kWholeJournal.substr(0, kWholeJournal.size() - 4), Found::Old},
         {"a journal naming a file outside the folder", {}, true,
          Journal({"Kestrova save set", "../outside.dat ../outside.dat.tmp-4242", "end"}), Found::Old},
@@ -92,6 +99,9 @@ TEST_F(UserFolderTest, ASetLeftHalfLandedIsFinishedOrDroppedAtTheNextStart) {
         const std::string said = testing::internal::GetCapturedStderr();
         if (!c.journal.empty()) {
             EXPECT_NE(said.find(user_ + kSaveJournal), std::string::npos) << said;
+        }
+        if (c.report) {
+            EXPECT_NE(said.find(c.report), std::string::npos) << said;
         }
         EXPECT_EQ(plat::listFolder(user_), kSet) << "no journal and no temporary is left";
         for (const std::string& name : kSet) EXPECT_EQ(Get(user_ + name), (c.found == Found::New ? fresh : old)[name]) << name;
