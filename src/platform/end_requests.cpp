@@ -13,14 +13,11 @@
 // once the main thread has changed a file, a request waits until it next takes in
 // events, by when whatever set of files it was writing is whole.
 #include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <pthread.h>
 #include <thread>
 
 #include "platform/layers.h"
@@ -48,11 +45,6 @@ constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 struct sigaction g_previous[std::size(kEndSignals)];
 bool g_caught = false;
 
-// Set while a fatal message shows: SDL shows it from a process of its own, which must not
-// outlive us.
-std::atomic<bool> g_forksEndWithUs{false};
-pid_t g_us = 0;
-
 // Ends the program from outside the main thread, or leaves the end to the main thread's
 // next look while it may be writing. Safe in a signal handler.
 void endFromOutside(int code) {
@@ -72,12 +64,6 @@ void endFromOutside(int code) {
 
 extern "C" void noteEndSignal(int signal) { endFromOutside(kSignalExitBase + signal); }
 
-extern "C" void endWithUs() {
-    if (!g_forksEndWithUs.load()) return;
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != g_us) std::_Exit(1);   // we were gone before the line above
-}
-
 }  // namespace
 
 void catchEndSignals() {
@@ -91,9 +77,6 @@ void catchEndSignals() {
     // A request that waits for a save lets whatever the main thread is in carry on.
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(kEndSignals); ++i) sigaction(kEndSignals[i], &action, &g_previous[i]);
-    static const bool registered = ::pthread_atfork(nullptr, nullptr, endWithUs) == 0;
-    (void)registered;
-    g_us = ::getpid();
     g_caught = true;
 }
 
@@ -117,15 +100,12 @@ void lookAtEndRequests() {
 
 void closeRequested() { endFromOutside(g_closeCode.load()); }
 
-FatalMessageShowing::FatalMessageShowing() {
+void fatalMessageShowing() {
     // A request that came before the message is answered now; from here on nothing is
     // written, so every request ends the program where it comes.
     lookAtEndRequests();
     g_closeCode = 1;
-    g_forksEndWithUs = true;
 }
-
-FatalMessageShowing::~FatalMessageShowing() { g_forksEndWithUs = false; }
 
 void endAtOnce(int code) {
     // No layer is taken down and no destructor runs: a thread still loading the movie
