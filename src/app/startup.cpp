@@ -96,6 +96,7 @@ void (*startupDoneObserver)() = nullptr;
 void RegisterFonts() {
     plat::registerEmbeddedFile("font1.ttf", kestrova_font1, kestrova_font1_size);
     plat::registerEmbeddedFile("font2.ttf", kestrova_font2, kestrova_font2_size);
+    plat::setMessageFont("font1.ttf");
 }
 
 std::span<const StartupTable> StartupTables() { return kTables; }

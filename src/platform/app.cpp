@@ -93,8 +93,12 @@ void fatal(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
     if (g_backend == Backend::Window && g_sdlStarted) {
         // The message waits for its OK; a signal or the window's close ends it as well.
-        const detail::FatalMessageShowing showing;
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, g_title.c_str(), message.c_str(), nullptr) != 0)
+        // The game's own window, not SDL's message box: on X11 that box letters its text
+        // with the X server's core fonts, and where the server has none it shows nothing
+        // and SDL turns to whatever program is installed (zenity), or to nothing. Drawn by
+        // the game, the message shows alike wherever the game's window can.
+        detail::fatalMessageShowing();
+        if (!detail::showOwnMessage(g_title, message))
             std::fprintf(stderr, "The message could not be shown in a window: %s\n", SDL_GetError());
     }
     endProgram(1);

@@ -25,10 +25,13 @@ struct ProgramEnded {
 };
 [[noreturn]] void endProgram(int code);
 
-// Reports a message that stops the program: standard error, plus a message box when a
-// window backend is running, which its OK, the signals or closing the window end. Then
-// endProgram(1).
+// Reports a message that stops the program: standard error, plus, when a window backend
+// is running, a message window titled as the game over the game's window, which its OK,
+// the signals or closing either window end. Then endProgram(1). The game draws that window
+// itself, lettered in the font named here (a registered name or a path), so it shows on
+// any display the game's window shows on; with no font named, standard error is all.
 [[noreturn]] void fatal(const std::string& message);
+void setMessageFont(const std::string& name);
 
 // A line on standard output (the movie screens print "error").
 void printLine(const std::string& line);

@@ -16,15 +16,12 @@
 // from ending for good, and a set of files cut off at any moment is still all old or all
 // new (the save journal sees to that).
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/time.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <pthread.h>
 #include <thread>
 
 #include "platform/layers.h"
@@ -55,11 +52,6 @@ struct sigaction g_previousAlarm;
 constexpr suseconds_t kLongestSaveWait = 500000;   // microseconds
 bool g_caught = false;
 
-// Set while a fatal message shows: SDL shows it from a process of its own, which must not
-// outlive us.
-std::atomic<bool> g_forksEndWithUs{false};
-pid_t g_us = 0;
-
 // Ends the program from outside the main thread, or leaves the end to the main thread's
 // next look while it may be writing. Safe in a signal handler.
 void endFromOutside(int code) {
@@ -86,12 +78,6 @@ extern "C" void endWaitForSave(int) {
     if (const int code = g_waiting.load(); code != kNoRequest) std::_Exit(code);
 }
 
-extern "C" void endWithUs() {
-    if (!g_forksEndWithUs.load()) return;
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != g_us) std::_Exit(1);   // we were gone before the line above
-}
-
 }  // namespace
 
 void catchEndSignals() {
@@ -107,9 +93,6 @@ void catchEndSignals() {
     for (std::size_t i = 0; i < std::size(kEndSignals); ++i) sigaction(kEndSignals[i], &action, &g_previous[i]);
     action.sa_handler = endWaitForSave;
     sigaction(SIGALRM, &action, &g_previousAlarm);
-    static const bool registered = ::pthread_atfork(nullptr, nullptr, endWithUs) == 0;
-    (void)registered;
-    g_us = ::getpid();
     g_caught = true;
 }
 
@@ -134,15 +117,12 @@ void lookAtEndRequests() {
 
 void closeRequested() { endFromOutside(g_closeCode.load()); }
 
-FatalMessageShowing::FatalMessageShowing() {
+void fatalMessageShowing() {
     // A request that came before the message is answered now; from here on nothing is
     // written, so every request ends the program where it comes.
     lookAtEndRequests();
     g_closeCode = 1;
-    g_forksEndWithUs = true;
 }
-
-FatalMessageShowing::~FatalMessageShowing() { g_forksEndWithUs = false; }
 
 void endAtOnce(int code) {
     // No layer is taken down and no destructor runs: a thread still loading the movie

@@ -20,6 +20,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/layers.h"
+#include "platform/text_coverage.h"
 #include "platform/texture_page.h"
 
 namespace plat {
@@ -236,6 +237,36 @@ void drawText(float x, float y, const std::string& text) {
         }
         pen += float(font->layout->glyphs[c].advance);
     }
+}
+
+TextCoverage textCoverage(const std::string& text) {
+    TextCoverage out;
+    FontRec* font = findFont(g_current);
+    if (!font) return out;
+    const GlyphSet& set = *font->layout;
+    const Layout layout = layOut(set, text);
+    out.width = layout.width;
+    out.height = set.ascent + set.descent;
+    out.coverage.assign(std::size_t(out.width) * std::size_t(out.height), 0);
+    // The atlas keeps no bitmaps once made, so the glyphs are rendered again, at the size
+    // the layout was measured at (drawing at other scales leaves the face at another).
+    if (FT_Set_Pixel_Sizes(font->face, 0, FT_UInt(font->pixelHeight)) != 0) return out;
+    int pen = layout.shift;
+    for (unsigned char c : text) {
+        const Glyph& shape = set.glyphs[c];
+        if (shape.w > 0 && FT_Load_Char(font->face, FT_ULong(c), FT_LOAD_RENDER) == 0) {
+            const FT_Bitmap& bitmap = font->face->glyph->bitmap;
+            for (int y = 0; y < int(bitmap.rows); ++y)
+                for (int x = 0; x < int(bitmap.width); ++x) {
+                    const int px = pen + shape.left + x, py = set.ascent - shape.top + y;
+                    if (px < 0 || py < 0 || px >= out.width || py >= out.height) continue;
+                    std::uint8_t& cell = out.coverage[std::size_t(py) * std::size_t(out.width) + std::size_t(px)];
+                    cell = std::max(cell, bitmap.buffer[y * bitmap.pitch + x]);
+                }
+        }
+        pen += shape.advance;
+    }
+    return out;
 }
 
 }  // namespace plat

@@ -105,15 +105,15 @@ void closeRequested();
 [[noreturn]] void endAtOnce(int code);
 // A signal's exit code is this plus its number, as a shell reports a signalled command.
 constexpr int kSignalExitBase = 128;
-// While one is alive a fatal message shows: closing the game's window ends the program
-// with the fatal code, and the process SDL shows the message from ends with ours.
-class FatalMessageShowing {
-public:
-    FatalMessageShowing();
-    ~FatalMessageShowing();
-    FatalMessageShowing(const FatalMessageShowing&) = delete;
-    FatalMessageShowing& operator=(const FatalMessageShowing&) = delete;
-};
+// A fatal message shows from here to the program's end: a request that waited ends the
+// program now, and closing the game's window ends it with the fatal code.
+void fatalMessageShowing();
+// Shows a fatal message in a window of the game's own (fatal_message_window.cpp) until
+// its OK is taken; false when it could not be shown.
+bool showOwnMessage(const std::string& title, const std::string& message);
+// A message's lines as they fit width pixels in the current font: its own lines, broken
+// between words, and a word wider than that (a long folder's path) between letters.
+std::vector<std::string> fitMessageLines(const std::string& message, int width);
 // Takes the window manager's close request for the window from the display's connection
 // on a thread of its own, from the window's opening to its closing (X11 only: elsewhere
 // the main thread's events carry it).

@@ -15,9 +15,6 @@
 
 namespace {
 
-// Set for the run under a virtual display that the test starts for itself.
-constexpr const char* kOnAVirtualDisplay = "KESTROVA_TEST_ON_A_VIRTUAL_DISPLAY";
-
 // OpenGL's libraries mapped into this process, one a line.
 std::string mappedOpenGl() {
     std::ifstream in("/proc/self/maps");
@@ -31,19 +28,8 @@ std::string mappedOpenGl() {
 }  // namespace
 
 TEST(WindowRenderer, AVirtualDisplaysWindowIsDrawnInSoftwareWithoutLoadingOpenGl) {
-    // Always on a virtual display of the test's own, whatever display it was started on:
-    // that one is known to have no graphics card.
-    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-    const bool own = std::getenv(kOnAVirtualDisplay) != nullptr;
-    if (!own) {
-        ::setenv(kOnAVirtualDisplay, "1", 1);
-        ::unsetenv("DISPLAY");
-    }
+    // The test's own virtual display is known to have no graphics card.
     const testing_support::WindowRun run = testing_support::runWithAWindow("test_platform", "WindowRenderer.*");
-    if (!own) {
-        ::unsetenv(kOnAVirtualDisplay);
-        if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
-    }
     if (run == testing_support::WindowRun::Elsewhere) return;
     ::unsetenv("KESTROVA_RENDERER");
     plat::init(plat::Backend::Window);

@@ -31,6 +31,7 @@
 #include "platform/files.h"
 #include "shell/embedded_fonts.h"
 #include "shell/graphics.h"
+#include "shell/window_words.h"
 #include "state/data_folder.h"
 #include "state/image_catalogue.h"
 #include "support/test_support.h"
@@ -48,6 +49,9 @@ constexpr auto kEndWithin = milliseconds(1000);
 // How long a child may take to reach the screen a case signals it on.
 constexpr auto kReachWithin = milliseconds(120000);
 constexpr auto kPoll = milliseconds(5);
+// How often a test looks at the display: each look is a connection of its own and a round
+// of requests, which the display serves beside the game's own, for what takes seconds.
+constexpr auto kDisplayPoll = milliseconds(100);
 
 // A program run as a child process with some variables added to the environment; killed
 // at the end of the test if it is still running.
@@ -241,11 +245,12 @@ TEST(EndRequests, ASignalEndsTheGameInARealWindowWithinASecond) {
 
 namespace {
 
+// Waits for what the display shows.
 bool WaitUntil(const std::function<bool()>& reached, Child& child, Clock::duration limit) {
     const auto until = Clock::now() + limit;
     while (Clock::now() < until && child.running()) {
         if (reached()) return true;
-        std::this_thread::sleep_for(kPoll);
+        std::this_thread::sleep_for(kDisplayPoll);
     }
     return false;
 }
@@ -264,17 +269,96 @@ void MakeUserFolderThatStopsTheGame(const std::string& folder) {
     ASSERT_TRUE(plat::writeFileAtomic(folder + "wrestler2.dat", nameAThenHeadZero, sizeof nameAThenHeadZero));
 }
 
-// The game's window and the fatal message's box are both titled so.
+// The game's window and the fatal message's are both titled so.
 constexpr const char* kTitle = "Kestrova";
 
-// How many times the game is started for a message that shows.
-constexpr int kStartsForTheMessage = 4;
+// The message that user folder stops the game with: the rules' words, then the file and
+// the folder the player mends.
+std::string MessageOfTheFolder(const std::string& folder) {
+    return "Error: Wrestler #2 is missing head value 1.\nFile: wrestler2.dat\nFolder: " + folder;
+}
+
+// How long the message may take to show: the game's start and the intro movie, which
+// plays to its end before the roster is read, half a minute on an idle machine and
+// several times that on a loaded one.
+constexpr auto kMessageWithin = milliseconds(300000);
+// How long the message may take to be drawn once its window shows.
+constexpr auto kDrawnWithin = milliseconds(10000);
+
+// The game, stopped at start-up with its message up in a window beside its own, and where
+// the message's OK is.
+struct MessageShown {
+    std::unique_ptr<Child> game;
+    window_words::Spot ok;
+};
+
+// Starts the game on a user folder that stops it and waits for the message: each of its
+// words must show in the message's window, lettered in the game's typeface, on a display
+// with the X server's built-in fonts only. The window is kept among the tests' pictures
+// as name.
+void ShowTheMessage(MessageShown& shown, const std::string& home, const std::string& name) {
+    const std::string folder = home + "Kestrova/";
+    MakeUserFolderThatStopsTheGame(folder);
+    shown.game = std::make_unique<Child>(std::vector<std::string>{testing_support::binFolder() + "kestrova"},
+                                         std::vector<std::string>{"XDG_DATA_HOME=" + home});
+    Child& game = *shown.game;
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(WaitUntil([] { return testing_support::shownWindows(kTitle) == 2; }, game, kMessageWithin))
+        << "the message never showed beside the game's window; the game "
+        << (game.running() ? "runs on" : Describe(*game.endWithin(Clock::duration::zero())));
+    RegisterFonts();
+    testing_support::WindowPicture picture;
+    std::optional<window_words::Spot> ok;
+    WaitUntil(
+        [&] {
+            ok = testing_support::pictureOfTopWindow(kTitle, picture) ? window_words::Find(picture, "OK") : std::nullopt;
+            return ok.has_value();
+        },
+        game, kDrawnWithin);
+    window_words::Keep(picture, name);
+    ASSERT_TRUE(ok.has_value()) << "no OK in the message's window (kept as " << name << ".png)";
+    shown.ok = *ok;
+    for (const std::string& word : window_words::WordsOf(MessageOfTheFolder(folder)))
+        EXPECT_TRUE(window_words::Find(picture, word).has_value())
+            << "\"" << word << "\" is not in the message's window (kept as " << name << ".png)";
+}
+
+// The game ends with code within a second of what the test did, its windows with it.
+void ExpectTheEnd(Child& game, int code, const char* after) {
+    const std::optional<int> status = game.endWithin(kEndWithin);
+    ASSERT_TRUE(status.has_value()) << "still running a second after " << after;
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == code) << after << ": " << Describe(*status);
+    const auto until = Clock::now() + kEndWithin;
+    while (testing_support::shownWindows(kTitle) > 0 && Clock::now() < until)
+        std::this_thread::sleep_for(kDisplayPoll);
+    EXPECT_EQ(testing_support::shownWindows(kTitle), 0) << "the message outlived the game";
+}
 
 class FatalMessage : public ::testing::TestWithParam<int> {};
 
 std::string SignalName(const ::testing::TestParamInfo<int>& info) {
     return info.param == SIGTERM ? "SIGTERM" : info.param == SIGINT ? "SIGINT" : "SIGHUP";
 }
+
+// The ways a player takes the message's OK, each of which ends the game with 1.
+struct OkWay {
+    const char* id;
+    const char* key;   // an X key name, or none
+    enum Other { Key, ClickOnOk, CloseTheMessage, CloseTheGamesWindow } other;
+};
+
+void PrintTo(const OkWay& way, std::ostream* out) { *out << way.id; }
+
+const OkWay kOkWays[] = {
+    {"Return", "Return", OkWay::Key},
+    {"Space", "space", OkWay::Key},
+    {"Escape", "Escape", OkWay::Key},
+    {"ClickOnOk", nullptr, OkWay::ClickOnOk},
+    {"CloseButton", nullptr, OkWay::CloseTheMessage},
+    {"GamesWindowCloseButton", nullptr, OkWay::CloseTheGamesWindow},
+};
+
+class FatalMessageOk : public ::testing::TestWithParam<OkWay> {};
 
 }  // namespace
 
@@ -284,33 +368,43 @@ TEST_P(FatalMessage, ASignalEndsTheGameAndItsMessage) {
     const auto where = testing_support::runWithAWindow("test_shell", ThisTest());
     if (where == testing_support::WindowRun::Elsewhere) return;
     testing_support::TempFolder home;
-    MakeUserFolderThatStopsTheGame(home.path() + "Kestrova/");
-    // SDL shows the message from a process of its own, and under a virtual display that
-    // process now and then fails to show anything (main's game alike): the game then says
-    // so on standard error and ends with 1 by itself. That start is tried again; only a
-    // message that shows is put to the signal.
-    std::unique_ptr<Child> game;
-    for (int start = 1; start <= kStartsForTheMessage; ++start) {
-        game = std::make_unique<Child>(std::vector<std::string>{testing_support::binFolder() + "kestrova"},
-                                       std::vector<std::string>{"XDG_DATA_HOME=" + home.path()});
-        ASSERT_TRUE(game->started());
-        if (WaitUntil([] { return testing_support::shownWindows(kTitle) == 2; }, *game, kReachWithin)) break;
-        const std::optional<int> ended = game->endWithin(Clock::duration::zero());
-        const bool messageFailed = ended && WIFEXITED(*ended) && WEXITSTATUS(*ended) == 1;
-        ASSERT_TRUE(messageFailed && start < kStartsForTheMessage)
-            << "the message never showed beside the game's window in " << start << " starts; the game "
-            << (ended ? Describe(*ended) : "runs on");
-    }
-    game->signal(GetParam());
-    const std::optional<int> status = game->endWithin(kEndWithin);
-    ASSERT_TRUE(status.has_value()) << "still running a second after the signal";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + GetParam()) << Describe(*status);
-    const auto until = Clock::now() + kEndWithin;
-    while (testing_support::shownWindows(kTitle) > 0 && Clock::now() < until) std::this_thread::sleep_for(kPoll);
-    EXPECT_EQ(testing_support::shownWindows(kTitle), 0) << "the message outlived the game";
+    MessageShown shown;
+    ASSERT_NO_FATAL_FAILURE(ShowTheMessage(shown, home.path(), std::string("fatal_message_") + SignalName(::testing::TestParamInfo<int>(GetParam(), 0))));
+    shown.game->signal(GetParam());
+    ExpectTheEnd(*shown.game, 128 + GetParam(), "the signal");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEndSignal, FatalMessage, ::testing::Values(SIGTERM, SIGINT, SIGHUP), SignalName);
+
+// The player reads the message and takes its OK, by the keys a box takes, a click or a
+// close; the game ends with 1, as it has failed to start.
+TEST_P(FatalMessageOk, EndsTheGameWithOne) {
+    const auto where = testing_support::runWithAWindow("test_shell", ThisTest());
+    if (where == testing_support::WindowRun::Elsewhere) return;
+    const OkWay& way = GetParam();
+    testing_support::TempFolder home;
+    MessageShown shown;
+    ASSERT_NO_FATAL_FAILURE(ShowTheMessage(shown, home.path(), std::string("fatal_message_") + way.id));
+    switch (way.other) {
+    case OkWay::Key:
+        ASSERT_TRUE(testing_support::pressKeyInTopWindow(kTitle, way.key));
+        break;
+    case OkWay::ClickOnOk:
+        ASSERT_TRUE(testing_support::clickInTopWindow(kTitle, shown.ok.x + shown.ok.width / 2,
+                                                      shown.ok.y + shown.ok.height / 2));
+        break;
+    case OkWay::CloseTheMessage:
+        ASSERT_TRUE(testing_support::askTopWindowToClose(kTitle));
+        break;
+    case OkWay::CloseTheGamesWindow:
+        ASSERT_TRUE(testing_support::askBottomWindowToClose(kTitle));
+        break;
+    }
+    ExpectTheEnd(*shown.game, 1, way.id);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, FatalMessageOk, ::testing::ValuesIn(kOkWays),
+                         [](const ::testing::TestParamInfo<OkWay>& info) { return std::string(info.param.id); });
 
 namespace {
 

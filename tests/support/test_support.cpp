@@ -38,6 +38,18 @@ std::string shotFolder() {
     return shots;
 }
 
+namespace {
+// Set for the run under the virtual display a test starts for itself.
+constexpr const char* kOnAVirtualDisplay = "KESTROVA_TEST_ON_A_VIRTUAL_DISPLAY";
+// The same display on every machine, whatever it has installed: a screen of one size, and
+// the X server's built-in fonts alone, as a server without the core font package has them
+// (Debian installs those only as a recommended package, which the set-up leaves out). It
+// never resets: by default the server starts afresh whenever its last client leaves, as a
+// test's look at the windows did before the game had connected, and a game connecting
+// during that reset lost its connection, and its windows, unnoticed.
+constexpr const char* kVirtualDisplay = "-screen 0 1024x768x24 -fp built-ins -noreset";
+}  // namespace
+
 int runCommand(const std::string& commandLine) {
     const int status = std::system(commandLine.c_str());
     if (status == -1) return -1;
@@ -45,10 +57,9 @@ int runCommand(const std::string& commandLine) {
 }
 
 WindowRun runWithAWindow(const std::string& binary, const std::string& filter) {
-    const char* display = std::getenv("DISPLAY");
-    if (display && *display) return WindowRun::Here;
+    if (std::getenv(kOnAVirtualDisplay)) return WindowRun::Here;
     if (runCommand("command -v xvfb-run >/dev/null 2>&1") != 0) {
-        ADD_FAILURE() << "no display, and no xvfb-run to lend one: install the Debian package xvfb";
+        ADD_FAILURE() << "no xvfb-run to lend a virtual display: install the Debian package xvfb";
         return WindowRun::Elsewhere;
     }
     const std::string self = binFolder() + binary;
@@ -60,8 +71,9 @@ WindowRun runWithAWindow(const std::string& binary, const std::string& filter) {
     // display says what failed.
     TempFolder folder;
     const std::string report = folder.path() + "report.txt";
-    const int code = runCommand("xvfb-run -a -n " + serverNumber + " -s '-screen 0 1024x768x24' " + self +
-                                " --gtest_filter='" + filter + "' >" + report + " 2>&1");
+    const int code = runCommand(std::string(kOnAVirtualDisplay) + "=1 xvfb-run -a -n " + serverNumber + " -s '" +
+                                kVirtualDisplay + "' " + self + " --gtest_filter='" + filter + "' >" + report +
+                                " 2>&1");
     if (code != 0) {
         std::vector<std::uint8_t> bytes;
         plat::readWholeFile(report, bytes);

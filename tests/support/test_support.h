@@ -27,10 +27,12 @@ std::string shotFolder();
 // Runs a command line through the shell; returns its exit status.
 int runCommand(const std::string& commandLine);
 
-// Where a test that needs a real window runs. With no display, the tests of `binary`
-// matching `filter` run again under a virtual one (xvfb-run) and the outcome is
-// recorded here as a failure or not, and the caller returns (Elsewhere). With no display
-// and no xvfb-run to lend one, that is the failure (the build's packages include xvfb).
+// Where a test that needs a real window runs: always on a virtual display of its own
+// (xvfb-run), the same on every machine, never on the desktop the tests were started
+// from. Outside that display, the tests of `binary` matching `filter` run again under it
+// and the outcome is recorded here as a failure or not, and the caller returns
+// (Elsewhere). With no xvfb-run to lend one, that is the failure (the build's packages
+// include xvfb).
 enum class WindowRun { Here, Elsewhere };
 WindowRun runWithAWindow(const std::string& binary, const std::string& filter);
 
