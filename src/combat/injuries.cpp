@@ -1,11 +1,14 @@
 #include "combat/injuries.h"
 
+#include <algorithm>
+
 #include "combat/blood.h"
 #include "combat/crowd_reactions.h"
 #include "combat/harm.h"
 #include "combat/pain_cries.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
@@ -14,6 +17,19 @@
 namespace {
 
 constexpr int kInjuryHurt = 50;
+
+// Where only blood can end a match, one that nobody bleeds in would go on for good
+// between men whose blows rarely cut. Most such matches end well within ten minutes;
+// from then on the clock halves the odds of a cut each minute, so that a few minutes
+// later any blow that can cut, cuts.
+constexpr int kBloodlessMinutes = 10;
+constexpr int kMostHalvings = 16;   // past any odds a blow is given
+
+int cutOdds(int cyc, int chance) {
+    const int odds = chance + RollAttribute(attEnd[cyc]) / 5;
+    if (!OnlyBloodEnds() || rMins < kBloodlessMinutes) return odds;
+    return odds >> std::min(rMins - kBloodlessMinutes + 1, kMostHalvings);
+}
 
 }  // namespace
 
@@ -33,7 +49,7 @@ void Blade(int cyc, int chance) {
     // The style editor's preview runs the same animations outside a match: nobody there
     // bleeds, and nothing lands on the floor of the match it stands in for.
     if (playing == 0) return;
-    if (!OneIn(chance + RollAttribute(attEnd[cyc]) / 5)) return;
+    if (!OneIn(cutOdds(cyc, chance))) return;
     pBloody[cyc] = 1;
     BleedGore(cyc, TruncRnd(50.0f, 150.0f), static_cast<int>(pY[cyc]));
     plat::playSound(sBleed);

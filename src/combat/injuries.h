@@ -7,8 +7,9 @@
 // and walks slowly; a second injury (or one bad roll in five, never for a referee)
 // leaves him badly injured. Every injury knocks him down at his next condition step.
 void Injure(int cyc);
-// The cut roll: one chance in chance + stamina / 5 (certain at 1 or less). A cut
-// wrestler bleeds, leaves a stain at his feet, the crowd gasps and he is dazed for
+// The cut roll: one chance in chance + stamina / 5 (certain at 1 or less); where only
+// blood ends the match the odds halve at ten minutes on the clock and each minute after.
+// A cut wrestler bleeds, leaves a stain at his feet, the crowd gasps and he is dazed for
 // 200..499 ticks. A wrestler already bleeding can be cut again.
 void Blade(int cyc, int chance);
 // One drop of blood thrown from cyc and a stain at its feet.

@@ -1,7 +1,8 @@
 // Matches that once never ended, as scenes played to their end: a badly injured man, who
 // falls whenever he rises, at the far end of the front floor with his opponent beside him
 // and the referee across the arena, in the matches of the list that can stop him; the
-// same man in a first blood, as one was left with the referee standing idle; and a tag
+// same man in a first blood, as one was left with the referee standing idle; a first
+// blood nobody has bled in for half an hour; and a tag
 // team's legal man on his way to tag his partner, who went out through the side ropes
 // beside him and back in, again and again.
 #include <string>
@@ -147,6 +148,50 @@ TEST_F(DownForGood, AFirstBloodAgainstAManWhoCannotStayUpEndsWhateverTheRefereeD
         EXPECT_EQ(matchstate, 2) << "after " << took << " ticks";
         EXPECT_EQ(winner, kOpponent);
         EXPECT_EQ(pBloody[kInjured], 1);
+        LeaveTheMatch();
+    }
+}
+
+TEST_F(DownForGood, AFirstBloodNobodyHasBledInForLongDrawsBloodAtTheNextBlowThatCan) {
+    // First bloods of seeds 916 and 1008 went past 22 minutes: a man at health 0 to 9
+    // worked over, two weak men fighting on, and none of their blows cut. Here the clock
+    // stands at half an hour with nobody bleeding, both men of the most stamina (the
+    // longest odds). From ten minutes on the clock the odds of a cut halve each minute; a
+    // punch's 200 and the stamina's 20 are gone at seventeen, so at half an hour any blow
+    // that can cut, cuts, and a punch is the commonest blow: the men close in and land
+    // one within seconds, a minute at the most. Then the referee gives it as he gives
+    // any blood: when he has walked over to the bleeding man lying down and looked at
+    // him, within the bound of a check above.
+    constexpr int kHalfAnHour = 30;
+    constexpr int kMostStamina = 100;
+    constexpr int kNextCuttingBlow = kTicksPerMinute;
+    struct Case {
+        const char* who;
+        int opponentHealth, victimHealth;
+    };
+    const Case cases[] = {
+        {"two fresh men", 200, 200},
+        {"two weak men", 10, 10},
+        {"a man at health 0 worked over", 200, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        begin("First Blood");
+        place(kInjured, kFarEndX, kFarEndDepth);
+        place(kOpponent, kFarEndX + 40, kFarEndDepth);
+        place(kReferee, kRefereeX, kRefereeDepth);
+        pHealth[kOpponent] = c.opponentHealth;
+        pHealth[kInjured] = c.victimHealth;
+        attEnd[kOpponent] = attEnd[kInjured] = kMostStamina;
+        rMins = kHalfAnHour;
+        int untilCut = 0;
+        for (; untilCut < kNextCuttingBlow && pBloody[kOpponent] + pBloody[kInjured] == 0; ++untilCut)
+            MatchFrame(false);
+        EXPECT_EQ(pBloody[kOpponent] + pBloody[kInjured], 1) << "after " << untilCut << " ticks";
+        const int took = playUntilDecided(kChecked);
+        EXPECT_EQ(matchstate, 2) << "after " << took << " ticks more";
+        EXPECT_NE(winner, 0);
+        EXPECT_EQ(pBloody[winner == kOpponent ? kInjured : kOpponent], 1);
         LeaveTheMatch();
     }
 }
