@@ -142,8 +142,12 @@ void specialState(int i) {
     attSkl[i] = kSpecialSkill;
 }
 
-// Only the special moves performed in the special state spend its budget.
+// Only the special moves performed in the special state spend its budget. A bad injury
+// ends it: a man who falls whenever he rises never performs one, and the state would
+// keep him for good, winning him back his health, kicking him out of every pin and
+// raising him before any referee could look at him.
 void specialStateEnd(int i) {
+    if (pInjured[i] == 2 && pJob[i] == kJobWrestler) pSpecialTim[i] = 0;
     pSpecialTim[i] = std::max(pSpecialTim[i], 0);
     if (pSpecialTim[i] != 0 || pSpecial[i] != 1) return;
     pHeat[i] = TruncRnd(30.0f, 50.0f);
@@ -165,8 +169,11 @@ void Condition(int i) {
     gas(i, r);
     weakGait(i);
     // A bad injury keeps a wrestler from ever standing long; a referee it kept down for
-    // good, and with him every count: a match with one referee could never end.
-    if (pInjured[i] == 2 && pJob[i] != kJobReferee) StunOut(i);
+    // good, and with him every count: a match with one referee could never end. Nor does
+    // it take his breath while another man holds him up: lifted off the mat, he fell out
+    // of every grip at once, so that no throw or move could reach him, and a first blood
+    // against him, where only a cut decides, never ended.
+    if (pInjured[i] == 2 && pJob[i] != kJobReferee && pGrappler[i] == 0) StunOut(i);
     daze(i, r);
     // Waiting on the apron nobody falls from stun.
     if (teams == kTagTeams && (pAnim[i] == kAnimTagSlap || OnApron(pAnim[i])) && pHP[i] < 1) SetStun(i, 1);

@@ -13,6 +13,10 @@ const std::string kMatchScripts = std::string(KESTROVA_TEST_SOURCE_DIR) + "/fixt
 constexpr const char* kScriptEnding = ".script";
 }  // namespace
 
+namespace {
+constexpr long long kLongestScript = 200000;   // ticks: 55 minutes
+}  // namespace
+
 ScriptedRun PlayScript(const testing_support::TempFolder& folder, const std::string& script, unsigned seed,
                        Drawing drawing, bool trace) {
     ScriptedRun run;
@@ -22,6 +26,10 @@ ScriptedRun PlayScript(const testing_support::TempFolder& folder, const std::str
     std::string command = "XDG_DATA_HOME=" + run.folder + "home " + testing_support::binFolder() +
                           "kestrova_headless --script " + script + " --shots " + shots + " --seed " +
                           std::to_string(seed) + " --checksums " + sums;
+    // A script ends the run on its own last command; the runner's tick limit, ten minutes
+    // unless told, would cut a match script that waits out a long match (the battle royal
+    // to its end) before it did.
+    command += " --max-ticks " + std::to_string(kLongestScript);
     if (drawing == Drawing::OnlyShots) command += " --no-draw";
     if (trace) command += " --trace " + run.folder + "trace.csv";
     run.exitCode = testing_support::runCommand(command + " 2>" + run.folder + "stderr.txt");

@@ -187,7 +187,9 @@ TEST_F(TagMatch, TheListsTagMatchTagsAndEndsByAFall) {
         SetUpMatch();
         matchTickObserver = observe;
         int fallenLegalMan = 0;
-        for (int f = 0; f < 20 * 60 * 60 && go == 0 && matchstate < 2; ++f) {
+        // Up to the row's own time limit: tagged out, a worn-down legal man gets his
+        // health back on the apron, and a fall may take twenty minutes and more.
+        for (int f = 0; f < timelim * 60 * 60 && go == 0 && matchstate < 2; ++f) {
             MatchFrame(false);
             for (int t = 1; t <= 2; ++t)
                 if (tmFallsAgainst[t] > 0 && fallenLegalMan == 0) fallenLegalMan = tmLegal[t];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anim/apron_positions.h"
 #include "combat/ring_zones.h"
 #include "match/climbing.h"
 #include "state/anim_numbers.h"
@@ -12,6 +13,7 @@
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
+#include "state/teams.h"
 #include "state/walk_attitudes.h"
 
 namespace {
@@ -118,6 +120,32 @@ ArenaArea pullOutOfTheGap(int i, ArenaArea from) {
     return nearest;
 }
 
+// The apron position of his own team whose push zone holds the middle of a tag-team
+// wrestler's box, while he is in the ring: the box lies just past the ropes there on
+// purpose, for him to push out into the zone.
+const ApronPosition* apronAimedAt(int i) {
+    if (teams != kTagTeams || pInside[i] != 1 || pJob[i] != kJobWrestler) return nullptr;
+    const float x = (wTX1[i] + wTX2[i]) / 2, depth = (pTY1[i] + pTY2[i]) / 2;
+    for (const ApronPosition& p : ApronPositions())
+        if (p.team == pTeam[i] && x >= p.left && x <= p.right && depth >= p.top && depth <= p.bottom) return &p;
+    return nullptr;
+}
+
+// On his way to an apron position he walks along the rope inside the ring until he is
+// level with his box there, and only then pushes out at it. Pushing out and along at once,
+// he met the side ropes' crossing before the position (it lies just beyond the crossing's
+// reach) and went out through the ropes beside the partner he came to tag, and back in,
+// again and again.
+void alongTheRopeToTheApron(int i) {
+    const ApronPosition* p = apronAimedAt(i);
+    if (!p) return;
+    if (p->pushOut == cLeft || p->pushOut == cRight) {
+        if (pY[i] < pTY1[i] || pY[i] > pTY2[i]) FitInto(wTX1[i], wTX2[i], kRingLeft, kRingRight);
+    } else if (wX[i] < wTX1[i] || wX[i] > wTX2[i]) {
+        FitInto(pTY1[i], pTY2[i], kRingBack, kRingFront);
+    }
+}
+
 bool routed(int i) {
     return matchstate == 1 && pMatchState[i] == 1 && optCage == 0 &&
            (pJob[i] == kJobReferee || pJob[i] == kJobWrestler);
@@ -139,6 +167,7 @@ void FitInto(float& low, float& high, float least, float most) {
 
 void RouteThroughCrossings(int i) {
     if (!routed(i)) return;
+    alongTheRopeToTheApron(i);
     const ArenaArea from = areaHolding(i);
     ArenaArea to = AreaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2);
     if (to == ArenaArea::Anywhere && pJob[i] == kJobReferee) to = pullOutOfTheGap(i, from);

@@ -1,0 +1,208 @@
+// Matches that once never ended, as scenes played to their end: a badly injured man, who
+// falls whenever he rises, at the far end of the front floor with his opponent beside him
+// and the referee across the arena, in the matches of the list that can stop him; the
+// same man in a first blood, as one was left with the referee standing idle; and a tag
+// team's legal man on his way to tag his partner, who went out through the side ropes
+// beside him and back in, again and again.
+#include <string>
+
+#include "anim/apron_positions.h"
+#include "combat/ring_zones.h"
+#include "frontend/match_presets.h"
+#include "frontend/team_setup.h"
+#include "match/match_fixture.h"
+#include "match/match_loop.h"
+#include "state/anim_numbers.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+#include "state/teams.h"
+#include "state/items.h"
+#include "state/weapons.h"
+
+namespace {
+
+constexpr int kOpponent = 1, kInjured = 2, kReferee = 3;
+constexpr int kTicksPerMinute = 3600;
+
+// Where he lies: the front floor's far left end, as far from the ring as a man gets.
+constexpr float kFarEndX = -800, kFarEndDepth = 424;
+// Where the referee stands: the far end of the same floor.
+constexpr float kRefereeX = 300, kRefereeDepth = 440;
+
+int rowNamed(const std::string& name) {
+    for (int r = 0; r < kMatchRows; ++r)
+        if (name == kMatchList[r].text) return r;
+    return -1;
+}
+
+// Held by the limits of the part of the arena he stands in.
+void place(int s, float x, float depth) {
+    wX[s] = pOldX[s] = x;
+    pY[s] = pOldY[s] = depth;
+    pZ[s] = static_cast<int>(depth);
+    const ArenaArea area = AreaAt(x, depth);
+    pInside[s] = area == ArenaArea::Ring ? 1 : 0;
+    SetAreaLimits(s, area);
+}
+
+// He has just gone down with a bad injury, in the special state (whose health and quick
+// rise once kept him in every match for good).
+void downWithABadInjury(int s, int health) {
+    pHealth[s] = health;
+    pInjured[s] = 2;
+    pSpecial[s] = 1;
+    pSpecialTim[s] = 1000;
+    pHeat[s] = 100;
+    pAnim[s] = kAnimLying;
+    pAnimTim[s] = 0;
+    pReady[s] = 0;
+    pDown[s] = 1;
+    pDT[s] = 100;
+}
+
+// The match over, or the injured man eliminated from it.
+bool decided() { return matchstate == 2 || pMatchState[kInjured] == 2; }
+
+int playUntilDecided(int ticks) {
+    int t = 0;
+    for (; t < ticks && !decided(); ++t) MatchFrame(false);
+    return t;
+}
+
+}  // namespace
+
+class DownForGood : public MatchTest {
+protected:
+    // The list row's own rules with two wrestlers and one referee, its props left out so
+    // that the scene is only the three men; the bell.
+    void begin(const std::string& row) {
+        MatchTest::SetUp();
+        const int r = rowNamed(row);
+        ASSERT_GE(r, 0) << row;
+        ASSERT_TRUE(ApplyMatchPreset(kMatchList[r].preset));
+        Card(2, 1);
+        no_items = no_weaps = 0;
+        optItems = optWeaps = 0;
+        timelim = 0;
+        SetUpToTheBell();
+    }
+};
+
+// The bounds. Where a check can stop him (an injury counts in the battle royal and the
+// deathmatch): the referee's walk over the floor, some 1,100 px at 1 to 3 a tick, under
+// 1,000 ticks with the ways round, and then his 41-tick look at a man who lies 60 to
+// 500 ticks each time he falls: a few minutes at the most. Where only blood decides, a
+// cut from one move in 20 to 70 that can cut, and his opponent lifts him, holds him on
+// the mat and dives at him from the posts between them: an hour of play, where the
+// matches that could not end went on past it with nothing drawing blood at all.
+constexpr int kChecked = 10 * kTicksPerMinute, kOnlyBlood = 60 * kTicksPerMinute;
+
+TEST_F(DownForGood, ABadlyInjuredManAtTheFarEndIsStoppedOrBleeds) {
+    struct Case {
+        const char* row;
+        int health, bound;
+    };
+    const Case cases[] = {
+        {"Battle Royal", 200, kChecked}, {"Battle Royal", 100, kChecked}, {"Battle Royal", 0, kChecked},
+        {"First Blood", 200, kOnlyBlood}, {"First Blood", 100, kOnlyBlood}, {"First Blood", 0, kOnlyBlood},
+        {"Deathmatch", 200, kChecked},   {"Deathmatch", 100, kChecked},   {"Deathmatch", 0, kChecked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + ", health " + std::to_string(c.health));
+        begin(c.row);
+        place(kInjured, kFarEndX, kFarEndDepth);
+        place(kOpponent, kFarEndX + 40, kFarEndDepth);
+        place(kReferee, kRefereeX, kRefereeDepth);
+        downWithABadInjury(kInjured, c.health);
+        const int took = playUntilDecided(c.bound);
+        EXPECT_TRUE(decided()) << "after " << took << " ticks";
+        if (matchstate == 2) {
+            EXPECT_EQ(winner, kOpponent);
+        }
+        LeaveTheMatch();
+    }
+}
+
+TEST_F(DownForGood, AFirstBloodAgainstAManWhoCannotStayUpEndsWhateverTheRefereeDoes) {
+    // First blood, seed 940: the man at health 0 lay at the front floor's far end with
+    // his opponent standing beside him for good, and the referee 990 px away, waiting
+    // for weapons (attitude 9) or about nothing (0). Nobody bled; the match went on past
+    // an hour. Blood is drawn in the end and the referee comes to see it.
+    constexpr int kWaitsForWeapons = 9, kAboutNothing = 0;
+    for (int attitude : {kWaitsForWeapons, kAboutNothing}) {
+        SCOPED_TRACE("the referee's attitude " + std::to_string(attitude));
+        begin("First Blood");
+        place(kInjured, kFarEndX, 449);
+        place(kOpponent, kFarEndX + 1, 445);
+        place(kReferee, 190, 443.6f);
+        downWithABadInjury(kInjured, 0);
+        pSpecial[kInjured] = 0;
+        pSpecialTim[kInjured] = 0;
+        pWalkAtt[kReferee] = attitude;
+        const int took = playUntilDecided(kOnlyBlood);
+        EXPECT_EQ(matchstate, 2) << "after " << took << " ticks";
+        EXPECT_EQ(winner, kOpponent);
+        EXPECT_EQ(pBloody[kInjured], 1);
+        LeaveTheMatch();
+    }
+}
+
+namespace {
+
+int g_crossings = 0;
+int g_lastAnim = 0;
+constexpr int kLegal = 2, kPartner = 1;
+
+bool crossing(int anim) { return anim >= kAnimFrontIn && anim <= kAnimLeftOut; }
+
+void countCrossings() {
+    if (crossing(pAnim[kLegal]) && !crossing(g_lastAnim)) ++g_crossings;
+    g_lastAnim = pAnim[kLegal];
+}
+
+}  // namespace
+
+TEST_F(DownForGood, ALegalManOnHisWayToTagGoesAlongTheRopeNotThroughIt) {
+    // Tag team, seed 910, tick 2,147: the legal man at the left rope above the partner
+    // waiting at the apron position left of the post, on his way to tag him. He went out
+    // through the side ropes there and back in, 18 times in 27 seconds.
+    MatchTest::SetUp();
+    ASSERT_TRUE(ApplyMatchPreset(kMatchList[rowNamed("Tag Team")].preset));
+    Card(no_wrestlers, no_refs);
+    OpenSides();
+    CountSides();
+    SetUpToTheBell();
+    ASSERT_EQ(tmLegal[1], kLegal);
+    const ApronPosition* first = nullptr;
+    for (const ApronPosition& p : ApronPositions())
+        if (p.team == 1 && p.position == 1) first = &p;
+    ASSERT_NE(first, nullptr);
+    for (const ApronPosition& p : ApronPositions())
+        if (ApronHolder(p) == kPartner) ApronHolder(p) = 0;
+    ApronHolder(*first) = kPartner;
+    place(kPartner, first->waitX, first->waitY);
+    pAnim[kPartner] = first->firstAnim + kApronWait;
+    pAnimTim[kPartner] = 0;
+    pReady[kPartner] = 0;
+    place(kLegal, kRingLeft, 250.6f);
+    pInside[kLegal] = 1;
+    pAnim[kLegal] = kAnimStanding;
+    pReady[kLegal] = 1;
+    pWalkAtt[kLegal] = 10;   // for apron position 1
+    g_crossings = 0;
+    g_lastAnim = pAnim[kLegal];
+    matchTickObserver = countCrossings;
+    constexpr int kWatch = 600;
+    bool tagged = false;
+    for (int t = 0; t < kWatch && matchstate == 1 && !tagged; ++t) {
+        MatchFrame(false);
+        tagged = tmLegal[1] == kPartner;
+    }
+    EXPECT_LE(g_crossings, 1);
+    EXPECT_TRUE(tagged || pWalkAtt[kLegal] < 10) << "neither a tag nor back to the fight";
+    LeaveTheMatch();
+}
