@@ -172,7 +172,8 @@ bool heldWithNoWayOut(int w, int i) {
 }
 
 // Slot w, any man on his feet, player's or computer's, who has got nowhere for a few
-// steps walking into referee i's box from outside it.
+// steps walking into referee i's box from outside it, and whose step the blocking takes
+// back whole: one who slides along the box is on his way past.
 bool walksIntoTheReferee(int w, int i) {
     if (pJob[i] != kJobReferee || pJob[w] != kJobWrestler || pNowhere[w] <= kStuckForAFewSteps ||
         OverlappedBlocker(w) != 0)
@@ -180,7 +181,8 @@ bool walksIntoTheReferee(int w, int i) {
     const WalkStep step = WalkStepOf(w);
     const float dx = cRight[w] == 1 && cLeft[w] == 0 ? step.x : cLeft[w] == 1 && cRight[w] == 0 ? -step.x : 0;
     const float dy = cDown[w] == 1 && cUp[w] == 0 ? step.depth : cUp[w] == 1 && cDown[w] == 0 ? -step.depth : 0;
-    return (dx != 0 || dy != 0) && BlockerAt(w, wX[w] + dx, pY[w] + dy) == i;
+    return (dx != 0 || dy != 0) && BlockerAt(w, wX[w] + dx, pY[w] + dy) == i &&
+           !movesTo(w, StepTo(w, wX[w] + dx, pY[w] + dy));
 }
 
 // The referee leaves the walking man's line: out of his band of depth where he walks
