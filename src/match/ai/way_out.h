@@ -13,14 +13,15 @@ constexpr int kStuckForAFewSteps = 4 * kStuckGainPerTick;
 // Stuck for fifty ticks: nothing short got him out, and he gives his target up.
 constexpr int kStuckForLong = 50 * kStuckGainPerTick;
 
-// Slot i's presses turned into the first way out, in this order, that applies:
-//   1. facing away from his man in reach: the turn, or a step on first where the turn
+// Slot i's presses turned into his way out, read in this order:
+//   1. facing away from a man in reach: the turn, or a step on first where the turn
 //      would carry him past a man nearer in x than a step;
-//   2. inside a standing man's box: the step out of it, the short way his area leaves;
-//   3. another man stuck inside his own box with no way out of it (in a ring corner), or,
-//      for a referee, any man walking into him: he steps aside;
-//   4. a man's or a lying item's box in the way of one half of his step while the other
-//      half gets nowhere either: round it, on the other axis;
-//   5. a diagonal step taken back whole: the half of it that goes;
-//   6. stuck for long: he gives his target up and roams.
+//   2. held for a few steps inside a standing man's box: the step out of it, the short
+//      way his area leaves (where it leaves none, he waits for 3 from the other man);
+//   3. another man held inside his own box with no way out of it, or, for a referee, a
+//      man whose step into his box is taken back: he steps out of that man's way;
+//   4. unless 2 or 3 took him, a man's or a lying item's box in the way of one half of
+//      his step while the other half gets nowhere either: round it, on the other axis;
+//   5. and then a diagonal step taken back whole: the half of it that goes;
+//   6. whatever else he does, stuck for long: he gives his target up and roams.
 void WayOut(int i);
