@@ -252,12 +252,13 @@ TEST_F(ComputerControlTest, KicksAPinnerToBreakThePinAndPinsAnOpponentDownForLon
     EXPECT_EQ(cPin[1], 0) << "no pin where a fall would not count";
 }
 
-// Stomps draw no blood: where only blood wins, a man on the mat is left to get up.
+// Stomps draw no blood: where only blood wins, a man on the mat is not stomped, but he
+// is still grabbed, to be lifted to his feet or held on the mat, where he can be cut.
 TEST_F(ComputerControlTest, WorksOverADownedManOnlyWhereThatCanWin) {
     struct Case {
         const char* what;
         int pinsOn, kosOn, bleedsOn;
-        bool attacks;
+        bool stomps;
     } const cases[] = {
         {"falls count", 1, 0, 0, true},
         {"knock-outs count", 0, 1, 0, true},
@@ -274,13 +275,15 @@ TEST_F(ComputerControlTest, WorksOverADownedManOnlyWhereThatCanWin) {
         wX[2] = 30;
         pDown[2] = 1;
         pAnim[2] = kAnimLying;
-        int pressed = 0;
+        int stomps = 0, grabs = 0;
         for (int tick = 0; tick < 50; ++tick) {
             clearFlags(1);
             AttackScan(1);
-            pressed += cKick[1] + cBig[1] + cGrab[1];
+            stomps += cKick[1] + cBig[1];
+            grabs += cGrab[1];
         }
-        EXPECT_EQ(pressed > 0, c.attacks);
+        EXPECT_EQ(stomps > 0, c.stomps);
+        EXPECT_GT(grabs, 0);
     }
 }
 

@@ -159,9 +159,14 @@ constexpr int kLegal = 2, kPartner = 1;
 
 bool crossing(int anim) { return anim >= kAnimFrontIn && anim <= kAnimLeftOut; }
 
+constexpr int kForTheFirstPosition = 10;   // the legal man's walk attitude for apron position 1
+
+// He keeps to his way to the tag (a roll of the computer's, or a man in reach, would turn
+// him back to the fight; this is about the way, not the choice).
 void countCrossings() {
     if (crossing(pAnim[kLegal]) && !crossing(g_lastAnim)) ++g_crossings;
     g_lastAnim = pAnim[kLegal];
+    if (tmLegal[1] == kLegal) pWalkAtt[kLegal] = kForTheFirstPosition;
 }
 
 }  // namespace
@@ -188,11 +193,16 @@ TEST_F(DownForGood, ALegalManOnHisWayToTagGoesAlongTheRopeNotThroughIt) {
     pAnim[kPartner] = first->firstAnim + kApronWait;
     pAnimTim[kPartner] = 0;
     pReady[kPartner] = 0;
+    // The other side far off across the ring, out of his reach: a man in reach turns him
+    // back to the fight.
+    place(3, 150, 200);
+    place(4, 150, 280);
     place(kLegal, kRingLeft, 250.6f);
+    for (int s = 1; s <= no_plays; ++s) pChaosTim[s] = 0;   // long past the bell's eight seconds
     pInside[kLegal] = 1;
     pAnim[kLegal] = kAnimStanding;
     pReady[kLegal] = 1;
-    pWalkAtt[kLegal] = 10;   // for apron position 1
+    pWalkAtt[kLegal] = kForTheFirstPosition;
     g_crossings = 0;
     g_lastAnim = pAnim[kLegal];
     matchTickObserver = countCrossings;
@@ -203,6 +213,6 @@ TEST_F(DownForGood, ALegalManOnHisWayToTagGoesAlongTheRopeNotThroughIt) {
         tagged = tmLegal[1] == kPartner;
     }
     EXPECT_LE(g_crossings, 1);
-    EXPECT_TRUE(tagged || pWalkAtt[kLegal] < 10) << "neither a tag nor back to the fight";
+    EXPECT_TRUE(tagged) << g_crossings << " crossings, and no tag";
     LeaveTheMatch();
 }
