@@ -42,7 +42,7 @@ constexpr float kClearOfTheEdge = 40;
 struct Route {
     ArenaArea from, to;
     int crossing;                              // or kOnFoot
-    RopeAxis axis = RopeAxis::X;                       // the crossing's rope runs along it
+    RopeAxis axis = RopeAxis::X;               // the crossing's rope runs along it
     ArenaArea widthOf = ArenaArea::Anywhere;   // on foot: kept within this part's width
 };
 constexpr Route kRoutes[] = {
