@@ -252,18 +252,21 @@ TEST_F(ComputerControlTest, KicksAPinnerToBreakThePinAndPinsAnOpponentDownForLon
     EXPECT_EQ(cPin[1], 0) << "no pin where a fall would not count";
 }
 
-// Stomps draw no blood: where only blood wins, a man on the mat is not stomped, but he
-// is still grabbed, to be lifted to his feet or held on the mat, where he can be cut.
+// Stomps draw no blood: where only blood wins, a man on the mat is left to get up; one who
+// cannot, badly injured, is grabbed, to be lifted into a lock-up or held on the mat, where
+// he can be cut, but never stomped.
 TEST_F(ComputerControlTest, WorksOverADownedManOnlyWhereThatCanWin) {
     struct Case {
         const char* what;
-        int pinsOn, kosOn, bleedsOn;
-        bool stomps;
+        int pinsOn, kosOn, bleedsOn, injury;
+        bool stomps, grabs;
     } const cases[] = {
-        {"falls count", 1, 0, 0, true},
-        {"knock-outs count", 0, 1, 0, true},
-        {"blood and falls count", 1, 0, 1, true},
-        {"only blood counts", 0, 0, 1, false},
+        {"falls count", 1, 0, 0, 0, true, true},
+        {"knock-outs count", 0, 1, 0, 0, true, true},
+        {"blood and falls count", 1, 0, 1, 0, true, true},
+        {"only blood counts", 0, 0, 1, 0, false, false},
+        {"only blood counts, a man injured", 0, 0, 1, 1, false, false},
+        {"only blood counts, a man badly injured", 0, 0, 1, 2, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,6 +278,7 @@ TEST_F(ComputerControlTest, WorksOverADownedManOnlyWhereThatCanWin) {
         wX[2] = 30;
         pDown[2] = 1;
         pAnim[2] = kAnimLying;
+        pInjured[2] = c.injury;
         int stomps = 0, grabs = 0;
         for (int tick = 0; tick < 50; ++tick) {
             clearFlags(1);
@@ -283,7 +287,7 @@ TEST_F(ComputerControlTest, WorksOverADownedManOnlyWhereThatCanWin) {
             grabs += cGrab[1];
         }
         EXPECT_EQ(stomps > 0, c.stomps);
-        EXPECT_GT(grabs, 0);
+        EXPECT_EQ(grabs > 0, c.grabs);
     }
 }
 

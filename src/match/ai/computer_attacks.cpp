@@ -71,11 +71,11 @@ void attackStanding(int i, int v, int r) {
     }
 }
 
-// Where only blood decides, stomping a man on the mat cannot win: stomps draw no blood,
-// and a man kept down for good never stands to be cut by a blow or a throw. The computer
-// lets him get up, or takes him off the mat: a grab there lifts him to his feet or puts
-// him in a ground hold, either of which can cut him. Left alone, a badly injured man, who
-// falls whenever he rises, lay beside his opponent for good and nobody ever bled.
+// Where only blood decides, working over a man on the mat cannot win: stomps draw no
+// blood, and a man kept down for good never stands to be cut by a blow or a throw. The
+// computer lets him get up; a badly injured man, who falls whenever he rises, he takes
+// off the mat instead: a grab lifts him into a lock-up or holds him on the mat, where he
+// can be cut. Left alone, that man lay beside his opponent for good and nobody ever bled.
 bool onlyBloodWins() { return bleeds == 1 && pins == 0 && subs == 0 && kos == 0 && injs == 0; }
 
 void attackDowned(int i, int v, int r) {
@@ -83,6 +83,7 @@ void attackDowned(int i, int v, int r) {
     if (wX[v] - kDownedReach < wX[i] && wX[i] < wX[v] + kDownedReach && viability(v) == kViableDowned) {
         pressFrom(kDownedRolls, std::size(kDownedRolls), r, i);
         if (onlyBloodWins()) cKick[i] = cBig[i] = 0;
+        if (onlyBloodWins() && pInjured[v] != 2) cGrab[i] = 0;
     }
     const int p = std::max(1, kPinOddsBase - pDT[v]);
     if (OneIn(p) && pins == 1 && pMatchState[v] == 1 && matchstate == 1 && FallCountsAt(v)) {
