@@ -7,6 +7,7 @@
 #include "state/match_state.h"
 #include "state/slots.h"
 #include "state/teams.h"
+#include "state/walk_attitudes.h"
 #include "stepping/pose_rows.h"
 
 namespace {
@@ -21,7 +22,6 @@ constexpr int kCallArmUp = 496, kCallArmOut = 420;   // calling for the tag
 constexpr int kRestlessFrame = 1;                  // on the stand frame
 // A computer partner allowed in (a pin to break up) slips in on one tick in this many.
 constexpr int kSlipInChance = 100;
-constexpr int kGoForFocus = 5;   // walk attitude once back in the ring
 
 void enter(int cyc, int anim) {
     pAnim[cyc] = anim;
@@ -83,7 +83,7 @@ void climbIn(int cyc, const ApronPosition& p) {
     if (pAnimTim[cyc] >= kInEnd) {
         pAnim[cyc] = kAnimStanding;
         pReady[cyc] = 1;
-        pWalkAtt[cyc] = kGoForFocus;
+        pWalkAtt[cyc] = kWalkNearFocus;   // back in the ring, for his man
     }
 }
 

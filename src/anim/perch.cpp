@@ -14,13 +14,13 @@
 #include "state/match_state.h"
 #include "state/slots.h"
 #include "state/teams.h"
+#include "state/walk_attitudes.h"
 
 namespace {
 
 constexpr int kPerchFrame = 402;
 constexpr int kPerchedWeaponPose = 7;
 constexpr int kShockSound = 5;   // the crowd's gasp when he picks his dive
-constexpr int kRoamAttitude = 1;
 // Computer's roll per tick, out of 400: a dive, a splash, or back down.
 constexpr float kRollRange = 400.0f;
 constexpr int kDiveRollMax = 5, kSplashRoll = 10, kClimbDownRollMin = 395;
@@ -103,7 +103,7 @@ void Perch(int cyc) {
         pAnimTim[cyc] = 0;
         pReady[cyc] = 0;
         if (post) pAnim[cyc] = post->climbDown;
-        pWalkAtt[cyc] = kRoamAttitude;
+        pWalkAtt[cyc] = kWalkRoam;
     }
     const bool armed = pHolding[cyc] > 0;
     if (cPunch[cyc] == 1) takeOff(cyc, armed ? kAnimWeaponDive : kAnimFlyingAttack);

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kAnnounceTable = 0;
-constexpr int kIntact = 0, kBroken = 1, kBurning = 2;
 constexpr float kCarriedSpeed = 1.0f;
 constexpr int kBurnedStun = 5, kBurnedHealth = 5;
 constexpr int kBurnGoreLeast = 100, kBurnGoreMost = 400;

@@ -78,3 +78,9 @@ void RopeCrossing(int cyc) {
     for (const Crossing& c : kCrossings)
         if (c.anim == pAnim[cyc]) return cross(cyc, c);
 }
+
+int CrossingTicks(int anim) {
+    for (const Crossing& c : kCrossings)
+        if (c.anim == anim) return c.path.back().from;
+    return 0;
+}

@@ -8,3 +8,6 @@
 
 // The block of each crossing 330 to 335.
 void RopeCrossing(int cyc);
+// How many ticks crossing anim takes, up to his standing free on the far side; 0 for
+// any other number.
+int CrossingTicks(int anim);

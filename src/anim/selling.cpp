@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "state/frame_numbers.h"
 #include "state/slots.h"
+#include "state/walk_attitudes.h"
 #include "stepping/pose_rows.h"
 
 namespace {
@@ -13,7 +14,6 @@ namespace {
 constexpr int kSellFlinch = 349;
 constexpr pose::Row kFall[] = {{0, 350}, {11, 360}, {21, kLyingFaceUpFrame}};
 constexpr int kHurtDownFlinch = 463;
-constexpr int kRoamAnywhere = 1;
 
 void sell(int cyc, int sellFrame) {
     Drop(cyc);
@@ -82,7 +82,7 @@ void Fall(int cyc) {
 
 void HurtBreakUp(int cyc) {
     if (!hurt(pAnim[cyc])) return;
-    if (pJob[cyc] == kJobReferee) pWalkAtt[cyc] = kRoamAnywhere;
+    if (pJob[cyc] == kJobReferee) pWalkAtt[cyc] = kWalkRoam;
     breakPin(cyc);
     if (const int c = pCounting[cyc]; c > 0) {
         pCounter[c] = 0;

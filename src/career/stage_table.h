@@ -5,7 +5,6 @@
 
 #include "state/progress.h"
 
-constexpr int kFinalRound = kCareerRounds;
 constexpr int kRoundsPerTier = 4;
 constexpr int kCareerTiers = kCareerRounds / kRoundsPerTier;
 constexpr int kMostRoundWrestlers = 8;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float kKnockX = 15.0f, kKnockDepth = 5.0f;
-constexpr int kIntact = 0, kBroken = 1, kBurning = 2;
 // Where a TNT lands once it has gone off: out on a side floor, clear of the ring.
 constexpr float kSideFloorFar = 800.0f;
 constexpr float kSideFloorTop = 200.0f, kSideFloorBottom = 540.0f;

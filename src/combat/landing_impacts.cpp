@@ -22,7 +22,6 @@ using namespace blow;
 
 namespace {
 
-constexpr int kBurning = 2;
 constexpr int kStainAmount = 100;        // the stain routine takes an amount and ignores it
 constexpr int kMoveItemReach = 10;       // a thrown body sprawls wider than one that falls
 constexpr int kItemDepthFront = 10, kItemDepthBehind = 5;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kBroken = 1, kBurning = 2;
 constexpr int kFlickerOdds = 10, kBurnOutOdds = 1000, kWobbleOdds = 20;
 constexpr float kWobble = 2.0f;
 // The pick-up box reaches this far in front of the prop, whatever its kind.

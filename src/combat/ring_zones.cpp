@@ -110,7 +110,7 @@ Box itemBox(int v) {
     return {iX[v] - static_cast<float>(iWidth[k]), iX[v] + static_cast<float>(iWidth[k]),
             iY[v] - static_cast<float>(iTop[k]), iY[v] + static_cast<float>(iBottom[k])};
 }
-bool itemBlocks(int v) { return iState[v] == 0 && iCarrier[v] == 0; }
+bool itemBlocks(int v) { return iState[v] == kIntact && iCarrier[v] == 0; }
 
 void blockAgainstEverything(int cyc) {
     for (int v = 1; v <= no_plays; ++v) {
@@ -154,8 +154,10 @@ Place StepTo(int cyc, float x, float depth) {
     pOldY[cyc] = pY[cyc];
     wX[cyc] = x;
     pY[cyc] = depth;
-    clampToArea(cyc);
-    blockAgainstEverything(cyc);
+    for (int check = 0; check < kRingZoneChecksPerTick; ++check) {
+        clampToArea(cyc);
+        blockAgainstEverything(cyc);
+    }
     const Place reached{wX[cyc], pY[cyc]};
     wX[cyc] = keptX;
     pY[cyc] = keptY;
@@ -185,5 +187,6 @@ void CheckLocation(int cyc) {
     pX[cyc] = cam + wX[cyc];
     if (pAnim[cyc] < kMovedAnim) pZ[cyc] = static_cast<int>(std::trunc(pY[cyc]));
     const bool pushing = cLeft[cyc] == 1 || cRight[cyc] == 1 || cUp[cyc] == 1 || cDown[cyc] == 1;
-    if (pushing && wX[cyc] == pOldX[cyc] && pY[cyc] == pOldY[cyc] && pAnim[cyc] == kAnimWalking) pNowhere[cyc] += 2;
+    if (pushing && wX[cyc] == pOldX[cyc] && pY[cyc] == pOldY[cyc] && pAnim[cyc] == kAnimWalking)
+        pNowhere[cyc] += kStuckGainPerCheck;
 }

@@ -30,8 +30,16 @@ BlockBox SlotBox(int v);
 // Whether such an item's box holds the point (x, depth); if so, box is set to it.
 bool ItemBoxAt(float x, float depth, BlockBox& box);
 
+// The match loop checks where a slot stands twice a tick, once his action has started
+// and once his animation has run; each check in which a walking slot got nowhere adds
+// this to his stuck counter.
+constexpr int kRingZoneChecksPerTick = 2;
+constexpr int kStuckGainPerCheck = 2;
+
 // Where slot cyc, standing where he stands, would get to with one step to (x, depth): the
-// limits of his area and the blocking may take the step back, whole or on one axis.
+// limits of his area and the blocking may take the step back, whole or on one axis, in
+// each of a tick's checks (a slide along one box may end in another, which the second
+// check takes back). Asking changes nothing.
 struct Place {
     float x, depth;
 };

@@ -27,7 +27,6 @@ constexpr int kRandomPause = 6;
 // Pick colours, by pick state + 1: not picked, computer, keyboard, gamepad.
 constexpr Shade kPickShades[] = {{175, 175, 175}, {255, 0, 0}, {0, 0, 255}, {155, 0, 155}};
 constexpr const char* kMethodNames[] = {"COM", "Keyboard", "Gamepad"};
-constexpr int kPadControl = 2;   // the pick state and control method of the gamepad
 // The legend's gamepad swatch and name while no pad is plugged in.
 constexpr float kNotOfferedAlpha = 0.3f;
 constexpr Shade kNotOfferedGrey{110, 110, 110};
@@ -120,8 +119,8 @@ void SelectionPage::tick(const MenuKeys& keys) {
     }
     if (kind == 1) {
         for (int s = 1; s <= no_wrestlers; ++s) {
-            if (pControl[s] == 1) keysSelected = 1;
-            if (pControl[s] == 2) padSelected = 1;
+            if (pControl[s] == kKeyboardControl) keysSelected = 1;
+            if (pControl[s] == kPadControl) padSelected = 1;
         }
     }
     if (career) {

@@ -5,6 +5,7 @@
 #include "combat/drop.h"
 #include "match/climbing.h"
 #include "match/referee_counts.h"
+#include "match/walk_step.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/attack_viability.h"
@@ -48,21 +49,22 @@ void walkStep(int i) {
 
 // Both of a pair held cancel each other; a diagonal takes both steps in full.
 void walk(int i) {
+    const WalkStep step = WalkStepOf(i);
     if (cUp[i] == 1 && cDown[i] == 0) {
-        pY[i] -= pSpeed[i] / 2.0f;
+        pY[i] -= step.depth;
         walkStep(i);
     }
     if (cDown[i] == 1 && cUp[i] == 0) {
-        pY[i] += pSpeed[i] / 2.0f;
+        pY[i] += step.depth;
         walkStep(i);
     }
     if (cLeft[i] == 1 && cRight[i] == 0) {
-        wX[i] -= pSpeed[i];
+        wX[i] -= step.x;
         pDir[i] = 1;
         walkStep(i);
     }
     if (cRight[i] == 1 && cLeft[i] == 0) {
-        wX[i] += pSpeed[i];
+        wX[i] += step.x;
         pDir[i] = 0;
         walkStep(i);
     }

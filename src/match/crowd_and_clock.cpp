@@ -20,6 +20,7 @@
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
 #include "state/teams.h"
+#include "state/walk_attitudes.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void bell() {
     Pop(0, 2, 1.0f);
     for (int v = 1; v <= no_plays; ++v) {
         pMatchState[v] = 1;
-        pWalkAtt[v] = 5;
+        pWalkAtt[v] = kWalkNearFocus;
     }
 }
 

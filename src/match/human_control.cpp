@@ -4,6 +4,7 @@
 #include "state/key_codes.h"
 #include "shell/keys.h"
 #include "state/options.h"
+#include "state/slot_figure.h"
 #include "state/slots.h"
 
 namespace {
@@ -57,14 +58,14 @@ HeldControls LiveControls() {
 }
 
 void FillHumanFlags(int i, const HeldControls& held) {
-    if (pControl[i] == 1 || pControl[i] == 3) {
+    if (pControl[i] == kKeyboardControl || pControl[i] == kKeysAndPadControl) {
         if (held.up) cUp[i] = 1;
         if (held.down) cDown[i] = 1;
         if (held.left) cLeft[i] = 1;
         if (held.right) cRight[i] = 1;
         applyCommands(i, held.keys, false);
     }
-    if (pControl[i] == 2 || pControl[i] == 3) {
+    if (pControl[i] == kPadControl || pControl[i] == kKeysAndPadControl) {
         if (held.stickY == -1) cUp[i] = 1;
         if (held.stickY == 1) cDown[i] = 1;
         if (held.stickX == -1) cLeft[i] = 1;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kFinalRound = 48;
 
 // The wrestler with strictly the most falls; 0 when the top count is shared.
 int mostFallsWrestler() {

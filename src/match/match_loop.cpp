@@ -39,6 +39,7 @@
 #include "state/key_codes.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/sprite_composition.h"
 
@@ -103,7 +104,7 @@ void rulesBackdrop() {
 void SlotPass(int i) {
     SlotUpkeep(i);
     clearFlags(i);
-    if (pControl[i] == 0) ComputerControl(i);
+    if (pControl[i] == kComputerControl) ComputerControl(i);
     else HumanControl(i);
     if (pReady[i] == 1) ActionStarts(i);
     ringZoneCheck(i);

@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int kWorldChampionAfterLostRound37 = 3;
-constexpr int kFinalRound = 48;
 
 void leavingFrame() {
     plat::cls();

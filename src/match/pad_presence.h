@@ -3,9 +3,8 @@
 // keyboard and the pad together keeps the keyboard and is left alone.
 #pragma once
 
+#include "state/slot_figure.h"
 #include "state/slots.h"
-
-constexpr int kPadControl = 2;   // pControl of a slot driven by the gamepad alone
 
 // The control method each slot had before the computer took it over for want of a pad,
 // 0 for none.

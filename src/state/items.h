@@ -50,7 +50,8 @@ constexpr int kItemEntries = kMaxItems + 1;
 extern plat::Image i[kItemEntries];   // the slot's image strip
 extern int iType[kItemEntries];       // kind 0..9
 extern int iFrame[kItemEntries];      // 0 intact, 1 broken, 2 burning (cell + 4 * iDir)
-extern int iState[kItemEntries];      // 0 intact, 1 broken, 2 burning
+enum ItemState : int { kIntact = 0, kBroken = 1, kBurning = 2 };
+extern int iState[kItemEntries];      // an ItemState
 extern float iX[kItemEntries];        // world x of its centre
 extern float iY[kItemEntries];        // depth on the floor; drawn height while carried
 extern int iZ[kItemEntries];          // drawing layer

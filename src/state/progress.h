@@ -3,6 +3,7 @@
 
 constexpr int kCareerSlots = 3;   // career save slots 1..3; entry 0 unused
 constexpr int kCareerRounds = 48; // rounds of a career run, 1..48
+constexpr int kFinalRound = kCareerRounds;   // the last of them, the final
 
 extern int champWorld, champInter, champTag1, champTag2;
 extern int stage[kCareerSlots + 1];    // round reached, 1..48

@@ -10,7 +10,7 @@
 extern int cUp[kSlotEntries], cDown[kSlotEntries], cLeft[kSlotEntries], cRight[kSlotEntries];
 extern int cPunch[kSlotEntries], cKick[kSlotEntries], cBig[kSlotEntries], cGrab[kSlotEntries];
 extern int cPin[kSlotEntries], cPick[kSlotEntries], cBurn[kSlotEntries], cTaunt[kSlotEntries];
-// A computer's press of one direction cancels the opposite one for 10 ticks.
+// A computer's press of one arrow holds the opposite one off (match/ai/presses.h).
 extern int cUpTim[kSlotEntries], cDownTim[kSlotEntries], cLeftTim[kSlotEntries], cRightTim[kSlotEntries];
 
 // ---- move set: move ids, 0 = no move --------------------------------------------------------
@@ -37,7 +37,7 @@ extern int pSellFrameA[kSlotEntries], pSellFrameB[kSlotEntries];   // frame numb
 extern int pPinStyle[kSlotEntries];                                 // own pin frame
 
 // ---- computer control ------------------------------------------------------------------------
-extern int pWalkAtt[kSlotEntries];       // walking attitude 0..13, deciding the target box
+extern int pWalkAtt[kSlotEntries];       // a WalkAttitude (walk_attitudes.h), deciding the target box
 extern int pFoc[kSlotEntries];           // the slot it goes for
 extern int pItemFoc[kSlotEntries];       // item slot it walks to (attitude 8)
 extern int pWeapFoc[kSlotEntries];       // weapon slot it walks to (attitude 9)

@@ -14,7 +14,8 @@ extern std::string pName[kSlotEntries];  // display name, from charName
 extern std::string pTag[kSlotEntries];   // text over the head this frame
 extern int pJob[kSlotEntries];           // 0 wrestler, 1 referee, 2 manager, 3 interferer
 constexpr int kJobWrestler = 0, kJobReferee = 1, kJobManager = 2, kJobInterferer = 3;
-extern int pControl[kSlotEntries];       // 0 computer, 1 keyboard, 2 gamepad, 3 both
+extern int pControl[kSlotEntries];       // a ControlMethod
+enum ControlMethod : int { kComputerControl = 0, kKeyboardControl = 1, kPadControl = 2, kKeysAndPadControl = 3 };
 extern int pHeel[kSlotEntries];          // 1: heel head cells, boos instead of cheers
 extern int pFriend[kSlotEntries];        // character numbers, 0 none
 extern int pEnemy[kSlotEntries];

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kChair = 1, kHardcoreBelt = 5, kTacks = 8;
 constexpr int kAnnounceTable = 0, kWoodenTable = 1, kLadder = 7;
-constexpr int kIntact = 0, kBroken = 1, kBurning = 2;
 
 class PropsInHand : public Fight {
 protected:

@@ -6,6 +6,7 @@
 
 #include "match/ai/computer_attacks.h"
 #include "match/ai/computer_control.h"
+#include "match/ai/way_out.h"
 #include "match/match_fixture.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
@@ -223,6 +224,7 @@ TEST_F(ComputerControlTest, WhoIsAttackedAndHow) {
         pTeam[2] = c.team;
         AttackScan(1);
         EXPECT_EQ(cBig[1] + cPunch[1] + cKick[1] + cGrab[1] > 0, c.attacks);
+        WayOut(1);
         if (c.facing == 1) {
             EXPECT_EQ(cRight[1], 1) << "turns to face him";
         }

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kChair = 1, kForAnItem = 8, kForAWeapon = 9, kStrikingRange = 3;
-constexpr int kAnnounceTable = 0, kWoodenTable = 1, kBurning = 2;
+constexpr int kAnnounceTable = 0, kWoodenTable = 1;
 
 class ComputerProps : public ::testing::Test {
 protected:

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kTable = 1, kTNT = 7;
-constexpr int kIntact = 0, kBurning = 2;
 
 class Explosions : public ImpactScene {
 protected:

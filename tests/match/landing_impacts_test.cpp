@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kAnnounce = 0, kTable = 1, kGlass = 2;
 constexpr int kChair = 1, kTNT = 7, kTacks = 8;
-constexpr int kIntact = 0, kBroken = 1, kBurning = 2;
 constexpr int kLine = 250;   // the depth slot 1 lands at
 
 int runningExplosions() {

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kChair = 1, kTacks = 8;
 constexpr int kWoodenTable = 1, kLadder = 7;
-constexpr int kIntact = 0, kBroken = 1, kBurning = 2;
 
 class Props : public MatchTest {
 protected:

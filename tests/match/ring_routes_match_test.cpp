@@ -23,6 +23,7 @@
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
+#include "state/walk_attitudes.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ namespace {
 // place he went to, here on an apron.
 Spot g_keptBox;
 void keepTheRefereesBox() {
-    constexpr int kNoBoxOfHisOwn = 9;   // the wrestlers' attitude for fetching a weapon
+    constexpr int kNoBoxOfHisOwn = kWalkForAWeapon;   // fetching a weapon, he draws no box of his own
     pWalkAtt[kReferee] = kNoBoxOfHisOwn;
     wTX1[kReferee] = g_keptBox.x - 30;
     wTX2[kReferee] = g_keptBox.x + 30;

@@ -1,7 +1,6 @@
 #include "match/ai/computer_attacks.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include "combat/referee_calls.h"
@@ -18,11 +17,11 @@
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
+#include "state/walk_attitudes.h"
 #include "state/weapons.h"
 
 namespace {
 
-constexpr int kRoam = 1, kCloseIn = 2, kStrikingRange = 3;
 constexpr int kTauntThreshold = 85;      // of the standing-still roll 0..99
 constexpr int kApronCallThreshold = 280; // of the apron roll 0..299
 constexpr int kOutRoll = 150;            // an out slot never rolls below this divisor
@@ -48,27 +47,6 @@ void clearAttacks(int i) { cPunch[i] = cKick[i] = cBig[i] = cGrab[i] = cTaunt[i]
 int viability(int v) { return Lookup(AttackViable, pAnim[v]); }
 
 bool faces(int i, int v) { return (pDir[i] == 0 && wX[i] <= wX[v]) || (pDir[i] == 1 && wX[i] >= wX[v]); }
-
-// A turn is a step towards the man. Where he stands nearer in x than a step (a few layers
-// above or below, where their boxes let them pass), the step would carry the slot past
-// him, facing away again: the slot first steps on the way he faces, where he can, and
-// turns from there. Turned straight at him, both would pass each other and turn back,
-// tick after tick, for good.
-void turnTo(int i, int v) {
-    const bool faceRight = wX[i] <= wX[v] && pDir[i] == 1, faceLeft = wX[i] > wX[v] && pDir[i] == 0;
-    if (!faceRight && !faceLeft) return;
-    const float away = faceRight ? -pSpeed[i] : pSpeed[i];
-    const bool stepFirst = std::fabs(wX[v] - wX[i]) < pSpeed[i] && StepStands(i, wX[i] + away, pY[i]);
-    if (faceRight) (stepFirst ? cLeft : cRight)[i] = 1;
-    if (faceLeft) (stepFirst ? cRight : cLeft)[i] = 1;
-}
-
-bool inReach(int i, int v) {
-    const float aware = static_cast<float>(cpuAware);
-    return wX[v] - aware < wX[i] && wX[i] < wX[v] + aware && pZ[v] - kLayerReach < pZ[i] &&
-           pZ[i] < pZ[v] + kLayerReach && v != i && pJob[v] == kJobWrestler && pTeam[v] != pTeam[i] &&
-           pMatchState[v] == 1 && pTeam[i] > 0;
-}
 
 
 void pressFrom(const StrikeRoll* rows, int n, int r, int i) {
@@ -116,6 +94,13 @@ void attackDowned(int i, int v, int r) {
 
 }  // namespace
 
+bool OpponentInReach(int i, int v) {
+    const float aware = static_cast<float>(cpuAware);
+    return wX[v] - aware < wX[i] && wX[i] < wX[v] + aware && pZ[v] - kLayerReach < pZ[i] &&
+           pZ[i] < pZ[v] + kLayerReach && v != i && pJob[v] == kJobWrestler && pTeam[v] != pTeam[i] &&
+           pMatchState[v] == 1 && pTeam[i] > 0;
+}
+
 void BreakUpChoice(int i) {
     int found = 0;
     for (int w = 1; w <= no_wrestlers; ++w) {
@@ -124,7 +109,7 @@ void BreakUpChoice(int i) {
     }
     if (found > 0 && matchstate == 1) {
         pFoc[i] = found;
-        pWalkAtt[i] = kCloseIn;
+        pWalkAtt[i] = kWalkCloseIn;
     }
 }
 
@@ -132,7 +117,7 @@ void WeaponDropBeforeReferee(int i) {
     if (pJob[i] == kJobWrestler && pHolding[i] > 0 && pInside[i] == 1 && matchstate == 1 && dqs == 1 &&
         pWatched[i] == 1) {
         cPick[i] = 1;
-        pWalkAtt[i] = kRoam;
+        pWalkAtt[i] = kWalkRoam;
     }
 }
 
@@ -155,10 +140,9 @@ void ComputerTaunts(int i) {
 void AttackScan(int i) {
     if (pJob[i] == kJobReferee || matchstate <= 0) return;
     for (int v = 1; v <= no_plays; ++v) {
-        if (!inReach(i, v)) continue;
+        if (!OpponentInReach(i, v)) continue;
         pFoc[i] = v;
-        if (pWalkAtt[i] < kCloseIn || pWalkAtt[i] > 6) pWalkAtt[i] = kStrikingRange;
-        if (pReady[i] == 1) turnTo(i, v);
+        if (pWalkAtt[i] < kWalkCloseIn || pWalkAtt[i] > kWalkAtADistance) pWalkAtt[i] = kWalkStrikingRange;
         int r = TruncRnd(0, cpuIntensity);
         if (pMatchState[i] == 2 && cpuIntensity < kOutRoll) r = TruncRnd(0, kOutRoll);
         attackStanding(i, v, r);

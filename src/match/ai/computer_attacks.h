@@ -1,6 +1,6 @@
 // What a computer-driven slot does besides walking to its box: it breaks up the other
 // side's pins and holds, puts an illegal weapon down when a referee looks, taunts, and
-// turns on and attacks opponents in reach with odds set by the difficulty. Steps of the
+// attacks opponents in reach with odds set by the difficulty. Steps of the
 // computer control pass; they set flags, focus, attitude and taunt fields only.
 #pragma once
 
@@ -12,5 +12,9 @@ void WeaponDropBeforeReferee(int i);
 // Standing-still taunts, the winners' taunts after the match, and an apron partner's call
 // for the tag.
 void ComputerTaunts(int i);
-// Every opponent in reach: focus, turn to face him, and roll for an attack fitting his state.
+// Whether slot v is an opponent of slot i's on his feet in the match within his reach: in
+// x as far as the computer is aware, a few layers in depth.
+bool OpponentInReach(int i, int v);
+// Every opponent in reach: focus, and roll for an attack fitting his state (the turn to
+// face him is the way out's first step, way_out.cpp).
 void AttackScan(int i);

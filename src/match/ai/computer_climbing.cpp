@@ -1,5 +1,6 @@
 #include "match/ai/computer_climbing.h"
 
+#include "match/ai/presses.h"
 #include "match/corner_posts.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
@@ -10,16 +11,15 @@
 #include "state/slot_control.h"
 #include "state/slots.h"
 #include "state/teams.h"
+#include "state/walk_attitudes.h"
 
 namespace {
 
-constexpr int kNearFocus = 5;       // the walk attitude that goes for his man again
 constexpr int kOddsPerTick = 300;   // one chance in this, per tick his man lies down
 // and one in this, per tick on the way, that he thinks better of it (someone may stand
 // in the corner for good)
 constexpr int kGiveUpOdds = 600;
 constexpr float kClose = 2.0f;      // near enough to a spot on the way
-constexpr int kHysteresisTicks = 10;
 
 bool mayFly(int i) {
     if (pJob[i] != kJobWrestler || pMatchState[i] >= 2 || matchstate != 1 || pInside[i] != 1) return false;
@@ -32,18 +32,12 @@ bool focusDown(int i) {
     return f > 0 && f < kSlotEntries && f != i && pDown[f] == 1;
 }
 
-// Presses one direction of a pair towards the spot, as the walk's steering presses it.
-void pressTowards(int i, float from, float to, int* less, int* lessTim, int* more, int* moreTim) {
-    less[i] = more[i] = 0;
-    if (from < to - kClose) {
-        more[i] = 1;
-        moreTim[i] = kHysteresisTicks;
-        lessTim[i] = 0;
-    } else if (from > to + kClose) {
-        less[i] = 1;
-        lessTim[i] = kHysteresisTicks;
-        moreTim[i] = 0;
-    }
+// Presses the one way of a pair that leads towards the spot, whatever was pressed before,
+// or neither way once he is there.
+void pressTowards(int i, float from, float to, Arrow less, Arrow more) {
+    Release(i, less);
+    if (from < to - kClose) PressAnyway(i, more);
+    else if (from > to + kClose) PressAnyway(i, less);
 }
 
 }  // namespace
@@ -51,7 +45,7 @@ void pressTowards(int i, float from, float to, int* less, int* lessTim, int* mor
 void ComputerClimbing(int i) {
     if (pAnim[i] >= kFirstAnimClimb && pAnim[i] <= kLastAnimDive) {
         // Up there, or on the way: look for the man again, which turns him on the perch.
-        if (pClimbAim[i] == 1) pWalkAtt[i] = kNearFocus;
+        if (pClimbAim[i] == 1) pWalkAtt[i] = kWalkNearFocus;
         pClimbAim[i] = 0;
         return;
     }
@@ -59,7 +53,7 @@ void ComputerClimbing(int i) {
         pClimbAim[i] = 0;
         return;
     }
-    // On his way round after getting stuck he thinks of no post (computer_control).
+    // Roaming after he gave his target up he thinks of no post (way_out.cpp).
     if (pClimbAim[i] == 0 && pCarrying[i] == 0 && pDetour[i] == 0 && focusDown(i) && OneIn(kOddsPerTick))
         pClimbAim[i] = 1;
     else if (pClimbAim[i] == 1 && OneIn(kGiveUpOdds))
@@ -68,6 +62,6 @@ void ComputerClimbing(int i) {
     // Set on it: he leaves his man alone and walks.
     for (int* flag : {cPunch, cKick, cBig, cGrab, cPin, cPick, cBurn, cTaunt}) flag[i] = 0;
     const PostAim aim = PostAimFrom(wX[i], pY[i]);
-    pressTowards(i, wX[i], aim.x, cLeft, cLeftTim, cRight, cRightTim);
-    pressTowards(i, pY[i], aim.depth, cUp, cUpTim, cDown, cDownTim);
+    pressTowards(i, wX[i], aim.x, Arrow::Left, Arrow::Right);
+    pressTowards(i, pY[i], aim.depth, Arrow::Up, Arrow::Down);
 }

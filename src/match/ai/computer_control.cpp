@@ -1,8 +1,9 @@
 // The computer's half of a slot's controls: it never moves a slot itself, it presses the
 // same twelve flags a player's keys press. A walk attitude and a focus become a target
-// box every tick; the slot steers into the box, rests there, and a short hysteresis keeps
-// it from turning straight back. The attacks, taunts and the referee's choices are steps
-// of the same pass (computer_attacks.cpp, computer_referee.cpp).
+// box every tick; the box is routed through the ropes (crossing_route.cpp); the slot
+// steers into it and rests there. The attacks, taunts, the climb and the referee's
+// choices are steps of the same pass; its last step turns a blocked step into a way out
+// (way_out.cpp), and the hold-off keeps a slot from turning straight back (presses.cpp).
 #include "match/ai/computer_control.h"
 
 #include <algorithm>
@@ -11,9 +12,10 @@
 #include "match/ai/computer_climbing.h"
 #include "match/ai/computer_props.h"
 #include "match/ai/computer_referee.h"
-#include "match/ai/computer_step_out.h"
 #include "match/ai/crossing_route.h"
 #include "match/ai/focus_draw.h"
+#include "match/ai/presses.h"
+#include "match/ai/way_out.h"
 #include "combat/ring_zones.h"
 #include "platform/random.h"
 #include "state/arena_geometry.h"
@@ -25,18 +27,12 @@
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/teams.h"
+#include "state/walk_attitudes.h"
 #include "state/weapons.h"
 
 namespace {
 
-constexpr int kRoam = 1, kCloseIn = 2, kStrikingRange = 3, kHoldForWeapons = 9;
-constexpr int kFirstTagAttitude = 10;   // 10..13 head for apron position 1..4
-constexpr int kHysteresisTicks = 10;
 constexpr int kRestTicks = 20;
-// How long a stuck slot in the special state keeps to its roam box before the special
-// state sends it at its man again.
-constexpr int kDetourTicks = 60;
-constexpr int kLooseFollow = 7;
 // The ring's floor, where falls count when the rules keep them in the ring.
 constexpr float kSpot = 10.0f;          // roam and tag boxes are 10 by 10
 
@@ -50,22 +46,23 @@ struct FocusBox {
     bool closeInOnDowned;
 };
 constexpr FocusBox kFocusBoxes[] = {
-    {2, 20, 5, true, false},  {3, 30, 5, true, false},   {4, 35, 15, false, true},
-    {5, 40, 10, false, true}, {6, 55, 10, true, true},   {7, 200, 100, false, false},
+    {kWalkCloseIn, 20, 5, true, false},   {kWalkStrikingRange, 30, 5, true, false},
+    {kWalkNear, 35, 15, false, true},      {kWalkNearFocus, 40, 10, false, true},
+    {kWalkAtADistance, 55, 10, true, true}, {kWalkLooseFollow, 200, 100, false, false},
 };
 
 // Apron position spots (upper-left corner of a 10 by 10 box) by team and position, from
 // inside the ring (just past the ropes, so the slot presses outwards into the tag zone)
 // and from outside (in the ring, so a slot on the floor first walks back in).
-struct Spot {
+struct TagSpot {
     float x, y;
 };
-constexpr Spot kTagSpotsInside[3][5] = {
+constexpr TagSpot kTagSpotsInside[3][5] = {
     {},
     {{}, {-215, 295}, {-200, 320}, {-190, 320}, {-215, 260}},
     {{}, {205, 170}, {185, 155}, {205, 185}, {142, 155}},
 };
-constexpr Spot kTagSpotsOutside[3][5] = {
+constexpr TagSpot kTagSpotsOutside[3][5] = {
     {},
     {{}, {-180, 295}, {-180, 295}, {-170, 295}, {-170, 260}},
     {{}, {170, 200}, {170, 200}, {170, 200}, {150, 200}},
@@ -78,7 +75,7 @@ int tagPosition(int t, int n) { return kTagPositions[n][t]; }
 
 void setTagSpot(int i, int t, int n) {
     if (t < 1 || t > 2) return;
-    const Spot& s = pInside[i] == 1 ? kTagSpotsInside[t][n] : kTagSpotsOutside[t][n];
+    const TagSpot& s = pInside[i] == 1 ? kTagSpotsInside[t][n] : kTagSpotsOutside[t][n];
     wTX1[i] = s.x;
     pTY1[i] = s.y;
 }
@@ -106,15 +103,15 @@ void tagOut(int i) {
         return;
     pWalkAtt[i] = TruncRnd(10, 13);
     for (int n = 1; n <= 4; ++n)
-        if (tagPosition(t, n) == 0 && pWalkAtt[i] == kFirstTagAttitude + n - 1)
-            pWalkAtt[i] = n < 4 ? kFirstTagAttitude + n : kRoam;
+        if (tagPosition(t, n) == 0 && pWalkAtt[i] == kWalkToFirstTagSpot + n - 1)
+            pWalkAtt[i] = n < 4 ? kWalkToFirstTagSpot + n : kWalkRoam;
 }
 
 void attitudeReroll(int i) {
     if (!OneIn(150) || pOutTim[i] != 0) return;
     pWalkAtt[i] = TruncRnd(0, no_atts);
-    if (pJob[i] == kJobInterferer) pWalkAtt[i] = kStrikingRange;
-    if (no_weaps > 0) pWalkAtt[i] = kHoldForWeapons;
+    if (pJob[i] == kJobInterferer) pWalkAtt[i] = kWalkStrikingRange;
+    if (no_weaps > 0) pWalkAtt[i] = kWalkForAWeapon;
     if (pJob[i] == kJobManager && pInside[i] == 0 && matchstate == 1) pWalkAtt[i] = 0;
     tagOut(i);
     BreakUpChoice(i);
@@ -122,12 +119,12 @@ void attitudeReroll(int i) {
 
 void attitudeOverrides(int i) {
     const bool approaching = pWalkAtt[i] >= 2 && pWalkAtt[i] <= 5;
-    if (matchstate != 1 && approaching) pWalkAtt[i] = kRoam;
-    if (pMatchState[i] == 2 && approaching) pWalkAtt[i] = kRoam;
-    // A stuck slot's way round is left alone: the special state would otherwise turn the
-    // roam straight back at the man, into whoever stands between them, for good.
-    if (pSpecial[i] == 1 && pWalkAtt[i] != kCloseIn && pWalkAtt[i] != kStrikingRange && pDetour[i] == 0)
-        pWalkAtt[i] = kStrikingRange;
+    if (matchstate != 1 && approaching) pWalkAtt[i] = kWalkRoam;
+    if (pMatchState[i] == 2 && approaching) pWalkAtt[i] = kWalkRoam;
+    // A slot that gave his target up keeps to his roam for a while (way_out.cpp): the
+    // special state would turn it straight back at the man, into whoever stood between.
+    if (pSpecial[i] == 1 && pWalkAtt[i] != kWalkCloseIn && pWalkAtt[i] != kWalkStrikingRange && pDetour[i] == 0)
+        pWalkAtt[i] = kWalkStrikingRange;
 }
 
 bool eligibleFocus(int i, int v) {
@@ -155,7 +152,7 @@ void focusBox(int i) {
         wTX2[i] = wX[f] + b.halfX;
         pTY1[i] = depth - b.halfDepth;
         pTY2[i] = depth + b.halfDepth;
-        if (b.closeInOnDowned && pDown[f] == 1 && pJob[i] == kJobWrestler) pWalkAtt[i] = kCloseIn;
+        if (b.closeInOnDowned && pDown[f] == 1 && pJob[i] == kJobWrestler) pWalkAtt[i] = kWalkCloseIn;
         return;
     }
 }
@@ -169,9 +166,9 @@ void focusBox(int i) {
 // box is deep, out of reach of a blow, and the two would stand there for good.
 void keepTheFightInTheRing(int i) {
     if (rules == 0 || matchstate != 1 || pJob[i] != kJobWrestler || pMatchState[i] != 1) return;
-    if (pWalkAtt[i] < kCloseIn || pWalkAtt[i] > kLooseFollow) return;
+    if (pWalkAtt[i] < kWalkCloseIn || pWalkAtt[i] > kWalkLooseFollow) return;
     const int f = pFoc[i];
-    const bool closing = pWalkAtt[i] == kCloseIn || pWalkAtt[i] == kStrikingRange;
+    const bool closing = pWalkAtt[i] == kWalkCloseIn || pWalkAtt[i] == kWalkStrikingRange;
     if (closing && f > 0 && f < kSlotEntries && AreaAt(wX[f], pY[f]) == ArenaArea::Ring) {
         wTX1[i] = std::max(wTX1[i], static_cast<float>(kRingLeft));
         wTX2[i] = std::min(wTX2[i], static_cast<float>(kRingRight));
@@ -192,7 +189,7 @@ float sideX(int i, float whole0, float whole1, float left0, float left1, float r
 }
 
 void roam(int i) {
-    if (pWalkAtt[i] != kRoam) return;
+    if (pWalkAtt[i] != kWalkRoam) return;
     wTX1[i] = Rnd(-800, 790);
     pTY1[i] = Rnd(140, 545);
     if (pMatchState[i] == 0) {
@@ -215,20 +212,20 @@ void roam(int i) {
     }
     wTX2[i] = wTX1[i] + kSpot;
     pTY2[i] = pTY1[i] + kSpot;
-    pWalkAtt[i] = 0;
+    pWalkAtt[i] = kWalkKeepTheBox;
 }
 
 void tagPositions(int i) {
     if (teams != kTagTeams || pChaosTim[i] != 0 || pJob[i] != kJobWrestler || pMatchState[i] >= 2) return;
     const int t = team(i);
     if (!legalMan(i)) {
-        pWalkAtt[i] = 0;
+        pWalkAtt[i] = kWalkKeepTheBox;
         for (int n = 4; n >= 1; --n)
             if (tagPosition(t, n) == 0) setTagSpot(i, t, n);
     } else {
-        if (tmGuys[t] <= 1 || pWalkAtt[i] < kFirstTagAttitude) return;
+        if (tmGuys[t] <= 1 || pWalkAtt[i] < kWalkToFirstTagSpot) return;
         for (int n = 4; n >= 1; --n)
-            if (tagPosition(t, n) > 0 && pWalkAtt[i] == kFirstTagAttitude + n - 1) setTagSpot(i, t, n);
+            if (tagPosition(t, n) > 0 && pWalkAtt[i] == kWalkToFirstTagSpot + n - 1) setTagSpot(i, t, n);
     }
     wTX2[i] = wTX1[i] + kSpot;
     pTY2[i] = pTY1[i] + kSpot;
@@ -244,17 +241,12 @@ void tagPositions(int i) {
 // by a weapon dropped over the ropes for as long as he wanted it.
 void holdWhereHeCanStand(int i) {
     if (matchstate != 1 || teams == kTagTeams || pJob[i] != kJobWrestler || pMatchState[i] != 1) return;
-    if (pWalkAtt[i] != 0) return;
+    if (pWalkAtt[i] != kWalkKeepTheBox) return;
     if (AreaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2) != ArenaArea::Anywhere) return;
     wTX1[i] = wX[i] - kSpot / 2;
     wTX2[i] = wX[i] + kSpot / 2;
     pTY1[i] = pY[i] - kSpot / 2;
     pTY2[i] = pY[i] + kSpot / 2;
-}
-
-void press(int* flag, int* timer, int i) {
-    flag[i] = 1;
-    timer[i] = kHysteresisTicks;
 }
 
 // A box reaching above the ring's back edge is cut there, leaving it inverted when it lay
@@ -263,42 +255,16 @@ void press(int* flag, int* timer, int i) {
 void steer(int i) {
     if (pTY1[i] < kRingBack) pTY1[i] = kRingBack;
     if (pSatisfied[i] == 0) {
-        if (pY[i] > pTY2[i]) press(cUp, cUpTim, i);
-        if (pY[i] < pTY1[i]) press(cDown, cDownTim, i);
-        if (wX[i] > wTX2[i]) press(cLeft, cLeftTim, i);
-        if (wX[i] < wTX1[i]) press(cRight, cRightTim, i);
+        if (pY[i] > pTY2[i]) Press(i, Arrow::Up);
+        if (pY[i] < pTY1[i]) Press(i, Arrow::Down);
+        if (wX[i] > wTX2[i]) Press(i, Arrow::Left);
+        if (wX[i] < wTX1[i]) Press(i, Arrow::Right);
     }
     const bool insideX = wTX1[i] < wX[i] && wX[i] < wTX2[i];
     const bool insideY = pTY1[i] < pY[i] && pY[i] < pTY2[i];
     if (insideX) cLeft[i] = cRight[i] = 0;
     if (insideY) cUp[i] = cDown[i] = 0;
     if (insideX && insideY) pSatisfied[i] = kRestTicks;
-}
-
-// A stuck slot goes round: he roams for a while. One stuck on his way to a corner post
-// (into a referee standing in the corner, say) gives up the climb and goes for his man
-// instead; he does not think of the post again until the way round is over.
-void unstick(int i) {
-    if (pNowhere[i] <= kStuckLimit) return;
-    pWalkAtt[i] = pClimbAim[i] == 1 ? kCloseIn : kRoam;
-    pClimbAim[i] = 0;
-    pNowhere[i] = 0;
-    pDetour[i] = kDetourTicks;
-    if (pJob[i] == kJobReferee && (pCarrying[i] > 0 || pHolding[i] > 0)) cPick[i] = 1;
-    if (pJob[i] == kJobManager || pMatchState[i] == 2) {
-        pWalkAtt[i] = 0;
-        wTX1[i] = wX[i] - 5;
-        wTX2[i] = wX[i] + 5;
-        pTY1[i] = pY[i] - 5;
-        pTY2[i] = pY[i] + 5;
-    }
-}
-
-void hysteresis(int i) {
-    if (cUp[i] == 1 && cDownTim[i] > 0) cUp[i] = 0;
-    if (cDown[i] == 1 && cUpTim[i] > 0) cDown[i] = 0;
-    if (cLeft[i] == 1 && cRightTim[i] > 0) cLeft[i] = 0;
-    if (cRight[i] == 1 && cLeftTim[i] > 0) cRight[i] = 0;
 }
 
 }  // namespace
@@ -319,10 +285,9 @@ void ComputerControl(int i) {
     if (pJob[i] == kJobReferee) RefereeCountRequests(i);
     RouteThroughCrossings(i);
     steer(i);
-    unstick(i);
     ComputerTaunts(i);
     AttackScan(i);
     ComputerClimbing(i);
-    StepOutOrRound(i);
-    hysteresis(i);
+    WayOut(i);
+    HoldOffTurns(i);
 }

@@ -13,13 +13,12 @@
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
+#include "state/walk_attitudes.h"
 #include "state/weapons.h"
 
 namespace {
 
-constexpr int kForAnItem = 8, kForAWeapon = 9;
-constexpr int kStrikingRange = 3;
-constexpr int kAnnounceTable = 0, kBurning = 2;
+constexpr int kAnnounceTable = 0;
 // The box the wrestler steers into sits inside the pick-up box, so arriving means being
 // in reach. An intact item blocks the way from its top line on, so its box lies just
 // behind that line; the computer steers nowhere behind the ring's back edge.
@@ -116,7 +115,7 @@ void goFor(int i, int& target, const PropList& props) {
     if (!props.isFree(target) || !aimAt(i, props, target, aim)) target = nearest(i, props);
     if (target == 0 || !aimAt(i, props, target, aim)) {
         target = 0;
-        pWalkAtt[i] = kStrikingRange;
+        pWalkAtt[i] = kWalkStrikingRange;
         return;
     }
     wTX1[i] = aim.left;
@@ -130,17 +129,17 @@ void goFor(int i, int& target, const PropList& props) {
 
 void PropTargets(int i) {
     const int attitude = pWalkAtt[i];
-    if (attitude != kForAnItem && attitude != kForAWeapon) return;
+    if (attitude != kWalkForAnItem && attitude != kWalkForAWeapon) return;
     // Only wrestlers in a running match arm themselves; referees and managers, and
     // anyone before the bell, hold where they are.
     if (pJob[i] != kJobWrestler || matchstate != 1 || pMatchState[i] != 1) return;
     // Armed already: go and use it.
     if (pHolding[i] > 0 || pCarrying[i] > 0) {
         pWeapFoc[i] = pItemFoc[i] = 0;
-        pWalkAtt[i] = kStrikingRange;
+        pWalkAtt[i] = kWalkStrikingRange;
         return;
     }
-    if (attitude == kForAWeapon)
+    if (attitude == kWalkForAWeapon)
         goFor(i, pWeapFoc[i], {std::min(no_weaps, kMaxWeapons), freeWeapon, weaponSpot, WeaponPickUpBox, ReachesWeapon});
     else
         goFor(i, pItemFoc[i], {std::min(no_items, kMaxItems), freeItem, itemSpot, itemReach, ReachesItem});

@@ -15,11 +15,11 @@
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/teams.h"
+#include "state/walk_attitudes.h"
 #include "state/weapons.h"
 
 namespace {
 
-constexpr int kStrikingRange = 3;
 constexpr int kKnockOutDownTime = 200, kKnockOutHealth = 20;
 
 struct Box {
@@ -55,7 +55,7 @@ void request(int i, int focus) {
     // the same stop for as long as the fall lasted.
     if (pDetour[i] > 0) return;
     pFoc[i] = focus;
-    pWalkAtt[i] = kStrikingRange;
+    pWalkAtt[i] = kWalkStrikingRange;
 }
 
 }  // namespace

@@ -14,10 +14,11 @@
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/teams.h"
+#include "state/walk_attitudes.h"
 
 namespace {
 
-enum class Axis { X, Depth };
+enum class RopeAxis { X, Depth };
 constexpr int kOnFoot = 0;   // no rope between the two parts: the floors meet in front
 constexpr float kWaitBack = 40;   // how far inside the ropes a man waits for one coming in
 // A man on the front floor walks this far past a side floor's edge before he turns up
@@ -41,16 +42,16 @@ constexpr float kClearOfTheEdge = 40;
 struct Route {
     ArenaArea from, to;
     int crossing;                              // or kOnFoot
-    Axis axis = Axis::X;                       // the crossing's rope runs along it
+    RopeAxis axis = RopeAxis::X;               // the crossing's rope runs along it
     ArenaArea widthOf = ArenaArea::Anywhere;   // on foot: kept within this part's width
 };
 constexpr Route kRoutes[] = {
-    {ArenaArea::Ring, ArenaArea::FloorFront, kAnimFrontOut, Axis::X},
-    {ArenaArea::Ring, ArenaArea::FloorLeft, kAnimLeftOut, Axis::Depth},
-    {ArenaArea::Ring, ArenaArea::FloorRight, kAnimRightOut, Axis::Depth},
-    {ArenaArea::FloorFront, ArenaArea::Ring, kAnimFrontIn, Axis::X},
-    {ArenaArea::FloorLeft, ArenaArea::Ring, kAnimLeftIn, Axis::Depth},
-    {ArenaArea::FloorRight, ArenaArea::Ring, kAnimRightIn, Axis::Depth},
+    {ArenaArea::Ring, ArenaArea::FloorFront, kAnimFrontOut, RopeAxis::X},
+    {ArenaArea::Ring, ArenaArea::FloorLeft, kAnimLeftOut, RopeAxis::Depth},
+    {ArenaArea::Ring, ArenaArea::FloorRight, kAnimRightOut, RopeAxis::Depth},
+    {ArenaArea::FloorFront, ArenaArea::Ring, kAnimFrontIn, RopeAxis::X},
+    {ArenaArea::FloorLeft, ArenaArea::Ring, kAnimLeftIn, RopeAxis::Depth},
+    {ArenaArea::FloorRight, ArenaArea::Ring, kAnimRightIn, RopeAxis::Depth},
     {ArenaArea::FloorLeft, ArenaArea::FloorFront, kOnFoot, {}, ArenaArea::FloorLeft},
     {ArenaArea::FloorRight, ArenaArea::FloorFront, kOnFoot, {}, ArenaArea::FloorRight},
     {ArenaArea::FloorLeft, ArenaArea::FloorRight, kOnFoot, {}, ArenaArea::FloorLeft},
@@ -72,8 +73,7 @@ ArenaArea areaHolding(int i) {
     return ArenaArea::Anywhere;
 }
 
-constexpr int kFirstFocusAttitude = 2, kLastFocusAttitude = 7;
-bool goesForFocus(int i) { return pWalkAtt[i] >= kFirstFocusAttitude && pWalkAtt[i] <= kLastFocusAttitude; }
+bool goesForFocus(int i) { return pWalkAtt[i] >= kWalkCloseIn && pWalkAtt[i] <= kWalkLooseFollow; }
 
 // A computer wrestler outside the ring on his way in for slot i, who is in the ring.
 bool comingInFor(int f, int i) {
@@ -199,7 +199,7 @@ void RouteThroughCrossings(int i) {
             return;
         }
         const PushZone zone = CrossingPushZone(r.crossing);
-        if (r.axis == Axis::X) FitInto(wTX1[i], wTX2[i], zone.left, zone.right);
+        if (r.axis == RopeAxis::X) FitInto(wTX1[i], wTX2[i], zone.left, zone.right);
         else FitInto(pTY1[i], pTY2[i], zone.top, zone.bottom);
         return;
     }

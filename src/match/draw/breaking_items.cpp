@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kIntact = 0, kBroken = 1;
 constexpr int kBreakingCell = 3;   // the cell after the burning ones in each facing
 constexpr std::int64_t kNever = -1;
 

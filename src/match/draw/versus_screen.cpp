@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kFinalRound = 48;
 constexpr int kFinalRefereeSlot = 3;
 constexpr int kUpperRow = 139, kLowerRow = 440;
 constexpr int kScreenMiddleY = 300;

@@ -1,17 +1,14 @@
-// Every fight comes to blows: the places where two computer wrestlers used to stop for
-// good, each a small scene in a running match, played until the two fight. A man inside
-// an idle referee's box in a corner, where every step into the ring led through the
-// referee's middle, while his opponent waited for him; two men on one line, the box of one
-// cut at the front rope so that he stood content out of reach; two men a few layers apart
-// at one x, both facing the same way, turning past each other tick after tick; a man set
-// on climbing a post with the referee in his way while his opponent lay beside him; a man
-// on the floor with the referee standing between him and his man, in the referee's band
-// of depth, at the floor's edge below the ropes where he cannot step out of it, or on the
-// aisle from backstage, where the short way out of it lies behind the backstage wall; a
-// man at the side floor's edge just below a wooden table lying across that edge. Each
-// must come to the fight within the time his walking speed allows for the way (round the
-// table's open end and back where one lies in it), the stuck rule's wait and a rest. And
-// a kept Best of Three, which has no time limit, ends.
+// The computer's way out of a blocked step (way_out.h), one blocked scene in a running
+// match for each of its ways out, played until the man comes to blows with his opponent.
+// Each row is named after the way out that frees him; without it he walks on the spot
+// until the stuck counter gives his target up, which the row's bound does not leave time
+// for (but for the row of the target given up itself). A referee in the way may be gone
+// round or step aside, whichever comes first; some scenes need no way out at all, and
+// stay as the places where men once stood still. The bound is his walk at the walk's own
+// step, a crossing of the ropes where he crosses them, the stuck counter's wait for his
+// way out, and a rest and a turn.
+// Then the pushes through the ropes that a way out must leave alone, and a kept Best of
+// Three, which has no time limit, ending.
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -19,14 +16,17 @@
 #include <string>
 
 #include "combat/referee_calls.h"
+#include "anim/rope_crossing.h"
 #include "combat/ring_zones.h"
-#include "match/ai/computer_control.h"
-#include "match/ai/computer_step_out.h"
+#include "match/ai/way_out.h"
+#include "match/climbing.h"
+#include "match/keyboard_player.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_start.h"
 #include "match/scripted_run.h"
+#include "match/walk_step.h"
 #include "shell/game.h"
 #include "stall_watch.h"
 #include "state/anim_numbers.h"
@@ -39,20 +39,17 @@
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
+#include "state/walk_attitudes.h"
 #include "state/weapons.h"
 
 namespace {
 
 constexpr int kMan = 1, kOpponent = 2, kReferee = 3;
-// A wrestler keeps the box he has in attitude 0; a referee in a match with weapons holds
-// in 9, every re-roll of his.
-constexpr int kCloseIn = 2, kKeepTheBox = 0, kRefereeHolds = 9;
+// A referee in a match with weapons holds in the weapons' attitude, every re-roll of his.
+constexpr int kRefereeHolds = kWalkForAWeapon;
 constexpr float kLayerReach = 10;
-// The stuck counter gains two in each of the two ring-zone checks of a tick and loses one
-// in the upkeep.
-constexpr int kStuckGainPerTick = 2 * 2 - 1;
 constexpr int kRestAndTurns = 60;   // the walk's rest in its box and a turn's hold-off
-constexpr int kWoodenTable = 1;
+constexpr int kWoodenTable = 1, kRailing = 6;
 
 struct Spot {
     float x, depth;
@@ -94,27 +91,42 @@ void holdAround(int s, const Spot& at, int attitude) {
     pTY2[s] = at.depth + 5;
 }
 
+// How long the man is stuck before his way out: a few steps, or long.
+enum class Wait { FewSteps, Long };
+
 struct Scene {
     const char* what;
     Spot man, opponent, referee;
+    Wait wait = Wait::FewSteps;
     int manDir = 0, opponentDir = 0;   // 0 faces +x, 1 faces -x
     bool opponentHolds = false;        // he stays where he is, content with his box
     bool opponentDown = false;         // he lies there for good, health gone
     bool climb = false;                // the man is set on a corner post
     int rules = 1;                     // falls count only in the ring; 0: anywhere
-    bool table = false;                // a wooden table lies at tableAt, the only item
+    bool table = false;                // a wooden table lies at tableAt
     Spot tableAt{};
+    bool railings = false;             // two railings lie side by side, the first at railingAt
+    Spot railingAt{};
+    bool player = false;               // the man is a player's, at the keyboard
+    int crossing = 0;                  // the ropes he crosses on his way, or none
 };
 
-// The scene's table is the only item: none of the match's own lies in the way or out of it.
-void layTheTable(const Scene& s) {
-    if (!s.table) return;
-    no_items = 1;
-    iType[1] = kWoodenTable;
-    iState[1] = iFrame[1] = iCarrier[1] = iDir[1] = 0;
-    iX[1] = s.tableAt.x;
-    iY[1] = s.tableAt.depth;
-    iZ[1] = static_cast<int>(s.tableAt.depth);
+void layItem(int v, int kind, const Spot& at) {
+    iType[v] = kind;
+    iState[v] = iFrame[v] = iCarrier[v] = iDir[v] = 0;
+    iX[v] = at.x;
+    iY[v] = at.depth;
+    iZ[v] = static_cast<int>(at.depth);
+}
+
+// The scene's items are the only ones: none of the match's own lies in the way or out of it.
+void layTheItems(const Scene& s) {
+    no_items = 0;
+    if (s.table) layItem(++no_items, kWoodenTable, s.tableAt);
+    if (!s.railings) return;
+    layItem(++no_items, kRailing, s.railingAt);
+    const float length = 2.0f * static_cast<float>(iWidth[kRailing]);
+    layItem(++no_items, kRailing, {s.railingAt.x + length, s.railingAt.depth});
 }
 
 // The way round a table in his way: out to the end of its box beyond him and back.
@@ -126,11 +138,13 @@ float roundTheTable(const Scene& s) {
 const Scene* g_scene = nullptr;
 
 // The referee holds where he was put, as every re-roll leaves him in a match with
-// weapons; the opponent holds or lies as the scene says. A new focus or attitude drawn
-// now and then would move them: each tick puts them back to holding.
+// weapons; the opponent holds or lies as the scene says; the man closes in on him. A new
+// focus or attitude drawn now and then would move them or content the man where he
+// stands: each tick puts them back.
 void keepTheScene() {
+    if (pWalkAtt[kMan] != kWalkStrikingRange) pWalkAtt[kMan] = kWalkCloseIn;
     holdAround(kReferee, g_scene->referee, kRefereeHolds);
-    if (g_scene->opponentHolds) holdAround(kOpponent, g_scene->opponent, kKeepTheBox);
+    if (g_scene->opponentHolds) holdAround(kOpponent, g_scene->opponent, kWalkKeepTheBox);
     if (g_scene->opponentDown) {
         pAnim[kOpponent] = kAnimLying;
         pReady[kOpponent] = 0;
@@ -152,18 +166,21 @@ bool attacks(int s) {
     return (a >= kAnimPunch && a <= kAnimChairShot) || a == kAnimGrab || a == kAnimReachDown || a == kAnimPinning;
 }
 
-// A blow, a grapple, a stomp or a pin begun by either man while the two are in reach.
-bool fighting() { return inReach() && (attacks(kMan) || (!g_scene->opponentDown && attacks(kOpponent))); }
+// A blow, a grapple, a stomp or a pin begun by the blocked man while the two are in reach.
+bool fighting() { return inReach() && attacks(kMan); }
 
-// The man's walk to his opponent, x at his speed and depth at half of it, the wait before
-// the stuck rule sends him round and the rest.
-int ticksAllowed(const Scene& s, float speed) {
-    const float walk =
-        (std::fabs(s.opponent.x - s.man.x) + roundTheTable(s) + 2 * std::fabs(s.opponent.depth - s.man.depth)) / speed;
-    return static_cast<int>(std::ceil(walk)) + kStuckLimit / kStuckGainPerTick + 1 + kRestAndTurns;
+// The man's walk to his opponent at the walk's own step, the stuck counter's wait before
+// his way out and the rest.
+int ticksAllowed(const Scene& s) {
+    const WalkStep step = WalkStepOf(kMan);
+    const float walk = (std::fabs(s.opponent.x - s.man.x) + roundTheTable(s)) / step.x +
+                       std::fabs(s.opponent.depth - s.man.depth) / step.depth;
+    const int stuck = s.wait == Wait::Long ? kStuckForLong : kStuckForAFewSteps;
+    const int ropes = s.crossing != 0 ? kRopePushToCross + CrossingTicks(s.crossing) : 0;
+    return static_cast<int>(std::ceil(walk)) + ropes + stuck / kStuckGainPerTick + 1 + kRestAndTurns;
 }
 
-class StandOffs : public MatchTest {
+class BlockedScenes : public MatchTest {
 protected:
     void begin(const Scene& scene) {
         MatchTest::SetUp();
@@ -183,30 +200,48 @@ protected:
 
 }  // namespace
 
-TEST_F(StandOffs, TwoMenWhoStoodApartComeToBlowsWithinTheirWalk) {
+KeyboardPlayer* g_player = nullptr;
+
+// The scene held as it is, and the player's keys for the next tick.
+void keepTheSceneAndPlay() {
+    keepTheScene();
+    if (g_player != nullptr) g_player->Play();
+}
+
+TEST_F(BlockedScenes, EachWayOutBringsItsBlockedManToHisFightWithinHisWalk) {
     const Scene scenes[] = {
-        {.what = "in the referee's box in the back right corner, his man waiting",
-         .man = {195, 170}, .opponent = {100, 200}, .referee = {171, 174}, .manDir = 1, .opponentHolds = true},
-        {.what = "in the referee's box at the front rope, his man 10 layers above",
-         .man = {-185, 300}, .opponent = {-189, 310}, .referee = {-171, 306}, .manDir = 1, .opponentDir = 1},
-        {.what = "10 layers apart on one line, the other holding",
-         .man = {-100, 300}, .opponent = {-100, 310}, .referee = {100, 200}, .opponentDir = 1, .opponentHolds = true},
-        {.what = "a few layers apart at one x, both facing the same way",
+        {.what = "the turn steps on first: a few layers apart at one x, both facing the same way",
          .man = {20, 307}, .opponent = {20.1f, 300}, .referee = {-100, 200}, .manDir = 1, .opponentDir = 1},
-        {.what = "set on a post with the referee in the way, his man lying beside him",
-         .man = {-113, 177}, .opponent = {-40, 177}, .referee = {-150, 180}, .manDir = 1, .opponentDir = 1,
-         .opponentDown = true, .climb = true},
-        {.what = "behind the referee who stands over his man on the floor",
+        {.what = "out of a man's box the short way: in the referee's box, his man beyond the referee",
+         .man = {10, 242}, .opponent = {-100, 242}, .referee = {0, 240}, .manDir = 1, .opponentHolds = true},
+        {.what = "the other man steps aside: in the referee's box in the back right corner, his man waiting",
+         .man = {195, 170}, .opponent = {100, 200}, .referee = {178, 174}, .manDir = 1, .opponentHolds = true},
+        {.what = "the referee steps aside: a player walking at his man through the referee",
+         .man = {-100, 240}, .opponent = {60, 240}, .referee = {-20, 240}, .opponentDir = 1, .opponentHolds = true,
+         .player = true},
+        {.what = "a referee in the way: beside him in the back right corner, the referee holding",
+         .man = {195, 170}, .opponent = {100, 200}, .referee = {166, 171}, .manDir = 1, .opponentHolds = true},
+        {.what = "a referee in the way: behind the referee who stands over his man on the floor",
          .man = {-51, 439}, .opponent = {-6, 439}, .referee = {-24, 442.6f}, .opponentDown = true, .rules = 0},
-        {.what = "at the floor's edge below the ropes, the referee beside him, his man in the ring",
+        {.what = "round a man: at the floor's edge below the ropes, the referee beside him, his man in the ring",
          .man = {212, 415}, .opponent = {121, 270}, .referee = {187, 420.5f}, .manDir = 1, .opponentHolds = true,
-         .rules = 0},
-        {.what = "on the aisle from backstage, the referee in his way, the backstage wall above them both",
+         .rules = 0, .crossing = kAnimFrontIn},
+        {.what = "a referee in the way: on the aisle from backstage, the backstage wall above them both",
          .man = {-587.3f, 200.9f}, .opponent = {-150, 200}, .referee = {-560.6f, 205}, .opponentDir = 1,
-         .opponentHolds = true},
-        {.what = "at the right floor's edge just below a wooden table lying across it, his man in the ring",
+         .opponentHolds = true, .crossing = kAnimLeftIn},
+        {.what = "round a lying item: at the right floor's edge just below a wooden table lying across it",
          .man = {316, 407}, .opponent = {160, 304}, .referee = {-100, 200}, .manDir = 1, .opponentHolds = true,
-         .table = true, .tableAt = {359.4f, 401.6f}},
+         .table = true, .tableAt = {359.4f, 401.6f}, .crossing = kAnimRightIn},
+        {.what = "the half of a step that goes: below the notch where two railings meet",
+         .man = {-1, 470}, .opponent = {150, 440}, .referee = {-100, 200}, .opponentDir = 1, .opponentHolds = true,
+         .rules = 0, .railings = true, .railingAt = {-53, 465}},
+        {.what = "the target given up: set on a post with a table lying in the way, his man lying beside him",
+         .man = {-60, 177}, .opponent = {0, 177}, .referee = {100, 250}, .wait = Wait::Long, .manDir = 1,
+         .opponentDir = 1, .opponentDown = true, .climb = true, .table = true, .tableAt = {-150, 178}},
+        {.what = "no way out needed: in the referee's box at the front rope, his man 10 layers above",
+         .man = {-185, 300}, .opponent = {-189, 310}, .referee = {-171, 306}, .manDir = 1, .opponentDir = 1},
+        {.what = "no way out needed: 10 layers apart on one line, the other holding",
+         .man = {-100, 300}, .opponent = {-100, 310}, .referee = {100, 200}, .opponentDir = 1, .opponentHolds = true},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.what);
@@ -216,18 +251,24 @@ TEST_F(StandOffs, TwoMenWhoStoodApartComeToBlowsWithinTheirWalk) {
         standAt(kOpponent, scene.opponent);
         standAt(kReferee, scene.referee);
         for (int s : {kMan, kOpponent}) disarm(s);
-        layTheTable(scene);
+        layTheItems(scene);
         pDir[kMan] = scene.manDir;
         pDir[kOpponent] = scene.opponentDir;
         pFoc[kMan] = kOpponent;
         pFoc[kOpponent] = kMan;
-        pWalkAtt[kMan] = kCloseIn;
-        if (!scene.opponentHolds) pWalkAtt[kOpponent] = kCloseIn;
+        pWalkAtt[kMan] = kWalkCloseIn;
+        if (!scene.opponentHolds) pWalkAtt[kOpponent] = kWalkCloseIn;
         pClimbAim[kMan] = scene.climb ? 1 : 0;
+        KeyboardPlayer player(kMan, kOpponent);
+        if (scene.player) {
+            pControl[kMan] = kKeyboardControl;
+            g_player = &player;
+            player.Play();
+        }
         keepTheScene();
-        matchTickObserver = keepTheScene;
+        matchTickObserver = keepTheSceneAndPlay;
         StallWatchStart();
-        const int allowed = ticksAllowed(scene, pSpeed[kMan]);
+        const int allowed = ticksAllowed(scene);
         int foughtAt = 0;
         for (int t = 1; t <= 2 * allowed && foughtAt == 0; ++t) {
             MatchFrame(false);
@@ -235,6 +276,8 @@ TEST_F(StandOffs, TwoMenWhoStoodApartComeToBlowsWithinTheirWalk) {
             if (fighting()) foughtAt = t;
         }
         StallWatchEnd();
+        player.LetGo();
+        g_player = nullptr;
         EXPECT_GT(foughtAt, 0) << "they never fought: the man stands at " << said({wX[kMan], pY[kMan]})
                                << ", his opponent at " << said({wX[kOpponent], pY[kOpponent]});
         EXPECT_LE(foughtAt, allowed) << "speed " << pSpeed[kMan];
@@ -248,7 +291,7 @@ TEST_F(StandOffs, TwoMenWhoStoodApartComeToBlowsWithinTheirWalk) {
 // means to cross: his push is counted towards the crossing only while he keeps it, and
 // sent round the other man he gave it up, walked back in, and came to the ropes again.
 // Pressing only into the other man he is still sent round.
-TEST_F(StandOffs, APushThroughTheRopesIsKeptWhereAManStandsAcrossTheOtherWay) {
+TEST_F(BlockedScenes, APushThroughTheRopesIsKeptWhereAManStandsAcrossTheOtherWay) {
     struct Press {
         const char* what;
         Spot man, referee;
@@ -273,7 +316,7 @@ TEST_F(StandOffs, APushThroughTheRopesIsKeptWhereAManStandsAcrossTheOtherWay) {
         cUp[kMan] = p.up ? 1 : 0;
         cDown[kMan] = 0;
         cLeftTim[kMan] = cRightTim[kMan] = cUpTim[kMan] = cDownTim[kMan] = 0;
-        StepOutOrRound(kMan);
+        WayOut(kMan);
         const bool kept = cLeft[kMan] == (p.left ? 1 : 0) && cRight[kMan] == (p.right ? 1 : 0) &&
                           cUp[kMan] == (p.up ? 1 : 0) && cDown[kMan] == 0;
         EXPECT_EQ(kept, p.kept) << "presses left " << cLeft[kMan] << ", right " << cRight[kMan] << ", up "

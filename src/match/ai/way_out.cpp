@@ -1,0 +1,302 @@
+// The computer's way out of a blocked step. The blocking takes back a step into a standing
+// man's box (or a lying item's) along the axis it came by, and lets a man inside such a
+// box step away from its middle only; the limits of his area hold him too. Walking
+// straight at his target, a computer slot whose way leads through a box would walk on the
+// spot. The rule below turns his presses into the first way out that applies, each
+// asked of the ring zones' probe (StepTo, StepStands) where it needs to know where a step
+// would take him; the probe changes nothing.
+#include "match/ai/way_out.h"
+
+#include <cmath>
+
+#include "combat/ring_zones.h"
+#include "match/ai/computer_attacks.h"
+#include "match/ai/presses.h"
+#include "match/climbing.h"
+#include "match/walk_step.h"
+#include "state/items.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+#include "state/walk_attitudes.h"
+#include "state/weapons.h"
+
+namespace {
+
+// How long a slot that gave his target up keeps to his roam box before the special state
+// sends him at his man again.
+constexpr int kDetourTicks = 60;
+// The box a manager or an eliminated man who gave his target up holds round himself.
+constexpr float kHoldHalfSize = 5.0f;
+
+// ---- the probe's answers -----------------------------------------------------------------
+
+// The step slot i's presses make this tick, where the hold-off lets them stand.
+struct PressedStep {
+    float dx, dy;
+};
+PressedStep pressedStep(int i) {
+    const WalkStep step = WalkStepOf(i);
+    const float dx = PressStands(i, Arrow::Right) ? step.x : PressStands(i, Arrow::Left) ? -step.x : 0;
+    const float dy = PressStands(i, Arrow::Down) ? step.depth : PressStands(i, Arrow::Up) ? -step.depth : 0;
+    return {dx, dy};
+}
+
+bool movesTo(int i, const Place& p) { return p.x != wX[i] || p.depth != pY[i]; }
+
+// ---- ways along one axis -----------------------------------------------------------------
+
+// One axis of the walk: its two ways, the step along it and the slot's limits on it.
+struct WalkAxis {
+    Arrow less, more;
+    bool deep;
+};
+constexpr WalkAxis kAcross{Arrow::Left, Arrow::Right, false}, kDeep{Arrow::Up, Arrow::Down, true};
+
+float stepAlong(int i, const WalkAxis& a) { return a.deep ? WalkStepOf(i).depth : WalkStepOf(i).x; }
+int lowLimit(int i, const WalkAxis& a) { return a.deep ? lTop[i] : lLeft[i]; }
+int highLimit(int i, const WalkAxis& a) { return a.deep ? lBot[i] : lRight[i]; }
+float at(int i, const WalkAxis& a) { return a.deep ? pY[i] : wX[i]; }
+
+// A way out along one axis: the way pressed, how many steps to where it leaves the box it
+// is out of, and whether his area reaches that far.
+struct WayOutOf {
+    Arrow way = Arrow::Left;
+    bool deep = false;
+    float ticks = 0;
+    float edge = 0;
+    bool open = false;
+};
+
+WayOutOf wayTo(int i, bool towardsMore, float edge, const WalkAxis& a) {
+    const float step = stepAlong(i, a);
+    WayOutOf w{towardsMore ? a.more : a.less, a.deep};
+    w.ticks = std::fabs(edge - at(i, a)) / step;
+    w.edge = edge;
+    w.open = step > 0 && edge >= static_cast<float>(lowLimit(i, a)) && edge <= static_cast<float>(highLimit(i, a));
+    return w;
+}
+
+// Whether slot i could stand where way w ends.
+bool endStands(int i, const WayOutOf& w) {
+    return w.deep ? StepStands(i, wX[i], w.edge) : StepStands(i, w.edge, pY[i]);
+}
+
+// Inside a box, the only way the blocking lets him step along an axis: away from its
+// middle, on the side he stands.
+WayOutOf awayFromTheMiddle(int i, float middle, float halfSize, const WalkAxis& a) {
+    const bool towardsMore = at(i, a) >= middle;
+    return wayTo(i, towardsMore, towardsMore ? middle + halfSize : middle - halfSize, a);
+}
+
+// Beside a band [lessEdge, moreEdge] on an axis, out of it on either side: the shorter
+// open way whose end he could stand on. His area's limits are not all that may stand at
+// the end of a way (the backstage wall, an item, another man): sent into one of those he
+// would come back, and stay in the band.
+WayOutOf eitherWay(int i, float lessEdge, float moreEdge, const WalkAxis& a) {
+    WayOutOf less = wayTo(i, false, lessEdge, a);
+    WayOutOf more = wayTo(i, true, moreEdge, a);
+    less.open = less.open && endStands(i, less);
+    more.open = more.open && endStands(i, more);
+    return !less.open || (more.open && more.ticks < less.ticks) ? more : less;
+}
+
+// Slot i's way out of the box of a man standing at (x, depth), the shorter open one of
+// the two axes: the same box round either of them holds the other.
+WayOutOf outOfTheBoxAt(int i, float x, float depth) {
+    const WayOutOf across = awayFromTheMiddle(i, x, kBlockHalfWidth, kAcross);
+    const WayOutOf deep = awayFromTheMiddle(i, depth, kBlockHalfDepth, kDeep);
+    if (!deep.open || (across.open && across.ticks <= deep.ticks)) return across;
+    return deep;
+}
+
+// A way out is pressed alone, whatever the hold-off says.
+void takeOnly(int i, const WayOutOf& w) {
+    Release(i, Arrow::Left);
+    Release(i, Arrow::Up);
+    PressAnyway(i, w.way);
+}
+
+// ---- 1. the turn -------------------------------------------------------------------------
+
+// A turn is a step towards the man. Where he stands nearer in x than a step (a few layers
+// above or below, where their boxes let them pass), the step would carry the slot past
+// him, facing away again, and both would pass each other tick after tick: the slot steps
+// on the way he faces first, where the probe lets him, and turns from there.
+void turnTo(int i, int v) {
+    const bool faceRight = wX[i] <= wX[v] && pDir[i] == 1, faceLeft = wX[i] > wX[v] && pDir[i] == 0;
+    if (!faceRight && !faceLeft) return;
+    const float step = WalkStepOf(i).x;
+    const float away = faceRight ? -step : step;
+    const bool stepFirst = std::fabs(wX[v] - wX[i]) < step && StepStands(i, wX[i] + away, pY[i]);
+    if (faceRight) (stepFirst ? cLeft : cRight)[i] = 1;
+    if (faceLeft) (stepFirst ? cRight : cLeft)[i] = 1;
+}
+
+// Every opponent in reach is turned to, unless the climb's aim has the presses.
+void turnToHisMen(int i) {
+    if (pJob[i] == kJobReferee || matchstate <= 0 || pReady[i] != 1 || pClimbAim[i] == 1) return;
+    for (int v = 1; v <= no_plays; ++v)
+        if (OpponentInReach(i, v)) turnTo(i, v);
+}
+
+// ---- 2. out of a man's box ---------------------------------------------------------------
+
+// Slot i has got nowhere for a few steps, and every way he presses leads towards the
+// middle of the box of the man standing at (x, depth), which the blocking takes back.
+bool heldIn(int i, float x, float depth) {
+    if (pNowhere[i] <= kStuckForAFewSteps) return false;
+    const bool across = cLeft[i] == 1 || cRight[i] == 1, deep = cUp[i] == 1 || cDown[i] == 1;
+    const bool inwardAcross = (cLeft[i] == 1 && wX[i] > x) || (cRight[i] == 1 && wX[i] < x);
+    const bool inwardDeep = (cUp[i] == 1 && pY[i] > depth) || (cDown[i] == 1 && pY[i] < depth);
+    return (across || deep) && (!across || inwardAcross) && (!deep || inwardDeep);
+}
+
+// Held in a man's box, he steps out of it the short way; where his area leaves none, he
+// waits for the other man to step aside (3).
+bool stepOutOfHisBox(int i) {
+    const int v = OverlappedBlocker(i);
+    if (v == 0 || !heldIn(i, wX[v], pY[v])) return false;
+    const WayOutOf out = outOfTheBoxAt(i, wX[v], pY[v]);
+    if (out.open) takeOnly(i, out);
+    return true;
+}
+
+// ---- 3. the other man steps aside ----------------------------------------------------------
+
+// Slot w, held in slot i's box with no way out of it his area allows.
+bool heldWithNoWayOut(int w, int i) {
+    return OverlappedBlocker(w) == i && heldIn(w, wX[i], pY[i]) && !outOfTheBoxAt(w, wX[i], pY[i]).open;
+}
+
+// Slot w, any man on his feet, player's or computer's, who has got nowhere for a few
+// steps walking into referee i's box from outside it, and whose step the blocking takes
+// back whole: one who slides along the box is on his way past.
+bool walksIntoTheReferee(int w, int i) {
+    if (pJob[i] != kJobReferee || pJob[w] != kJobWrestler || pNowhere[w] <= kStuckForAFewSteps ||
+        OverlappedBlocker(w) != 0)
+        return false;
+    const WalkStep step = WalkStepOf(w);
+    const float dx = cRight[w] == 1 && cLeft[w] == 0 ? step.x : cLeft[w] == 1 && cRight[w] == 0 ? -step.x : 0;
+    const float dy = cDown[w] == 1 && cUp[w] == 0 ? step.depth : cUp[w] == 1 && cDown[w] == 0 ? -step.depth : 0;
+    return (dx != 0 || dy != 0) && BlockerAt(w, wX[w] + dx, pY[w] + dy) == i &&
+           !movesTo(w, StepTo(w, wX[w] + dx, pY[w] + dy));
+}
+
+// The referee leaves the walking man's line: out of his band of depth where he walks
+// along x, else out of his column.
+WayOutOf outOfHisLine(int i, int w) {
+    const bool alongX = cLeft[w] != cRight[w];
+    if (alongX) return eitherWay(i, pY[w] - kBlockHalfDepth, pY[w] + kBlockHalfDepth, kDeep);
+    return eitherWay(i, wX[w] - kBlockHalfWidth, wX[w] + kBlockHalfWidth, kAcross);
+}
+
+bool stepAside(int i) {
+    for (int w = 1; w <= no_plays; ++w) {
+        if (w == i) continue;
+        if (heldWithNoWayOut(w, i)) {
+            const WayOutOf aside = outOfTheBoxAt(i, wX[w], pY[w]);
+            if (aside.open) takeOnly(i, aside);
+            return true;
+        }
+        if (walksIntoTheReferee(w, i)) {
+            const WayOutOf aside = outOfHisLine(i, w);
+            if (!aside.open) continue;
+            takeOnly(i, aside);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- 4. round a box ----------------------------------------------------------------------
+
+// A push at the ring's edge from inside it, or through a rope where it crosses, means to
+// cross, to climb a post or to tag a partner: it gets nowhere for a while on purpose.
+bool againstTheRopes(int i, float dx, float dy) {
+    if (PushesThroughARope(i)) return true;
+    if (pInside[i] != 1) return false;
+    return (dx < 0 && wX[i] <= lLeft[i]) || (dx > 0 && wX[i] >= lRight[i]) || (dy < 0 && pY[i] <= lTop[i]) ||
+           (dy > 0 && pY[i] >= lBot[i]);
+}
+
+// The box, a standing man's other than his own man's, or else a lying item's, that
+// computer wrestler i's step on one axis leads into while his step on the other axis (if
+// he presses that way at all) gets nowhere either. The blocking takes the step back for
+// as long as he keeps within that box's band on the other axis. A man set on a corner
+// post is left to the last way out (6), which gives the post up.
+bool boxInTheWay(int i, bool& across, BlockBox& box) {
+    if (pJob[i] != kJobWrestler || pSpeed[i] <= 0 || pClimbAim[i] == 1 || OverlappedBlocker(i) != 0) return false;
+    const auto [dx, dy] = pressedStep(i);
+    if (againstTheRopes(i, dx, dy)) return false;
+    const bool acrossHeld = dx != 0 && (dy == 0 || !StepStands(i, wX[i], pY[i] + dy));
+    const bool deepHeld = dy != 0 && (dx == 0 || !StepStands(i, wX[i] + dx, pY[i]));
+    int v = acrossHeld ? BlockerAt(i, wX[i] + dx, pY[i]) : 0;
+    across = v != 0;
+    if (v == 0 && deepHeld) v = BlockerAt(i, wX[i], pY[i] + dy);
+    if (v != 0) {
+        box = SlotBox(v);
+        return v != pFoc[i];
+    }
+    across = acrossHeld && ItemBoxAt(wX[i] + dx, pY[i], box);
+    return across || (deepHeld && ItemBoxAt(wX[i], pY[i] + dy, box));
+}
+
+// He leaves the box's band on the other axis the short way his area allows, pressing on
+// as he did: out of the band, the blocking lets him slide along the box, and past it he
+// goes on to his target.
+void goRound(int i) {
+    bool across = false;
+    BlockBox box{};
+    if (!boxInTheWay(i, across, box)) return;
+    const WayOutOf round = across ? eitherWay(i, box.top, box.bottom, kDeep) : eitherWay(i, box.left, box.right, kAcross);
+    if (round.open) PressAnyway(i, round.way);
+}
+
+// ---- 5. the half of a step that goes -------------------------------------------------------
+
+// A diagonal step of computer wrestler i that the blocking takes back whole, while one of
+// its halves alone would get him somewhere: he takes that half. Where two boxes meet at a
+// corner, the slide along one (the blocking's answer to a step that comes at a box
+// across its corner) runs into the other.
+void takeTheHalfThatGoes(int i) {
+    if (pJob[i] != kJobWrestler || pSpeed[i] <= 0) return;
+    const auto [dx, dy] = pressedStep(i);
+    if (dx == 0 || dy == 0 || movesTo(i, StepTo(i, wX[i] + dx, pY[i] + dy))) return;
+    if (movesTo(i, StepTo(i, wX[i] + dx, pY[i]))) Release(i, Arrow::Up);
+    else if (movesTo(i, StepTo(i, wX[i], pY[i] + dy))) Release(i, Arrow::Left);
+}
+
+// ---- 6. the target given up ----------------------------------------------------------------
+
+// Stuck for long, he roams for a while; one set on a corner post gives the climb up and
+// goes for his man instead, and thinks of no post until the roam is over. A referee puts
+// down what he carries; a manager, or a man out of the match, holds where he stands.
+void giveTheTargetUp(int i) {
+    if (pNowhere[i] <= kStuckForLong) return;
+    pWalkAtt[i] = pClimbAim[i] == 1 ? kWalkCloseIn : kWalkRoam;
+    pClimbAim[i] = 0;
+    pNowhere[i] = 0;
+    pDetour[i] = kDetourTicks;
+    if (pJob[i] == kJobReferee && (pCarrying[i] > 0 || pHolding[i] > 0)) cPick[i] = 1;
+    if (pJob[i] == kJobManager || pMatchState[i] == 2) {
+        pWalkAtt[i] = kWalkKeepTheBox;
+        wTX1[i] = wX[i] - kHoldHalfSize;
+        wTX2[i] = wX[i] + kHoldHalfSize;
+        pTY1[i] = pY[i] - kHoldHalfSize;
+        pTY2[i] = pY[i] + kHoldHalfSize;
+    }
+}
+
+}  // namespace
+
+void WayOut(int i) {
+    turnToHisMen(i);
+    if (!stepOutOfHisBox(i) && !stepAside(i)) {
+        goRound(i);
+        takeTheHalfThatGoes(i);
+    }
+    giveTheTargetUp(i);
+}

@@ -1,0 +1,27 @@
+// A computer slot's way out of a blocked step: the last step of its control pass, after
+// the steering, the attacks and the climb have pressed where they want to go.
+#pragma once
+
+#include "combat/ring_zones.h"
+
+// The stuck counter (pNowhere) gains in each of a tick's ring-zone checks in which a
+// walking slot gets nowhere, and loses 1 in the upkeep: 3 a tick on the spot.
+constexpr int kStuckLossPerTick = 1;
+constexpr int kStuckGainPerTick = kStuckGainPerCheck * kRingZoneChecksPerTick - kStuckLossPerTick;
+// Stuck for a few steps: a man's box is in his way, and he steps out of it or round it.
+constexpr int kStuckForAFewSteps = 4 * kStuckGainPerTick;
+// Stuck for fifty ticks: nothing short got him out, and he gives his target up.
+constexpr int kStuckForLong = 50 * kStuckGainPerTick;
+
+// Slot i's presses turned into his way out, read in this order:
+//   1. facing away from a man in reach: the turn, or a step on first where the turn
+//      would carry him past a man nearer in x than a step;
+//   2. held for a few steps inside a standing man's box: the step out of it, the short
+//      way his area leaves (where it leaves none, he waits for 3 from the other man);
+//   3. another man held inside his own box with no way out of it, or, for a referee, a
+//      man whose step into his box is taken back: he steps out of that man's way;
+//   4. unless 2 or 3 took him, a man's or a lying item's box in the way of one half of
+//      his step while the other half gets nowhere either: round it, on the other axis;
+//   5. and then a diagonal step taken back whole: the half of it that goes;
+//   6. whatever else he does, stuck for long: he gives his target up and roams.
+void WayOut(int i);
