@@ -46,6 +46,10 @@ using std::chrono::milliseconds;
 
 // What the game is given to end after a signal or a close.
 constexpr auto kEndWithin = milliseconds(1000);
+// What it is given to end after the player takes the message's OK: the input goes round
+// the display server and the game's event queue first, which on a machine busy with the
+// rest of the suite has taken over a second.
+constexpr auto kOkTakenWithin = milliseconds(10000);
 // How long a child may take to reach the screen a case signals it on.
 constexpr auto kReachWithin = milliseconds(120000);
 constexpr auto kPoll = milliseconds(5);
@@ -323,10 +327,12 @@ void ShowTheMessage(MessageShown& shown, const std::string& home, const std::str
             << "\"" << word << "\" is not in the message's window (kept as " << name << ".png)";
 }
 
-// The game ends with code within a second of what the test did, its windows with it.
-void ExpectTheEnd(Child& game, int code, const char* after) {
-    const std::optional<int> status = game.endWithin(kEndWithin);
-    ASSERT_TRUE(status.has_value()) << "still running a second after " << after;
+// The game ends with code within `within` of what the test did, its windows with it.
+void ExpectTheEnd(Child& game, int code, const char* after, Clock::duration within = kEndWithin) {
+    const std::optional<int> status = game.endWithin(within);
+    ASSERT_TRUE(status.has_value()) << "still running "
+                                    << std::chrono::duration_cast<milliseconds>(within).count() << " ms after "
+                                    << after;
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == code) << after << ": " << Describe(*status);
     const auto until = Clock::now() + kEndWithin;
     while (testing_support::shownWindows(kTitle) > 0 && Clock::now() < until)
@@ -400,7 +406,7 @@ TEST_P(FatalMessageOk, EndsTheGameWithOne) {
         ASSERT_TRUE(testing_support::askBottomWindowToClose(kTitle));
         break;
     }
-    ExpectTheEnd(*shown.game, 1, way.id);
+    ExpectTheEnd(*shown.game, 1, way.id, kOkTakenWithin);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, FatalMessageOk, ::testing::ValuesIn(kOkWays),
