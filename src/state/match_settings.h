@@ -26,11 +26,11 @@ extern int guysleft1, guysleft2;   // sizes of sides 1 and 2
 extern int timelim;        // time limit in minutes, 0 = none
 extern int blasttim;       // minute of the blast, 0 = none
 extern int gastim;         // minute of the gas release, 0 = none
-// Nothing but a cut can end the match: no falls, submissions, knock-outs or injuries
-// count, and there is no time limit.
-inline bool OnlyBloodEnds() {
-    return bleeds == 1 && pins == 0 && subs == 0 && kos == 0 && injs == 0 && timelim == 0;
-}
+// Of the ways a fall is won, only a cut counts: no pins, submissions, knock-outs or
+// injuries.
+inline bool OnlyBloodDecides() { return bleeds == 1 && pins == 0 && subs == 0 && kos == 0 && injs == 0; }
+// Nothing but a cut can end the match: only blood decides and there is no time limit.
+inline bool OnlyBloodEnds() { return OnlyBloodDecides() && timelim == 0; }
 
 // The arena.
 extern int optBG;          // background

@@ -76,14 +76,13 @@ void attackStanding(int i, int v, int r) {
 // computer lets him get up; a badly injured man, who falls whenever he rises, he takes
 // off the mat instead: a grab lifts him into a lock-up or holds him on the mat, where he
 // can be cut. Left alone, that man lay beside his opponent for good and nobody ever bled.
-bool onlyBloodWins() { return bleeds == 1 && pins == 0 && subs == 0 && kos == 0 && injs == 0; }
 
 void attackDowned(int i, int v, int r) {
     if (pDown[v] != 1) return;
     if (wX[v] - kDownedReach < wX[i] && wX[i] < wX[v] + kDownedReach && viability(v) == kViableDowned) {
         pressFrom(kDownedRolls, std::size(kDownedRolls), r, i);
-        if (onlyBloodWins()) cKick[i] = cBig[i] = 0;
-        if (onlyBloodWins() && pInjured[v] != 2) cGrab[i] = 0;
+        if (OnlyBloodDecides()) cKick[i] = cBig[i] = 0;
+        if (OnlyBloodDecides() && pInjured[v] != 2) cGrab[i] = 0;
     }
     const int p = std::max(1, kPinOddsBase - pDT[v]);
     if (OneIn(p) && pins == 1 && pMatchState[v] == 1 && matchstate == 1 && FallCountsAt(v)) {
