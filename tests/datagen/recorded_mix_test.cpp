@@ -48,8 +48,11 @@ constexpr unsigned kSeed = 5;   // the kept run's seed
 constexpr double kClear = 6.0, kMusicUnderCrowd = 3.0, kCeiling = -1.0;
 // In a battle royal: how far a blow stands over the crowd's answers round it at the
 // least, and the share of the blows the voice limits may leave silent (one in this many).
+// How many are cut is the luck of how often the men pile up: this script from twelve
+// seeds, before and after a change of the men's pins, had 3.0 to 6.8 % cut (this run
+// went from 3.9 to 6.1 %), while a limit of one blow fewer cuts 14 %.
 constexpr double kRoyalOverReactions = 2.0;
-constexpr int kCutBlowsAtMost = 20;
+constexpr int kCutBlowsAtMost = 12;
 // One recording of a match: its script, the sounds heard in it, and what it measured.
 struct Take {
     std::string script;

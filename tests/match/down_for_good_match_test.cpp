@@ -34,22 +34,6 @@ constexpr float kFarEndX = -800, kFarEndDepth = 424;
 // Where the referee stands: the far end of the same floor.
 constexpr float kRefereeX = 300, kRefereeDepth = 440;
 
-int rowNamed(const std::string& name) {
-    for (int r = 0; r < kMatchRows; ++r)
-        if (name == kMatchList[r].text) return r;
-    return -1;
-}
-
-// Held by the limits of the part of the arena he stands in.
-void place(int s, float x, float depth) {
-    wX[s] = pOldX[s] = x;
-    pY[s] = pOldY[s] = depth;
-    pZ[s] = static_cast<int>(depth);
-    const ArenaArea area = AreaAt(x, depth);
-    pInside[s] = area == ArenaArea::Ring ? 1 : 0;
-    SetAreaLimits(s, area);
-}
-
 // He has just gone down with a bad injury, in the special state (whose health and quick
 // rise once kept him in every match for good).
 void downWithABadInjury(int s, int health) {
@@ -82,7 +66,7 @@ protected:
     // that the scene is only the three men; the bell.
     void begin(const std::string& row) {
         MatchTest::SetUp();
-        const int r = rowNamed(row);
+        const int r = MatchRowNamed(row);
         ASSERT_GE(r, 0) << row;
         ASSERT_TRUE(ApplyMatchPreset(kMatchList[r].preset));
         Card(2, 1);
@@ -115,9 +99,9 @@ TEST_F(DownForGood, ABadlyInjuredManAtTheFarEndIsStoppedOrBleeds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row) + ", health " + std::to_string(c.health));
         begin(c.row);
-        place(kInjured, kFarEndX, kFarEndDepth);
-        place(kOpponent, kFarEndX + 40, kFarEndDepth);
-        place(kReferee, kRefereeX, kRefereeDepth);
+        PlaceSlot(kInjured, kFarEndX, kFarEndDepth);
+        PlaceSlot(kOpponent, kFarEndX + 40, kFarEndDepth);
+        PlaceSlot(kReferee, kRefereeX, kRefereeDepth);
         downWithABadInjury(kInjured, c.health);
         const int took = playUntilDecided(c.bound);
         EXPECT_TRUE(decided()) << "after " << took << " ticks";
@@ -137,9 +121,9 @@ TEST_F(DownForGood, AFirstBloodAgainstAManWhoCannotStayUpEndsWhateverTheRefereeD
     for (int attitude : {kWaitsForWeapons, kAboutNothing}) {
         SCOPED_TRACE("the referee's attitude " + std::to_string(attitude));
         begin("First Blood");
-        place(kInjured, kFarEndX, 449);
-        place(kOpponent, kFarEndX + 1, 445);
-        place(kReferee, 190, 443.6f);
+        PlaceSlot(kInjured, kFarEndX, 449);
+        PlaceSlot(kOpponent, kFarEndX + 1, 445);
+        PlaceSlot(kReferee, 190, 443.6f);
         downWithABadInjury(kInjured, 0);
         pSpecial[kInjured] = 0;
         pSpecialTim[kInjured] = 0;
@@ -177,9 +161,9 @@ TEST_F(DownForGood, AFirstBloodNobodyHasBledInForLongDrawsBloodAtTheNextBlowThat
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
         begin("First Blood");
-        place(kInjured, kFarEndX, kFarEndDepth);
-        place(kOpponent, kFarEndX + 40, kFarEndDepth);
-        place(kReferee, kRefereeX, kRefereeDepth);
+        PlaceSlot(kInjured, kFarEndX, kFarEndDepth);
+        PlaceSlot(kOpponent, kFarEndX + 40, kFarEndDepth);
+        PlaceSlot(kReferee, kRefereeX, kRefereeDepth);
         pHealth[kOpponent] = c.opponentHealth;
         pHealth[kInjured] = c.victimHealth;
         attEnd[kOpponent] = attEnd[kInjured] = kMostStamina;
@@ -221,7 +205,7 @@ TEST_F(DownForGood, ALegalManOnHisWayToTagGoesAlongTheRopeNotThroughIt) {
     // waiting at the apron position left of the post, on his way to tag him. He went out
     // through the side ropes there and back in, 18 times in 27 seconds.
     MatchTest::SetUp();
-    ASSERT_TRUE(ApplyMatchPreset(kMatchList[rowNamed("Tag Team")].preset));
+    ASSERT_TRUE(ApplyMatchPreset(kMatchList[MatchRowNamed("Tag Team")].preset));
     Card(no_wrestlers, no_refs);
     OpenSides();
     CountSides();
@@ -234,15 +218,15 @@ TEST_F(DownForGood, ALegalManOnHisWayToTagGoesAlongTheRopeNotThroughIt) {
     for (const ApronPosition& p : ApronPositions())
         if (ApronHolder(p) == kPartner) ApronHolder(p) = 0;
     ApronHolder(*first) = kPartner;
-    place(kPartner, first->waitX, first->waitY);
+    PlaceSlot(kPartner, first->waitX, first->waitY);
     pAnim[kPartner] = first->firstAnim + kApronWait;
     pAnimTim[kPartner] = 0;
     pReady[kPartner] = 0;
     // The other side far off across the ring, out of his reach: a man in reach turns him
     // back to the fight.
-    place(3, 150, 200);
-    place(4, 150, 280);
-    place(kLegal, kRingLeft, 250.6f);
+    PlaceSlot(3, 150, 200);
+    PlaceSlot(4, 150, 280);
+    PlaceSlot(kLegal, kRingLeft, 250.6f);
     for (int s = 1; s <= no_plays; ++s) pChaosTim[s] = 0;   // long past the bell's eight seconds
     pInside[kLegal] = 1;
     pAnim[kLegal] = kAnimStanding;

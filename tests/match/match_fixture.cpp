@@ -1,5 +1,7 @@
 #include "app/startup.h"
 #include "combat/blood.h"
+#include "combat/ring_zones.h"
+#include "frontend/match_presets.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
@@ -145,6 +147,21 @@ int CardLength(int move) {
 
 namespace {
 constexpr float kMiddleApart = 20, kMiddleDepth = 260;
+}
+
+void PlaceSlot(int s, float x, float depth) {
+    wX[s] = pOldX[s] = x;
+    pY[s] = pOldY[s] = depth;
+    pZ[s] = static_cast<int>(depth);
+    const ArenaArea area = AreaAt(x, depth);
+    pInside[s] = area == ArenaArea::Ring ? 1 : 0;
+    SetAreaLimits(s, area);
+}
+
+int MatchRowNamed(const std::string& name) {
+    for (int r = 0; r < kMatchRows; ++r)
+        if (name == kMatchList[r].text) return r;
+    return -1;
 }
 
 void FaceToFaceInTheMiddle() {

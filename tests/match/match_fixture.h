@@ -68,6 +68,11 @@ constexpr int kThreeCounts = 293;
 // after its end's last, so the move's animation changes that many ticks after it began.
 int CardLength(int move);
 
+// Slot s stands at (x, depth), held by the limits of the part of the arena that is.
+void PlaceSlot(int s, float x, float depth);
+// The match set-up list's row of that name, or -1.
+int MatchRowNamed(const std::string& name);
+
 // Slots 1 and 2 face to face a step apart in the middle of the ring.
 void FaceToFaceInTheMiddle();
 // Slot 2 kept where FaceToFaceInTheMiddle put it, standing but not free to act: the

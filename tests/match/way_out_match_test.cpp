@@ -68,12 +68,9 @@ void disarm(int s) {
 }
 
 void standAt(int s, const Spot& at) {
-    wX[s] = pOldX[s] = pInitX[s] = at.x;
-    pY[s] = pOldY[s] = pInitY[s] = at.depth;
-    pZ[s] = static_cast<int>(at.depth);
-    const ArenaArea area = AreaAt(at.x, at.depth);
-    pInside[s] = area == ArenaArea::Ring ? 1 : 0;
-    SetAreaLimits(s, area);
+    PlaceSlot(s, at.x, at.depth);
+    pInitX[s] = at.x;
+    pInitY[s] = at.depth;
     pAnim[s] = kAnimStanding;
     pAnimTim[s] = 0;
     pReady[s] = 1;
@@ -107,6 +104,7 @@ struct Scene {
     Spot tableAt{};
     bool railings = false;             // two railings lie side by side, the first at railingAt
     Spot railingAt{};
+    float railingsOverlap = 0;         // the second lies this far over the first's end: one wall
     bool player = false;               // the man is a player's, at the keyboard
     int crossing = 0;                  // the ropes he crosses on his way, or none
 };
@@ -125,7 +123,7 @@ void layTheItems(const Scene& s) {
     if (s.table) layItem(++no_items, kWoodenTable, s.tableAt);
     if (!s.railings) return;
     layItem(++no_items, kRailing, s.railingAt);
-    const float length = 2.0f * static_cast<float>(iWidth[kRailing]);
+    const float length = 2.0f * static_cast<float>(iWidth[kRailing]) - s.railingsOverlap;
     layItem(++no_items, kRailing, {s.railingAt.x + length, s.railingAt.depth});
 }
 
@@ -133,6 +131,12 @@ void layTheItems(const Scene& s) {
 float roundTheTable(const Scene& s) {
     if (!s.table) return 0;
     return 2 * std::fabs(s.tableAt.x + static_cast<float>(iWidth[kWoodenTable]) - s.man.x);
+}
+
+// The way round two overlapping railings: out to the first one's far end and back.
+float roundTheRailings(const Scene& s) {
+    if (s.railingsOverlap <= 0) return 0;
+    return 2 * std::fabs(s.railingAt.x - static_cast<float>(iWidth[kRailing]) - s.man.x);
 }
 
 const Scene* g_scene = nullptr;
@@ -173,7 +177,7 @@ bool fighting() { return inReach() && attacks(kMan); }
 // his way out and the rest.
 int ticksAllowed(const Scene& s) {
     const WalkStep step = WalkStepOf(kMan);
-    const float walk = (std::fabs(s.opponent.x - s.man.x) + roundTheTable(s)) / step.x +
+    const float walk = (std::fabs(s.opponent.x - s.man.x) + roundTheTable(s) + roundTheRailings(s)) / step.x +
                        std::fabs(s.opponent.depth - s.man.depth) / step.depth;
     const int stuck = s.wait == Wait::Long ? kStuckForLong : kStuckForAFewSteps;
     const int ropes = s.crossing != 0 ? kRopePushToCross + CrossingTicks(s.crossing) : 0;
@@ -232,6 +236,9 @@ TEST_F(BlockedScenes, EachWayOutBringsItsBlockedManToHisFightWithinHisWalk) {
         {.what = "round a lying item: at the right floor's edge just below a wooden table lying across it",
          .man = {316, 407}, .opponent = {160, 304}, .referee = {-100, 200}, .manDir = 1, .opponentHolds = true,
          .table = true, .tableAt = {359.4f, 401.6f}, .crossing = kAnimRightIn},
+        {.what = "round a wall of items: below two railings lying one over the other's end, his man above them",
+         .man = {604.3f, 190.1f}, .opponent = {604.6f, 176.7f}, .referee = {-100, 200}, .opponentDir = 1,
+         .opponentHolds = true, .rules = 0, .railings = true, .railingAt = {550, 185}, .railingsOverlap = 6},
         {.what = "the half of a step that goes: below the notch where two railings meet",
          .man = {-1, 470}, .opponent = {150, 440}, .referee = {-100, 200}, .opponentDir = 1, .opponentHolds = true,
          .rules = 0, .railings = true, .railingAt = {-53, 465}},

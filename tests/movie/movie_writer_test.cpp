@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "support/movie_fixture.h"
@@ -65,7 +64,6 @@ TEST(MovieWriter, SameInputGivesTheSameBytes) {
         const auto bytesA = fileBytes(a);
         EXPECT_GT(bytesA.size(), 100u);
         EXPECT_TRUE(bytesA == fileBytes(b));
-        if (bytesA != fileBytes(b)) { std::system(("cp " + a + " " + b + " /tmp/").c_str()); }
     }
 }
 

@@ -338,8 +338,12 @@ TEST(RecordedAudio, EachTickMixesItsSixtiethOfASecond) {
             for (int tick = 1; tick <= 80; ++tick) {
                 plat::waitTimer();
                 if (tick == 10) beep = plat::playSound(sound);
-                if (tick == 38) EXPECT_TRUE(plat::channelPlaying(beep)) << "the half second from tick 10 is not over";
-                if (tick == 42) EXPECT_FALSE(plat::channelPlaying(beep)) << "the half second is over, as it is mixed";
+                if (tick == 38) {
+                    EXPECT_TRUE(plat::channelPlaying(beep)) << "the half second from tick 10 is not over";
+                }
+                if (tick == 42) {
+                    EXPECT_FALSE(plat::channelPlaying(beep)) << "the half second is over, as it is mixed";
+                }
             }
         }
         const Recorded r = readRecording(wav);
@@ -356,7 +360,9 @@ TEST(RecordedAudio, EachTickMixesItsSixtiethOfASecond) {
         float peak = 0;
         for (float v : r.samples) peak = std::max(peak, std::fabs(v));
         if (c.master == 1.0f && c.beepHeard) fullPeak = peak;
-        if (c.master != 1.0f) EXPECT_NEAR(peak, c.master * fullPeak, 1e-3f) << "the master level under every sound";
+        if (c.master != 1.0f) {
+            EXPECT_NEAR(peak, c.master * fullPeak, 1e-3f) << "the master level under every sound";
+        }
     }
     plat::setMasterGain(1.0f);
 }

@@ -84,8 +84,11 @@ void attackDowned(int i, int v, int r) {
         if (OnlyBloodDecides()) cKick[i] = cBig[i] = 0;
         if (OnlyBloodDecides() && pInjured[v] != 2) cGrab[i] = 0;
     }
+    // An eliminated man's pin is one no referee may count, and it only keeps the men
+    // still in from pinning the one he lies across.
     const int p = std::max(1, kPinOddsBase - pDT[v]);
-    if (OneIn(p) && pins == 1 && pMatchState[v] == 1 && matchstate == 1 && FallCountsAt(v)) {
+    if (OneIn(p) && pins == 1 && pMatchState[v] == 1 && pMatchState[i] == 1 && matchstate == 1 &&
+        FallCountsAt(v)) {
         cPin[i] = 1;
         cPunch[i] = cKick[i] = cBig[i] = cGrab[i] = cTaunt[i] = 0;
     }
@@ -147,4 +150,8 @@ void AttackScan(int i) {
         attackStanding(i, v, r);
         attackDowned(i, v, r);
     }
+    // A man lying across a pin lets it go by pressing grab, so a roll at a third man
+    // standing over him threw away his own pin before the referee could reach three: with
+    // three men left in a battle royal nearly every pin ended so.
+    if (pAnim[i] == kAnimPinning) cGrab[i] = 0;
 }

@@ -244,13 +244,47 @@ bool boxInTheWay(int i, bool& across, BlockBox& box) {
     return across || (deepHeld && ItemBoxAt(wX[i], pY[i] + dy, box));
 }
 
-// He leaves the box's band on the other axis the short way his area allows, pressing on
-// as he did: out of the band, the blocking lets him slide along the box, and past it he
+// A standing man's box or a lying item's that holds the point (x, depth).
+bool blockingBoxAt(int i, float x, float depth, BlockBox& box) {
+    const int v = BlockerAt(i, x, depth);
+    if (v != 0) box = SlotBox(v);
+    return v != 0 || ItemBoxAt(x, depth, box);
+}
+
+// Boxes that meet or overlap along the way round make one wall (two tables lying end to
+// end, a man standing at a table's end): round the one in his way he walked into the
+// next, and round that one back into the first, on the spot for good. The band he leaves
+// is the whole wall's, grown box by box along the line his step is taken back on.
+constexpr int kMostBoxesInAWall = 8;
+constexpr float kBeyondTheEdge = 1.0f;
+
+BlockBox wholeWall(int i, BlockBox wall, bool across) {
+    const auto [dx, dy] = pressedStep(i);
+    const float lineX = wX[i] + dx, lineY = pY[i] + dy;
+    // The wall's two ends along the way round: in depth where his step across is taken back.
+    float& less = across ? wall.top : wall.left;
+    float& more = across ? wall.bottom : wall.right;
+    const auto boxAt = [&](float along, BlockBox& next) {
+        return across ? blockingBoxAt(i, lineX, along, next) : blockingBoxAt(i, along, lineY, next);
+    };
+    for (int n = 0; n < kMostBoxesInAWall; ++n) {
+        const float lessBefore = less, moreBefore = more;
+        BlockBox next{};
+        if (boxAt(less - kBeyondTheEdge, next)) less = across ? next.top : next.left;
+        if (boxAt(more + kBeyondTheEdge, next)) more = across ? next.bottom : next.right;
+        if (less == lessBefore && more == moreBefore) break;
+    }
+    return wall;
+}
+
+// He leaves the wall's band on the other axis the short way his area allows, pressing on
+// as he did: out of the band, the blocking lets him slide along the wall, and past it he
 // goes on to his target.
 void goRound(int i) {
     bool across = false;
-    BlockBox box{};
-    if (!boxInTheWay(i, across, box)) return;
+    BlockBox found{};
+    if (!boxInTheWay(i, across, found)) return;
+    const BlockBox box = wholeWall(i, found, across);
     const WayOutOf round = across ? eitherWay(i, box.top, box.bottom, kDeep) : eitherWay(i, box.left, box.right, kAcross);
     if (round.open) PressAnyway(i, round.way);
 }
