@@ -42,11 +42,8 @@ void downWithABadInjury(int s, int health) {
     pSpecial[s] = 1;
     pSpecialTim[s] = 1000;
     pHeat[s] = 100;
-    pAnim[s] = kAnimLying;
+    KeepLying(s, 100);
     pAnimTim[s] = 0;
-    pReady[s] = 0;
-    pDown[s] = 1;
-    pDT[s] = 100;
 }
 
 // The match over, or the injured man eliminated from it.

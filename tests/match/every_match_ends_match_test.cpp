@@ -121,12 +121,9 @@ TEST_F(EveryMatchEnds, ARefereeDownAtHealthZeroWithABadInjuryStillCountsAPin) {
     place(kReferee, 40, 260);
     pHealth[kReferee] = 0;
     pInjured[kReferee] = 2;
-    pAnim[kReferee] = kAnimLying;
-    pAnimTim[kReferee] = 0;
-    pReady[kReferee] = 0;
-    pDown[kReferee] = 1;
     constexpr int kDownFor = 100;
-    pDT[kReferee] = kDownFor;
+    KeepLying(kReferee, kDownFor);
+    pAnimTim[kReferee] = 0;
     matchTickObserver = keepThePin;
     constexpr int kGetUpAndStep = 200;
     playOut(kDownFor + kGetUpAndStep + kThreeCounts + 2 * kDecisionScores);

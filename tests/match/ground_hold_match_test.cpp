@@ -50,10 +50,7 @@ void watch(Seen& s, long long t) {
     }
     // The test's hand keeps the opponent down, facing away, until the grip has him.
     if (s.grippedAt == 0 && pGrappler[kOpponent] == 0) {
-        pAnim[kOpponent] = kAnimLying;
-        pDown[kOpponent] = 1;
-        pDT[kOpponent] = 1000;
-        pReady[kOpponent] = 0;
+        KeepLying(kOpponent, 1000);
         pDir[kOpponent] = 0;
         wX[kOpponent] = 20;
         pY[kOpponent] = 260;
@@ -117,10 +114,7 @@ struct ComputerSeen {
 void watchComputer(ComputerSeen& s, long long t) {
     if (matchstate != 1) return;
     if (s.holdAt == 0 && pGrappler[kOpponent] == 0) {
-        pAnim[kOpponent] = kAnimLying;
-        pDown[kOpponent] = 1;
-        pDT[kOpponent] = 150;   // the computer pins a man who stays down longer at once
-        pReady[kOpponent] = 0;
+        KeepLying(kOpponent, 150);   // the computer pins a man who stays down longer at once
         pY[kOpponent] = pY[kPlayer];
     }
     if (s.grippedAt == 0 && pGrappling[kPlayer] == kOpponent &&

@@ -39,11 +39,8 @@ void standAt(int s, float x, float depth, int dir) {
 // Health gone and down for good: every computer man beside him pins him at once.
 void keepDown(int s) {
     pHealth[s] = 0;
-    pAnim[s] = kAnimLying;
+    KeepLying(s, kDownForGood);
     pAnimTim[s] = 0;
-    pReady[s] = 0;
-    pDown[s] = 1;
-    pDT[s] = kDownForGood;
 }
 
 // The pins a slot lets go of, or begins, counted as the ticks go.

@@ -164,6 +164,13 @@ int MatchRowNamed(const std::string& name) {
     return -1;
 }
 
+void KeepLying(int s, int downTime) {
+    pAnim[s] = kAnimLying;
+    pReady[s] = 0;
+    pDown[s] = 1;
+    pDT[s] = downTime;
+}
+
 void FaceToFaceInTheMiddle() {
     wX[1] = -kMiddleApart;
     wX[2] = kMiddleApart;

@@ -72,6 +72,9 @@ int CardLength(int move);
 void PlaceSlot(int s, float x, float depth);
 // The match set-up list's row of that name, or -1.
 int MatchRowNamed(const std::string& name);
+// Slot s lying on the mat, not free to act, with downTime ticks of down time left: the
+// test's hand keeping a man down.
+void KeepLying(int s, int downTime);
 
 // Slots 1 and 2 face to face a step apart in the middle of the ring.
 void FaceToFaceInTheMiddle();

@@ -60,10 +60,7 @@ void keepOpponentDown(bool& placed) {
         pY[kOpponent] = 260;
         pDir[kOpponent] = 1;
     }
-    pAnim[kOpponent] = kAnimLying;
-    pReady[kOpponent] = 0;
-    pDown[kOpponent] = 1;
-    pDT[kOpponent] = 100000;
+    KeepLying(kOpponent, 100000);
     pHP[kOpponent] = 0;
 }
 

@@ -316,10 +316,7 @@ constexpr int kGoer = 1, kLying = 2;
 
 // The man outside stays down; the one going for him keeps going for him.
 void keepHimDownAndSought() {
-    pAnim[kLying] = kAnimLying;
-    pReady[kLying] = 0;
-    pDown[kLying] = 1;
-    pDT[kLying] = 100000;
+    KeepLying(kLying, 100000);
     pStatue[kLying] = 0;
     pFoc[kGoer] = kLying;
     if (pWalkAtt[kGoer] < 2 || pWalkAtt[kGoer] > 7) pWalkAtt[kGoer] = 2;

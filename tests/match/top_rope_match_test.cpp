@@ -68,11 +68,8 @@ void stand(int s, float x, float y, int dir) {
 
 // Held lying on the mat where he is, for as long as the test likes.
 void keepDown(int s) {
-    pAnim[s] = kAnimLying;
+    KeepLying(s, 100000);
     pAnimTim[s] = 0;
-    pReady[s] = 0;
-    pDown[s] = 1;
-    pDT[s] = 100000;
     pHP[s] = 0;
 }
 

@@ -150,10 +150,7 @@ void keepTheScene() {
     holdAround(kReferee, g_scene->referee, kRefereeHolds);
     if (g_scene->opponentHolds) holdAround(kOpponent, g_scene->opponent, kWalkKeepTheBox);
     if (g_scene->opponentDown) {
-        pAnim[kOpponent] = kAnimLying;
-        pReady[kOpponent] = 0;
-        pDown[kOpponent] = 1;
-        pDT[kOpponent] = 100000;
+        KeepLying(kOpponent, 100000);
         pStatue[kOpponent] = 0;
         pFoc[kMan] = kOpponent;
     }
