@@ -162,7 +162,9 @@ TEST_F(UserFolderTest, WhatTheGameCouldNotReadComesThroughAMatchAndACareerRoundA
                       (c.kind == Unread::LinkToAGoodCopy ? 0 : 1) + (careerHeld ? 2 : 1))
                 << "the damage once, and each refused save once\n"
                 << said;
-            ::chmod(path.c_str(), 0644);
+            // Only the file closed to the player has its mode back: a folder given a file's
+            // mode could no longer be searched, and one not root could not clear it away.
+            if (c.kind == Unread::ClosedToThePlayer) ::chmod(path.c_str(), 0644);
         }
     }
 }
@@ -233,7 +235,7 @@ TEST_F(UserFolderTest, AfterARefusedMatchSetTheCareerInMemoryIsWhatTheDiskHolds)
 // Whatever stands at a save's temporary name (a FIFO above all, which an open for writing
 // would wait on for ever) is not the game's: the save is refused at once and it stays.
 TEST_F(UserFolderTest, AFifoAtASavesTemporaryNameRefusesTheSaveWithoutWaiting) {
-    for (const std::string name : {std::string("wrestler1.dat"), std::string("data.dat"), std::string(kSaveJournal)}) {
+    for (const std::string& name : {std::string("wrestler1.dat"), std::string("data.dat"), std::string(kSaveJournal)}) {
         SCOPED_TRACE("a FIFO at " + name + "'s temporary");
         std::filesystem::remove_all(user_);
         ASSERT_TRUE(plat::makeFolders(user_));
