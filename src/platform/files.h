@@ -127,14 +127,19 @@ private:
 // the target, flushed to disk, renamed over it, then the folder flushed, so that a power
 // cut after it returns keeps the new file. The temporary is always a new file of the
 // game's own: whatever already stands at its name (a file, a link, a FIFO) fails the write
-// with EEXIST and is not touched. On failure errno is as the failing step set it.
+// with EEXIST and is not touched. The new file keeps the permissions of the plain file it
+// replaces, and its group where this process may give it (else the group's rights are
+// dropped); one that replaces nothing is made read and write for all, less the umask. On
+// failure errno is as the failing step set it.
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
 // The temporary file beside `path` that this process writes it through.
 std::string unfinishedPath(const std::string& path);
 // Writes a whole buffer to a new file at path, without flushing it to disk: for files that
-// are flushed together afterwards (flushFiles). Fails with EEXIST where anything stands at
-// path, and leaves nothing of itself behind on failure.
-bool writeNewFileUnflushed(const std::string& path, const std::uint8_t* data, std::size_t size);
+// are flushed together afterwards (flushFiles) and then renamed over `replacing`, whose
+// permissions the new file takes as writeFileAtomic's does. Fails with EEXIST where
+// anything stands at path, and leaves nothing of itself behind on failure.
+bool writeNewFileUnflushed(const std::string& path, const std::string& replacing, const std::uint8_t* data,
+                           std::size_t size);
 // Whether a file name is one of writeFileAtomic's temporary files, which only a write
 // cut off before its rename leaves behind.
 bool isUnfinishedWrite(const std::string& name);

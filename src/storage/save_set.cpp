@@ -191,7 +191,7 @@ bool SaveSet::landSet() {
         const std::string temp = plat::unfinishedPath(folder_ + name);
         entries.push_back({name, NameOf(temp)});
         // What stands at a temporary's name already is not ours, and stays.
-        if (!(written = plat::writeNewFileUnflushed(temp, bytes.data(), bytes.size()))) {
+        if (!(written = plat::writeNewFileUnflushed(temp, folder_ + name, bytes.data(), bytes.size()))) {
             error = errno;
             break;
         }
