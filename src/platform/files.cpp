@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -310,6 +311,25 @@ bool flushFiles(const std::vector<std::string>& paths) {
     flushSome();
     for (std::thread& helper : helpers) helper.join();
     return ok;
+}
+
+FolderLock lockFolder(const std::string& path, int& handle) {
+    handle = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return FolderLock::Unsupported;
+    int locked = 0;
+    while ((locked = ::flock(handle, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked == 0) return FolderLock::Taken;
+    const bool elsewhere = errno == EWOULDBLOCK;
+    releaseFolderLock(handle);
+    return elsewhere ? FolderLock::HeldElsewhere : FolderLock::Unsupported;
+}
+
+void releaseFolderLock(int& handle) {
+    // Closed, never unlocked: a process forked from the holder shares its lock, and an
+    // unlock there would free the holder's too.
+    if (handle >= 0) ::close(handle);
+    handle = -1;
 }
 
 std::string executablePath() {

@@ -63,6 +63,21 @@ bool flushFolder(const std::string& path);
 // flushes that come together in one write). False when any could not be flushed.
 bool flushFiles(const std::vector<std::string>& paths);
 
+// An advisory lock on a folder, for one process at a time: the folder itself is locked
+// (flock), so there is no lock file that a link or anything else could stand in place of.
+// The system lets go of it when the process ends, however it ends (a kill -9 too), so no
+// lock outlives its holder.
+enum class FolderLock {
+    Taken,          // this process holds it, through the handle, until releaseFolderLock
+    HeldElsewhere,  // another process holds it
+    Unsupported,    // the folder cannot be locked (its filesystem takes no locks, or it
+                    // cannot be opened): nobody can hold it
+};
+// Takes the lock without waiting. The handle is -1 unless Taken.
+FolderLock lockFolder(const std::string& path, int& handle);
+// Lets go of a lock taken, and sets the handle to -1; nothing for -1.
+void releaseFolderLock(int& handle);
+
 // ---- the game's folders (each ends with '/') --------------------------------------
 std::string executablePath();
 std::string executableFolder();

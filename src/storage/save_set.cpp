@@ -153,7 +153,7 @@ bool SaveSet::fail(const std::string& path, const std::string& line, const std::
 }
 
 bool SaveSet::land() {
-    if (!UserFolderUsable()) return false;
+    if (!UserFolderKept()) return false;
     // Every file is looked at before anything is written: one left alone leaves the whole
     // set unwritten, never split. What a file holds already is not written again: a
     // folder that takes no writes loses nothing by it (the tournament stores the progress
