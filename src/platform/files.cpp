@@ -245,6 +245,7 @@ ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, std::
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int why = errno;
+        if (why == EACCES || why == EPERM) return ReadOutcome::Closed;
         if (entryKind(path) == EntryKind::Link)
             return why == ELOOP ? ReadOutcome::LinkLoop
                    : why == ENOENT || why == ENOTDIR ? ReadOutcome::LinkToNothing
