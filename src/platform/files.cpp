@@ -107,11 +107,10 @@ int createReplacement(const std::string& path, const std::string& target) {
     if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return createNew(path, kNewFileMode);
     const int fd = createNew(path, kPrivateMode);
     if (fd < 0) return fd;
-    mode_t mode = old.st_mode & kPermissionBits;
     struct stat made {};
-    if (::fstat(fd, &made) == 0 && made.st_gid != old.st_gid && ::fchown(fd, uid_t(-1), old.st_gid) != 0)
-        mode &= ~kGroupBits;
-    ::fchmod(fd, mode);
+    const bool groupKept =
+        ::fstat(fd, &made) == 0 && (made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0);
+    ::fchmod(fd, old.st_mode & kPermissionBits & (groupKept ? kPermissionBits : ~kGroupBits));
     return fd;
 }
 
