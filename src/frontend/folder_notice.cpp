@@ -52,7 +52,9 @@ FolderNoticeWords HeldFileWords(const std::vector<HeldFile>& held) {
               kWhite},
              {held.front().path, kNoticePathGold},
              {RemedyFor(held.front().why), kWhite},
-             {"Then start the game again. Until then, no save that would change it is kept.", kHelpGrey}}};
+             {one ? "Then start the game again. Until then, no save that would change it is kept."
+                  : "Then start the game again. Until then, no save that would change them is kept.",
+              kHelpGrey}}};
 }
 
 }  // namespace
