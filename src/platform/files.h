@@ -47,7 +47,7 @@ enum class ReadOutcome {
     Failed,
     LinkToNothing,   // a link whose target is not there (or lies in a folder not there)
     LinkLoop,        // a link that leads round in a loop
-    Closed,          // the file, or a link's, is closed to this user (its mode or owner)
+    Closed,          // closed to this user by its mode or owner (or a link's target so)
 };
 // Reads a regular file of at most maxBytes into out (emptied on any other outcome).
 // Never waits on a FIFO or a device and never reads more than maxBytes + 1 bytes.

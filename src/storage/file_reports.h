@@ -25,7 +25,7 @@ void ForgetToldFileDamage();
 // was held says what mends it.
 enum class HeldWhy {
     Closed,          // closed to the player: given back to his user, it reads
-    LinkToNothing,   // a link into a folder that is not there: mounted, it reads
+    LinkToNothing,   // a link to no file (perhaps into a folder not mounted yet)
     LinkLoop,        // a link round in a loop
     NotAFile,        // a folder, a pipe or a device in the file's place
     Damaged,         // larger than its record, or no record at all
