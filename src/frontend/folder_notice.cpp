@@ -1,17 +1,73 @@
 #include "frontend/folder_notice.h"
 
-#include "frontend/notice_panel.h"
+#include "storage/file_reports.h"
 #include "storage/folders.h"
 
 bool folderNoticeGiven = false;
 
-bool FolderNoticeDue() { return !UserFolderUsable() && !folderNoticeGiven; }
+namespace {
+
+// What mends a file of each kind the game could not read. Once mended (or moved away,
+// where a new file then takes its place), the next start reads it and saves it again.
+struct Remedy {
+    HeldWhy why;
+    const char* words;
+};
+constexpr Remedy kRemedies[] = {
+    {HeldWhy::Closed, "It is closed to you: give it back to your user, or move it away."},
+    {HeldWhy::LinkToNothing, "It is a link to no file: mount the folder it leads into, or move the link away."},
+    {HeldWhy::LinkLoop, "It is a link that leads round in a loop: mend it, or move it away."},
+    {HeldWhy::NotAFile, "A folder or something else that is no file stands there: move it away."},
+    {HeldWhy::Damaged, "It is damaged beyond reading: move it away."},
+    {HeldWhy::Unreadable, "The disk would not give it up: mend the disk, or move the file away."},
+};
+
+const char* RemedyFor(HeldWhy why) {
+    for (const Remedy& r : kRemedies)
+        if (r.why == why) return r.words;
+    return "";
+}
+
+FolderNoticeWords UnusableFolderWords() {
+    return {"NOTHING WILL BE SAVED",
+            {{"The game cannot keep your files in its folder:", kWhite},
+             {unusableUserFolder, kNoticePathGold},
+             {"You are playing the original roster, and no change you make is kept.", kHelpGrey}}};
+}
+
+FolderNoticeWords AnotherCopyWords() {
+    return {"NOTHING WILL BE SAVED",
+            {{"Another copy of the game, started before this one, is using your folder:", kWhite},
+             {appSupport, kNoticePathGold},
+             {"This copy plays your roster, but no change you make in it is kept.", kWhite},
+             {"Close it and play in the other, or close both and start the game again.", kHelpGrey}}};
+}
+
+FolderNoticeWords HeldFileWords(const std::vector<HeldFile>& held) {
+    const std::string count = std::to_string(held.size());
+    const bool one = held.size() == 1;
+    return {one ? "A FILE COULD NOT BE READ" : count + " FILES COULD NOT BE READ",
+            {{one ? "The game could not read this file of yours, and will not write over it:"
+                  : "The game could not read " + count + " files of yours, and writes over none. The first:",
+              kWhite},
+             {held.front().path, kNoticePathGold},
+             {RemedyFor(held.front().why), kWhite},
+             {one ? "Then start the game again. Until then, no save that would change it is kept."
+                  : "Then start the game again. Until then, no save that would change them is kept.",
+              kHelpGrey}}};
+}
+
+}  // namespace
+
+std::optional<FolderNoticeWords> FolderNotice() {
+    if (!UserFolderUsable()) return UnusableFolderWords();
+    if (anotherCopyHoldsUserFolder) return AnotherCopyWords();
+    if (!HeldUnreadFiles().empty()) return HeldFileWords(HeldUnreadFiles());
+    return std::nullopt;
+}
+
+bool FolderNoticeDue() { return !folderNoticeGiven && FolderNotice().has_value(); }
 
 void DrawFolderNotice() {
-    const NoticeLine lines[] = {
-        {"The game cannot keep your files in its folder:", kWhite},
-        {unusableUserFolder, kNoticePathGold},
-        {"You are playing the original roster, and no change you make is kept.", kHelpGrey},
-    };
-    DrawNoticePanel("NOTHING WILL BE SAVED", lines);
+    if (const auto words = FolderNotice()) DrawNoticePanel(words->headline, words->lines);
 }

@@ -1,9 +1,25 @@
-// The notice on the first title screen when the user folder cannot be used: the player
-// learns, once, that the game plays on the original roster and keeps nothing.
+// The notice on the first title screen when the start found that saves will not land: the
+// user folder cannot be used, another copy of the game holds it, or a file in it could not
+// be read. The player learns, once and before playing, what is not kept and what to do.
 #pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frontend/notice_panel.h"
 
 // Set once the title menu that showed the notice has been left: it is not shown again.
 extern bool folderNoticeGiven;
+
+// What the notice says, if the start found anything to tell: the folder that cannot be
+// used, or else another copy holding it (nothing is saved either way, so that is all
+// there is to tell), or else the first file that could not be read, with what mends it.
+struct FolderNoticeWords {
+    std::string headline;
+    std::vector<NoticeLine> lines;
+};
+std::optional<FolderNoticeWords> FolderNotice();
 
 // Whether the title menu opening now shows the notice.
 bool FolderNoticeDue();

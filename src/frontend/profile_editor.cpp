@@ -223,7 +223,7 @@ bool ProfilePage::leave() const {
         screen = kScreenStyle;
     } else if (focus == kRowSave) {
         // Where nothing can be saved at all, the title said so and the page goes on.
-        if (!Save() && UserFolderUsable()) return false;
+        if (!Save() && UserFolderKept()) return false;
         screen = ProfileExitScreen();
     }
     return true;

@@ -221,7 +221,7 @@ bool StylePage::leave() {
     plat::playSound(sMenuGo);
     StoreStyle(saver);
     // Where nothing can be saved at all, the title said so and the page goes on.
-    if (!Save() && UserFolderUsable()) return false;
+    if (!Save() && UserFolderKept()) return false;
     close();
     screen = game == 1 ? kScreenTournament : kScreenEditorGrid;
     return true;

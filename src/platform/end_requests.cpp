@@ -12,9 +12,11 @@
 // player would wait that long for the next look at a flag. The one exception is a save:
 // once the main thread has changed a file, a request waits until it next takes in
 // events, by when whatever set of files it was writing is whole; but no longer than
-// kLongestSaveWait: a save stuck on a stalled disk or folder would otherwise keep the game
-// from ending for good, and a set of files cut off at any moment is still all old or all
-// new (the save journal sees to that).
+// kLongestSaveWait: a save stuck where a signal reaches it (a pipe at a file's name) would
+// otherwise keep the game from ending for good, and a set of files cut off at any moment
+// is still all old or all new (the save journal sees to that). A write into a disk that
+// does not answer at all is beyond any program: the system holds it there, where no signal
+// reaches, SIGKILL included, until the disk answers or is taken away.
 #include <signal.h>
 #include <sys/time.h>
 

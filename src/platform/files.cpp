@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,17 +76,47 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
+// A file the game makes where none stood is made as every program makes one: read and
+// write for all, less what the umask takes, which is how the player says how private his
+// new files are. (The folder's other files would be no rule: they may differ, and one
+// the player opened on purpose says nothing about the next.)
+constexpr mode_t kNewFileMode = 0666;
+// A copy that is to take a file's place starts closed to all but its maker: it is given
+// the file's own permissions once made, and should the system refuse that (a folder with
+// no modes of its own), it stays no more open than it started.
+constexpr mode_t kPrivateMode = 0600;
+// What a copy keeps of its file's mode: the permissions, never the set-id bits.
+constexpr mode_t kPermissionBits = 0777;
+constexpr mode_t kGroupBits = 0070;
+
 // Opens a file of our own: a new one, never whatever stands at the name already. A FIFO
 // there would hold an open for writing until some reader came, a link would lead the
 // write elsewhere, and a file may be another's.
-int createNew(const std::string& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+int createNew(const std::string& path, mode_t mode) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
-// Writes a whole buffer to a new file, with no flush to disk: for files that are made
-// durable together. A file it made and could not fill is removed again.
-bool writeNewFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    const int fd = createNew(path);
+// A new file that is to replace `target`, made with the permissions of the plain file
+// that stands there: a save keeps what the player gave his file, a file closed to others
+// stays closed. Its group goes with them, where the player may give it: a file shared with
+// one group must not come back shared with another. Where the group cannot be kept, the
+// group's rights go, so that a save never opens a file to more people than before. Where
+// no plain file stands, the file is made as any new one.
+int createReplacement(const std::string& path, const std::string& target) {
+    struct stat old {};
+    if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return createNew(path, kNewFileMode);
+    const int fd = createNew(path, kPrivateMode);
+    if (fd < 0) return fd;
+    struct stat made {};
+    const bool groupKept =
+        ::fstat(fd, &made) == 0 && (made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0);
+    ::fchmod(fd, old.st_mode & kPermissionBits & (groupKept ? kPermissionBits : ~kGroupBits));
+    return fd;
+}
+
+// Writes a whole buffer to the new file `fd`, with no flush to disk: for files that are
+// made durable together. A file it made and could not fill is removed again.
+bool fillNewFile(int fd, const std::string& path, const std::uint8_t* data, std::size_t size) {
     if (fd < 0) return false;
     const bool written = writeAll(fd, data, size);
     int why = errno;
@@ -179,7 +210,7 @@ bool copyFolderWhole(const std::string& src, const std::string& dst) {
     std::error_code ec;
     fs::remove_all(temp, ec);
     bool ok = copyMissing(src, temp, [](const std::string& path, const std::vector<std::uint8_t>& bytes) {
-        return writeNewFile(path, bytes.data(), bytes.size());
+        return fillNewFile(createNew(path, kNewFileMode), path, bytes.data(), bytes.size());
     });
     // The files reach the disk before the folder takes its name: a crash before then
     // leaves only the temporary folder, which no start takes for the user folder.
@@ -213,6 +244,7 @@ ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, std::
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int why = errno;
+        if (why == EACCES || why == EPERM) return ReadOutcome::Closed;
         if (entryKind(path) == EntryKind::Link)
             return why == ELOOP ? ReadOutcome::LinkLoop
                    : why == ENOENT || why == ENOTDIR ? ReadOutcome::LinkToNothing
@@ -279,6 +311,25 @@ bool flushFiles(const std::vector<std::string>& paths) {
     flushSome();
     for (std::thread& helper : helpers) helper.join();
     return ok;
+}
+
+FolderLock lockFolder(const std::string& path, int& handle) {
+    handle = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return FolderLock::Unsupported;
+    int locked = 0;
+    while ((locked = ::flock(handle, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked == 0) return FolderLock::Taken;
+    const bool elsewhere = errno == EWOULDBLOCK;
+    releaseFolderLock(handle);
+    return elsewhere ? FolderLock::HeldElsewhere : FolderLock::Unsupported;
+}
+
+void releaseFolderLock(int& handle) {
+    // Closed, never unlocked: a process forked from the holder shares its lock, and an
+    // unlock there would free the holder's too.
+    if (handle >= 0) ::close(handle);
+    handle = -1;
 }
 
 std::string executablePath() {
@@ -392,9 +443,10 @@ bool isUnfinishedWrite(const std::string& name) {
 
 std::string unfinishedPath(const std::string& path) { return path + kUnfinishedMark + std::to_string(::getpid()); }
 
-bool writeNewFileUnflushed(const std::string& path, const std::uint8_t* data, std::size_t size) {
+bool writeNewFileUnflushed(const std::string& path, const std::string& replacing, const std::uint8_t* data,
+                           std::size_t size) {
     detail::fileChanging();
-    return writeNewFile(path, data, size);
+    return fillNewFile(createReplacement(path, replacing), path, data, size);
 }
 
 bool isUnfinishedWriteOf(const std::string& temp, const std::string& name) {
@@ -407,7 +459,7 @@ bool isUnfinishedWriteOf(const std::string& temp, const std::string& name) {
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size) {
     detail::fileChanging();
     const std::string temp = unfinishedPath(path);
-    const int fd = createNew(temp);
+    const int fd = createReplacement(temp, path);
     if (fd < 0) return false;
     bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
     int why = errno;

@@ -47,6 +47,7 @@ enum class ReadOutcome {
     Failed,
     LinkToNothing,   // a link whose target is not there (or lies in a folder not there)
     LinkLoop,        // a link that leads round in a loop
+    Closed,          // closed to this user by its mode or owner (or a link's target so)
 };
 // Reads a regular file of at most maxBytes into out (emptied on any other outcome).
 // Never waits on a FIFO or a device and never reads more than maxBytes + 1 bytes.
@@ -62,6 +63,21 @@ bool flushFolder(const std::string& path);
 // Flushes every file to disk, several side by side (the filesystem's journal takes the
 // flushes that come together in one write). False when any could not be flushed.
 bool flushFiles(const std::vector<std::string>& paths);
+
+// An advisory lock on a folder, for one process at a time: the folder itself is locked
+// (flock), so there is no lock file that a link or anything else could stand in place of.
+// The system lets go of it when the process ends, however it ends (a kill -9 too), so no
+// lock outlives its holder.
+enum class FolderLock {
+    Taken,          // this process holds it, through the handle, until releaseFolderLock
+    HeldElsewhere,  // another process holds it
+    Unsupported,    // the folder cannot be locked (its filesystem takes no locks, or it
+                    // cannot be opened): nobody can hold it
+};
+// Takes the lock without waiting. The handle is -1 unless Taken.
+FolderLock lockFolder(const std::string& path, int& handle);
+// Lets go of a lock taken, and sets the handle to -1; nothing for -1.
+void releaseFolderLock(int& handle);
 
 // ---- the game's folders (each ends with '/') --------------------------------------
 std::string executablePath();
@@ -127,14 +143,19 @@ private:
 // the target, flushed to disk, renamed over it, then the folder flushed, so that a power
 // cut after it returns keeps the new file. The temporary is always a new file of the
 // game's own: whatever already stands at its name (a file, a link, a FIFO) fails the write
-// with EEXIST and is not touched. On failure errno is as the failing step set it.
+// with EEXIST and is not touched. The new file keeps the permissions of the plain file it
+// replaces, and its group where this process may give it (else the group's rights are
+// dropped); one that replaces nothing is made read and write for all, less the umask. On
+// failure errno is as the failing step set it.
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
 // The temporary file beside `path` that this process writes it through.
 std::string unfinishedPath(const std::string& path);
 // Writes a whole buffer to a new file at path, without flushing it to disk: for files that
-// are flushed together afterwards (flushFiles). Fails with EEXIST where anything stands at
-// path, and leaves nothing of itself behind on failure.
-bool writeNewFileUnflushed(const std::string& path, const std::uint8_t* data, std::size_t size);
+// are flushed together afterwards (flushFiles) and then renamed over `replacing`, whose
+// permissions the new file takes as writeFileAtomic's does. Fails with EEXIST where
+// anything stands at path, and leaves nothing of itself behind on failure.
+bool writeNewFileUnflushed(const std::string& path, const std::string& replacing, const std::uint8_t* data,
+                           std::size_t size);
 // Whether a file name is one of writeFileAtomic's temporary files, which only a write
 // cut off before its rename leaves behind.
 bool isUnfinishedWrite(const std::string& name);

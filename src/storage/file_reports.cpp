@@ -1,5 +1,6 @@
 #include "storage/file_reports.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <utility>
@@ -7,7 +8,7 @@
 namespace {
 // (path, what) of every damage told in this run.
 std::set<std::pair<std::string, std::string>> g_told;
-std::set<std::string> g_held;
+std::vector<HeldFile> g_held;
 }  // namespace
 
 void ReportFileProblem(const std::string& path, const std::string& what) {
@@ -23,9 +24,29 @@ void ForgetToldFileDamage() {
     g_held.clear();
 }
 
-void HoldUnreadFile(const std::string& path) { g_held.insert(path); }
+void HoldUnreadFile(const std::string& path, HeldWhy why) {
+    if (!IsHeldUnread(path)) g_held.push_back({path, why});
+}
 
-bool IsHeldUnread(const std::string& path) { return g_held.count(path) != 0; }
+bool IsHeldUnread(const std::string& path) {
+    return std::any_of(g_held.begin(), g_held.end(), [&](const HeldFile& held) { return held.path == path; });
+}
+
+const std::vector<HeldFile>& HeldUnreadFiles() { return g_held; }
+
+HeldWhy HeldWhyOf(plat::ReadOutcome outcome) {
+    switch (outcome) {
+    case plat::ReadOutcome::Closed: return HeldWhy::Closed;
+    case plat::ReadOutcome::LinkToNothing: return HeldWhy::LinkToNothing;
+    case plat::ReadOutcome::LinkLoop: return HeldWhy::LinkLoop;
+    case plat::ReadOutcome::NotAFile: return HeldWhy::NotAFile;
+    case plat::ReadOutcome::TooLarge: return HeldWhy::Damaged;
+    case plat::ReadOutcome::Read:
+    case plat::ReadOutcome::Missing:
+    case plat::ReadOutcome::Failed: break;
+    }
+    return HeldWhy::Unreadable;
+}
 
 bool FoundUnreadable(plat::ReadOutcome outcome) {
     return outcome != plat::ReadOutcome::Read && outcome != plat::ReadOutcome::Missing;
@@ -40,6 +61,7 @@ std::string WhyUnread(const std::string& path, plat::ReadOutcome outcome, std::s
     case plat::ReadOutcome::LinkToNothing:
         return "is a link to " + plat::linkTarget(path) + ", where there is no file (or its folder is not there)";
     case plat::ReadOutcome::LinkLoop: return "is a link that leads round in a loop (to " + plat::linkTarget(path) + ")";
+    case plat::ReadOutcome::Closed: return "is closed to you (its mode or its owner does not let you read it)";
     case plat::ReadOutcome::Failed: break;
     }
     return "cannot be opened";
@@ -47,5 +69,6 @@ std::string WhyUnread(const std::string& path, plat::ReadOutcome outcome, std::s
 
 bool NothingToRead(plat::ReadOutcome outcome) {
     return outcome == plat::ReadOutcome::Missing || outcome == plat::ReadOutcome::Failed ||
-           outcome == plat::ReadOutcome::LinkToNothing || outcome == plat::ReadOutcome::LinkLoop;
+           outcome == plat::ReadOutcome::Closed || outcome == plat::ReadOutcome::LinkToNothing ||
+           outcome == plat::ReadOutcome::LinkLoop;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -20,9 +21,26 @@ void ForgetToldFileDamage();
 // A user file that stands but could not be read (closed to the player, a link that leads
 // nowhere, a FIFO or a folder in its place, damaged beyond its record) holds what the game
 // never saw: the player's career or wrestler, perhaps. Its readers hold it for the rest of
-// the run, and no save writes it: the player mends or removes it and starts again.
-void HoldUnreadFile(const std::string& path);
+// the run, and no save writes it: the player mends or removes it and starts again. Why it
+// was held says what mends it.
+enum class HeldWhy {
+    Closed,          // closed to the player: given back to his user, it reads
+    LinkToNothing,   // a link to no file (perhaps into a folder not mounted yet)
+    LinkLoop,        // a link round in a loop
+    NotAFile,        // a folder, a pipe or a device in the file's place
+    Damaged,         // larger than its record, or no record at all
+    Unreadable,      // the system would not read it (a disk error)
+};
+struct HeldFile {
+    std::string path;
+    HeldWhy why;
+};
+void HoldUnreadFile(const std::string& path, HeldWhy why);
 bool IsHeldUnread(const std::string& path);
+// Every file held in this run, in the order the reads found them, each once.
+const std::vector<HeldFile>& HeldUnreadFiles();
+// Why a read that found something it could not read (FoundUnreadable) holds the file.
+HeldWhy HeldWhyOf(plat::ReadOutcome outcome);
 
 // Whether a read found something at the path that it could not read (anything but a file
 // read, or nothing there at all).

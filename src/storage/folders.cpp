@@ -9,6 +9,7 @@
 
 std::string appName, appSupport, appResource;
 std::string unusableUserFolder;
+bool anotherCopyHoldsUserFolder = false;
 
 void FormFolderPaths() {
     appName = plat::executableFolder();
@@ -18,6 +19,22 @@ void FormFolderPaths() {
 }
 
 namespace {
+
+// The lock on the user folder, held from the start to the program's end.
+int g_folderLock = -1;
+
+// Takes the user folder for this copy of the game; false when another copy holds it.
+bool TakeUserFolder(const std::string& support) {
+    plat::releaseFolderLock(g_folderLock);
+    switch (plat::lockFolder(support, g_folderLock)) {
+    case plat::FolderLock::Taken: return true;
+    case plat::FolderLock::HeldElsewhere: return false;
+    case plat::FolderLock::Unsupported: break;
+    }
+    ReportFileProblem(support, "cannot be locked (its filesystem takes no locks): a second copy of the game started "
+                               "on it would not know of this one");
+    return true;
+}
 
 bool HoldsAnyTemplateFile(const std::string& support, const std::vector<std::string>& templateFiles) {
     return std::any_of(templateFiles.begin(), templateFiles.end(), [&](const std::string& name) {
@@ -59,14 +76,17 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
     }
     // A first copy appears whole or not at all; should another start of the game have
     // put its copy there first, that one is checked as any existing folder is.
-    if (there == plat::FileType::None && plat::copyFolderWhole(resource, support)) return UserFolderState::Copied;
-    if (!plat::canOpenFolder(support)) {
+    const bool copied = there == plat::FileType::None && plat::copyFolderWhole(resource, support);
+    if (!copied && !plat::canOpenFolder(support)) {
         ReportFileProblem(support, there == plat::FileType::Folder
                                        ? "cannot be opened: the folder is closed to you"
                                        : "cannot be opened or made: a link that leads nowhere or round in a "
                                          "loop stands there, or no folder can be made there");
         return UserFolderState::Unreadable;
     }
+    // Before anything is written into it: the copy that holds the folder may be saving.
+    if (!TakeUserFolder(support)) return UserFolderState::HeldByAnotherCopy;
+    if (copied) return UserFolderState::Copied;
     // Another start's whole copy may have come first; else a folder of the player's.
     const std::vector<std::string> templateFiles = plat::listFolder(resource);
     if (HoldsAnyTemplateFile(support, templateFiles))
@@ -82,6 +102,13 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
 UserFolderState OpenUserFolder() {
     const UserFolderState state = PrepareUserFolder(appSupport, appResource);
     unusableUserFolder.clear();
+    anotherCopyHoldsUserFolder = state == UserFolderState::HeldByAnotherCopy;
+    if (anotherCopyHoldsUserFolder) {
+        // Its saves may be landing this moment: its temporaries and its journal stay.
+        ReportFileProblem(appSupport, "another copy of the game, started before this one, is using this folder; "
+                                      "this copy reads it but saves nothing");
+        return state;
+    }
     if (state == UserFolderState::NotAFolder || state == UserFolderState::Unreadable) {
         ReportFileProblem(appSupport, "cannot hold the game's files; it plays on the template's roster, " + appResource +
                                           ", and saves nothing this time");

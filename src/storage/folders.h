@@ -15,6 +15,14 @@ extern std::string appResource;   // the template user folder, ends with '/'
 // saves nothing.
 extern std::string unusableUserFolder;
 inline bool UserFolderUsable() { return unusableUserFolder.empty(); }
+// Set when another copy of the game holds the user folder: it started first and still
+// runs. Its saves may be under way at any moment, so this copy reads the folder and
+// writes nothing into it: no save, no file put back, nothing of the other's cleared.
+extern bool anotherCopyHoldsUserFolder;
+// Whether saves land in the user folder in this run: it can be used, and this copy of the
+// game holds it. When not, the start told the player, and each save writes nothing and
+// says nothing.
+inline bool UserFolderKept() { return UserFolderUsable() && !anotherCopyHoldsUserFolder; }
 
 // Sets appName, appData, appSupport and appResource from the platform's folders: the
 // data folder and its template beside the executable, the user folder under
@@ -31,6 +39,8 @@ enum class UserFolderState {
     Unreadable,   // no folder there can be opened: a link that leads nowhere or round in a
                   // loop, a folder closed to the user, a place where none can be made
     CopyFailed,   // the copy could not be finished (no template, disk full, no rights)
+    HeldByAnotherCopy,   // another copy of the game holds the folder: nothing was copied
+                         // into it
 };
 
 // Makes sure the user folder holds the template's files: copies the template when nothing
@@ -42,11 +52,18 @@ enum class UserFolderState {
 // replaced. data.dat is not copied into a folder of the player's: the template's roster
 // count and career would hide the player's own wrestlers, which the roster is counted
 // from instead until the game next writes it. Problems are reported on standard error.
+//
+// One copy of the game at a time keeps the folder: once the folder stands, the start takes
+// its lock (plat::lockFolder), held until the program ends, and copies nothing into it
+// where another copy holds it. A lock from an earlier call is let go first, as at a new
+// start. A folder on a filesystem that takes no locks is kept as if locked (said on
+// standard error).
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource);
 
-// The start's step for the user folder at appSupport: PrepareUserFolder, then, where the
-// folder can be used, FinishLandingSet and ClearUnfinishedSaves; where it cannot, the game
-// turns to the template (unusableUserFolder) and says so on standard error.
+// The start's step for the user folder at appSupport: PrepareUserFolder, then, where this
+// copy keeps the folder, FinishLandingSet and ClearUnfinishedSaves; where another copy
+// holds it, nothing more (anotherCopyHoldsUserFolder); where it cannot be used, the game
+// turns to the template (unusableUserFolder). Says on standard error what it found.
 UserFolderState OpenUserFolder();
 
 // Removes the temporary files that a save cut off before its rename left in `support`

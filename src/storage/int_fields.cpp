@@ -30,7 +30,7 @@ FieldFileResult ReadFieldFileUntold(const std::string& path, std::span<const Int
         // A link that leads nowhere is read as a missing file and left standing.
         const bool missing = NothingToRead(in.outcome());
         const bool held = FoundUnreadable(in.outcome());
-        if (held) HoldUnreadFile(path);
+        if (held) HoldUnreadFile(path, HeldWhyOf(in.outcome()));
         return {missing ? FieldFileRead::Missing : FieldFileRead::Damaged, 0,
                 WhyUnread(path, in.outcome(), maxBytes) +
                     (held ? "; using the start values, and no save writes over it" : "; using the start values")};

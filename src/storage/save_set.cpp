@@ -65,7 +65,13 @@ void RemoveAll(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) plat::removeFile(path);
 }
 
-std::string SystemWords(int error) { return std::strerror(error); }
+// Why a write of `path` failed, for standard error: the system's words, and where
+// something stood in the way, where that is.
+std::string SystemWords(int error, const std::string& path) {
+    const std::string words = std::strerror(error);
+    return error == EEXIST ? words + " at " + NameOf(plat::unfinishedPath(path)) + ", which the game did not make"
+                           : words;
+}
 
 // Where a folder at the journal's name goes: beside it, under the first free name.
 constexpr int kAsideNames = 100;
@@ -153,7 +159,7 @@ bool SaveSet::fail(const std::string& path, const std::string& line, const std::
 }
 
 bool SaveSet::land() {
-    if (!UserFolderUsable()) return false;
+    if (!UserFolderKept()) return false;
     // Every file is looked at before anything is written: one left alone leaves the whole
     // set unwritten, never split. What a file holds already is not written again: a
     // folder that takes no writes loses nothing by it (the tournament stores the progress
@@ -173,7 +179,7 @@ bool SaveSet::landOne() {
     const std::string path = folder_ + files_[0].first;
     if (plat::writeFileAtomic(path, files_[0].second.data(), files_[0].second.size())) return true;
     const int error = errno;
-    return fail(path, "could not be written (" + SystemWords(error) + "); the old file is left as it was",
+    return fail(path, "could not be written (" + SystemWords(error, path) + "); the old file is left as it was",
                 WhyNotWritten(error));
 }
 
@@ -185,14 +191,17 @@ bool SaveSet::landSet() {
     }
     std::vector<JournalEntry> entries;
     std::vector<std::string> temps;
-    bool written = true;
+    // The file that could not be written, when one could not: the player is shown the one
+    // to look at.
+    std::string failed;
     int error = 0;
     for (const auto& [name, bytes] : files_) {
         const std::string temp = plat::unfinishedPath(folder_ + name);
         entries.push_back({name, NameOf(temp)});
         // What stands at a temporary's name already is not ours, and stays.
-        if (!(written = plat::writeNewFileUnflushed(temp, bytes.data(), bytes.size()))) {
+        if (!plat::writeNewFileUnflushed(temp, folder_ + name, bytes.data(), bytes.size())) {
             error = errno;
+            failed = folder_ + name;
             break;
         }
         temps.push_back(temp);
@@ -200,28 +209,26 @@ bool SaveSet::landSet() {
     const std::vector<std::uint8_t> journal = JournalBytes(entries);
     // The journal lands only over new files that are whole on disk: from then on the set
     // is as good as landed, whatever stops the game.
-    if (written && !plat::flushFiles(temps)) {
-        written = false;
+    if (failed.empty() && !plat::flushFiles(temps)) {
         error = EIO;
+        failed = folder_ + files_[0].first;
     }
-    if (written && !plat::writeFileAtomic(folder_ + kSaveJournal, journal.data(), journal.size())) {
-        written = false;
+    if (failed.empty() && !plat::writeFileAtomic(folder_ + kSaveJournal, journal.data(), journal.size())) {
         error = errno;
+        failed = folder_ + kSaveJournal;
     }
-    if (!written) {
+    if (!failed.empty()) {
         RemoveAll(temps);
-        return fail(folder_ + files_[0].first,
-                    "could not be written (" + SystemWords(error) + "), nor " +
-                        (files_.size() == 2 ? std::string("the other file")
-                                            : "the " + std::to_string(files_.size() - 1) + " other files") +
-                        " saved with it; the old files are left as they were",
+        return fail(failed,
+                    "could not be written (" + SystemWords(error, failed) + "), so none of this save's " +
+                        std::to_string(files_.size()) + " files was; the old files are left as they were",
                     WhyNotWritten(error));
     }
     bool whole = true;
     for (std::size_t i = 0; i < files_.size(); ++i) {
         if (plat::renameFile(temps[i], folder_ + files_[i].first)) continue;
         error = errno;
-        ReportFileProblem(folder_ + files_[i].first, "could not be put in place (" + SystemWords(error) +
+        ReportFileProblem(folder_ + files_[i].first, "could not be put in place (" + std::string(std::strerror(error)) +
                                                           "); the next start tries again");
         if (whole) NoteSaveFailure({what_, folder_ + files_[i].first, WhyNotWritten(error)});
         whole = false;

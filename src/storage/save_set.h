@@ -28,10 +28,12 @@ public:
 
     // Lands every file, or none where a folder stands in one's place; a file that holds
     // its bytes already is left as it is. What fails is
-    // reported on standard error and noted for the player's screen (NoteSaveFailure), and
-    // the old files stand; returns false. While the user folder cannot be used, writes
-    // nothing and says nothing (the start said so). A folder standing at the journal's
-    // name is moved aside first, so that it cannot stop every save.
+    // reported on standard error and noted for the player's screen (NoteSaveFailure) by
+    // the file that stopped it (the journal, where that could not be written), and the
+    // old files stand; returns false. While this copy of the game does not keep the user
+    // folder (UserFolderKept), writes nothing and says nothing (the start said so). A
+    // folder standing at the journal's name is moved aside first, so that it cannot stop
+    // every save.
     bool land();
 
 private:
@@ -45,7 +47,7 @@ private:
 };
 
 // One file of the user folder replaced atomically, the folder flushed after its rename.
-// Nothing is written while the user folder cannot be used. A failure is reported on
+// Nothing is written while this copy does not keep the user folder. A failure is reported on
 // standard error and noted for the player's screen as a failed save of `what`.
 bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& bytes, SaveWhat what);
 

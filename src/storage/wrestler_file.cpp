@@ -26,7 +26,7 @@ void LoadEntry(int n) {
     plat::InFile in(path, kRecordMaxBytes);
     if (!in.isOpen()) {
         const bool held = FoundUnreadable(in.outcome());
-        if (held) HoldUnreadFile(path);
+        if (held) HoldUnreadFile(path, HeldWhyOf(in.outcome()));
         ReportFileDamage(path, WhyUnread(path, in.outcome(), kRecordMaxBytes) +
                                    (held ? "; this wrestler plays on the template's entry, and no save writes over it"
                                          : "; this wrestler takes the template's entry until it is saved"));
@@ -36,7 +36,7 @@ void LoadEntry(int n) {
     RosterEntry entry = NewWrestlerEntry();
     const RecordReadResult read = ReadRecord(in, entry);
     if (read.outcome == RecordRead::Corrupt) {
-        HoldUnreadFile(path);
+        HoldUnreadFile(path, HeldWhy::Damaged);
         ReportFileDamage(path, "has no readable name; this wrestler plays on the template's entry, and no save "
                                "writes over it");
         StoreEntry(n, StandInEntry(n));

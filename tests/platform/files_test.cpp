@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "platform/files.h"
+#include "support/file_rights.h"
 #include "support/test_support.h"
 
 using testing_support::TempFolder;
@@ -87,6 +93,69 @@ TEST(BinaryFiles, CommitReplacesTheWholeFileAndLeavesNoTemporary) {
     ASSERT_TRUE(plat::readWholeFile(path, got));
     EXPECT_EQ(got, (std::vector<std::uint8_t>{77, 0, 0, 0})) << "no tail of the old file survives";
     EXPECT_EQ(plat::listFolder(dir.path()), std::vector<std::string>{"data.dat"});
+}
+
+namespace {
+
+struct Owned {
+    gid_t group;
+    mode_t mode;
+};
+
+Owned OwnedAs(const std::string& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return {st.st_gid, st.st_mode & 07777};
+}
+
+// A group other than this process's own that it may give a file: any, for root; else one
+// of the user's other groups, if he has one.
+std::optional<gid_t> AnotherGroupToGive() {
+    if (::geteuid() == 0) return gid_t(4242);
+    std::vector<gid_t> groups(std::size_t(std::max(0, ::getgroups(0, nullptr))));
+    groups.resize(std::size_t(std::max(0, ::getgroups(int(groups.size()), groups.data()))));
+    for (const gid_t g : groups)
+        if (g != ::getegid()) return g;
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A save must not open a file shared with one group to another: the replacement keeps its
+// file's group with its mode, and where this process may not give that group, the group's
+// rights go instead. Only root can make a file of a group its maker is not in, so only a
+// run as root shows the second case (in a process that gives up root's rights over
+// owners); a user who is not root shows the first with another group of his, if he has one.
+TEST(BinaryFiles, AReplacementKeepsItsFilesGroupOrDropsTheGroupsRights) {
+    TempFolder dir;
+    const std::string path = dir.path() + "shared.dat";
+    const std::uint8_t old[] = {1}, fresh[] = {2};
+    const std::optional<gid_t> other = AnotherGroupToGive();
+    const gid_t own = ::getegid();
+    std::vector<gid_t> groupsToGive{own};
+    if (other) groupsToGive.push_back(*other);
+    for (const gid_t group : groupsToGive) {
+        SCOPED_TRACE("a file of group " + std::to_string(group) + ", this process's being " + std::to_string(own));
+        ASSERT_TRUE(plat::writeFileAtomic(path, old, sizeof old));
+        ASSERT_EQ(::chown(path.c_str(), uid_t(-1), group), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+        ASSERT_TRUE(plat::writeFileAtomic(path, fresh, sizeof fresh));
+        EXPECT_EQ(OwnedAs(path).group, group);
+        EXPECT_EQ(OwnedAs(path).mode, 0640u);
+    }
+    if (::geteuid() != 0) return;
+    ASSERT_TRUE(plat::writeFileAtomic(path, old, sizeof old));
+    ASSERT_EQ(::chown(path.c_str(), uid_t(-1), *other), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
+        if (!plat::writeFileAtomic(path, fresh, sizeof fresh)) return std::string("the write failed");
+        const Owned now = OwnedAs(path);
+        std::string why;
+        if (now.group == *other) why += "the group was given though it may not be; ";
+        if (now.mode != 0600) why += "mode " + std::to_string(now.mode) + " where the group's rights should be gone; ";
+        return why;
+    });
+    EXPECT_EQ(wrong, "");
 }
 
 TEST(BinaryFiles, WriteIntoMissingFolderFailsCleanly) {

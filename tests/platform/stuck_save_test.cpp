@@ -1,7 +1,8 @@
-// A request to end waits for a save that is under way, but not for one that is stuck (a
-// stalled network folder, a disk that does not answer): SIGTERM, SIGINT and SIGHUP end the
-// game within a second even then. The stuck save here is an open for writing of a FIFO
-// that nobody reads, which blocks as such a disk would.
+// A request to end waits for a save that is under way, but not for one that is stuck
+// where a signal reaches it: SIGTERM, SIGINT and SIGHUP end the game within a second even
+// then. The stuck save here is an open for writing of a FIFO that nobody reads. (A write
+// into a disk that does not answer at all is held by the system where no signal reaches,
+// SIGKILL included; no program can leave it.)
 #include <gtest/gtest.h>
 
 #include <fcntl.h>

@@ -26,8 +26,6 @@
 
 namespace {
 
-using Files = std::map<std::string, Bytes>;
-
 enum class Block { ReadOnlyFolder, FolderInAFilesPlace, FolderAtTheJournal };
 
 struct Blocked {
@@ -75,16 +73,6 @@ const Saving kSaves[] = {
 };
 // The save tried while the folder is blocked, and the one after it is mended.
 constexpr int kBlockedMark = 1, kMendedMark = 2;
-
-Files Everything(const std::string& folder) {
-    Files files;
-    for (const std::string& name : plat::listFolder(folder)) {
-        Bytes bytes;
-        plat::readWholeFile(folder + name, bytes);
-        files[name] = bytes;
-    }
-    return files;
-}
 
 }  // namespace
 
@@ -205,10 +193,6 @@ const std::string kMatchLeftAtOnce =
     "+10 press Space\n+20 shot title_after_keys\n"
     "+21 press Return\n+30 press Escape\n+40 shot title_again\n+1 end\n";
 
-void PutText(const std::string& path, const std::string& text) {
-    ASSERT_TRUE(plat::writeFileAtomic(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-}
-
 // A player's folder under `home` as a first start leaves it, then blocked: read-only, or
 // with a folder in the place of `file`. Returns the user folder.
 std::string StartedAndBlocked(const std::string& home, Block block, const std::string& file) {
@@ -283,16 +267,6 @@ TEST(FailedSaveNotice, TheTitleAfterAMatchThatCouldNotBeSavedTellsThePlayerOnce)
 }
 
 namespace {
-
-// The notice's band is the title's crimson; no editor page or grid has any of it.
-int CrimsonPixels(const std::vector<std::uint8_t>& rgba) {
-    int n = 0;
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
-        n += std::abs(rgba[i] - 170) < 12 && rgba[i + 1] < 24 && std::abs(rgba[i + 2] - 30) < 12;
-    return n;
-}
-// Far fewer than the band covers at any window size.
-constexpr int kBandPixels = 5000;
 
 // The editor's grid, wrestler 1's profile, its head changed, the focus on "SAVE CHANGES &
 // EXIT" (up from the name comes round to it), and the save.

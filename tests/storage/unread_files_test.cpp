@@ -233,7 +233,8 @@ TEST_F(UserFolderTest, AfterARefusedMatchSetTheCareerInMemoryIsWhatTheDiskHolds)
 }
 
 // Whatever stands at a save's temporary name (a FIFO above all, which an open for writing
-// would wait on for ever) is not the game's: the save is refused at once and it stays.
+// would wait on for ever) is not the game's: the save is refused at once and it stays. The
+// player is shown the file whose temporary it is, where he will find it, the journal's too.
 TEST_F(UserFolderTest, AFifoAtASavesTemporaryNameRefusesTheSaveWithoutWaiting) {
     for (const std::string& name : {std::string("wrestler1.dat"), std::string("data.dat"), std::string(kSaveJournal)}) {
         SCOPED_TRACE("a FIFO at " + name + "'s temporary");
@@ -253,9 +254,12 @@ TEST_F(UserFolderTest, AFifoAtASavesTemporaryNameRefusesTheSaveWithoutWaiting) {
         const std::string said = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(UnshownSaveFailure());
         EXPECT_EQ(UnshownSaveFailure()->why, "Something the game did not make stands where the save writes its new copy");
+        EXPECT_EQ(UnshownSaveFailure()->path, user_ + name);
         SaveFailureShown();
         EXPECT_EQ(Folder(user_), before) << said;
         EXPECT_EQ(Occurrences(said, "Kestrova: "), 1) << said;
+        EXPECT_EQ(Occurrences(said, "Kestrova: " + user_ + name + ": "), 1) << said;
+        EXPECT_NE(said.find(fifo.substr(user_.size())), std::string::npos) << "the line names what is in the way\n" << said;
     }
 }
 

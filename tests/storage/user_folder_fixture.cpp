@@ -1,5 +1,7 @@
 #include "storage/user_folder_fixture.h"
 
+#include <cstdlib>
+
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/png_codec.h"
@@ -33,6 +35,20 @@ Bytes WrestlerBytes(const std::string& name, const std::vector<std::int32_t>& fi
     Bytes out = Ints({static_cast<std::int32_t>(name.size())}) + Text(name);
     for (const std::int32_t v : fields) out = out + Ints({v});
     return out;
+}
+
+Files Everything(const std::string& folder) {
+    Files files;
+    for (const std::string& name : plat::listFolder(folder)) {
+        Bytes bytes;
+        plat::readWholeFile(folder + name, bytes);
+        files[name] = bytes;
+    }
+    return files;
+}
+
+void PutText(const std::string& path, const std::string& text) {
+    ASSERT_TRUE(plat::writeFileAtomic(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 int Occurrences(const std::string& text, const std::string& part) {
@@ -80,6 +96,13 @@ std::vector<std::uint8_t> ShotPixels(const std::string& home, const std::string&
     return {pixels.bytes.begin(), pixels.bytes.end()};
 }
 
+int CrimsonPixels(const std::vector<std::uint8_t>& rgba) {
+    int n = 0;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+        n += std::abs(rgba[i] - 170) < 12 && rgba[i + 1] < 24 && std::abs(rgba[i + 2] - 30) < 12;
+    return n;
+}
+
 void UserFolderTest::SetUpTestSuite() { plat::init(plat::Backend::Headless); }
 void UserFolderTest::TearDownTestSuite() { plat::shutdown(); }
 
@@ -96,6 +119,7 @@ void UserFolderTest::SetUp() {
     saver = loader = 0;
     storedRosterCount = {};
     unusableUserFolder.clear();
+    anotherCopyHoldsUserFolder = false;
     ForgetToldFileDamage();
     SaveFailureShown();
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ Bytes Text(const std::string& s);   // raw characters, no length
 
 // A wrestler file as the game writes it: length, name bytes, then the integers.
 Bytes WrestlerBytes(const std::string& name, const std::vector<std::int32_t>& fields);
+
+// Every file a folder holds, by name, with its bytes.
+using Files = std::map<std::string, Bytes>;
+Files Everything(const std::string& folder);
+
+// Writes a text file whole (a script, say).
+void PutText(const std::string& path, const std::string& text);
 
 // How many times `part` stands in `text`: how often a file was named on standard error.
 int Occurrences(const std::string& text, const std::string& part);
@@ -41,6 +49,11 @@ enum class FileRights { Kept, Dropped };
 GameRun RunTheGame(const std::string& home, const std::string& script, FileRights rights = FileRights::Kept);
 // A screenshot's pixels, empty when there is none.
 std::vector<std::uint8_t> ShotPixels(const std::string& home, const std::string& name);
+// How many pixels of a screenshot are in the notices' band of crimson, which no editor
+// page or grid has, and the title only in its logo's few.
+int CrimsonPixels(const std::vector<std::uint8_t>& rgba);
+// Far fewer than the band covers at any window size.
+constexpr int kBandPixels = 5000;
 
 class UserFolderTest : public ::testing::Test {
 protected:

@@ -9,7 +9,7 @@
 namespace testing_support {
 namespace {
 
-constexpr int kFileRights[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
+constexpr int kFileRights[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_CHOWN};
 
 // Gives up the rights in this process. With `forPrograms`, also in every program it
 // starts: root regains its rights at each program's start from the bounding set.

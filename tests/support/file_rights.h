@@ -1,6 +1,7 @@
-// Processes that hold no right to pass over file modes, so that a folder closed to
-// writing is closed to them too, even when the tests run as root (root's rights to read
-// and write whatever the modes say are given up; an ordinary user has none to give up).
+// Processes that hold no right to pass over file modes and owners, so that a folder closed
+// to writing is closed to them too, even when the tests run as root (root's rights to read
+// and write whatever the modes say, and to give a file to any group, are given up; an
+// ordinary user has none to give up).
 #pragma once
 
 #include <functional>
