@@ -50,7 +50,10 @@ void Lying(int cyc) {
     crawl(cyc);
     pDT[cyc] -= pSpecial[cyc] == 1 ? kSpecialDownTimeStep : 1;
     if (OneIn(600 - 3 * RollAttribute(attEnd[cyc]))) pDT[cyc] -= kEarlyRiseGain;
-    if (pDT[cyc] <= 0) {
+    // A move that holds him on the mat keeps him down until it hands him over. Rising,
+    // he was in no lying state between his own turn and his holder's, who laid him down
+    // again: a third man's stomp or crush in those turns met nobody.
+    if (pDT[cyc] <= 0 && pGrappler[cyc] == 0) {
         pAnimTim[cyc] = 0;
         pAnim[cyc] = kAnimGetUp;
         pCrouchFrame[cyc] = TruncRnd(static_cast<float>(kFirstCrouchFrame), static_cast<float>(kLastCrouchFrame + 1));

@@ -4,7 +4,6 @@
 // royals that ran past twenty minutes), and a man already eliminated pins nobody (no
 // referee may count his pin, and it kept the men still in from pinning the man under
 // him).
-#include "frontend/match_presets.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "state/anim_numbers.h"
@@ -26,15 +25,6 @@ constexpr float kDepth = 250;
 constexpr int kDownForGood = 100000;
 // Ten seconds: a man lying still for much longer is stood up by the freeze guard.
 constexpr int kWatch = 600;
-
-void standAt(int s, float x, float depth, int dir) {
-    PlaceSlot(s, x, depth);
-    pDir[s] = dir;
-    pAnim[s] = kAnimStanding;
-    pAnimTim[s] = 0;
-    pReady[s] = 1;
-    pDown[s] = 0;
-}
 
 // Health gone and down for good: every computer man beside him pins him at once.
 void keepDown(int s) {
@@ -62,23 +52,16 @@ protected:
     // the pin up and nobody counts it: what ends it is the pinner's own choice.
     void begin() {
         MatchTest::SetUp();
-        const int row = MatchRowNamed("Battle Royal");
-        ASSERT_GE(row, 0);
-        ASSERT_TRUE(ApplyMatchPreset(kMatchList[row].preset));
-        Card(3, 1);
-        no_items = no_weaps = 0;
-        optItems = optWeaps = 0;
-        timelim = 0;
         optDifficulty = 4;   // the computer rolls an attack at a man in reach most often
-        SetUpToTheBell();
+        ListRowToTheBell("Battle Royal", 3);
         for (int s = 1; s <= no_plays; ++s) pHolding[s] = pCarrying[s] = 0;
         pControl[kThird] = pControl[kReferee] = kKeyboardControl;
-        standAt(kReferee, -800, 424, 0);
-        standAt(kDowned, 0, kDepth, 0);
+        StandAt(kReferee, -800, 424, 0);
+        StandAt(kDowned, 0, kDepth, 0);
         keepDown(kDowned);
-        standAt(kPinner, -10, kDepth, 0);
+        StandAt(kPinner, -10, kDepth, 0);
         // In front of the pinner, on his line, in his reach.
-        standAt(kThird, 30, kDepth, 1);
+        StandAt(kThird, 30, kDepth, 1);
     }
 };
 
