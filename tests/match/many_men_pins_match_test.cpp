@@ -1,11 +1,15 @@
 // The pins of a battle royal, where more men than two stand round a man on the mat: a
 // computer man lying across a pin keeps it with a third man standing over him (a grab
 // lets a pin go, and his rolls at the third man threw away nearly every pin of the
-// royals that ran past twenty minutes), and a man already eliminated pins nobody (no
-// referee may count his pin, and it kept the men still in from pinning the man under
-// him).
+// royals that ran past twenty minutes), and a man already eliminated pins nobody, the
+// computer's or a player's (no referee may count his pin, and it kept the men still in
+// from pinning the man under him).
+#include <cstddef>
+
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
+#include "platform/headless.h"
+#include "shell/keys.h"
 #include "state/anim_numbers.h"
 #include "state/items.h"
 #include "state/match_settings.h"
@@ -92,4 +96,37 @@ TEST_F(ManyMenPins, AnEliminatedManPinsNobody) {
     }
     EXPECT_EQ(watch.begun, 0);
     LeaveTheMatch();
+}
+
+// The rule is the pin's own, not the computer's: a player's man who is out of the match
+// holds the pin key over the man at his feet and pins nobody, where one still in pins
+// him at once.
+TEST_F(ManyMenPins, APlayersPinKeyPinsOnlyWhileHeIsStillInTheMatch) {
+    struct Case {
+        const char* who;
+        int matchState;
+        bool pins;
+    };
+    const Case cases[] = {{"still in", kSlotTakingPart, true}, {"eliminated", kSlotOut, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        begin();
+        pControl[kPinner] = kKeyboardControl;
+        pMatchState[kPinner] = c.matchState;
+        plat::headless::holdKey(VKEY[static_cast<std::size_t>(keyPin)], true);
+        PinWatch watch;
+        for (int t = 0; t < kWatch && matchstate == 1; ++t) {
+            MatchFrame(false);
+            pDT[kDowned] = kDownForGood;
+            if (pAnim[kDowned] != kAnimPinned) keepDown(kDowned);
+            watch.tick(kPinner);
+        }
+        plat::headless::holdKey(VKEY[static_cast<std::size_t>(keyPin)], false);
+        if (c.pins) {
+            EXPECT_GE(watch.begun, 1);
+        } else {
+            EXPECT_EQ(watch.begun, 0);
+        }
+        LeaveTheMatch();
+    }
 }

@@ -84,11 +84,8 @@ void attackDowned(int i, int v, int r) {
         if (OnlyBloodDecides()) cKick[i] = cBig[i] = 0;
         if (OnlyBloodDecides() && pInjured[v] != 2) cGrab[i] = 0;
     }
-    // An eliminated man's pin is one no referee may count, and it only keeps the men
-    // still in from pinning the one he lies across.
     const int p = std::max(1, kPinOddsBase - pDT[v]);
-    if (OneIn(p) && pins == 1 && pMatchState[v] == 1 && pMatchState[i] == 1 && matchstate == 1 &&
-        FallCountsAt(v)) {
+    if (OneIn(p) && pins == 1 && pMatchState[v] == 1 && matchstate == 1 && FallCountsAt(v)) {
         cPin[i] = 1;
         cPunch[i] = cKick[i] = cBig[i] = cGrab[i] = cTaunt[i] = 0;
     }
