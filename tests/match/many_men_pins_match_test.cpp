@@ -67,6 +67,19 @@ protected:
         // In front of the pinner, on his line, in his reach.
         StandAt(kThird, 30, kDepth, 1);
     }
+
+    // The pins the pinner begins and ends while the man at his feet is kept down and
+    // free to be pinned again whenever no pin holds him.
+    static PinWatch watchThePinner() {
+        PinWatch watch;
+        for (int t = 0; t < kWatch && matchstate == 1; ++t) {
+            MatchFrame(false);
+            pDT[kDowned] = kDownForGood;
+            if (pAnim[kDowned] != kAnimPinned) keepDown(kDowned);
+            watch.tick(kPinner);
+        }
+        return watch;
+    }
 };
 
 }  // namespace
@@ -87,13 +100,7 @@ TEST_F(ManyMenPins, AComputerManKeepsHisPinWithAThirdManStandingOverHim) {
 TEST_F(ManyMenPins, AnEliminatedManPinsNobody) {
     begin();
     pMatchState[kPinner] = 2;
-    PinWatch watch;
-    for (int t = 0; t < kWatch && matchstate == 1; ++t) {
-        MatchFrame(false);
-        pDT[kDowned] = kDownForGood;
-        if (pAnim[kDowned] != kAnimPinned) keepDown(kDowned);
-        watch.tick(kPinner);
-    }
+    const PinWatch watch = watchThePinner();
     EXPECT_EQ(watch.begun, 0);
     LeaveTheMatch();
 }
@@ -114,13 +121,7 @@ TEST_F(ManyMenPins, APlayersPinKeyPinsOnlyWhileHeIsStillInTheMatch) {
         pControl[kPinner] = kKeyboardControl;
         pMatchState[kPinner] = c.matchState;
         plat::headless::holdKey(VKEY[static_cast<std::size_t>(keyPin)], true);
-        PinWatch watch;
-        for (int t = 0; t < kWatch && matchstate == 1; ++t) {
-            MatchFrame(false);
-            pDT[kDowned] = kDownForGood;
-            if (pAnim[kDowned] != kAnimPinned) keepDown(kDowned);
-            watch.tick(kPinner);
-        }
+        const PinWatch watch = watchThePinner();
         plat::headless::holdKey(VKEY[static_cast<std::size_t>(keyPin)], false);
         if (c.pins) {
             EXPECT_GE(watch.begun, 1);
