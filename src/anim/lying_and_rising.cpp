@@ -33,6 +33,13 @@ void crawl(int cyc) {
     if (cDown[cyc] == 1) pY[cyc] += kCrawlDepth;
 }
 
+// README, Known limits: 'A blow on a man whom a move holds on the mat lets him go, whatever
+// the order of the men's turns.' The move keeps him down until it hands him over: once
+// his down time ran out he rose at each of his turns and his holder laid him down again
+// at his, so at the turns between the two he was in no lying state, and a third man's
+// stomp or crush met nobody.
+bool heldOnTheMat(int cyc) { return pGrappler[cyc] != 0; }
+
 // Back on his feet with his stun points refilled when none were left.
 void standUp(int cyc) {
     pDown[cyc] = 0;
@@ -50,7 +57,7 @@ void Lying(int cyc) {
     crawl(cyc);
     pDT[cyc] -= pSpecial[cyc] == 1 ? kSpecialDownTimeStep : 1;
     if (OneIn(600 - 3 * RollAttribute(attEnd[cyc]))) pDT[cyc] -= kEarlyRiseGain;
-    if (pDT[cyc] <= 0) {
+    if (pDT[cyc] <= 0 && !heldOnTheMat(cyc)) {
         pAnimTim[cyc] = 0;
         pAnim[cyc] = kAnimGetUp;
         pCrouchFrame[cyc] = TruncRnd(static_cast<float>(kFirstCrouchFrame), static_cast<float>(kLastCrouchFrame + 1));

@@ -28,10 +28,6 @@ void sell(int cyc, int sellFrame) {
     }
 }
 
-bool hurt(int anim) {
-    return anim == kAnimSellA || anim == kAnimSellB || anim == kAnimHurtOnGround || anim == kAnimFall;
-}
-
 void breakPin(int cyc) {
     const int p = pPinning[cyc];
     if (p <= 0) return;
@@ -81,7 +77,7 @@ void Fall(int cyc) {
 }
 
 void HurtBreakUp(int cyc) {
-    if (!hurt(pAnim[cyc])) return;
+    if (!SellingOrFalling(pAnim[cyc])) return;
     if (pJob[cyc] == kJobReferee) pWalkAtt[cyc] = kWalkRoam;
     breakPin(cyc);
     if (const int c = pCounting[cyc]; c > 0) {

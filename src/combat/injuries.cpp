@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/slot_condition.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
@@ -18,10 +19,10 @@ namespace {
 
 constexpr int kInjuryHurt = 50;
 
-// Where only blood can end a match, one that nobody bleeds in would go on for good
-// between men whose blows rarely cut. Most such matches end well within ten minutes;
-// from then on the clock halves the odds of a cut each minute, so that a few minutes
-// later any blow that can cut, cuts.
+// README, Known limits: 'Where only blood can end a match, the odds of a cut halve at ten
+// minutes on the clock and each minute after.' One that nobody bleeds in would go on for
+// good between men whose blows rarely cut. Most such matches end well within ten
+// minutes; a few minutes after, any blow that can cut, cuts.
 constexpr int kBloodlessMinutes = 10;
 constexpr int kMostHalvings = 16;   // past any odds a blow is given
 
@@ -36,9 +37,9 @@ int cutOdds(int cyc, int chance) {
 void Injure(int cyc) {
     if (playing == 0) return;
     if (!OneIn(3 * RollAttribute(attEnd[cyc]))) return;
-    if (pInjured[cyc] == 1) pInjured[cyc] = 2;
-    if (pInjured[cyc] == 0) pInjured[cyc] = 1;
-    if (OneIn(5) && pJob[cyc] != kJobReferee) pInjured[cyc] = 2;
+    if (pInjured[cyc] == kMildlyInjured) pInjured[cyc] = kBadlyInjured;
+    if (pInjured[cyc] == 0) pInjured[cyc] = kMildlyInjured;
+    if (OneIn(5) && pJob[cyc] != kJobReferee) pInjured[cyc] = kBadlyInjured;
     StunOut(cyc);
     Hurt(cyc, kInjuryHurt, 0, kHarmInjury);
     Pop(cyc, kCrowdShock, Popularity(cyc));

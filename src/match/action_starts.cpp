@@ -130,12 +130,17 @@ void pin(int i, int v) {
     if (pDT[v] < kPinnedDownTime) pDT[v] = kPinnedDownTime;
 }
 
+// README, Known limits: 'An eliminated man pins nobody.' No referee may count his pin,
+// and it kept the men still in from pinning the man under him; a player's press starts
+// nothing, as the computer's does.
+bool pinsNobody(int i) { return pMatchState[i] == kSlotOut; }
+
 void pinPress(int i) {
     if (pJob[i] == kJobReferee) {
         RefereeChecks(i);
         return;
     }
-    if (pJob[i] != kJobWrestler) return;
+    if (pJob[i] != kJobWrestler || pinsNobody(i)) return;
     for (int v = 1; v <= no_plays && pPinning[i] == 0; ++v)
         // A wrestler in someone's grapple is that wrestler's to finish, not a third man's.
         if (v != i && near(i, v, kPinReach, kDepthReach) && pDown[v] == 1 && pJob[v] == kJobWrestler &&

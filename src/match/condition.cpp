@@ -48,7 +48,7 @@ void aches(int i, int& r) {
         Hurt(i, 1, 0, kHarmAches);
         PainCry(i, 1);
     }
-    if (r == 0 && pInjured[i] == 2) Hurt(i, 1, 0, kHarmAches);
+    if (r == 0 && pInjured[i] == kBadlyInjured) Hurt(i, 1, 0, kHarmAches);
 }
 
 void capStun(int i) {
@@ -91,6 +91,15 @@ void daze(int i, int& r) {
     }
 }
 
+// README, Known limits: 'A referee is never kept down by a bad injury.' It kept him down
+// for good, and with him every count: a match with one referee could never end.
+bool neverKeptDownByABadInjury(int i) { return pJob[i] == kJobReferee; }
+
+// README, Known limits: 'A badly injured wrestler keeps his breath while another man holds
+// him up.' Lifted off the mat, he fell out of every grip at once, so that no throw or move
+// could reach him, and a first blood against him, where only a cut decides, never ended.
+bool heldUpByAnother(int i) { return pGrappler[i] != 0; }
+
 void fall(int i) {
     if (pHP[i] > 0 || pDown[i] != 0 || pAnim[i] == kAnimFall) return;
     plat::playSound(sFall);
@@ -101,7 +110,7 @@ void fall(int i) {
     pReady[i] = 0;
     // A down time a blow left stands.
     if (pDT[i] <= 0) pDT[i] = HealthLost(i) + 10;
-    if (pInjured[i] == 2) pDT[i] = static_cast<int>(static_cast<float>(pDT[i]) + Rnd(50.0f, 500.0f));
+    if (pInjured[i] == kBadlyInjured) pDT[i] = static_cast<int>(static_cast<float>(pDT[i]) + Rnd(50.0f, 500.0f));
 }
 
 // Few stun points, short breaths.
@@ -142,12 +151,15 @@ void specialState(int i) {
     attSkl[i] = kSpecialSkill;
 }
 
-// Only the special moves performed in the special state spend its budget. A bad injury
-// ends it: a man who falls whenever he rises never performs one, and the state would
-// keep him for good, winning him back his health, kicking him out of every pin and
-// raising him before any referee could look at him.
+// README, Known limits: 'A badly injured wrestler loses the special state.' He falls
+// whenever he rises and never performs a special move, and the state would keep him for
+// good, winning him back his health, kicking him out of every pin and raising him before
+// any referee could look at him.
+bool badInjuryEndsTheSpecialState(int i) { return pInjured[i] == kBadlyInjured && pJob[i] == kJobWrestler; }
+
+// Only the special moves performed in the special state spend its budget.
 void specialStateEnd(int i) {
-    if (pInjured[i] == 2 && pJob[i] == kJobWrestler) pSpecialTim[i] = 0;
+    if (badInjuryEndsTheSpecialState(i)) pSpecialTim[i] = 0;
     pSpecialTim[i] = std::max(pSpecialTim[i], 0);
     if (pSpecialTim[i] != 0 || pSpecial[i] != 1) return;
     pHeat[i] = TruncRnd(30.0f, 50.0f);
@@ -168,12 +180,8 @@ void Condition(int i) {
     capStun(i);
     gas(i, r);
     weakGait(i);
-    // A bad injury keeps a wrestler from ever standing long; a referee it kept down for
-    // good, and with him every count: a match with one referee could never end. Nor does
-    // it take his breath while another man holds him up: lifted off the mat, he fell out
-    // of every grip at once, so that no throw or move could reach him, and a first blood
-    // against him, where only a cut decides, never ended.
-    if (pInjured[i] == 2 && pJob[i] != kJobReferee && pGrappler[i] == 0) StunOut(i);
+    // A bad injury keeps a wrestler from ever standing long.
+    if (pInjured[i] == kBadlyInjured && !neverKeptDownByABadInjury(i) && !heldUpByAnother(i)) StunOut(i);
     daze(i, r);
     // Waiting on the apron nobody falls from stun.
     if (teams == kTagTeams && (pAnim[i] == kAnimTagSlap || OnApron(pAnim[i])) && pHP[i] < 1) SetStun(i, 1);

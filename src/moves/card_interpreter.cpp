@@ -66,7 +66,11 @@ void row(const MoveCard& c, const Step& s, int a, int v) {
     pose::Place(a, s.a, start);
     if (v > 0) pose::Place(v, s.v, start);
     if (s.atRest) markBlocking(a, v);
-    if (s.victimAnim != kDash && v > 0) {
+    // README, Known limits: 'A blow on a man whom a move holds on the mat lets him go,
+    // whatever the order of the men's turns.' A blow that met him since his last turn is
+    // his to answer at his next, which lets the move go: laid down again at his holder's
+    // turn in between, he never answered it.
+    if (s.victimAnim != kDash && v > 0 && !SellingOrFalling(pAnim[v])) {
         pAnim[v] = s.victimAnim;
         pReady[v] = 0;
     }

@@ -31,6 +31,11 @@ constexpr int kAnimFall = 24;
 constexpr int kAnimLying = 25;
 constexpr int kAnimGetUp = 26;
 constexpr int kAnimRiseAfterHold = 27;
+// Hurt by a blow or falling: at his own turn a man in one of these lets go of every man
+// he pins, counts for, grapples or holds, and is let go by whoever holds him.
+constexpr bool SellingOrFalling(int anim) {
+    return anim == kAnimSellA || anim == kAnimSellB || anim == kAnimHurtOnGround || anim == kAnimFall;
+}
 
 // Pins and the referee.
 constexpr int kAnimPinning = 40;

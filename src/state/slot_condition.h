@@ -21,7 +21,8 @@ extern int pDT[kSlotEntries];            // down time in ticks
 extern int pDown[kSlotEntries];          // 1 while lying on the mat
 extern int pDazed[kSlotEntries];
 extern int pDazeTim[kSlotEntries];
-extern int pInjured[kSlotEntries];       // 0 none, 1 injured, 2 badly injured
+extern int pInjured[kSlotEntries];       // 0 none, kMildlyInjured, kBadlyInjured
+constexpr int kMildlyInjured = 1, kBadlyInjured = 2;
 extern int pBloody[kSlotEntries];        // 1: bleeding, head drawn bloodied
 extern int pHeat[kSlotEntries];          // momentum 0..100
 extern int pSpecial[kSlotEntries];       // 1 in special mode

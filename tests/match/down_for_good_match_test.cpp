@@ -63,14 +63,7 @@ protected:
     // that the scene is only the three men; the bell.
     void begin(const std::string& row) {
         MatchTest::SetUp();
-        const int r = MatchRowNamed(row);
-        ASSERT_GE(r, 0) << row;
-        ASSERT_TRUE(ApplyMatchPreset(kMatchList[r].preset));
-        Card(2, 1);
-        no_items = no_weaps = 0;
-        optItems = optWeaps = 0;
-        timelim = 0;
-        SetUpToTheBell();
+        ListRowToTheBell(row, 2);
     }
 };
 

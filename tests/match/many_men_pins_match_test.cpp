@@ -1,12 +1,15 @@
 // The pins of a battle royal, where more men than two stand round a man on the mat: a
 // computer man lying across a pin keeps it with a third man standing over him (a grab
 // lets a pin go, and his rolls at the third man threw away nearly every pin of the
-// royals that ran past twenty minutes), and a man already eliminated pins nobody (no
-// referee may count his pin, and it kept the men still in from pinning the man under
-// him).
-#include "frontend/match_presets.h"
+// royals that ran past twenty minutes), and a man already eliminated pins nobody, the
+// computer's or a player's (no referee may count his pin, and it kept the men still in
+// from pinning the man under him).
+#include <cstddef>
+
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
+#include "platform/headless.h"
+#include "shell/keys.h"
 #include "state/anim_numbers.h"
 #include "state/items.h"
 #include "state/match_settings.h"
@@ -26,15 +29,6 @@ constexpr float kDepth = 250;
 constexpr int kDownForGood = 100000;
 // Ten seconds: a man lying still for much longer is stood up by the freeze guard.
 constexpr int kWatch = 600;
-
-void standAt(int s, float x, float depth, int dir) {
-    PlaceSlot(s, x, depth);
-    pDir[s] = dir;
-    pAnim[s] = kAnimStanding;
-    pAnimTim[s] = 0;
-    pReady[s] = 1;
-    pDown[s] = 0;
-}
 
 // Health gone and down for good: every computer man beside him pins him at once.
 void keepDown(int s) {
@@ -62,23 +56,29 @@ protected:
     // the pin up and nobody counts it: what ends it is the pinner's own choice.
     void begin() {
         MatchTest::SetUp();
-        const int row = MatchRowNamed("Battle Royal");
-        ASSERT_GE(row, 0);
-        ASSERT_TRUE(ApplyMatchPreset(kMatchList[row].preset));
-        Card(3, 1);
-        no_items = no_weaps = 0;
-        optItems = optWeaps = 0;
-        timelim = 0;
         optDifficulty = 4;   // the computer rolls an attack at a man in reach most often
-        SetUpToTheBell();
+        ListRowToTheBell("Battle Royal", 3);
         for (int s = 1; s <= no_plays; ++s) pHolding[s] = pCarrying[s] = 0;
         pControl[kThird] = pControl[kReferee] = kKeyboardControl;
-        standAt(kReferee, -800, 424, 0);
-        standAt(kDowned, 0, kDepth, 0);
+        StandAt(kReferee, -800, 424, 0);
+        StandAt(kDowned, 0, kDepth, 0);
         keepDown(kDowned);
-        standAt(kPinner, -10, kDepth, 0);
+        StandAt(kPinner, -10, kDepth, 0);
         // In front of the pinner, on his line, in his reach.
-        standAt(kThird, 30, kDepth, 1);
+        StandAt(kThird, 30, kDepth, 1);
+    }
+
+    // The pins the pinner begins and ends while the man at his feet is kept down and
+    // free to be pinned again whenever no pin holds him.
+    static PinWatch watchThePinner() {
+        PinWatch watch;
+        for (int t = 0; t < kWatch && matchstate == 1; ++t) {
+            MatchFrame(false);
+            pDT[kDowned] = kDownForGood;
+            if (pAnim[kDowned] != kAnimPinned) keepDown(kDowned);
+            watch.tick(kPinner);
+        }
+        return watch;
     }
 };
 
@@ -100,13 +100,34 @@ TEST_F(ManyMenPins, AComputerManKeepsHisPinWithAThirdManStandingOverHim) {
 TEST_F(ManyMenPins, AnEliminatedManPinsNobody) {
     begin();
     pMatchState[kPinner] = 2;
-    PinWatch watch;
-    for (int t = 0; t < kWatch && matchstate == 1; ++t) {
-        MatchFrame(false);
-        pDT[kDowned] = kDownForGood;
-        if (pAnim[kDowned] != kAnimPinned) keepDown(kDowned);
-        watch.tick(kPinner);
-    }
+    const PinWatch watch = watchThePinner();
     EXPECT_EQ(watch.begun, 0);
     LeaveTheMatch();
+}
+
+// The rule is the pin's own, not the computer's: a player's man who is out of the match
+// holds the pin key over the man at his feet and pins nobody, where one still in pins
+// him at once.
+TEST_F(ManyMenPins, APlayersPinKeyPinsOnlyWhileHeIsStillInTheMatch) {
+    struct Case {
+        const char* who;
+        int matchState;
+        bool pins;
+    };
+    const Case cases[] = {{"still in", kSlotTakingPart, true}, {"eliminated", kSlotOut, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        begin();
+        pControl[kPinner] = kKeyboardControl;
+        pMatchState[kPinner] = c.matchState;
+        plat::headless::holdKey(VKEY[static_cast<std::size_t>(keyPin)], true);
+        const PinWatch watch = watchThePinner();
+        plat::headless::holdKey(VKEY[static_cast<std::size_t>(keyPin)], false);
+        if (c.pins) {
+            EXPECT_GE(watch.begun, 1);
+        } else {
+            EXPECT_EQ(watch.begun, 0);
+        }
+        LeaveTheMatch();
+    }
 }

@@ -164,6 +164,15 @@ int MatchRowNamed(const std::string& name) {
     return -1;
 }
 
+void StandAt(int s, float x, float depth, int dir) {
+    PlaceSlot(s, x, depth);
+    pDir[s] = dir;
+    pAnim[s] = kAnimStanding;
+    pAnimTim[s] = 0;
+    pReady[s] = 1;
+    pDown[s] = 0;
+}
+
 void KeepLying(int s, int downTime) {
     pAnim[s] = kAnimLying;
     pReady[s] = 0;
@@ -189,6 +198,17 @@ void HoldOpponentStill() {
 void MatchTest::SetUpToTheBell() {
     SetUpMatch();
     while (matchstate == 0) MatchFrame(false);
+}
+
+void MatchTest::ListRowToTheBell(const std::string& row, int wrestlers) {
+    const int r = MatchRowNamed(row);
+    ASSERT_GE(r, 0) << row;
+    ASSERT_TRUE(ApplyMatchPreset(kMatchList[r].preset));
+    Card(wrestlers, 1);
+    no_items = no_weaps = 0;
+    optItems = optWeaps = 0;
+    timelim = 0;
+    SetUpToTheBell();
 }
 
 void MatchTest::LeaveTheMatch() {

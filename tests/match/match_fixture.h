@@ -28,6 +28,9 @@ protected:
     static void TagCard();
     // The match set up from the settings as they stand and played to its bell.
     static void SetUpToTheBell();
+    // The match list's row of that name with its own rules, `wrestlers` wrestlers and one
+    // referee and no props, so that a scene is the men alone: played to its bell.
+    static void ListRowToTheBell(const std::string& row, int wrestlers);
     // Out of the match as the dispatcher leaves it, with no tick observer left behind.
     static void LeaveTheMatch();
 
@@ -72,6 +75,8 @@ int CardLength(int move);
 void PlaceSlot(int s, float x, float depth);
 // The match set-up list's row of that name, or -1.
 int MatchRowNamed(const std::string& name);
+// Slot s standing free to act at (x, depth), facing dir.
+void StandAt(int s, float x, float depth, int dir);
 // Slot s lying on the mat, not free to act, with downTime ticks of down time left: the
 // test's hand keeping a man down.
 void KeepLying(int s, int downTime);

@@ -71,27 +71,37 @@ void attackStanding(int i, int v, int r) {
     }
 }
 
-// Where only blood decides, working over a man on the mat cannot win: stomps draw no
-// blood, and a man kept down for good never stands to be cut by a blow or a throw. The
-// computer lets him get up; a badly injured man, who falls whenever he rises, he takes
-// off the mat instead: a grab lifts him into a lock-up or holds him on the mat, where he
-// can be cut. Left alone, that man lay beside his opponent for good and nobody ever bled.
+// README, Known limits: 'Where only blood decides, the computer lets a man on the mat get
+// up and grabs a badly injured one.' Working over a man on the mat cannot win there:
+// stomps draw no blood, and a man kept down for good never stands to be cut by a blow or
+// a throw. A badly injured man, who falls whenever he rises, a grab lifts into a lock-up
+// or holds on the mat, where he can be cut; left alone, he lay beside his opponent for
+// good and nobody ever bled.
+void onlyBloodLetsHimUpOrGrabsHim(int i, int v) {
+    if (!OnlyBloodDecides()) return;
+    cKick[i] = cBig[i] = 0;
+    if (pInjured[v] != kBadlyInjured) cGrab[i] = 0;
+}
 
 void attackDowned(int i, int v, int r) {
     if (pDown[v] != 1) return;
     if (wX[v] - kDownedReach < wX[i] && wX[i] < wX[v] + kDownedReach && viability(v) == kViableDowned) {
         pressFrom(kDownedRolls, std::size(kDownedRolls), r, i);
-        if (OnlyBloodDecides()) cKick[i] = cBig[i] = 0;
-        if (OnlyBloodDecides() && pInjured[v] != 2) cGrab[i] = 0;
+        onlyBloodLetsHimUpOrGrabsHim(i, v);
     }
-    // An eliminated man's pin is one no referee may count, and it only keeps the men
-    // still in from pinning the one he lies across.
     const int p = std::max(1, kPinOddsBase - pDT[v]);
-    if (OneIn(p) && pins == 1 && pMatchState[v] == 1 && pMatchState[i] == 1 && matchstate == 1 &&
-        FallCountsAt(v)) {
+    if (OneIn(p) && pins == 1 && pMatchState[v] == 1 && matchstate == 1 && FallCountsAt(v)) {
         cPin[i] = 1;
         cPunch[i] = cKick[i] = cBig[i] = cGrab[i] = cTaunt[i] = 0;
     }
+}
+
+// README, Known limits: 'A computer man lying across a pin presses no grab.' A grab lets a
+// pin go, so a roll at a third man standing over him threw away his own pin before the
+// referee could reach three: with three men left in a battle royal nearly every pin
+// ended so.
+void keepsHisPin(int i) {
+    if (pAnim[i] == kAnimPinning) cGrab[i] = 0;
 }
 
 }  // namespace
@@ -150,8 +160,5 @@ void AttackScan(int i) {
         attackStanding(i, v, r);
         attackDowned(i, v, r);
     }
-    // A man lying across a pin lets it go by pressing grab, so a roll at a third man
-    // standing over him threw away his own pin before the referee could reach three: with
-    // three men left in a battle royal nearly every pin ended so.
-    if (pAnim[i] == kAnimPinning) cGrab[i] = 0;
+    keepsHisPin(i);
 }

@@ -7,6 +7,7 @@
 #include "state/arena_geometry.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/slot_condition.h"
 #include "state/slots.h"
 #include "state/teams.h"
 #include "state/weapons.h"
@@ -33,11 +34,11 @@ struct TagRule {
 };
 
 const TagRule kRules[] = {
-    {[](int i) { return pInjured[i] > 0 && pSpecial[i] == 0 && pInjured[i] != 2; }, "INJURED!", {150, 250},
+    {[](int i) { return pInjured[i] > 0 && pSpecial[i] == 0 && pInjured[i] != kBadlyInjured; }, "INJURED!", {150, 250},
      fixed(0), fixed(0)},
     // Badly hurt: a steady red, where a lesser injury flickers. A dark red would be lost
     // on the crowd and the dark seats even on the tag's plate.
-    {[](int i) { return pInjured[i] == 2 && pSpecial[i] == 0; }, "INJURED!", fixed(235), fixed(40), fixed(40)},
+    {[](int i) { return pInjured[i] == kBadlyInjured && pSpecial[i] == 0; }, "INJURED!", fixed(235), fixed(40), fixed(40)},
     // Only a wrestler still in the match can spend his special state: one eliminated in
     // it would otherwise keep the view closed in for the rest of the match.
     {[](int i) { return pSpecial[i] == 1 && pMatchState[i] < 2; }, "SPECIAL!", fixed(255), {150, 230}, fixed(0),
