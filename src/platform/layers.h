@@ -76,6 +76,9 @@ float targetY(float canvasY);
 // ---- input state, fed by SDL events or by the headless script -----------------------------
 void keyEvent(int vkCode, bool down);
 void releaseAllKeys();          // lost focus, reopened display
+// The frame timer hands a frame its ticks (in a window): a tap no frame has read yet
+// reads as down through this frame (input_state.cpp).
+void frameBegins();
 void mouseButtonEvent(int button, bool down);
 void mouseMoveWindow(float x, float y);   // window pixels
 void mouseMoveCanvas(float x, float y);   // canvas units
