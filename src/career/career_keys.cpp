@@ -15,3 +15,12 @@ CareerKeys ReadCareerKeys() {
     k.newWrestler = VKeyDown(scan::N);
     return k;
 }
+
+CareerKeys HeldThrough(const CareerKeys& before, const CareerKeys& now) {
+    static constexpr bool CareerKeys::*kCareersOwn[] = {&CareerKeys::erase, &CareerKeys::restart, &CareerKeys::expert,
+                                                        &CareerKeys::newWrestler};
+    CareerKeys held;
+    held.menu = HeldThrough(before.menu, now.menu);
+    for (bool CareerKeys::*key : kCareersOwn) held.*key = before.*key && now.*key;
+    return held;
+}

@@ -21,9 +21,21 @@ MenuKeys ReadMenuKeys() {
     k.proceed = k.returnKey || plat::joyDown(1);
     k.back = VKeyDown(scan::Esc);
     k.resetPair = VKeyDown(scan::LCtrl) && VKeyDown(scan::R);
+    k.crowd = VKeyDown(scan::P);
     k.mouse1 = plat::mouseDown(1);
     k.mouse2 = plat::mouseDown(2);
     return k;
+}
+
+MenuKeys HeldThrough(const MenuKeys& before, const MenuKeys& now) {
+    static constexpr bool MenuKeys::*kEveryKey[] = {
+        &MenuKeys::up,      &MenuKeys::down,      &MenuKeys::left, &MenuKeys::right,     &MenuKeys::space,
+        &MenuKeys::proceed, &MenuKeys::returnKey, &MenuKeys::back, &MenuKeys::resetPair, &MenuKeys::crowd,
+        &MenuKeys::mouse1,  &MenuKeys::mouse2,
+    };
+    MenuKeys held;
+    for (bool MenuKeys::*key : kEveryKey) held.*key = before.*key && now.*key;
+    return held;
 }
 
 void OpenScreen() {

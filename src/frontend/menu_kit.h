@@ -25,9 +25,13 @@ struct MenuKeys {
     bool returnKey = false; // Return alone
     bool back = false;      // Esc
     bool resetPair = false; // Left Ctrl and R together (the title menu's hidden key pair)
+    bool crowd = false;     // P: the profile page lets the crowd be heard
     bool mouse1 = false, mouse2 = false;
+    bool operator==(const MenuKeys&) const = default;
 };
 MenuKeys ReadMenuKeys();
+// What was held at both of two reads of the keys.
+MenuKeys HeldThrough(const MenuKeys& before, const MenuKeys& now);
 
 // Ticks a held key waits before it acts again.
 constexpr int kRepeatTicks = 10;
@@ -75,16 +79,35 @@ enum class QuitRule {
 };
 void QuitTest(QuitRule rule);
 
+// The keys each of a frame's ticks sees, from the keys read after the frame before and
+// those read now. A late frame gets several ticks at once from the frame timer, and the
+// keys are read only at its end: a key found down now but not before went down somewhere
+// among those ticks, so it acts on the last tick alone, as a key pressed just then. Were
+// it taken as held on every tick, a short press would count as held for the whole wait,
+// past the menus' repeat, and step twice. A key down at both reads was held all along and
+// counts on every tick, so a key held down repeats at its pace in ticks of real time
+// however the frames come.
+template <typename Keys, typename Tick>
+void RunFrameTicks(int ticks, const Keys& before, const Keys& now, Tick&& tick) {
+    const Keys heldThrough = HeldThrough(before, now);
+    for (int t = 1; t <= ticks; ++t) tick(t < ticks ? heldThrough : now);
+}
+
 // The common screen shape: per shown frame, the ticks that have passed, then the quit
 // test, then one drawing and the page flip; the loop ends after the frame in which `go`
-// turned non-zero. A screen with keys of its own passes the routine that reads them.
-// A save that did not land shows over the foot of the first screen that runs after it.
+// turned non-zero. A screen with keys of its own passes the routine that reads them; its
+// keys need a HeldThrough of their own. A save that did not land shows over the foot of
+// the first screen that runs after it.
 template <typename Tick, typename Draw, typename ReadKeys = MenuKeys (*)()>
 void RunMenuFrames(Tick&& tick, Draw&& draw, QuitRule rule, ReadKeys readKeys = ReadMenuKeys) {
+    using Keys = decltype(readKeys());
+    Keys before{};   // a key held into the screen went down, as far as the screen knows, when it opened
     while (go == 0) {
         const int ticks = gamespeed();
+        const Keys now = readKeys();
         // A key that puts a save's notice away is the notice's alone.
-        for (int t = 0; t < ticks; ++t) tick(SaveNoticeTakesKeys() ? decltype(readKeys()){} : readKeys());
+        RunFrameTicks(ticks, before, now, [&](const Keys& keys) { tick(SaveNoticeTakesKeys() ? Keys{} : keys); });
+        before = now;
         QuitTest(rule);
         draw();
         DrawDueSaveNotice();

@@ -113,7 +113,7 @@ void ProfilePage::left() {
     SkipUnwornLegs(tempHead1, tempLegs1, -1);
 }
 
-void ProfilePage::right() {
+void ProfilePage::right(bool mouseHeld) {
     if (int* a = AttributeOf(focus)) {
         if (PointsLeft()) {
             ++*a;
@@ -125,7 +125,7 @@ void ProfilePage::right() {
     } else if (focus == kRowHead || focus == kRowBody || focus == kRowLegs) {
         ++*(focus == kRowHead ? &tempHead1 : focus == kRowBody ? &tempBody1 : &tempLegs1);
         repeat.hold();
-    } else if (focus == kRowName && plat::mouseDown(1) && PointsLeft()) {
+    } else if (focus == kRowName && mouseHeld && PointsLeft()) {
         // A hidden way to raise the popularity, which the page never shows.
         ++tempPop;
         repeat.hold(kAttributeRepeat);
@@ -181,11 +181,11 @@ void ProfilePage::tick(const MenuKeys& keys) {
         if (keys.down) ++focus, repeat.hold();
         focus = WrapValue(focus, kRowName, lastRow());
         if (keys.left) left();
-        if (keys.right) right();
+        if (keys.right) right(keys.mouse1);
         if (keys.space) random();
     }
     keepInRange();
-    if (VKeyDown(scan::P) && repeat.ready()) {
+    if (keys.crowd && repeat.ready()) {
         repeat.hold(kCrowdRepeat);
         plat::playSound(sCrowd[charHeel[saver] == 1 ? 3 : 2]);
     }

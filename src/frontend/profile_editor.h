@@ -51,7 +51,7 @@ private:
     void settleAbove();
     void settleBelow();
     void left();
-    void right();
+    void right(bool mouseHeld);   // the left button held too: the hidden popularity raise
     void random();
     void keepInRange();
 };

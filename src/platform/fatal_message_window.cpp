@@ -29,6 +29,12 @@ constexpr int kNarrowestText = 280;
 constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 30;
 constexpr int kButtonGap = 18;   // between the text and the button
+// The most lines of text the window shows, however tall the display: a message is a few
+// lines, and a folder's path longer than the rest (a deep home folder) loses its middle.
+constexpr int kMostLines = 16;
+// What a window manager may add round the window (a title bar, borders), kept free on the
+// display besides the window's own size.
+constexpr int kWindowFrame = 48;
 
 constexpr std::uint32_t kBackground = 0xFF20222Au;
 constexpr std::uint32_t kLettering = 0xFFF0F0F0u;
@@ -76,10 +82,24 @@ struct Layout {
     Box button;
 };
 
-Layout drawMessage(const std::string& message) {
-    const std::vector<std::string> lines = detail::fitMessageLines(message, kWidestText);
+// The room the window has: the part of the display under the game's window that the
+// desktop leaves free (its panels aside), or the whole display, or failing both, no limit.
+SDL_Rect roomOn(int display) {
+    constexpr SDL_Rect kNoLimit{0, 0, 1 << 20, 1 << 20};
+    SDL_Rect room = kNoLimit;
+    if (SDL_GetDisplayUsableBounds(display, &room) != 0 && SDL_GetDisplayBounds(display, &room) != 0) room = kNoLimit;
+    return room;
+}
+
+// The message as it fits the room, window frame included: as many lines as the room's
+// height takes (kMostLines at most), as wide as its width allows (kWidestText at most).
+Layout drawMessage(const std::string& message, const SDL_Rect& room) {
     const int lineHeight = textHeight(message);
-    int textWide = kNarrowestText;
+    const int widest = std::clamp(room.w - kWindowFrame - 2 * kMargin, 1, kWidestText);
+    const int chrome = kMargin + kButtonGap + kButtonHeight + kMargin;
+    const int mostLines = std::clamp((room.h - kWindowFrame - chrome) / std::max(1, lineHeight), 1, kMostLines);
+    const std::vector<std::string> lines = detail::fitMessageLines(message, widest, mostLines);
+    int textWide = std::min(kNarrowestText, widest);
     for (const std::string& line : lines) textWide = std::max(textWide, textWidth(line));
     Layout out;
     Canvas& canvas = out.canvas;
@@ -148,43 +168,96 @@ void waitForOk(SDL_Window* window, Layout& layout) {
     }
 }
 
+// A paragraph's lines as they fit width: broken between words, and a word wider than a
+// line between letters.
+std::vector<std::string> foldParagraph(const std::string& paragraph, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < paragraph.size()) {
+        const std::size_t space = paragraph.find(' ', at);
+        const std::string word = paragraph.substr(at, space == std::string::npos ? std::string::npos : space - at);
+        at = space == std::string::npos ? paragraph.size() : space + 1;
+        const std::string joined = line.empty() ? word : line + " " + word;
+        if (textWidth(joined) <= width) {
+            line = joined;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+        for (char c : word) {
+            if (!line.empty() && textWidth(line + c) > width) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += c;
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+// What stands for the letters taken out of a paragraph's middle.
+constexpr const char* kCut = "...";
+
+// A paragraph in at most `lines` lines: as much of its start and its end as fits, with
+// kCut between them. A folder's path keeps where it starts and the folders it ends in.
+std::vector<std::string> shortenParagraph(const std::string& paragraph, int width, std::size_t lines) {
+    const auto cut = [&](std::size_t kept) {
+        const std::size_t head = (kept + 1) / 2, tail = kept / 2;
+        return foldParagraph(paragraph.substr(0, head) + kCut + paragraph.substr(paragraph.size() - tail), width);
+    };
+    // The most letters kept that still fit, found by halves.
+    std::size_t fits = 0, tooMany = paragraph.size();
+    while (tooMany - fits > 1) {
+        const std::size_t mid = (fits + tooMany) / 2;
+        (cut(mid).size() <= lines ? fits : tooMany) = mid;
+    }
+    return cut(fits);
+}
+
 }  // namespace
 
 void setMessageFont(const std::string& name) { g_fontName = name; }
 
 namespace detail {
 
-std::vector<std::string> fitMessageLines(const std::string& message, int width) {
-    std::vector<std::string> lines;
+std::vector<std::string> fitMessageLines(const std::string& message, int width, int mostLines) {
+    struct Paragraph {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    std::vector<Paragraph> paragraphs;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = message.find('\n', start);
-        const std::string paragraph = message.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::string line;
-        std::size_t at = 0;
-        while (at < paragraph.size()) {
-            const std::size_t space = paragraph.find(' ', at);
-            const std::string word = paragraph.substr(at, space == std::string::npos ? std::string::npos : space - at);
-            at = space == std::string::npos ? paragraph.size() : space + 1;
-            const std::string joined = line.empty() ? word : line + " " + word;
-            if (textWidth(joined) <= width) {
-                line = joined;
-                continue;
-            }
-            if (!line.empty()) lines.push_back(line);
-            line.clear();
-            for (char c : word) {
-                if (!line.empty() && textWidth(line + c) > width) {
-                    lines.push_back(line);
-                    line.clear();
-                }
-                line += c;
-            }
-        }
-        lines.push_back(line);
+        std::string text = message.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::vector<std::string> lines = foldParagraph(text, width);
+        paragraphs.push_back({std::move(text), std::move(lines)});
         if (end == std::string::npos) break;
         start = end + 1;
     }
+    const auto count = [&] {
+        std::size_t n = 0;
+        for (const Paragraph& p : paragraphs) n += p.lines.size();
+        return n;
+    };
+    // Too many lines: the paragraph that takes most gives up its middle, the later one of
+    // equals, so that the first lines, which say what went wrong and where, stay whole.
+    const std::size_t most = std::size_t(std::max(1, mostLines));
+    while (count() > most) {
+        Paragraph* longest = &paragraphs.front();
+        for (Paragraph& p : paragraphs)
+            if (p.lines.size() >= longest->lines.size()) longest = &p;
+        const std::size_t had = longest->lines.size(), over = count() - most;
+        std::vector<std::string> shortened = shortenParagraph(longest->text, width, had > over ? had - over : 1);
+        if (shortened.size() >= had) break;   // a line too narrow for even the cut
+        longest->lines = std::move(shortened);
+    }
+    std::vector<std::string> lines;
+    for (const Paragraph& p : paragraphs) lines.insert(lines.end(), p.lines.begin(), p.lines.end());
+    // More paragraphs than lines even so: the first ones.
+    if (lines.size() > most) lines.resize(most);
     return lines;
 }
 
@@ -195,15 +268,19 @@ bool showOwnMessage(const std::string& title, const std::string& message) {
         return false;
     }
     setFont(font);
-    Layout layout = drawMessage(message);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          layout.canvas.width, layout.canvas.height, SDL_WINDOW_HIDDEN);
+    // On the display the game's window is on, where the player looks.
+    SDL_Window* game = detail::window();
+    const int display = std::max(0, game ? SDL_GetWindowDisplayIndex(game) : 0);
+    Layout layout = drawMessage(message, roomOn(display));
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                         layout.canvas.width, layout.canvas.height, SDL_WINDOW_HIDDEN);
     if (!window) return false;
     // Its pixels go to the display as they are: SDL would otherwise put an OpenGL renderer
     // behind the window's surface, for a picture drawn once.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Kept above the game's window by the window manager, as a box of the game's.
-    if (SDL_Window* game = detail::window()) SDL_SetWindowModalFor(window, game);
+    if (game) SDL_SetWindowModalFor(window, game);
     // Only what the player does once the message shows answers it: a key pressed before
     // (skipping the intro as it ended) would take its OK unread.
     SDL_PumpEvents();

@@ -54,6 +54,7 @@ int waitTimer() {
             const int passed = int(std::min<std::int64_t>(now - g_lastTick, kMaxTicksPerWait));
             g_lastTick = now;
             g_ticks += passed;
+            detail::frameBegins();
             return passed;
         }
         const Uint64 next = Uint64(g_lastTick + 1) * SDL_GetPerformanceFrequency() / Uint64(g_hz);

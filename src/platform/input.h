@@ -16,7 +16,9 @@ constexpr int LShift = 160, RShift = 161, LCtrl = 162, RCtrl = 163, LAlt = 164, 
 constexpr int Backslash = 226;
 }  // namespace vk
 
-// Queries take in pending events themselves (at most once a millisecond).
+// Queries take in pending events themselves (at most once a millisecond). In a window, a
+// press let go before any frame read it (a quick tap, a late frame) reads as down through
+// the next frame, keys, mouse and pad buttons alike.
 bool keyDown(int vkCode);
 // Presses since this key was last asked about; asking clears the count.
 int keyHit(int vkCode);

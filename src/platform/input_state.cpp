@@ -18,18 +18,49 @@ namespace {
 
 constexpr int kButtons = 13;   // A B X Y LB RB Back Start L3 R3 Guide LT RT
 
+// Frames begun since the input came up (a window's only): what a tap is timed by.
+std::int64_t g_frame = 0;
+// Whether a tap is kept for the next frame: in a window, where presses come whenever the
+// player makes them. Headless, the script's keys change only between ticks.
+bool g_keepTaps = false;
+
+constexpr std::int64_t kNoTap = -2;
+
+// A key, a mouse button or a pad button. A press let go in the same frame's time it
+// went down in, before a frame could read it (a quick tap, or a frame that came late on
+// a busy machine), still reads as down up to the end of the next frame, so that no frame
+// loses it; a press a frame has read reads as let go once it is.
+struct Button {
+    bool down = false;
+    int hits = 0;
+    std::int64_t downFrame = 0;       // the frame in whose time it last went down
+    std::int64_t tapFrame = kNoTap;   // the frame in whose time it went down and up again
+
+    void event(bool pressed) {
+        if (pressed && !down) {
+            ++hits;
+            downFrame = g_frame;
+        }
+        if (!pressed && down && g_keepTaps && downFrame == g_frame) tapFrame = g_frame;
+        down = pressed;
+    }
+    bool held() const { return down || tapFrame + 1 >= g_frame; }
+    void release() {
+        down = false;
+        tapFrame = kNoTap;
+    }
+    void forget() { *this = Button{}; }
+};
+
 struct Pad {
     float x = 0, y = 0;   // the left stick
     int dx = 0, dy = 0;   // the D-pad
-    std::array<bool, kButtons + 1> down{};
-    std::array<int, kButtons + 1> hits{};
+    std::array<Button, kButtons + 1> buttons{};
 };
 
 struct InputState {
-    std::array<bool, 256> keyDown{};
-    std::array<int, 256> keyHits{};
-    std::array<bool, 4> mouseDown{};
-    std::array<int, 4> mouseHits{};
+    std::array<Button, 256> keys{};
+    std::array<Button, 4> mouse{};
     float mouseX = 0, mouseY = 0;   // window pixels
     std::vector<Pad> pads;
 };
@@ -59,6 +90,8 @@ namespace detail {
 
 void inputInit(Backend backend) {
     g = InputState{};
+    g_frame = 0;
+    g_keepTaps = backend == Backend::Window;
     if (backend == Backend::Window) openSdlPads();
 }
 
@@ -67,25 +100,26 @@ void inputShutdown() {
     g = InputState{};
 }
 
+void frameBegins() { ++g_frame; }
+
 void keyEvent(int vk, bool down) {
     if (!validKey(vk)) return;
-    if (down && !g.keyDown[std::size_t(vk)]) {
-        ++g.keyHits[std::size_t(vk)];
-        const bool command = g.keyDown[vk::LCtrl] || g.keyDown[vk::RCtrl] || g.keyDown[vk::LSuper] || g.keyDown[vk::RSuper];
+    if (down && !g.keys[std::size_t(vk)].down) {
+        const bool command = g.keys[vk::LCtrl].down || g.keys[vk::RCtrl].down || g.keys[vk::LSuper].down ||
+                             g.keys[vk::RSuper].down;
         if (vk == 'Q' && command) requestQuit();
     }
-    g.keyDown[std::size_t(vk)] = down;
+    g.keys[std::size_t(vk)].event(down);
 }
 
 void releaseAllKeys() {
-    g.keyDown.fill(false);
-    g.mouseDown.fill(false);
+    for (Button& key : g.keys) key.release();
+    for (Button& button : g.mouse) button.release();
 }
 
 void mouseButtonEvent(int button, bool down) {
     if (button < 1 || button > 3) return;
-    if (down && !g.mouseDown[std::size_t(button)]) ++g.mouseHits[std::size_t(button)];
-    g.mouseDown[std::size_t(button)] = down;
+    g.mouse[std::size_t(button)].event(down);
 }
 
 void mouseMoveWindow(float x, float y) {
@@ -118,9 +152,7 @@ void padDpad(int index, int dx, int dy) {
 
 void padButton(int index, int button, bool down) {
     if (index < 0 || std::size_t(index) >= g.pads.size() || button < 1 || button > kButtons) return;
-    Pad& pad = g.pads[std::size_t(index)];
-    if (down && !pad.down[std::size_t(button)]) ++pad.hits[std::size_t(button)];
-    pad.down[std::size_t(button)] = down;
+    g.pads[std::size_t(index)].buttons[std::size_t(button)].event(down);
 }
 
 void padReset() { g.pads.clear(); }
@@ -129,32 +161,30 @@ void padReset() { g.pads.clear(); }
 
 bool keyDown(int vkCode) {
     freshen();
-    return validKey(vkCode) && g.keyDown[std::size_t(vkCode)];
+    return validKey(vkCode) && g.keys[std::size_t(vkCode)].held();
 }
 
 int keyHit(int vkCode) {
     freshen();
     if (!validKey(vkCode)) return 0;
-    return std::exchange(g.keyHits[std::size_t(vkCode)], 0);
+    return std::exchange(g.keys[std::size_t(vkCode)].hits, 0);
 }
 
 void flushKeys() {
     pumpEvents();
-    g.keyDown.fill(false);
-    g.keyHits.fill(0);
-    g.mouseDown.fill(false);
-    g.mouseHits.fill(0);
+    for (Button& key : g.keys) key.forget();
+    for (Button& button : g.mouse) button.forget();
 }
 
 bool mouseDown(int button) {
     freshen();
-    return button >= 1 && button <= 3 && g.mouseDown[std::size_t(button)];
+    return button >= 1 && button <= 3 && g.mouse[std::size_t(button)].held();
 }
 
 int mouseHit(int button) {
     freshen();
     if (button < 1 || button > 3) return 0;
-    return std::exchange(g.mouseHits[std::size_t(button)], 0);
+    return std::exchange(g.mouse[std::size_t(button)].hits, 0);
 }
 
 float mouseX() {
@@ -184,13 +214,13 @@ float joyY(int pad) {
 
 bool joyDown(int button, int pad) {
     const Pad* p = padAt(pad);
-    return p && button >= 1 && button <= kButtons && p->down[std::size_t(button)];
+    return p && button >= 1 && button <= kButtons && p->buttons[std::size_t(button)].held();
 }
 
 int joyHit(int button, int pad) {
     padAt(pad);
     if (pad < 0 || std::size_t(pad) >= g.pads.size() || button < 1 || button > kButtons) return 0;
-    return std::exchange(g.pads[std::size_t(pad)].hits[std::size_t(button)], 0);
+    return std::exchange(g.pads[std::size_t(pad)].buttons[std::size_t(button)].hits, 0);
 }
 
 }  // namespace plat

@@ -76,6 +76,9 @@ float targetY(float canvasY);
 // ---- input state, fed by SDL events or by the headless script -----------------------------
 void keyEvent(int vkCode, bool down);
 void releaseAllKeys();          // lost focus, reopened display
+// The frame timer hands a frame its ticks (in a window): a tap no frame has read yet
+// reads as down through this frame (input_state.cpp).
+void frameBegins();
 void mouseButtonEvent(int button, bool down);
 void mouseMoveWindow(float x, float y);   // window pixels
 void mouseMoveCanvas(float x, float y);   // canvas units
@@ -112,8 +115,10 @@ void fatalMessageShowing();
 // its OK is taken; false when it could not be shown.
 bool showOwnMessage(const std::string& title, const std::string& message);
 // A message's lines as they fit width pixels in the current font: its own lines, broken
-// between words, and a word wider than that (a long folder's path) between letters.
-std::vector<std::string> fitMessageLines(const std::string& message, int width);
+// between words, and a word wider than that (a long folder's path) between letters. At
+// most mostLines of them: beyond that, the paragraph that takes most lines (a long path)
+// gives up its middle to "...", and the first lines stay whole.
+std::vector<std::string> fitMessageLines(const std::string& message, int width, int mostLines);
 // Takes the window manager's close request for the window from the display's connection
 // on a thread of its own, from the window's opening to its closing (X11 only: elsewhere
 // the main thread's events carry it).

@@ -3,6 +3,7 @@
 
 #include "career/career_fixture.h"
 #include "career/career_menu.h"
+#include "frontend/menu_driver.h"
 #include "shell/game.h"
 #include "shell/screen_numbers.h"
 #include "state/career_state.h"
@@ -30,6 +31,14 @@ TEST_F(CareerMenuTest, EveryVisitFocusesSlotOneAndTheFocusWrapsRound) {
     Hold(menu, Press(&MenuKeys::down));
     EXPECT_EQ(playslot, 1) << "Down on slot 3";
     EXPECT_EQ(gotim, 11) << "the slot keys do not wait for the leave delay";
+}
+
+// The career's own keys go through the menus' frame loop as the menus' keys do.
+TEST(CareerKeys, OnlyAKeyDownAtBothReadsIsHeldThrough) {
+    const CareerKeys every = menu_test::EveryKey<CareerKeys>();
+    EXPECT_EQ(HeldThrough(every, every), every);
+    EXPECT_EQ(HeldThrough(every, CareerKeys{}), CareerKeys{}) << "let go since";
+    EXPECT_EQ(HeldThrough(CareerKeys{}, every), CareerKeys{}) << "pressed since";
 }
 
 TEST_F(CareerMenuTest, HeldEraseEmptiesTheFocusedSlotEveryTenTicks) {

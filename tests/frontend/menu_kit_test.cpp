@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "frontend/menu_kit.h"
+#include "menu_driver.h"
 #include "shell/game.h"
+
+using namespace menu_test;
 
 TEST(MenuKit, RepeatCounterHoldsForItsTicksAndNeverGoesNegative) {
     RepeatCounter repeat;
@@ -49,4 +52,14 @@ TEST(MenuKit, LeaveKeysWaitTwentyTicksAndReturnBeatsEsc) {
     go = 0;
     ReadLeaveKeys(both, false);
     EXPECT_EQ(go, -1) << "a proceed that is not allowed leaves Esc in force";
+}
+
+// The ticks of a late frame before its last see a key only if it was down at the frame
+// before as well: every key of the menus is taken into account.
+TEST(MenuKit, OnlyAKeyDownAtBothReadsIsHeldThrough) {
+    const MenuKeys every = EveryKey<MenuKeys>();
+    EXPECT_EQ(HeldThrough(every, every), every);
+    EXPECT_EQ(HeldThrough(every, MenuKeys{}), MenuKeys{}) << "let go since";
+    EXPECT_EQ(HeldThrough(MenuKeys{}, every), MenuKeys{}) << "pressed since";
+    EXPECT_EQ(HeldThrough(Up(), Down()), MenuKeys{});
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "frontend/title_menu.h"
 #include "menu_driver.h"
 #include "platform/files.h"
+#include "platform/timer.h"
 #include "shell/game.h"
 #include "shell/screen_numbers.h"
 #include "state/career_state.h"
@@ -37,6 +40,49 @@ TEST(TitleMenu, FocusMovesEveryTenTicksAndWrapsRound) {
     Hold(menu, Keys(), 10);
     Hold(menu, both);
     EXPECT_EQ(menu.focus, 1) << "Up and Down together cancel out";
+}
+
+// The frame timer hands a late frame several ticks at once (up to kMaxTicksPerWait), and
+// the keys are read at the frame's end. A press whose reads span less than the repeat
+// steps once, however the ticks come; a key held down steps every kRepeatTicks of them.
+TEST(TitleMenu, APressStepsOnceAndAHeldKeyRepeatsAtItsPaceHoweverTheFramesCome) {
+    struct Case {
+        const char* what;
+        int ticksPerFrame, framesSeenDown;
+        int steps;
+    } cases[] = {
+        {"a press seen by ten frames of one tick", 1, 10, 1},
+        {"a press seen by five frames of two ticks", 2, 5, 1},
+        {"a press seen by four frames of three ticks", 3, 4, 1},
+        {"a press seen by three late frames", plat::kMaxTicksPerWait, 3, 1},
+        {"a key held through 100 frames of one tick", 1, 100, 10},
+        {"a key held through 25 late frames", plat::kMaxTicksPerWait, 25, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TitleMenu menu = Fresh();
+        menu.focus = 2;
+        Settle(menu);
+        // Counts the ticks on which the focus moves, wherever the wrap takes it.
+        struct Counting {
+            TitleMenu& menu;
+            int ticks = 0;
+            std::vector<int> stepTicks = {};
+            void tick(const MenuKeys& keys) {
+                ++ticks;
+                const int focus = menu.focus;
+                menu.tick(keys);
+                if (menu.focus != focus) stepTicks.push_back(ticks);
+            }
+        } counting{menu};
+        MenuKeys before;
+        Frames(counting, before, Down(), c.framesSeenDown, c.ticksPerFrame);
+        Frames(counting, before, Keys(), 30, c.ticksPerFrame);
+        ASSERT_EQ(int(counting.stepTicks.size()), c.steps);
+        EXPECT_EQ(counting.stepTicks.front(), c.ticksPerFrame) << "a press acts on its frame's last tick";
+        for (std::size_t n = 1; n < counting.stepTicks.size(); ++n)
+            EXPECT_EQ(counting.stepTicks[n] - counting.stepTicks[n - 1], kRepeatTicks) << "step " << n;
+    }
 }
 
 TEST(TitleMenu, EachEntryLeadsToItsScreenAndRoad) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/layers.h"
+#include "platform/timer.h"
+#include "support/test_support.h"
 #include "support/headless_session.h"
 
 using testing_support::HeadlessSession;
@@ -94,4 +98,68 @@ TEST(Pads, HotPlugButtonsAndDpad) {
     EXPECT_EQ(plat::joyCount(), 1);
     EXPECT_EQ(plat::joyX(0), -1.0f) << "the other pad moves up";
     EXPECT_EQ(plat::joyX(5), 0.0f);
+}
+
+namespace {
+// A key, a mouse button and a pad button: each is pressed and let go by its events and
+// read by its own question.
+struct Pressable {
+    const char* name;
+    std::function<void(bool)> event;
+    std::function<bool()> down;
+};
+const Pressable kPressables[] = {
+    {"a key", [](bool down) { detail::keyEvent('K', down); }, [] { return plat::keyDown('K'); }},
+    {"a mouse button", [](bool down) { detail::mouseButtonEvent(1, down); }, [] { return plat::mouseDown(1); }},
+    {"a pad button", [](bool down) { detail::padButton(0, 2, down); }, [] { return plat::joyDown(2); }},
+};
+
+// Pressed and let go again after a frame has begun, before the next.
+void TapAfterAFrame(const Pressable& p) {
+    plat::waitTimer();
+    p.event(true);
+    p.event(false);
+}
+}  // namespace
+
+// In a window the frames read the input as it stands when they begin; a press that comes
+// and goes between two of them (quicker than a frame, or while a busy machine keeps the
+// game from its next frame) is read as down by the frame after it, and only by that one.
+// A press a frame has read is let go at once.
+TEST(Presses, OneThatNoFrameReadCountsInTheNextFrameAlone) {
+    const auto where = testing_support::runWithAWindow("test_platform", "Presses.OneThatNoFrameRead*");
+    if (where == testing_support::WindowRun::Elsewhere) return;
+    plat::init(plat::Backend::Window);
+    plat::createTimer(60);
+    detail::padConnect();
+    for (const Pressable& p : kPressables) {
+        SCOPED_TRACE(p.name);
+        TapAfterAFrame(p);
+        plat::waitTimer();
+        EXPECT_TRUE(p.down()) << "the frame after the press";
+        EXPECT_TRUE(p.down()) << "read again in that frame";
+        plat::waitTimer();
+        EXPECT_FALSE(p.down()) << "the frame after that";
+
+        p.event(true);
+        plat::waitTimer();
+        EXPECT_TRUE(p.down());
+        p.event(false);
+        EXPECT_FALSE(p.down()) << "a press the frame read is let go at once";
+    }
+    plat::shutdown();
+}
+
+// Headless, the script's keys change between ticks, and a press let go on its own tick is
+// no press, as ever: the same script plays the same game.
+TEST(Presses, HeadlessOneLetGoOnItsOwnTickIsNone) {
+    HeadlessSession session(800, 600, "1000 end\n");
+    detail::padConnect();
+    for (const Pressable& p : kPressables) {
+        SCOPED_TRACE(p.name);
+        TapAfterAFrame(p);
+        EXPECT_FALSE(p.down());
+        plat::waitTimer();
+        EXPECT_FALSE(p.down());
+    }
 }

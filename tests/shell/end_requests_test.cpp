@@ -278,9 +278,11 @@ constexpr const char* kTitle = "Kestrova";
 
 // The message that user folder stops the game with: the rules' words, then the file and
 // the folder the player mends.
-std::string MessageOfTheFolder(const std::string& folder) {
-    return "Error: Wrestler #2 is missing head value 1.\nFile: wrestler2.dat\nFolder: " + folder;
-}
+const std::string kWhatWentWrong = "Error: Wrestler #2 is missing head value 1.\nFile: wrestler2.dat\nFolder: ";
+std::string MessageOfTheFolder(const std::string& folder) { return kWhatWentWrong + folder; }
+
+// How the folder's path shows: whole, or too long for the screen, cut in its middle.
+enum class PathShown { Whole, Cut };
 
 // How long the message may take to show: the game's start and the intro movie, which
 // plays to its end before the roster is read, half a minute on an idle machine and
@@ -296,11 +298,12 @@ struct MessageShown {
     window_words::Spot ok;
 };
 
-// Starts the game on a user folder that stops it and waits for the message: each of its
-// words must show in the message's window, lettered in the game's typeface, on a display
-// with the X server's built-in fonts only. The window is kept among the tests' pictures
-// as name.
-void ShowTheMessage(MessageShown& shown, const std::string& home, const std::string& name) {
+// Starts the game on a user folder that stops it and waits for the message: its window
+// must lie on the screen, and each of its words (of a path cut short, those before the
+// path) must show in it, lettered in the game's typeface, on a display with the X
+// server's built-in fonts only. The window is kept among the tests' pictures as name.
+void ShowTheMessage(MessageShown& shown, const std::string& home, const std::string& name,
+                    PathShown path = PathShown::Whole) {
     const std::string folder = home + "Kestrova/";
     MakeUserFolderThatStopsTheGame(folder);
     shown.game = std::make_unique<Child>(std::vector<std::string>{testing_support::binFolder() + "kestrova"},
@@ -310,6 +313,12 @@ void ShowTheMessage(MessageShown& shown, const std::string& home, const std::str
     ASSERT_TRUE(WaitUntil([] { return testing_support::shownWindows(kTitle) == 2; }, game, kMessageWithin))
         << "the message never showed beside the game's window; the game "
         << (game.running() ? "runs on" : Describe(*game.endWithin(Clock::duration::zero())));
+    testing_support::Place place;
+    ASSERT_TRUE(testing_support::placeOfTopWindow(kTitle, place));
+    const testing_support::Place screen = testing_support::screenPlace();
+    ASSERT_TRUE(place.within(screen)) << "the message's window, " << place.width << " by " << place.height << " at "
+                                      << place.x << ", " << place.y << ", runs off the screen of " << screen.width
+                                      << " by " << screen.height;
     RegisterFonts();
     testing_support::WindowPicture picture;
     std::optional<window_words::Spot> ok;
@@ -322,7 +331,8 @@ void ShowTheMessage(MessageShown& shown, const std::string& home, const std::str
     window_words::Keep(picture, name);
     ASSERT_TRUE(ok.has_value()) << "no OK in the message's window (kept as " << name << ".png)";
     shown.ok = *ok;
-    for (const std::string& word : window_words::WordsOf(MessageOfTheFolder(folder)))
+    for (const std::string& word :
+         window_words::WordsOf(path == PathShown::Whole ? MessageOfTheFolder(folder) : kWhatWentWrong))
         EXPECT_TRUE(window_words::Find(picture, word).has_value())
             << "\"" << word << "\" is not in the message's window (kept as " << name << ".png)";
 }
@@ -411,6 +421,24 @@ TEST_P(FatalMessageOk, EndsTheGameWithOne) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, FatalMessageOk, ::testing::ValuesIn(kOkWays),
                          [](const ::testing::TestParamInfo<OkWay>& info) { return std::string(info.param.id); });
+
+// A home folder deep enough that its path alone would take a box taller than the screen,
+// and well within what the system allows a path: the message's window still lies on the
+// screen, what went wrong and where show whole, and its OK is there to take.
+TEST(FatalMessageOfALongFolder, FitsTheScreenWithItsFirstLinesAndItsOk) {
+    const auto where = testing_support::runWithAWindow("test_shell", ThisTest());
+    if (where == testing_support::WindowRun::Elsewhere) return;
+    constexpr std::size_t kPathLength = 4000;
+    testing_support::TempFolder temp;
+    std::string home = temp.path();
+    while (home.size() + 200 < kPathLength - 20) home += std::string(199, 'd') + "/";
+    home += std::string(kPathLength - 20 - home.size(), 'e') + "/";
+    ASSERT_TRUE(plat::makeFolders(home));
+    MessageShown shown;
+    ASSERT_NO_FATAL_FAILURE(ShowTheMessage(shown, home, "fatal_message_long_folder", PathShown::Cut));
+    ASSERT_TRUE(testing_support::pressKeyInTopWindow(kTitle, "Return"));
+    ExpectTheEnd(*shown.game, 1, "Return", kOkTakenWithin);
+}
 
 namespace {
 

@@ -110,6 +110,27 @@ bool pictureOfTopWindow(const std::string& title, WindowPicture& picture) {
     return taken;
 }
 
+bool placeOfTopWindow(const std::string& title, Place& place) {
+    return onWindows(title, Which::Top, [&](Display* display, Window window) {
+               XWindowAttributes attributes;
+               Window child = None;
+               if (!XGetWindowAttributes(display, window, &attributes)) return;
+               XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &place.x, &place.y, &child);
+               place.width = attributes.width;
+               place.height = attributes.height;
+           }) == 1;
+}
+
+Place screenPlace() {
+    Place screen;
+    if (Display* display = XOpenDisplay(nullptr)) {
+        screen.width = DisplayWidth(display, DefaultScreen(display));
+        screen.height = DisplayHeight(display, DefaultScreen(display));
+        XCloseDisplay(display);
+    }
+    return screen;
+}
+
 bool pressKeyInTopWindow(const std::string& title, const std::string& keyName) {
     return onWindows(title, Which::Top, [&](Display* display, Window window) {
                XEvent event = pointedEvent(display, window, KeyPress, 1, 1);

@@ -24,6 +24,16 @@ struct WindowPicture {
     std::vector<std::uint32_t> pixels;   // 0xAARRGGBB, rows packed
 };
 bool pictureOfTopWindow(const std::string& title, WindowPicture& picture);
+// Where it lies on the screen (which a picture of it needs it to lie within), and the
+// screen's own place.
+struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool within(const Place& outer) const {
+        return x >= outer.x && y >= outer.y && x + width <= outer.x + outer.width && y + height <= outer.y + outer.height;
+    }
+};
+bool placeOfTopWindow(const std::string& title, Place& place);
+Place screenPlace();
 bool pressKeyInTopWindow(const std::string& title, const std::string& keyName);   // an X key name: "Return"
 bool clickInTopWindow(const std::string& title, int x, int y);   // the left button, at x, y inside it
 bool askTopWindowToClose(const std::string& title);
