@@ -61,7 +61,8 @@ enum class ArenaArea { Anywhere, Ring, FloorFront, FloorLeft, FloorRight };
 struct AreaLimits {
     int left, right, top, bottom;
 };
-// Anywhere is what the match set-up gives every slot.
+// Anywhere is what the match set-up gives every slot. LimitsOf gives them as they stand in
+// a match.
 inline constexpr AreaLimits kAreaLimits[] = {
     {kFloorLeft, kFloorRight, kFloorBack, kFloorFront},
     {kRingLeft, kRingRight, kRingBack, kRingFront},
@@ -69,6 +70,9 @@ inline constexpr AreaLimits kAreaLimits[] = {
     {kFloorLeft, -kSideFloorEdge, kSideFloorBack, kFloorFront},
     {kSideFloorEdge, kFloorRight, kSideFloorBack, kFloorFront},
 };
+// The limits of a part of the arena in this match: while the arena has its railing row,
+// the side floors end at the row's front edge.
+AreaLimits LimitsOf(ArenaArea area);
 void SetAreaLimits(int slot, ArenaArea area);
 
 // The computer's first target at match set-up: another slot drawn from 1..plays - 1.
