@@ -102,17 +102,6 @@ void keepTheScene() {
     pDT[kBehind] = kDownForGood;
 }
 
-void standAt(int s, const Spot& at, int dir) {
-    PlaceSlot(s, at.x, at.depth);
-    pDir[s] = dir;
-    pAnim[s] = kAnimStanding;
-    pAnimTim[s] = 0;
-    pReady[s] = 1;
-    pDown[s] = 0;
-    pNowhere[s] = 0;
-    pSatisfied[s] = 0;
-}
-
 class CrowdBarrier : public MatchTest {
 protected:
     // The battle royal as the set-up screens leave it, the railing row up, its last two
@@ -137,9 +126,9 @@ protected:
         no_weaps = 0;
         g_scene = &scene;
         const bool left = scene.behind.x < 0;
-        standAt(kBehind, scene.behind, left ? 0 : 1);
-        standAt(kOther, scene.other, left ? 1 : 0);
-        standAt(kReferee, scene.referee, left ? 1 : 0);
+        StandReady(kBehind, scene.behind.x, scene.behind.depth, left ? 0 : 1);
+        StandReady(kOther, scene.other.x, scene.other.depth, left ? 1 : 0);
+        StandReady(kReferee, scene.referee.x, scene.referee.depth, left ? 1 : 0);
         if (scene.lying) {
             pHealth[kBehind] = 0;
             KeepLying(kBehind, kDownForGood);

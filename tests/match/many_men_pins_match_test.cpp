@@ -27,15 +27,6 @@ constexpr int kDownForGood = 100000;
 // Ten seconds: a man lying still for much longer is stood up by the freeze guard.
 constexpr int kWatch = 600;
 
-void standAt(int s, float x, float depth, int dir) {
-    PlaceSlot(s, x, depth);
-    pDir[s] = dir;
-    pAnim[s] = kAnimStanding;
-    pAnimTim[s] = 0;
-    pReady[s] = 1;
-    pDown[s] = 0;
-}
-
 // Health gone and down for good: every computer man beside him pins him at once.
 void keepDown(int s) {
     pHealth[s] = 0;
@@ -73,12 +64,12 @@ protected:
         SetUpToTheBell();
         for (int s = 1; s <= no_plays; ++s) pHolding[s] = pCarrying[s] = 0;
         pControl[kThird] = pControl[kReferee] = kKeyboardControl;
-        standAt(kReferee, -800, 424, 0);
-        standAt(kDowned, 0, kDepth, 0);
+        StandReady(kReferee, -800, 424, 0);
+        StandReady(kDowned, 0, kDepth, 0);
         keepDown(kDowned);
-        standAt(kPinner, -10, kDepth, 0);
+        StandReady(kPinner, -10, kDepth, 0);
         // In front of the pinner, on his line, in his reach.
-        standAt(kThird, 30, kDepth, 1);
+        StandReady(kThird, 30, kDepth, 1);
     }
 };
 

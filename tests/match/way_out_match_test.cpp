@@ -68,15 +68,9 @@ void disarm(int s) {
 }
 
 void standAt(int s, const Spot& at) {
-    PlaceSlot(s, at.x, at.depth);
+    StandReady(s, at.x, at.depth, pDir[s]);
     pInitX[s] = at.x;
     pInitY[s] = at.depth;
-    pAnim[s] = kAnimStanding;
-    pAnimTim[s] = 0;
-    pReady[s] = 1;
-    pDown[s] = 0;
-    pNowhere[s] = 0;
-    pSatisfied[s] = 0;
 }
 
 // Where a slot holds: his box round the spot he was given.
