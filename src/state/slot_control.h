@@ -49,6 +49,9 @@ extern int pTauntAtt[kSlotEntries];      // which taunt plays, 1..5
 extern int pTaunter[kSlotEntries];       // the computer's taunt roll
 extern int pClimbAim[kSlotEntries];      // 1: heading for a corner post to climb it
 extern int pDetour[kSlotEntries];        // ticks left of a stuck slot's way round, kept from the special state
+extern int pChased[kSlotEntries];        // the man (or the fall) it closes in on, while it does
+extern float pNearest[kSlotEntries];     // how near to having that man in reach it has come, in steps across
+extern int pNoNearer[kSlotEntries];      // its free ticks since it last came nearer
 
 extern int cpuIntensity;                 // aggression divisor, lower attacks more
 extern int cpuAware;                     // reach in x within which it turns and attacks

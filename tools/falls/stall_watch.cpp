@@ -5,6 +5,7 @@
 
 #include "combat/harm.h"
 #include "combat/referee_calls.h"
+#include "match/ai/computer_attacks.h"
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -14,9 +15,6 @@
 #include "state/slots.h"
 
 namespace {
-
-// The computer attacks a man within its reach in x and within this many layers.
-constexpr float kLayerReach = 10.0f;
 
 struct SpotRun {
     bool open = false;
