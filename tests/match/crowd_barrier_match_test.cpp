@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "anim/strikes.h"
 #include "frontend/match_presets.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
@@ -35,8 +36,6 @@ constexpr int kBehind = 1, kOther = 2, kReferee = 3;
 constexpr int kDownForGood = 100000;
 // A rest in the box he walks to and a turn's hold-off, as every walking scene allows.
 constexpr int kRestAndTurns = 60;
-// The longest of the standing strikes, from its start to its blow (the big attack's).
-constexpr int kStrikeLands = 26;
 
 struct Spot {
     float x, depth;
@@ -52,7 +51,7 @@ struct Scene {
     bool lying = false;   // the man behind the railings lies there for good, health gone
 };
 
-// Where seed 3140 of the eight-man royal held its last two men, 22 minutes on: one at
+// Where seed 3140 of the eight-man royal held its last two men for over an hour: one at
 // the back end of the left side floor, 176.6 deep, behind the railings (their boxes run
 // from 177 to 190), the other 14.1 in front of him; and its referee on the front floor.
 constexpr float kHeldDepth = 176.6f, kInFront = 190.7f, kFrontFloor = 450;
@@ -79,11 +78,14 @@ int walk(int s, const Spot& from, const Spot& to) {
 }
 
 // The bound: the other man walks all the way to the man behind the railings, as if that
-// man stood still, rests and turns, and lands the slowest of his strikes; for a pin the
-// referee walks there too (from where he stands, the same way) and counts three.
+// man stood still, rests and turns, and lands the slowest of his standing strikes (the big
+// attack, from its start to its blow); for a pin the referee walks there too (from where
+// he stands, the same way) and counts three. The computer's reach is wider than the box
+// it walks to (at the hardest, 55 across and 10 layers against 30 and 5), so once there
+// he is in reach, and he strikes at once.
 int ticksAllowed(const Scene& s) {
     const int toHim = walk(kOther, s.other, s.behind) + kRestAndTurns;
-    if (!s.lying) return toHim + kStrikeLands;
+    if (!s.lying) return toHim + kBigLands;
     return std::max(toHim, walk(kReferee, s.referee, s.behind) + kRestAndTurns) + kThreeCounts;
 }
 
