@@ -7,8 +7,9 @@
 // stay as the places where men once stood still. The bound is his walk at the walk's own
 // step, a crossing of the ropes where he crosses them, the stuck counter's wait for his
 // way out, and a rest and a turn.
-// Then the pushes through the ropes that a way out must leave alone, and a kept Best of
-// Three, which has no time limit, ending.
+// Then the last way out, a man who comes no nearer his man going for another, the pushes
+// through the ropes that a way out must leave alone, and a kept Best of Three, which has
+// no time limit, ending.
 #include <cmath>
 #include <cstdlib>
 #include <fstream>

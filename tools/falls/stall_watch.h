@@ -16,15 +16,15 @@ constexpr float kOnTheSpotReach = 2.0f;
 // make a stall.
 constexpr int kCrossingsInARow = 4;
 // Two men of two sides still in the match who land no blow on each other for long while
-// both stand: a run's clock counts the ticks in which both are on their feet, each as one
-// over the number of men the busier of the two may fight (in a battle royal of eight a
-// pair's tick counts a seventh: each man's attention is shared among seven), and the run
-// is long at three minutes of that clock. The farthest apart two men can stand, from one
-// end of the floor to the other and from its back to its front, the slowest healthy walk
-// (a step of a pixel across, half a pixel in depth) covers in under forty seconds, with
-// the ropes' two crossings in under forty-five; a weak man's halved walk in a minute and a
-// half. In 5,300 ordinary matches (2,000 battle royals of eight and 300 of every other
-// row of the match set-up's list) the longest run came to 1.3 minutes, in a battle
+// both stand: a run's clock counts the ticks in which neither lies, each as one over the
+// number of men the one of them with more opponents may fight (in a battle royal of eight
+// a pair's tick counts a seventh: each man's attention is shared among seven), and the
+// run is long at three minutes of that clock. The farthest apart two men can stand, from
+// one end of the floor to the other and from its back to its front, the slowest healthy
+// walk (a step of a pixel across, half a pixel in depth) covers in under forty seconds,
+// with the ropes' two crossings in under forty-five; a weak man's halved walk in a minute
+// and a half. In 5,300 ordinary matches (2,000 battle royals of eight and 300 of every
+// other row of the match set-up's list) the longest run came to 1.3 minutes, in a battle
 // royal, and to 0.8 in the others; a man held where nobody could reach him ran up 110.
 constexpr int kNoBlowTicks = 3 * 3600;
 
