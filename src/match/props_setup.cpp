@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kAnnounceTable = 0;
-constexpr int kWoodenTable = 1, kGlassTable = 2, kRailing = 6, kLadder = 7;
+constexpr int kWoodenTable = 1, kGlassTable = 2, kLadder = 7;
 // A participant enters holding the weapon he brings, up to the World belt; a Hardcore or
 // Tag champion's belt stays out of his hands.
 constexpr int kLastBroughtKind = kWeaponWorldBelt;
@@ -32,7 +32,6 @@ constexpr Area kItemPlaces[] = {
     {350, 700, 200, 550}, {-700, -350, 200, 550}, {-350, 350, 410, 550}, {-180, 180, kRingBack, kRingFront}};
 // The railing row along the back of the floor.
 constexpr float kRailingX[] = {-795, -550, -450, -350, 350, 450, 550, 650, 750};
-constexpr float kRailingY = 185.0f;
 
 int itemKind() {
     if (optItems >= 1 && optItems <= no_itemOpts - 1) return optItems;
@@ -90,10 +89,10 @@ void placeItem(int k) {
 }
 
 void placeRailing(int k, int n) {
-    iType[k] = kRailing;
+    iType[k] = kItemRailing;
     iDir[k] = 0;
     iX[k] = kRailingX[n];
-    iY[k] = kRailingY;
+    iY[k] = kRailingRowDepth;
     readyItem(k);
 }
 

@@ -12,14 +12,8 @@
 
 namespace {
 
-// How close a referee must stand (strictly) in x and in depth.
-constexpr float kPinReachX = 70, kPinReachY = 20;
-constexpr float kHoldReachX = 70, kHoldReachY = 15;
-constexpr float kDownReachX = 60, kDownReachY = 10;
-
-
-bool near(int r, int t, float reachX, float depth, float reachY) {
-    return std::fabs(wX[r] - wX[t]) < reachX && std::fabs(pY[r] - depth) < reachY;
+bool near(int r, int t, const RefereeReach& reach, float depth) {
+    return std::fabs(wX[r] - wX[t]) < reach.x && std::fabs(pY[r] - depth) < reach.depth;
 }
 
 void link(int r, int v, int faced, int anim) {
@@ -57,7 +51,7 @@ void RefereeChecks(int r) {
         bool tagOk = teams != kTagTeams;
         const int p = pPinning[v];
         if (teams == kTagTeams && IsLegalMan(v) && IsLegalMan(p)) tagOk = true;
-        if (p > 0 && pins == 1 && pAnim[v] == kAnimPinning && near(r, v, kPinReachX, pY[v], kPinReachY) &&
+        if (p > 0 && pins == 1 && pAnim[v] == kAnimPinning && near(r, v, kPinReach, pY[v]) &&
             countable(r, v) && pMatchState[p] == 1 && !SameSide(v, p) && tagOk)
             link(r, v, v, kAnimRefKneel);
 
@@ -65,12 +59,12 @@ void RefereeChecks(int r) {
         if (teams == kTagTeams && IsLegalMan(v) && IsLegalMan(h)) tagOk = true;
         // A held wrestler who tapped while nobody watched is still there to be seen: the
         // referee who arrives decides it rather than never looking at the hold at all.
-        if (h > 0 && subs == 1 && near(r, h, kHoldReachX, static_cast<float>(pZ[h]), kHoldReachY) &&
+        if (h > 0 && subs == 1 && near(r, h, kHoldReach, static_cast<float>(pZ[h])) &&
             countable(r, v) && pMatchState[h] == 1 && pJob[h] == kJobWrestler && !SameSide(v, h) && tagOk)
             link(r, v, h, kAnimRefHoldCheck);
 
         const bool downCheck = kos == 1 || injs == 1 || bleeds == 1;
-        if (downCheck && pAnim[v] == kAnimLying && near(r, v, kDownReachX, static_cast<float>(pZ[v]), kDownReachY) &&
+        if (downCheck && pAnim[v] == kAnimLying && near(r, v, kDownReach, static_cast<float>(pZ[v])) &&
             countable(r, v))
             link(r, v, v, kAnimRefDownCheck);
         linked[v] = pCounter[v] == r;

@@ -20,6 +20,10 @@ constexpr int kRingMatHalfWidth = 250;
 // the middle.
 constexpr int kTeamSideGap = 50;
 
+// The railing row, the crowd barrier along the back of both side floors, where the arena
+// set-up puts it: the depth its railings stand on.
+constexpr int kRailingRowDepth = 185;
+
 // A strip of the front floor along the apron: where an appended slot without an entrance
 // starts, where a man out of the match waits and where the referee puts down props.
 constexpr int kFrontStripTop = 410, kFrontStripBottom = 450;

@@ -43,7 +43,7 @@ const KindRow kKinds[kItemKinds] = {
     {"items/trash.png", &sTrash, 40, 2, 20, 0, 25, 35, 10, 7},
     {"items/steps.png", &sTrash, 45, 3, 70, 2, 2, 45, 10, 7},
     {"items/wire.png", &sTrash, 50, 7, 70, 35, 45, 40, 10, 5},
-    {"items/railing.png", &sChair, 45, 4, 70, 18, 42, 53, 8, 5},
+    {"items/railing.png", &sChair, 45, 4, 70, 18, 42, 53, 8, kRailingBottom},
     {"items/ladder.png", &sChair, 45, 5, 70, 25, 40, 55, 20, 5},
     {"items/barrel.png", &sWood, 40, 4, 20, 0, 30, 40, 10, 5},
     {"items/cart.png", &sBike, 60, 5, 70, 0, 45, 40, 10, 10},

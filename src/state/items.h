@@ -19,6 +19,8 @@ extern int optItemLoc;        // item location 0..4
 
 constexpr int kItemKinds = 10;
 constexpr int kItemGlassTable = 2;   // its shards cut: a landing on it bleeds twice
+constexpr int kItemRailing = 6;      // the arena's railing row is made of them
+constexpr int kRailingBottom = 5;    // a railing's blocking box reaches this far towards the viewer
 
 // Past the standard mix, the hardcore mix of the deathmatch: wooden and glass tables and
 // ladders.

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "platform/random.h"
+#include "state/arena_geometry.h"
+#include "state/items.h"
 #include "state/lookup.h"
+#include "state/match_settings.h"
 #include "state/move_catalogue.h"
 #include "state/roster.h"
 #include "state/slots.h"
@@ -21,9 +24,9 @@ int no_atts = 9;
     X(pKickStyle) X(pBigStyle) X(pFlyStyle) X(pStompStyle) X(pCrushStyle) X(pSplashStyle) X(pTaunt1)     \
     X(pTaunt2) X(pTaunt3) X(pTaunt4) X(pTaunt5) X(pTauntX) X(pSellFrameA) X(pSellFrameB) X(pPinStyle)    \
     X(pWalkAtt) X(pFoc) X(pItemFoc) X(pWeapFoc) X(pSatisfied) X(pNowhere) X(pTauntAtt) X(pTaunter)       \
-    X(lLeft) X(lRight) X(lTop) X(lBot) X(pClimbAim) X(pDetour)
+    X(lLeft) X(lRight) X(lTop) X(lBot) X(pClimbAim) X(pDetour) X(pChased) X(pNoNearer)
 
-#define CONTROL_REALS(X) X(wTX1) X(wTX2) X(pTY1) X(pTY2)
+#define CONTROL_REALS(X) X(wTX1) X(wTX2) X(pTY1) X(pTY2) X(pNearest)
 
 CONTROL_INTS(KESTROVA_DEFINE_INT_SLOTS)
 CONTROL_REALS(KESTROVA_DEFINE_REAL_SLOTS)
@@ -33,8 +36,22 @@ void ListControlArrays(std::vector<SlotArray>& out) {
     CONTROL_REALS(KESTROVA_LIST_REAL_SLOTS)
 }
 
+// Behind the railing row lies a strip of either side floor that no walk leads into or out
+// of: the railings' boxes close it in front, the backstage block and the side floor's
+// edge by the ring at its ends, and the crossings into the ring begin in front of it. A
+// man put there (let go in mid-lift, carried in a hold dragged along the floor, landed
+// from a dive off a back post, or risen inside a railing's box and walked on through it)
+// stayed there for good, out of every opponent's reach and every referee's. That strip is
+// the crowd's: the floor ends at the barrier.
+AreaLimits LimitsOf(ArenaArea area) {
+    AreaLimits a = kAreaLimits[static_cast<int>(area)];
+    const bool sideFloor = area == ArenaArea::FloorLeft || area == ArenaArea::FloorRight;
+    if (sideFloor && optRailings == 1) a.top = kRailingRowDepth + kRailingBottom;
+    return a;
+}
+
 void SetAreaLimits(int slot, ArenaArea area) {
-    const AreaLimits& a = kAreaLimits[static_cast<int>(area)];
+    const AreaLimits a = LimitsOf(area);
     lLeft[slot] = a.left;
     lRight[slot] = a.right;
     lTop[slot] = a.top;

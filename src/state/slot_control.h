@@ -49,6 +49,9 @@ extern int pTauntAtt[kSlotEntries];      // which taunt plays, 1..5
 extern int pTaunter[kSlotEntries];       // the computer's taunt roll
 extern int pClimbAim[kSlotEntries];      // 1: heading for a corner post to climb it
 extern int pDetour[kSlotEntries];        // ticks left of a stuck slot's way round, kept from the special state
+extern int pChased[kSlotEntries];        // the man (or the fall) it closes in on, while it does
+extern float pNearest[kSlotEntries];     // how near to having that man in reach it has come, in steps across
+extern int pNoNearer[kSlotEntries];      // its free ticks since it last came nearer
 
 extern int cpuIntensity;                 // aggression divisor, lower attacks more
 extern int cpuAware;                     // reach in x within which it turns and attacks
@@ -61,7 +64,8 @@ enum class ArenaArea { Anywhere, Ring, FloorFront, FloorLeft, FloorRight };
 struct AreaLimits {
     int left, right, top, bottom;
 };
-// Anywhere is what the match set-up gives every slot.
+// Anywhere is what the match set-up gives every slot. LimitsOf gives them as they stand in
+// a match.
 inline constexpr AreaLimits kAreaLimits[] = {
     {kFloorLeft, kFloorRight, kFloorBack, kFloorFront},
     {kRingLeft, kRingRight, kRingBack, kRingFront},
@@ -69,6 +73,9 @@ inline constexpr AreaLimits kAreaLimits[] = {
     {kFloorLeft, -kSideFloorEdge, kSideFloorBack, kFloorFront},
     {kSideFloorEdge, kFloorRight, kSideFloorBack, kFloorFront},
 };
+// The limits of a part of the arena in this match: while the arena has its railing row,
+// the side floors end at the row's front edge.
+AreaLimits LimitsOf(ArenaArea area);
 void SetAreaLimits(int slot, ArenaArea area);
 
 // The computer's first target at match set-up: another slot drawn from 1..plays - 1.

@@ -72,10 +72,10 @@ protected:
             pHolding[s] = pCarrying[s] = 0;
             pControl[s] = kKeyboardControl;
         }
-        StandAt(kReferee, -800, 424, 0);
-        StandAt(o.third, 150, 200, 1);
-        StandAt(o.attacker, -60, kDepth, 0);
-        StandAt(o.victim, -30, kDepth, 1);
+        StandReady(kReferee, -800, 424, 0);
+        StandReady(o.third, 150, 200, 1);
+        StandReady(o.attacker, -60, kDepth, 0);
+        StandReady(o.victim, -30, kDepth, 1);
         if (badlyInjured) pInjured[o.victim] = 2;
         pGrappling[o.attacker] = o.victim;
         pGrappler[o.victim] = o.attacker;
@@ -101,7 +101,7 @@ protected:
             // He steps up beside the man on the mat and strikes.
             if (c.blow.anim != 0 && !blowStarted && t == c.landsAt - c.blow.landsAfter) {
                 blowStarted = true;
-                StandAt(x, wX[v] + 10, pY[v], 1);
+                StandReady(x, wX[v] + 10, pY[v], 1);
                 pAnim[x] = c.blow.anim;
                 pReady[x] = 0;
             }

@@ -60,12 +60,12 @@ protected:
         ListRowToTheBell("Battle Royal", 3);
         for (int s = 1; s <= no_plays; ++s) pHolding[s] = pCarrying[s] = 0;
         pControl[kThird] = pControl[kReferee] = kKeyboardControl;
-        StandAt(kReferee, -800, 424, 0);
-        StandAt(kDowned, 0, kDepth, 0);
+        StandReady(kReferee, -800, 424, 0);
+        StandReady(kDowned, 0, kDepth, 0);
         keepDown(kDowned);
-        StandAt(kPinner, -10, kDepth, 0);
+        StandReady(kPinner, -10, kDepth, 0);
         // In front of the pinner, on his line, in his reach.
-        StandAt(kThird, 30, kDepth, 1);
+        StandReady(kThird, 30, kDepth, 1);
     }
 
     // The pins the pinner begins and ends while the man at his feet is kept down and

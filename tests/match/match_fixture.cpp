@@ -158,19 +158,21 @@ void PlaceSlot(int s, float x, float depth) {
     SetAreaLimits(s, area);
 }
 
-int MatchRowNamed(const std::string& name) {
-    for (int r = 0; r < kMatchRows; ++r)
-        if (name == kMatchList[r].text) return r;
-    return -1;
-}
-
-void StandAt(int s, float x, float depth, int dir) {
+void StandReady(int s, float x, float depth, int dir) {
     PlaceSlot(s, x, depth);
     pDir[s] = dir;
     pAnim[s] = kAnimStanding;
     pAnimTim[s] = 0;
     pReady[s] = 1;
     pDown[s] = 0;
+    pNowhere[s] = 0;
+    pSatisfied[s] = 0;
+}
+
+int MatchRowNamed(const std::string& name) {
+    for (int r = 0; r < kMatchRows; ++r)
+        if (name == kMatchList[r].text) return r;
+    return -1;
 }
 
 void KeepLying(int s, int downTime) {

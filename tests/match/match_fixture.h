@@ -75,8 +75,9 @@ int CardLength(int move);
 void PlaceSlot(int s, float x, float depth);
 // The match set-up list's row of that name, or -1.
 int MatchRowNamed(const std::string& name);
-// Slot s standing free to act at (x, depth), facing dir.
-void StandAt(int s, float x, float depth, int dir);
+// Slot s standing free to act at (x, depth), as PlaceSlot puts him there, facing dir, with
+// no rest and no stuck count left over from where he stood before.
+void StandReady(int s, float x, float depth, int dir);
 // Slot s lying on the mat, not free to act, with downTime ticks of down time left: the
 // test's hand keeping a man down.
 void KeepLying(int s, int downTime);

@@ -7,8 +7,9 @@
 // stay as the places where men once stood still. The bound is his walk at the walk's own
 // step, a crossing of the ropes where he crosses them, the stuck counter's wait for his
 // way out, and a rest and a turn.
-// Then the pushes through the ropes that a way out must leave alone, and a kept Best of
-// Three, which has no time limit, ending.
+// Then the last way out, a man who comes no nearer his man going for another, the pushes
+// through the ropes that a way out must leave alone, and a kept Best of Three, which has
+// no time limit, ending.
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -68,15 +69,9 @@ void disarm(int s) {
 }
 
 void standAt(int s, const Spot& at) {
-    PlaceSlot(s, at.x, at.depth);
+    StandReady(s, at.x, at.depth, pDir[s]);
     pInitX[s] = at.x;
     pInitY[s] = at.depth;
-    pAnim[s] = kAnimStanding;
-    pAnimTim[s] = 0;
-    pReady[s] = 1;
-    pDown[s] = 0;
-    pNowhere[s] = 0;
-    pSatisfied[s] = 0;
 }
 
 // Where a slot holds: his box round the spot he was given.
@@ -289,6 +284,73 @@ TEST_F(BlockedScenes, EachWayOutBringsItsBlockedManToHisFightWithinHisWalk) {
                                       << (Stalls().empty() ? "" : StallName(Stalls().front().kind));
         end();
     }
+}
+
+// The last way out: a man closing in on a man he can come no nearer, and no nearer for
+// long, goes for another man. His man stands behind a row of railings laid end to end
+// across the right side floor, its ends past the floor's edges, where no walk leads (the
+// arena's own railing row once closed such a strip off; the scene lays its own, on a
+// floor that runs on behind it); the third man waits below on the same floor. Walking
+// into the railings the man gets nowhere, gives his man up and roams, and the scene sets
+// him at his man again, for good. The bound: his wait for the way out, his walk to the
+// third man at the walk's own step, and a rest and a turn.
+namespace {
+
+// The third man is the last slot, whom the computer's random choice of a man to go for
+// never draws: only the way out turns the man to him. No referee: nobody pins here.
+constexpr int kThirdMan = 3;
+constexpr Spot kBelowTheRailings{500, 200}, kWalledOff{500, 160}, kThirdManAt{500, 320};
+
+// The walled-off man and the third man stay where they are; the man goes for his man
+// whatever a new attitude drawn now and then says.
+void holdTheWalledOffScene() {
+    holdAround(kOpponent, kWalledOff, kWalkKeepTheBox);
+    holdAround(kThirdMan, kThirdManAt, kWalkKeepTheBox);
+    if (pWalkAtt[kMan] != kWalkStrikingRange) pWalkAtt[kMan] = kWalkCloseIn;
+}
+
+}  // namespace
+
+TEST_F(BlockedScenes, AManWhoComesNoNearerHisManForLongGoesForAnother) {
+    // Laid as the arena lays its row: from the ring's side of the floor's edge, each over
+    // the last one's end.
+    constexpr float kRailingsFrom = 297, kRailingRow = 185, kRailingsOverlap = 6;
+    MatchTest::SetUp();
+    Card(3, 0);
+    rules = 0;
+    pins = 1;
+    subs = kos = injs = bleeds = 0;
+    optDifficulty = 4;
+    SetUpMatch();
+    while (matchstate == 0) MatchFrame(false);
+    no_items = 0;
+    const float half = static_cast<float>(iWidth[kRailing]);
+    for (float x = kRailingsFrom + half; x - half < kFloorRight; x += 2 * half - kRailingsOverlap)
+        layItem(++no_items, kRailing, {x, kRailingRow});
+    standAt(kMan, kBelowTheRailings);
+    standAt(kOpponent, kWalledOff);
+    standAt(kThirdMan, kThirdManAt);
+    for (int s : {kMan, kOpponent, kThirdMan}) disarm(s);
+    pFoc[kMan] = kOpponent;
+    pWalkAtt[kMan] = kWalkCloseIn;
+    holdTheWalledOffScene();
+    matchTickObserver = holdTheWalledOffScene;
+    const int allowed = kNoNearerForLong +
+                        static_cast<int>(std::ceil(std::fabs(kThirdManAt.depth - kBelowTheRailings.depth) /
+                                                   WalkStepOf(kMan).depth)) +
+                        kRestAndTurns;
+    int foughtAt = 0;
+    for (int t = 1; t <= 2 * allowed && foughtAt == 0; ++t) {
+        MatchFrame(false);
+        const bool inReach = std::fabs(wX[kMan] - wX[kThirdMan]) < static_cast<float>(cpuAware) &&
+                             std::abs(pZ[kMan] - pZ[kThirdMan]) < kLayerReach;
+        if (inReach && attacks(kMan)) foughtAt = t;
+    }
+    EXPECT_GT(foughtAt, 0) << "he never fought the third man: he stands at " << said({wX[kMan], pY[kMan]})
+                           << ", going for " << pFoc[kMan];
+    EXPECT_LE(foughtAt, allowed);
+    EXPECT_GT(foughtAt, kNoNearerForLong) << "he went for the third man before he gave his own up";
+    end();
 }
 
 // A man at the ropes pressing out through them, with a standing man across his other way,

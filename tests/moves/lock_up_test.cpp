@@ -9,6 +9,7 @@
 
 #include "anim/anims.h"
 #include "match/action_starts.h"
+#include "moves/card_registry.h"
 #include "moves/grapple_states.h"
 #include "moves/move_choice.h"
 #include "moves/standing_moves.h"
@@ -275,6 +276,30 @@ TEST_F(LockUpTest, AHeldWrestlerWhoseGrapplerNoLongerHoldsHimLetsGo) {
             }
         }
     }
+}
+
+// The press slam raises its man overhead, ninety pixels off the line; the attacker
+// falling under him lets him go there. He stood at the height of the lift, as far behind
+// the line as he was raised: in seed 3140 of the eight-man royal, behind the railings at
+// the back of a side floor, where nobody could walk to him and he could walk nowhere.
+TEST_F(LockUpTest, AManLetGoInMidLiftComesDownOnTheMovesLine) {
+    constexpr float kLine = 250, kLifted = 30;
+    Place(G, 0, kLine, 0);
+    Place(T, 30, kLine, 1);
+    StartLinkedMove(G, T, kMovePressSlam);
+    for (int t = 0; t < FindCard(kMovePressSlam)->end.at && pY[T] > kLine - kLifted; ++t) Steps(1);
+    ASSERT_LE(pY[T], kLine - kLifted) << "the press slam never raised him";
+    ASSERT_EQ(pAnim[T], kAnimHeld);
+    const float x = wX[T];
+    pAnim[G] = kAnimFall;
+    pAnimTim[G] = 0;
+    pReady[G] = 0;
+    Steps(1);
+    EXPECT_EQ(pAnim[T], kAnimStanding);
+    EXPECT_NEAR(pY[T], kLine, 2) << "on the line, give or take the move's layers";
+    EXPECT_EQ(pY[T], static_cast<float>(pZ[T]));
+    EXPECT_EQ(pOldY[T], pY[T]) << "where he stands for the blocking";
+    EXPECT_FLOAT_EQ(wX[T], x);
 }
 
 TEST_F(LockUpTest, AGrabberWhoseManIsSomebodyElsesLetsGoOfNobody) {

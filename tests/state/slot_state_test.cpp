@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "state/explosions.h"
 #include "state/items.h"
+#include "state/match_settings.h"
 #include "state/slots.h"
 #include "state/weapons.h"
 
@@ -19,7 +20,7 @@ TEST(SlotArrays, CreatedZeroWithTheMatchWideStartValues) {
         if (a.reals) a.reals[0] = 9.5f;
         if (a.texts) a.texts[17] = "stale";
     }
-    EXPECT_EQ(all.size(), 67u + 38u + 77u);   // the fields of the three groups: none left out
+    EXPECT_EQ(all.size(), 67u + 38u + 80u);   // the fields of the three groups: none left out
     for (const char* name : {"pChar", "pTag", "pHead", "pInterfereSec", "chTheme", "pFallsAgainst", "wTX1", "lBot", "pPinStyle"})
         EXPECT_TRUE(names.count(name)) << name;
     maxHealth = 100;
@@ -80,22 +81,31 @@ TEST(SlotArrays, ComputerLevelsAndAreaLimits) {
         EXPECT_EQ(cpuAware, l.aware) << l.difficulty;
     }
 
+    // The railing row stands on depth 185 and its boxes reach to 190: with it, the side
+    // floors end there.
     struct Limits {
         ArenaArea area;
         int left, right, top, bottom;
+        int topWithRailings;
     };
     const Limits limits[] = {
-        {ArenaArea::Anywhere, -800, 700, 105, 555},  {ArenaArea::Ring, -200, 200, 170, 310},
-        {ArenaArea::FloorFront, -800, 700, 415, 555}, {ArenaArea::FloorLeft, -800, -315, 138, 555},
-        {ArenaArea::FloorRight, 315, 700, 138, 555},
+        {ArenaArea::Anywhere, -800, 700, 105, 555, 105},  {ArenaArea::Ring, -200, 200, 170, 310, 170},
+        {ArenaArea::FloorFront, -800, 700, 415, 555, 415}, {ArenaArea::FloorLeft, -800, -315, 138, 555, 190},
+        {ArenaArea::FloorRight, 315, 700, 138, 555, 190},
     };
-    for (const Limits& l : limits) {
-        SetAreaLimits(6, l.area);
-        EXPECT_EQ(lLeft[6], l.left);
-        EXPECT_EQ(lRight[6], l.right);
-        EXPECT_EQ(lTop[6], l.top);
-        EXPECT_EQ(lBot[6], l.bottom);
+    const int railingsBefore = optRailings;
+    for (int railings : {0, 1}) {
+        optRailings = railings;
+        for (const Limits& l : limits) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(l.area)) + (railings == 1 ? " with railings" : ""));
+            SetAreaLimits(6, l.area);
+            EXPECT_EQ(lLeft[6], l.left);
+            EXPECT_EQ(lRight[6], l.right);
+            EXPECT_EQ(lTop[6], railings == 1 ? l.topWithRailings : l.top);
+            EXPECT_EQ(lBot[6], l.bottom);
+        }
     }
+    optRailings = railingsBefore;
 }
 
 TEST(ExplosionSlots, CursorWrapsAndCellsFollowTheTimer) {

@@ -4,8 +4,9 @@
 // else broke them, whether a hold was decided more than once, and whether a pinner
 // started his pin still tied to a referee who was not counting him. It also tells where
 // a match stalled (stall_watch.h): a man or referee walking on the spot, two men in
-// reach who do not fight, a slot crossing the ropes to and fro. `kestrova_falls --help`
-// lists the options (the table below).
+// reach who do not fight, a slot crossing the ropes to and fro, two men who land no blow
+// on each other for long wherever they stand; and how many blows the men land a minute.
+// `kestrova_falls --help` lists the options (the table below).
 // A match plays its list row's own settings, as the set-up screens leave them, with
 // everybody on the computer, no entrances and the first wrestlers and referees of the
 // roster.
@@ -215,18 +216,24 @@ void setUp() {
 struct Totals {
     int matches = 0, ended = 0, pins = 0, notCountable = 0, counted = 0, uncounted = 0, longUncounted = 0, staleLinks = 0;
     int holdDecisions = 0, holdsDecidedTwice = 0, extraHoldFalls = 0, falls = 0;
-    int onTheSpot = 0, notFighting = 0, crossings = 0, stalled = 0, refereesOnTheSpot = 0, refereesCrossing = 0;
+    int onTheSpot = 0, notFighting = 0, crossings = 0, noBlows = 0, stalled = 0, refereesOnTheSpot = 0, refereesCrossing = 0;
+    long long blows = 0, ticks = 0;
+    int longestWithoutABlow = 0;
 };
 
 void printStalls() {
     for (const Stall& s : Stalls()) {
         std::printf("  seed %llu: %s, %s %d", static_cast<unsigned long long>(g_seed), StallName(s.kind),
                     s.referee ? "referee" : "slot", s.slot);
-        if (s.kind == StallKind::NotFighting) std::printf(" and %d", s.other);
+        if (s.kind == StallKind::NotFighting || s.kind == StallKind::NoBlows) std::printf(" and %d", s.other);
         std::printf(", ticks %d-%d at (%.0f, %.0f): ", s.start, s.end, static_cast<double>(s.x), static_cast<double>(s.depth));
         if (s.kind == StallKind::OnTheSpot) std::printf("%d ticks walking\n", s.length);
         if (s.kind == StallKind::NotFighting) std::printf("%d ticks, %d of them not face to face\n", s.length, s.apart);
         if (s.kind == StallKind::Crossings) std::printf("%d crossings\n", s.length);
+        if (s.kind == StallKind::NoBlows)
+            std::printf("%d ticks both on their feet, last at (%.0f, %.0f) and (%.0f, %.0f)\n", s.length,
+                        static_cast<double>(s.x), static_cast<double>(s.depth), static_cast<double>(s.otherX),
+                        static_cast<double>(s.otherDepth));
     }
 }
 
@@ -255,11 +262,13 @@ void playOne(std::uint64_t seed, Totals& totals) {
     std::string score;
     for (int s = 1; s <= no_wrestlers; ++s) score += (s > 1 ? "-" : "") + std::to_string(pFallsFor[s]);
     const int onTheSpot = StallsOf(StallKind::OnTheSpot), notFighting = StallsOf(StallKind::NotFighting),
-              crossings = StallsOf(StallKind::Crossings);
-    std::printf("%6llu %7s %6d %5.1f %5d %5d %5d %8d %5d %6d %6d %8d %5d %5d %5d %6s\n", static_cast<unsigned long long>(seed),
-                score.c_str(), totalFalls(), static_cast<double>(ticks) / kTicksPerMinute, l.pins, l.counted, l.uncounted,
+              crossings = StallsOf(StallKind::Crossings), noBlows = StallsOf(StallKind::NoBlows);
+    const double minutes = static_cast<double>(ticks) / kTicksPerMinute;
+    std::printf("%6llu %7s %6d %5.1f %5d %5d %5d %8d %5d %6d %6d %8d %5d %5d %5d %6d %6.1f %5.1f %6s\n",
+                static_cast<unsigned long long>(seed), score.c_str(), totalFalls(), minutes, l.pins, l.counted, l.uncounted,
                 l.longUncounted, l.staleLinks, l.holdDecisions, l.holdsDecidedTwice, l.longestUncounted, onTheSpot, notFighting,
-                crossings, matchstate == 2 ? "ended" : "capped");
+                crossings, noBlows, minutes > 0 ? BlowsLanded() / minutes : 0.0,
+                static_cast<double>(LongestWithoutABlow()) / kTicksPerMinute, matchstate == 2 ? "ended" : "capped");
     if (g_options.verbose) printStalls();
     std::fflush(stdout);
     ++totals.matches;
@@ -277,6 +286,10 @@ void playOne(std::uint64_t seed, Totals& totals) {
     totals.onTheSpot += onTheSpot;
     totals.notFighting += notFighting;
     totals.crossings += crossings;
+    totals.noBlows += noBlows;
+    totals.blows += BlowsLanded();
+    totals.ticks += ticks;
+    totals.longestWithoutABlow = std::max(totals.longestWithoutABlow, LongestWithoutABlow());
     totals.refereesOnTheSpot += StallsOf(StallKind::OnTheSpot, true);
     totals.refereesCrossing += StallsOf(StallKind::Crossings, true);
     totals.stalled += Stalls().empty() ? 0 : 1;
@@ -363,7 +376,10 @@ const CommandLine kLine{
     "the referees made of the falls: the score, the pins counted and left uncounted, the pins\n"
     "begun tied to a referee not counting them, and any hold decided more than once; and the\n"
     "stalls: a man or referee walking on the spot (spot), two men in reach who neither fight\n"
-    "nor face each other (pair), a slot crossing the ropes again and again (cross).\n",
+    "nor face each other (pair), a slot crossing the ropes again and again (cross), two men\n"
+    "on their feet who land no blow on each other for long, wherever they stand (noblow;\n"
+    "the run's clock runs slower the more men each may fight, apart: the longest run of\n"
+    "the match in minutes of that clock); and the blows landed a minute (bl/min).\n",
     kOptions,
     "Each match starts from what the program started with, so a seed plays the same match\n"
     "alone or in a series. Exit code: 0 once every seed is played, 2 for a command line it\n"
@@ -384,8 +400,9 @@ int main(int argc, char** argv) {
     g_carried.keep();
 
     std::printf("%s\n", kMatchList[g_options.kind].text);
-    std::printf("%6s %7s %6s %5s %5s %5s %5s %8s %5s %6s %6s %8s %5s %5s %5s\n", "seed", "score", "falls", "mins", "pins", "cntd",
-                "uncnt", "uncnt600", "stale", "holdfl", "twice", "longest", "spot", "pair", "cross");
+    std::printf("%6s %7s %6s %5s %5s %5s %5s %8s %5s %6s %6s %8s %5s %5s %5s %6s %6s %5s\n", "seed", "score", "falls", "mins",
+                "pins", "cntd", "uncnt", "uncnt600", "stale", "holdfl", "twice", "longest", "spot", "pair", "cross", "noblow",
+                "bl/min", "apart");
     Totals t;
     for (std::uint64_t seed : g_options.seeds) playOne(seed, t);
     const double share = t.pins > 0 ? 100.0 * t.counted / t.pins : 0.0;
@@ -399,6 +416,11 @@ int main(int argc, char** argv) {
                 "fighting, %d runs of %d or more crossings (%d of them referees'); %d matches with a stall, %d at the cap\n",
                 kStallTicks, t.onTheSpot, t.refereesOnTheSpot, t.notFighting, t.crossings, kCrossingsInARow,
                 t.refereesCrossing, t.stalled, t.matches - t.ended);
+    const double minutes = static_cast<double>(t.ticks) / kTicksPerMinute;
+    std::printf("blows: %lld in %.0f minutes, %.1f a minute; %d pairs of men on their feet with no blow between them "
+                "for %d ticks or more of the run's clock; the longest such run %d (%.1f minutes)\n",
+                t.blows, minutes, minutes > 0 ? static_cast<double>(t.blows) / minutes : 0.0, t.noBlows, kNoBlowTicks,
+                t.longestWithoutABlow, static_cast<double>(t.longestWithoutABlow) / kTicksPerMinute);
     if (g_options.trace) std::fclose(g_options.trace);
     plat::shutdown();
     return 0;

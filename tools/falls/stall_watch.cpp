@@ -1,7 +1,11 @@
 #include "stall_watch.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "combat/harm.h"
+#include "combat/referee_calls.h"
+#include "match/ai/computer_attacks.h"
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -11,9 +15,6 @@
 #include "state/slots.h"
 
 namespace {
-
-// The computer attacks a man within its reach in x and within this many layers.
-constexpr float kLayerReach = 10.0f;
 
 struct SpotRun {
     bool open = false;
@@ -25,6 +26,12 @@ struct PairRun {
     int start = 0, last = 0, apart = 0;   // apart: ticks not face to face
     float x = 0, depth = 0;
 };
+struct BlowlessRun {
+    bool open = false;
+    int start = 0, last = 0, standing = 0;   // standing: ticks both on their feet
+    double owed = 0;                         // of those, the pair's shares (opponentsOf)
+    float aX = 0, aDepth = 0, bX = 0, bDepth = 0;
+};
 struct CrossingRun {
     int count = 0, start = 0, last = 0;
     bool crossing = false;   // in a crossing now
@@ -34,7 +41,10 @@ struct CrossingRun {
 SpotRun g_spot[kSlotEntries];
 PairRun g_pair[kSlotEntries][kSlotEntries];
 CrossingRun g_cross[kSlotEntries];
+BlowlessRun g_blowless[kSlotEntries][kSlotEntries];
 std::vector<Stall> g_stalls;
+int g_blows = 0, g_longestBlowless = 0;
+void (*g_harmBefore)(const HarmNote&) = nullptr;
 
 bool onFoot(int s) { return pAnim[s] == kAnimStanding || pAnim[s] == kAnimWalking; }
 bool crossingRopes(int s) { return pAnim[s] >= kAnimFrontIn && pAnim[s] <= kAnimLeftOut; }
@@ -96,6 +106,51 @@ void watchPair(int a, int b, int tick) {
     if (!faces(a, b) || !faces(b, a)) ++r.apart;
 }
 
+// Two men who may fight each other: in a tag match only the legal men do.
+bool opponents(int a, int b) { return fighters(a, b) && (teams != kTagTeams || (IsLegalMan(a) && IsLegalMan(b))); }
+
+// How many men slot a may fight now.
+int opponentsOf(int a) {
+    int n = 0;
+    for (int v = 1; v <= no_plays && v < kSlotEntries; ++v) n += v != a && opponents(a, v) ? 1 : 0;
+    return n;
+}
+
+void closeBlowless(int a, int b) {
+    BlowlessRun& r = g_blowless[a][b];
+    if (r.open && r.owed >= kNoBlowTicks)
+        g_stalls.push_back({StallKind::NoBlows, a, false, b, r.start, r.last, r.standing, r.aX, r.aDepth, 0, r.bX,
+                            r.bDepth});
+    r = BlowlessRun{};
+}
+
+// Two opponents, from the first tick both are in the match or from the last blow one
+// landed on the other: the ticks in which neither lies on the mat, whatever their layers
+// and whatever either does with a third man, and their shares of the run's clock.
+void watchBlowless(int a, int b, int tick) {
+    BlowlessRun& r = g_blowless[a][b];
+    if (!opponents(a, b)) {
+        closeBlowless(a, b);
+        return;
+    }
+    if (!r.open) r = BlowlessRun{true, tick, tick};
+    if (pDown[a] != 0 || pDown[b] != 0) return;
+    ++r.standing;
+    r.owed += 1.0 / std::max(opponentsOf(a), opponentsOf(b));
+    r.last = tick;
+    r.aX = wX[a], r.aDepth = pY[a], r.bX = wX[b], r.bDepth = pY[b];
+    g_longestBlowless = std::max(g_longestBlowless, static_cast<int>(r.owed));
+}
+
+// A blow one wrestler landed on another ends their run.
+void heardHarm(const HarmNote& note) {
+    if (g_harmBefore) g_harmBefore(note);
+    const int a = std::min(note.attacker, note.victim), b = std::max(note.attacker, note.victim);
+    if (a <= 0 || a == b || b >= kSlotEntries || pJob[a] != kJobWrestler || pJob[b] != kJobWrestler) return;
+    ++g_blows;
+    closeBlowless(a, b);
+}
+
 void closeCrossings(int s) {
     CrossingRun& r = g_cross[s];
     if (r.count >= kCrossingsInARow)
@@ -127,9 +182,12 @@ void StallWatchStart() {
     for (int s = 0; s < kSlotEntries; ++s) {
         g_spot[s] = SpotRun{};
         g_cross[s] = CrossingRun{};
-        for (int t = 0; t < kSlotEntries; ++t) g_pair[s][t] = PairRun{};
+        for (int t = 0; t < kSlotEntries; ++t) g_pair[s][t] = PairRun{}, g_blowless[s][t] = BlowlessRun{};
     }
     g_stalls.clear();
+    g_blows = g_longestBlowless = 0;
+    if (harmObserver != heardHarm) g_harmBefore = harmObserver;
+    harmObserver = heardHarm;
 }
 
 void StallWatchTick(int tick) {
@@ -138,7 +196,10 @@ void StallWatchTick(int tick) {
         if (!watched(s)) continue;
         watchSpot(s, tick);
         watchCrossings(s, tick);
-        for (int t = s + 1; t <= plays; ++t) watchPair(s, t, tick);
+        for (int t = s + 1; t <= plays; ++t) {
+            watchPair(s, t, tick);
+            watchBlowless(s, t, tick);
+        }
     }
 }
 
@@ -146,8 +207,13 @@ void StallWatchEnd() {
     for (int s = 1; s < kSlotEntries; ++s) {
         closeSpot(s);
         closeCrossings(s);
-        for (int t = s + 1; t < kSlotEntries; ++t) closePair(s, t);
+        for (int t = s + 1; t < kSlotEntries; ++t) {
+            closePair(s, t);
+            closeBlowless(s, t);
+        }
     }
+    harmObserver = g_harmBefore;
+    g_harmBefore = nullptr;
 }
 
 const std::vector<Stall>& Stalls() { return g_stalls; }
@@ -158,11 +224,15 @@ int StallsOf(StallKind kind, bool referees) {
     return n;
 }
 
+int BlowsLanded() { return g_blows; }
+int LongestWithoutABlow() { return g_longestBlowless; }
+
 const char* StallName(StallKind kind) {
     switch (kind) {
     case StallKind::OnTheSpot: return "walking on the spot";
     case StallKind::NotFighting: return "in reach, not fighting";
     case StallKind::Crossings: return "crossings in a row";
+    case StallKind::NoBlows: return "no blows between two men on their feet";
     }
     return "";
 }

@@ -25,7 +25,6 @@ namespace {
 constexpr int kTauntThreshold = 85;      // of the standing-still roll 0..99
 constexpr int kApronCallThreshold = 280; // of the apron roll 0..299
 constexpr int kOutRoll = 150;            // an out slot never rolls below this divisor
-constexpr float kLayerReach = 10.0f;
 constexpr float kDownedReach = 40.0f;
 constexpr int kPinOddsBase = 250;
 

@@ -12,6 +12,8 @@ void WeaponDropBeforeReferee(int i);
 // Standing-still taunts, the winners' taunts after the match, and an apron partner's call
 // for the tag.
 void ComputerTaunts(int i);
+// The computer attacks a man within this many layers of his own (strictly).
+constexpr float kLayerReach = 10.0f;
 // Whether slot v is an opponent of slot i's on his feet in the match within his reach: in
 // x as far as the computer is aware, a few layers in depth.
 bool OpponentInReach(int i, int v);

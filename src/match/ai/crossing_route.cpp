@@ -60,14 +60,12 @@ constexpr Route kRoutes[] = {
     {ArenaArea::FloorFront, ArenaArea::FloorRight, kOnFoot, {}, ArenaArea::FloorRight},
 };
 
-const AreaLimits& limitsOf(ArenaArea a) { return kAreaLimits[static_cast<int>(a)]; }
-
 // The part whose limits hold the slot: a slot in the ringside gap keeps the limits it
 // came with, and they are what it can walk in.
 ArenaArea areaHolding(int i) {
     if (pInside[i] == 1) return ArenaArea::Ring;
     for (ArenaArea a : {ArenaArea::FloorFront, ArenaArea::FloorLeft, ArenaArea::FloorRight}) {
-        const AreaLimits& l = limitsOf(a);
+        const AreaLimits l = LimitsOf(a);
         if (lLeft[i] == l.left && lRight[i] == l.right && lTop[i] == l.top && lBot[i] == l.bottom) return a;
     }
     return ArenaArea::Anywhere;
@@ -83,7 +81,7 @@ bool comingInFor(int f, int i) {
 
 // How far a point lies from a part's limits (0 within them).
 float distanceTo(ArenaArea a, float x, float depth) {
-    const AreaLimits& l = limitsOf(a);
+    const AreaLimits l = LimitsOf(a);
     const float dx = std::max({static_cast<float>(l.left) - x, 0.0f, x - static_cast<float>(l.right)});
     const float dy = std::max({static_cast<float>(l.top) - depth, 0.0f, depth - static_cast<float>(l.bottom)});
     return std::hypot(dx, dy);
@@ -113,7 +111,7 @@ ArenaArea pullOutOfTheGap(int i, ArenaArea from) {
         if (distanceTo(a, x, depth) < distanceTo(nearest, x, depth)) nearest = a;
     if (from != ArenaArea::Anywhere && distanceTo(from, x, depth) <= distanceTo(nearest, x, depth) + kStayInPart)
         nearest = from;
-    const AreaLimits& l = limitsOf(nearest);
+    const AreaLimits l = LimitsOf(nearest);
     const float clear = cPin[i] == 1 ? 0 : kClearOfTheEdge;
     pullInto(wTX1[i], wTX2[i], static_cast<float>(l.left) + clear, static_cast<float>(l.right) - clear);
     pullInto(pTY1[i], pTY2[i], static_cast<float>(l.top) + clear, static_cast<float>(l.bottom) - clear);
@@ -185,8 +183,8 @@ void RouteThroughCrossings(int i) {
     for (const Route& r : kRoutes) {
         if (r.from != from || r.to != to) continue;
         if (r.crossing == kOnFoot) {
-            const AreaLimits& front = limitsOf(ArenaArea::FloorFront);
-            const AreaLimits& width = limitsOf(r.widthOf);
+            const AreaLimits front = LimitsOf(ArenaArea::FloorFront);
+            const AreaLimits width = LimitsOf(r.widthOf);
             // On the front floor and already past the side floor's edge: straight up onto it.
             if (from == ArenaArea::FloorFront && wX[i] > width.left && wX[i] < width.right) return;
             // Along the front floor he is kept to its depth and led past the corner: a box
