@@ -128,10 +128,11 @@ int holderOf(int v) {
 }
 
 // The man v held: the held guard and the lock-up keep him only while his holder does.
-// Let go in mid-lift (his holder fell under him), he comes down on the line the move
-// drew him on, his layer, and stands there for the blocking too. Left at the height of
-// the lift, he stood as far behind that line as he had been raised: in the ring at the
-// back rope, on a side floor behind the railings.
+// README, Known limits: 'A man let go in mid-lift comes down on the move's line.' Let go
+// in mid-lift (his holder fell under him), he comes down on the line the move drew him
+// on, his layer, and stands there for the blocking too. Left at the height of the lift,
+// he stood as far behind that line as he had been raised: in the ring at the back rope,
+// on a side floor behind the railings.
 void letGoOfNobody(int v) {
     pGrappler[v] = 0;
     pAnim[v] = kAnimStanding;

@@ -36,7 +36,8 @@ void ListControlArrays(std::vector<SlotArray>& out) {
     CONTROL_REALS(KESTROVA_LIST_REAL_SLOTS)
 }
 
-// Behind the railing row lies a strip of either side floor that no walk leads into or out
+// README, Known limits: 'While the arena has its railing row, the side floors end at the
+// row.' Behind the railing row lies a strip of either side floor that no walk leads into or out
 // of: the railings' boxes close it in front, the backstage block and the side floor's
 // edge by the ring at its ends, and the crossings into the ring begin in front of it. A
 // man put there (let go in mid-lift, carried in a hold dragged along the floor, landed
