@@ -16,6 +16,9 @@
 bool FallCountsAt(int v) { return rules == 0 || pInside[v] == 1; }
 bool SameSide(int a, int b) { return teams > 0 && pTeam[a] == pTeam[b]; }
 bool IsLegalMan(int s) { return tmLegal[Lookup(pTeam, s)] == s; }
+bool InTheFight(int s) {
+    return pJob[s] == kJobWrestler && pMatchState[s] == 1 && (teams != kTagTeams || IsLegalMan(s));
+}
 
 int FouledSide(int offender, int victim) {
     if (pJob[victim] == kJobWrestler) return victim;

@@ -14,6 +14,9 @@ bool FallCountsAt(int v);
 bool SameSide(int a, int b);
 // Slot s is its team's legal man (always true for slot 0 against team 0's empty entry).
 bool IsLegalMan(int s);
+// Slot s is a wrestler still in the match who may fight now: in a tag match only the
+// legal men fight.
+bool InTheFight(int s);
 
 // A weapon attack by offender landed on victim: with weapons illegal and both inside the
 // ring, a referee watching the offender disqualifies him on the spot.

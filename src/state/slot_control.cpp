@@ -37,13 +37,13 @@ void ListControlArrays(std::vector<SlotArray>& out) {
 }
 
 // README, Known limits: 'While the arena has its railing row, the side floors end at the
-// row.' Behind the railing row lies a strip of either side floor that no walk leads into or out
-// of: the railings' boxes close it in front, the backstage block and the side floor's
-// edge by the ring at its ends, and the crossings into the ring begin in front of it. A
-// man put there (let go in mid-lift, carried in a hold dragged along the floor, landed
-// from a dive off a back post, or risen inside a railing's box and walked on through it)
-// stayed there for good, out of every opponent's reach and every referee's. That strip is
-// the crowd's: the floor ends at the barrier.
+// row.' Behind the railing row lies a strip of either side floor that no walk leads into
+// or out of: the railings' boxes close it in front, the backstage block and the side
+// floor's edge by the ring at its ends, and the crossings into the ring begin in front of
+// it. A man put there (let go in mid-lift, carried in a hold dragged along the floor,
+// landed from a dive off a back post, or risen inside a railing's box and walked on
+// through it) stayed there for good, out of every opponent's reach and every referee's.
+// That strip is the crowd's: the floor ends at the barrier.
 AreaLimits LimitsOf(ArenaArea area) {
     AreaLimits a = kAreaLimits[static_cast<int>(area)];
     const bool sideFloor = area == ArenaArea::FloorLeft || area == ArenaArea::FloorRight;

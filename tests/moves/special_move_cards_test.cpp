@@ -138,7 +138,7 @@ TEST_F(SpecialMoveTest, AVictimWhoFallsOutTakesNothingMoreAndTheAttackerEndsAlon
 // anyone's to pin.
 TEST_F(SpecialMoveTest, TheFrogSplashVictimLiesInTheMoveWhereNobodyElsePinsIt) {
     constexpr int kThird = 3;
-    constexpr int kFrogSplashLands = 115, kLongDown = 1000;
+    constexpr int kSplashImpactTick = 115, kKeptDownTicks = 1000;
     no_plays = 3;
     start(kMoveFrogSplash, 0);
     Place(kThird, 112, 250, 1);
@@ -159,10 +159,11 @@ TEST_F(SpecialMoveTest, TheFrogSplashVictimLiesInTheMoveWhereNobodyElsePinsIt) {
     EXPECT_EQ(pGrappler[V], A);
     cPin[kThird] = 0;
     pAnim[kThird] = kAnimLying;
-    // The splash gives him his down time afresh; a few early-rise rolls while it ends
-    // could spend it all, and he would be up before anyone tried to pin him.
-    stepTo(kFrogSplashLands);
-    pDT[V] = kLongDown;
+    // Once the splash has come down he lies on a short count of his own, and a lucky
+    // roll to get up sooner could see him on his feet before the third man's press: the
+    // test keeps him down long enough to see who may pin him.
+    stepTo(kSplashImpactTick);
+    pDT[V] = kKeptDownTicks;
     ASSERT_TRUE(playOut(kMoveFrogSplash));
     EXPECT_EQ(pAnim[V], kAnimLying);
     EXPECT_EQ(pGrappler[V], 0);

@@ -29,7 +29,7 @@ struct PairRun {
 struct BlowlessRun {
     bool open = false;
     int start = 0, last = 0, standing = 0;   // standing: ticks both on their feet
-    double owed = 0;                         // of those, the pair's shares (opponentsOf)
+    double owed = 0;                         // of those, the pair's shares (g_opponentsOf)
     float aX = 0, aDepth = 0, bX = 0, bDepth = 0;
 };
 struct CrossingRun {
@@ -107,13 +107,16 @@ void watchPair(int a, int b, int tick) {
 }
 
 // Two men who may fight each other: in a tag match only the legal men do.
-bool opponents(int a, int b) { return fighters(a, b) && (teams != kTagTeams || (IsLegalMan(a) && IsLegalMan(b))); }
+bool opponents(int a, int b) { return fighters(a, b) && InTheFight(a) && InTheFight(b); }
 
-// How many men slot a may fight now.
-int opponentsOf(int a) {
-    int n = 0;
-    for (int v = 1; v <= no_plays && v < kSlotEntries; ++v) n += v != a && opponents(a, v) ? 1 : 0;
-    return n;
+// How many men each slot may fight this tick, counted once a tick for all the pairs.
+int g_opponentsOf[kSlotEntries];
+
+void countOpponents() {
+    for (int a = 1; a <= no_plays && a < kSlotEntries; ++a) {
+        g_opponentsOf[a] = 0;
+        for (int v = 1; v <= no_plays && v < kSlotEntries; ++v) g_opponentsOf[a] += v != a && opponents(a, v) ? 1 : 0;
+    }
 }
 
 void closeBlowless(int a, int b) {
@@ -136,7 +139,7 @@ void watchBlowless(int a, int b, int tick) {
     if (!r.open) r = BlowlessRun{true, tick, tick};
     if (pDown[a] != 0 || pDown[b] != 0) return;
     ++r.standing;
-    r.owed += 1.0 / std::max(opponentsOf(a), opponentsOf(b));
+    r.owed += 1.0 / std::max(g_opponentsOf[a], g_opponentsOf[b]);
     r.last = tick;
     r.aX = wX[a], r.aDepth = pY[a], r.bX = wX[b], r.bDepth = pY[b];
     g_longestBlowless = std::max(g_longestBlowless, static_cast<int>(r.owed));
@@ -192,6 +195,7 @@ void StallWatchStart() {
 
 void StallWatchTick(int tick) {
     const int plays = no_plays < kSlotEntries ? no_plays : kSlotEntries - 1;
+    countOpponents();
     for (int s = 1; s <= plays; ++s) {
         if (!watched(s)) continue;
         watchSpot(s, tick);

@@ -390,8 +390,7 @@ int anotherMan(int i) {
     int nearest = 0;
     float best = 0;
     for (int v = 1; v <= no_plays; ++v) {
-        if (v == i || v == pFoc[i] || pJob[v] != kJobWrestler || pMatchState[v] != 1 || SameSide(i, v)) continue;
-        if (teams == kTagTeams && !IsLegalMan(v)) continue;
+        if (v == i || v == pFoc[i] || !InTheFight(v) || SameSide(i, v)) continue;
         const float apart = acrossAndDeep(i, std::fabs(wX[v] - wX[i]), std::fabs(pY[v] - pY[i]));
         if (nearest == 0 || apart < best) nearest = v, best = apart;
     }
