@@ -78,9 +78,21 @@ void QuitTest(QuitRule rule) {
 
 Shade FlickerShade() { return {255, int(plat::drawRnd(130, 230)), 0}; }
 
-void DrawText(int x, int y, const std::string& s, Shade shade, float cx, float cy) {
+namespace {
+
+template <class Text>
+void DrawInShade(int x, int y, const Text& s, Shade shade, float cx, float cy) {
     color(shade.r, shade.g, shade.b);
     text(x, y, s, cx, cy);
+}
+
+}  // namespace
+
+void DrawText(int x, int y, const std::string& s, Shade shade, float cx, float cy) {
+    DrawInShade(x, y, s, shade, cx, cy);
+}
+void DrawText(int x, int y, const plat::ShownText& s, Shade shade, float cx, float cy) {
+    DrawInShade(x, y, s, shade, cx, cy);
 }
 
 void DrawShadowed(std::span<const ShadowedText> texts, float cx, float cy) {
@@ -89,6 +101,11 @@ void DrawShadowed(std::span<const ShadowedText> texts, float cx, float cy) {
 }
 
 void DrawShadowed(const ShadowedText& text, float cx, float cy) { DrawShadowed({&text, 1}, cx, cy); }
+
+void DrawShadowed(int x, int y, const plat::ShownText& text, Shade shade, float cx, float cy) {
+    DrawText(x + 1, y + 1, text, kBlack, cx, cy);
+    DrawText(x, y, text, shade, cx, cy);
+}
 
 void DrawStatusStrip() { DrawPicture(gStatus, wide(400), 579); }
 

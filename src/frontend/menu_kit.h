@@ -138,8 +138,11 @@ struct ShadowedText {
 // Draws every shadow first and then every text, centred by the factors cx and cy.
 void DrawShadowed(std::span<const ShadowedText> texts, float cx = 1, float cy = 1);
 void DrawShadowed(const ShadowedText& text, float cx = 1, float cy = 1);
+// Outside text (display.h), a folder's path, shadowed alike.
+void DrawShadowed(int x, int y, const plat::ShownText& text, Shade shade, float cx = 1, float cy = 1);
 // In the current font, with the pen set to the shade.
 void DrawText(int x, int y, const std::string& s, Shade shade, float cx = 1, float cy = 1);
+void DrawText(int x, int y, const plat::ShownText& s, Shade shade, float cx = 1, float cy = 1);
 
 // The strip behind the help line, and the help line over it.
 void DrawStatusStrip();

@@ -30,10 +30,10 @@ int PanelHeight(std::size_t lines) {
 
 }  // namespace
 
-std::string FitNoticeWidth(const std::string& text) {
+plat::ShownText FitNoticeWidth(const plat::ShownText& text) {
     const int width = 2 * kPanelHalfWidth - 2 * kTextMargin;
     if (plat::textWidth(text) <= width) return text;
-    const std::string gap = "...";
+    const plat::ShownText gap = U"...";
     std::size_t head = text.size() / 2, tail = text.size() - head;
     while (head + tail > 0 && plat::textWidth(text.substr(0, head) + gap + text.substr(text.size() - tail)) > width) {
         if (head >= tail) --head;
@@ -59,7 +59,7 @@ void DrawNoticePanel(const std::string& headline, std::span<const NoticeLine> li
     const LineLayout layout = LayoutFor(lines.size());
     int y = top + kHeaderHeight + layout.firstGap;
     for (const NoticeLine& line : lines) {
-        DrawShadowed(ShadowedText{wide(400), y, FitNoticeWidth(line.text), line.shade});
+        DrawShadowed(wide(400), y, FitNoticeWidth(plat::shownText(line.text)), line.shade);
         y += layout.lineHeight;
     }
     color(255, 255, 255);

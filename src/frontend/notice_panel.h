@@ -8,6 +8,10 @@
 
 #include "frontend/menu_kit.h"
 
+// A line's text is the game's words (ASCII) or what the system gave (a path, its reason
+// for a failure), and is shown as outside text (display.h): a folder's name in UTF-8
+// shows its letters, one with a line break or bytes that are no UTF-8 shows them written
+// out.
 struct NoticeLine {
     std::string text;
     Shade shade;
@@ -27,4 +31,4 @@ void DrawNoticePanel(const std::string& headline, std::span<const NoticeLine> li
                      NoticeBacking backing = NoticeBacking::Crowd, std::optional<int> top = std::nullopt);
 
 // A path too long for the panel keeps its start and its end, the middle given up to "...".
-std::string FitNoticeWidth(const std::string& text);
+plat::ShownText FitNoticeWidth(const plat::ShownText& text);

@@ -16,7 +16,7 @@
 #include "match/draw/camera.h"
 #include "match/draw/head_up_display.h"
 #include "match/draw/off_view_markers.h"
-#include "match/draw/plate.h"
+#include "match/draw/pause_plate.h"
 #include "match/draw/quit_prompt.h"
 #include "match/draw/rules_panel.h"
 #include "match/draw/slot_meters.h"
@@ -34,7 +34,6 @@
 #include "shell/game.h"
 #include "shell/graphics.h"
 #include "shell/keys.h"
-#include "shell/outline.h"
 #include "state/anim_numbers.h"
 #include "state/key_codes.h"
 #include "state/match_settings.h"
@@ -57,35 +56,6 @@ void clearFlags(int i) {
 
 void ringZoneCheck(int i) {
     if ((pAnim[i] < kFirstPlacedAnim || pAnim[i] > kLastPlacedAnim) && pOut[i] == 1) CheckLocation(i);
-}
-
-// The pause overlay's lines, on one dark plate: they stand where the wrestlers' labels
-// are, over the middle of the ring.
-struct PauseLine {
-    const char* text;
-    const plat::Font* font;
-    int y, r, g, b;
-};
-const PauseLine kPauseLines[] = {
-    {"PAUSED", &font3, 185, 200, 0, 200},
-    {"Press P to resume play", &font1, 205, 255, 255, 255},
-    {"Press ESC to quit match", &font1, 230, 200, 200, 200},
-};
-constexpr PlateMargin kPausePlate{12, 4};
-
-void pauseOverlay() {
-    const int x = ViewCentreX();
-    LabelBox plate;
-    for (const PauseLine& l : kPauseLines) {
-        setfont(*l.font);
-        plate = plate.united(PlateBox(l.text, x, l.y, kPausePlate));
-    }
-    Plate(plate);
-    for (const PauseLine& l : kPauseLines) {
-        setfont(*l.font);
-        Outline(l.text, x, l.y, 0, 0, 0, l.r, l.g, l.b);
-    }
-    setfont(font1);
 }
 
 // Held over a busy arena, the rules would be hard to read, and over the pause overlay
@@ -158,7 +128,7 @@ void DrawMatchFrame() {
         rulesBackdrop();
         ShowRules();
     } else if (paused == 1) {
-        pauseOverlay();
+        DrawPausePlate();
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -30,8 +31,14 @@ struct ProgramEnded {
 // the signals or closing either window end. Then endProgram(1). The game draws that window
 // itself, lettered in the font named here (a registered name or a path), so it shows on
 // any display the game's window shows on; with no font named, standard error is all.
+// The message's line breaks are its own, and its lines are decoded as UTF-8: a path (or
+// other outside text) it quotes goes in through escapedText.
 [[noreturn]] void fatal(const std::string& message);
 void setMessageFont(const std::string& name);
+// Outside text (a folder's path) for a message, as UTF-8 with what would not show as
+// itself written out, as display.h's shownText shows it: a line break in a folder's name
+// as "\n", never as a break of the message's line; a byte that is no UTF-8 as "\xE9".
+std::string escapedText(std::string_view outside);
 
 // A line on standard output (the movie screens print "error").
 void printLine(const std::string& line);

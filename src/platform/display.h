@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -146,6 +147,22 @@ Font currentFont();
 int textWidth(const std::string& text);
 int textHeight(const std::string& text);
 void drawText(float x, float y, const std::string& text);   // top-left corner at x, y
+
+// Text from outside the game (a folder's path, the system's words) comes as the system's
+// bytes, UTF-8 where they are text at all, while the game's own strings are Latin-1 (a
+// name typed in the editor is kept a byte a letter, and must draw as it always has). So
+// outside text is never drawn as a string: it is decoded into its characters first.
+// Every character is drawn as the font holds it, one the font lacks as a stand-in (the
+// replacement mark where the font has it, else '?'); a control character is written out
+// ("\n", "\t", "\r", "\x1B"; "\u0085" beyond ASCII) and never breaks a line, and a
+// byte that is no UTF-8 is written out as "\xE9", never taken for a letter.
+// (escapedText, app.h, writes them out alike for a message.)
+using ShownText = std::u32string;
+ShownText shownText(std::string_view outside);
+// Shown text back in UTF-8 (what escapedText gives), for a message or a log.
+std::string utf8Of(const ShownText& text);
+int textWidth(const ShownText& text);
+void drawText(float x, float y, const ShownText& text);
 
 // ---- reading back ---------------------------------------------------------------------
 // The last finished frame (window-sized), as 0xAARRGGBB pixels. With a real window

@@ -41,7 +41,7 @@ constexpr std::uint32_t kLettering = 0xFFF0F0F0u;
 constexpr std::uint32_t kButtonFace = 0xFF3C4254u;
 constexpr std::uint32_t kButtonEdge = 0xFFC8CCD8u;
 
-constexpr const char* kOk = "OK";
+constexpr const char32_t* kOk = U"OK";
 
 struct Box {
     int x = 0, y = 0, w = 0, h = 0;
@@ -59,7 +59,7 @@ struct Canvas {
                 pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = colour;
     }
     // The current font's lettering in colour over what is there, its box's corner at x, y.
-    void letter(int x, int y, const std::string& text, std::uint32_t colour) {
+    void letter(int x, int y, const ShownText& text, std::uint32_t colour) {
         const TextCoverage ink = textCoverage(text);
         for (int ty = 0; ty < ink.height; ++ty)
             for (int tx = 0; tx < ink.width; ++tx) {
@@ -98,9 +98,9 @@ Layout drawMessage(const std::string& message, const SDL_Rect& room) {
     const int widest = std::clamp(room.w - kWindowFrame - 2 * kMargin, 1, kWidestText);
     const int chrome = kMargin + kButtonGap + kButtonHeight + kMargin;
     const int mostLines = std::clamp((room.h - kWindowFrame - chrome) / std::max(1, lineHeight), 1, kMostLines);
-    const std::vector<std::string> lines = detail::fitMessageLines(message, widest, mostLines);
+    const std::vector<ShownText> lines = detail::fitMessageLines(message, widest, mostLines);
     int textWide = std::min(kNarrowestText, widest);
-    for (const std::string& line : lines) textWide = std::max(textWide, textWidth(line));
+    for (const ShownText& line : lines) textWide = std::max(textWide, textWidth(line));
     Layout out;
     Canvas& canvas = out.canvas;
     canvas.width = textWide + 2 * kMargin;
@@ -113,7 +113,7 @@ Layout drawMessage(const std::string& message, const SDL_Rect& room) {
     const Box& b = out.button;
     canvas.fill(b, kButtonEdge);
     canvas.fill(Box{b.x + 1, b.y + 1, b.w - 2, b.h - 2}, kButtonFace);
-    canvas.letter(b.x + (b.w - textWidth(kOk)) / 2, b.y + (b.h - textHeight(kOk)) / 2, kOk, kLettering);
+    canvas.letter(b.x + (b.w - textWidth(kOk)) / 2, b.y + (b.h - textHeight("")) / 2, kOk, kLettering);
     return out;
 }
 
@@ -170,22 +170,22 @@ void waitForOk(SDL_Window* window, Layout& layout) {
 
 // A paragraph's lines as they fit width: broken between words, and a word wider than a
 // line between letters.
-std::vector<std::string> foldParagraph(const std::string& paragraph, int width) {
-    std::vector<std::string> lines;
-    std::string line;
+std::vector<ShownText> foldParagraph(const ShownText& paragraph, int width) {
+    std::vector<ShownText> lines;
+    ShownText line;
     std::size_t at = 0;
     while (at < paragraph.size()) {
-        const std::size_t space = paragraph.find(' ', at);
-        const std::string word = paragraph.substr(at, space == std::string::npos ? std::string::npos : space - at);
-        at = space == std::string::npos ? paragraph.size() : space + 1;
-        const std::string joined = line.empty() ? word : line + " " + word;
+        const std::size_t space = paragraph.find(U' ', at);
+        const ShownText word = paragraph.substr(at, space == ShownText::npos ? ShownText::npos : space - at);
+        at = space == ShownText::npos ? paragraph.size() : space + 1;
+        const ShownText joined = line.empty() ? word : line + U" " + word;
         if (textWidth(joined) <= width) {
             line = joined;
             continue;
         }
         if (!line.empty()) lines.push_back(line);
         line.clear();
-        for (char c : word) {
+        for (const char32_t c : word) {
             if (!line.empty() && textWidth(line + c) > width) {
                 lines.push_back(line);
                 line.clear();
@@ -198,11 +198,11 @@ std::vector<std::string> foldParagraph(const std::string& paragraph, int width) 
 }
 
 // What stands for the letters taken out of a paragraph's middle.
-constexpr const char* kCut = "...";
+constexpr const char32_t* kCut = U"...";
 
 // A paragraph in at most `lines` lines: as much of its start and its end as fits, with
 // kCut between them. A folder's path keeps where it starts and the folders it ends in.
-std::vector<std::string> shortenParagraph(const std::string& paragraph, int width, std::size_t lines) {
+std::vector<ShownText> shortenParagraph(const ShownText& paragraph, int width, std::size_t lines) {
     const auto cut = [&](std::size_t kept) {
         const std::size_t head = (kept + 1) / 2, tail = kept / 2;
         return foldParagraph(paragraph.substr(0, head) + kCut + paragraph.substr(paragraph.size() - tail), width);
@@ -222,17 +222,18 @@ void setMessageFont(const std::string& name) { g_fontName = name; }
 
 namespace detail {
 
-std::vector<std::string> fitMessageLines(const std::string& message, int width, int mostLines) {
+std::vector<ShownText> fitMessageLines(const std::string& message, int width, int mostLines) {
     struct Paragraph {
-        std::string text;
-        std::vector<std::string> lines;
+        ShownText text;
+        std::vector<ShownText> lines;
     };
     std::vector<Paragraph> paragraphs;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = message.find('\n', start);
-        std::string text = message.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::vector<std::string> lines = foldParagraph(text, width);
+        const std::size_t length = end == std::string::npos ? std::string::npos : end - start;
+        ShownText text = shownText(std::string_view(message).substr(start, length));
+        std::vector<ShownText> lines = foldParagraph(text, width);
         paragraphs.push_back({std::move(text), std::move(lines)});
         if (end == std::string::npos) break;
         start = end + 1;
@@ -250,14 +251,20 @@ std::vector<std::string> fitMessageLines(const std::string& message, int width, 
         for (Paragraph& p : paragraphs)
             if (p.lines.size() >= longest->lines.size()) longest = &p;
         const std::size_t had = longest->lines.size(), over = count() - most;
-        std::vector<std::string> shortened = shortenParagraph(longest->text, width, had > over ? had - over : 1);
+        std::vector<ShownText> shortened = shortenParagraph(longest->text, width, had > over ? had - over : 1);
         if (shortened.size() >= had) break;   // a line too narrow for even the cut
         longest->lines = std::move(shortened);
     }
-    std::vector<std::string> lines;
+    std::vector<ShownText> lines;
     for (const Paragraph& p : paragraphs) lines.insert(lines.end(), p.lines.begin(), p.lines.end());
-    // More paragraphs than lines even so: the first ones.
-    if (lines.size() > most) lines.resize(most);
+    // More paragraphs than lines even so: the first ones, the last of them ending in kCut,
+    // for what follows is cut as surely as a middle is.
+    if (lines.size() > most) {
+        lines.resize(most);
+        ShownText& last = lines.back();
+        while (!last.empty() && textWidth(last + kCut) > width) last.pop_back();
+        last += kCut;
+    }
     return lines;
 }
 

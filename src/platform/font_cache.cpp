@@ -7,6 +7,10 @@
 //
 // textHeight is the font's line height: ascent plus descent. drawText puts the top of
 // that line box at y and the baseline at y + ascent.
+//
+// The game's strings are Latin-1, and their 256 glyphs are rendered when the font loads.
+// Outside text (ShownText) may hold any character: those beyond Latin-1 are rendered when
+// first measured, each on a page of its own, few as they are.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -38,14 +42,44 @@ struct Bitmap {
     std::vector<std::uint8_t> coverage;
 };
 
+// A page of white whose alpha is the coverage, the bitmap's cell at x, y with its clear
+// border round it.
+void putCoverage(detail::TexturePage& page, const Bitmap& b, int x, int y) {
+    std::uint8_t* px = page.pixels();
+    const std::size_t pageW = std::size_t(page.width());
+    for (int row = 0; row < b.h; ++row)
+        for (int col = 0; col < b.w; ++col)
+            px[(std::size_t(y + row) * pageW + std::size_t(x + col)) * 4 + 3] =
+                b.coverage[std::size_t(row) * std::size_t(b.w) + std::size_t(col)];
+}
+
+std::unique_ptr<detail::TexturePage> clearPage(int w, int h) {
+    auto page = std::make_unique<detail::TexturePage>(w, h, false);
+    std::uint8_t* px = page->pixels();
+    for (int i = 0; i < w * h; ++i) {
+        px[i * 4 + 0] = px[i * 4 + 1] = px[i * 4 + 2] = 255;
+        px[i * 4 + 3] = 0;
+    }
+    return page;
+}
+
+// A character beyond Latin-1, with its bitmap on a page of its own once drawn.
+struct WideGlyph {
+    Glyph glyph;
+    Bitmap bitmap;
+    std::unique_ptr<detail::TexturePage> page;
+};
+
 // A font at one size: the glyphs' measures from the start, their atlas once text is
 // drawn (a run that draws no frame never makes it: measuring text needs none).
 struct GlyphSet {
+    int pixelSize = 0;
     int ascent = 0, descent = 0;
     Glyph glyphs[256];
     std::unique_ptr<detail::TexturePage> page;
     std::vector<Bitmap> bitmaps;   // until the atlas is made
     int strideX = 1, strideY = 1;   // an atlas cell with its clear border
+    std::map<char32_t, WideGlyph> wide;
 
     detail::TexturePage& atlas();
 };
@@ -70,8 +104,35 @@ Font g_current = 0;
 // have no glyph.
 bool printable(int c) { return c >= 32 && !(c >= 127 && c < 160); }
 
+// What shows character c: Latin-1 as it always has; beyond it, c where the face holds
+// it, else the face's replacement mark, else a question mark.
+char32_t shownCode(FT_Face face, char32_t c) {
+    constexpr char32_t kReplacementMark = 0xFFFD;
+    if (c < 256 || FT_Get_Char_Index(face, FT_ULong(c)) != 0) return c;
+    return FT_Get_Char_Index(face, kReplacementMark) != 0 ? kReplacementMark : U'?';
+}
+
+// The face's glyph for c at the size set on it, measured and with its coverage.
+void renderGlyph(FT_Face face, char32_t c, Glyph& g, Bitmap& b) {
+    if (FT_Load_Char(face, FT_ULong(c), FT_LOAD_RENDER) != 0) return;
+    const FT_GlyphSlot slot = face->glyph;
+    g.advance = int((slot->advance.x + 32) >> 6);
+    g.left = slot->bitmap_left;
+    g.top = slot->bitmap_top;
+    g.w = int(slot->bitmap.width);
+    g.h = int(slot->bitmap.rows);
+    b.w = g.w;
+    b.h = g.h;
+    b.coverage.resize(std::size_t(g.w) * std::size_t(g.h));
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x)
+            b.coverage[std::size_t(y) * std::size_t(g.w) + std::size_t(x)] =
+                slot->bitmap.buffer[y * slot->bitmap.pitch + x];
+}
+
 std::unique_ptr<GlyphSet> renderGlyphs(FT_Face face, int pixelSize) {
     auto set = std::make_unique<GlyphSet>();
+    set->pixelSize = pixelSize;
     if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)) != 0) return set;
     set->ascent = int((face->size->metrics.ascender + 63) >> 6);
     set->descent = int((-face->size->metrics.descender + 63) >> 6);
@@ -80,22 +141,9 @@ std::unique_ptr<GlyphSet> renderGlyphs(FT_Face face, int pixelSize) {
     bitmaps.resize(256);
     int cellW = 1, cellH = 1;
     for (int c = 0; c < 256; ++c) {
-        if (!printable(c) || FT_Load_Char(face, FT_ULong(c), FT_LOAD_RENDER) != 0) continue;
-        const FT_GlyphSlot slot = face->glyph;
+        if (!printable(c)) continue;
         Glyph& g = set->glyphs[c];
-        g.advance = int((slot->advance.x + 32) >> 6);
-        g.left = slot->bitmap_left;
-        g.top = slot->bitmap_top;
-        g.w = int(slot->bitmap.width);
-        g.h = int(slot->bitmap.rows);
-        Bitmap& b = bitmaps[std::size_t(c)];
-        b.w = g.w;
-        b.h = g.h;
-        b.coverage.resize(std::size_t(g.w) * std::size_t(g.h));
-        for (int y = 0; y < g.h; ++y)
-            for (int x = 0; x < g.w; ++x)
-                b.coverage[std::size_t(y) * std::size_t(g.w) + std::size_t(x)] =
-                    slot->bitmap.buffer[y * slot->bitmap.pitch + x];
+        renderGlyph(face, char32_t(c), g, bitmaps[std::size_t(c)]);
         cellW = std::max(cellW, g.w);
         cellH = std::max(cellH, g.h);
     }
@@ -113,21 +161,8 @@ std::unique_ptr<GlyphSet> renderGlyphs(FT_Face face, int pixelSize) {
 detail::TexturePage& GlyphSet::atlas() {
     if (page) return *page;
     bitmaps.resize(256);   // none when the size could not be set
-    page = std::make_unique<detail::TexturePage>(16 * strideX, 16 * strideY, false);
-    std::uint8_t* px = page->pixels();
-    const int pageW = page->width();
-    for (int i = 0; i < 16 * strideX * 16 * strideY; ++i) {
-        px[i * 4 + 0] = px[i * 4 + 1] = px[i * 4 + 2] = 255;
-        px[i * 4 + 3] = 0;
-    }
-    for (int c = 0; c < 256; ++c) {
-        const Glyph& g = glyphs[c];
-        const Bitmap& b = bitmaps[std::size_t(c)];
-        for (int y = 0; y < b.h; ++y)
-            for (int x = 0; x < b.w; ++x)
-                px[(std::size_t(g.atlasY + y) * std::size_t(pageW) + std::size_t(g.atlasX + x)) * 4 + 3] =
-                    b.coverage[std::size_t(y) * std::size_t(b.w) + std::size_t(x)];
-    }
+    page = clearPage(16 * strideX, 16 * strideY);
+    for (int c = 0; c < 256; ++c) putCoverage(*page, bitmaps[std::size_t(c)], glyphs[c].atlasX, glyphs[c].atlasY);
     bitmaps.clear();
     bitmaps.shrink_to_fit();
     return *page;
@@ -138,6 +173,36 @@ FontRec* findFont(Font font) {
     return g_fonts[std::size_t(font) - 1].get();
 }
 
+// The glyph of a character as shownCode gives it: one beyond Latin-1 is rendered the
+// first time it is asked for.
+WideGlyph& wideGlyph(FT_Face face, GlyphSet& set, char32_t shown) {
+    const auto found = set.wide.find(shown);
+    if (found != set.wide.end()) return found->second;
+    WideGlyph& made = set.wide[shown];
+    if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(set.pixelSize)) == 0) renderGlyph(face, shown, made.glyph, made.bitmap);
+    made.glyph.atlasX = made.glyph.atlasY = 1;
+    return made;
+}
+
+const Glyph& glyphOf(FT_Face face, GlyphSet& set, char32_t shown) {
+    return shown < 256 ? set.glyphs[shown] : wideGlyph(face, set, shown).glyph;
+}
+
+// The page a shown character's glyph is drawn from.
+detail::TexturePage& pageOf(FT_Face face, GlyphSet& set, char32_t shown) {
+    if (shown < 256) return set.atlas();
+    WideGlyph& g = wideGlyph(face, set, shown);
+    if (!g.page) {
+        g.page = clearPage(g.bitmap.w + 2, g.bitmap.h + 2);
+        putCoverage(*g.page, g.bitmap, g.glyph.atlasX, g.glyph.atlasY);
+    }
+    return *g.page;
+}
+
+// A string's bytes are its Latin-1 characters; outside text's are its own.
+char32_t characterOf(char c) { return static_cast<unsigned char>(c); }
+char32_t characterOf(char32_t c) { return c; }
+
 // Pen positions of a line of text, with the shift that keeps ink left of the first
 // pen position (an italic overhang) inside the measured box.
 struct Layout {
@@ -145,10 +210,11 @@ struct Layout {
     int width = 0;
 };
 
-Layout layOut(const GlyphSet& set, const std::string& text) {
+template <class Text>
+Layout layOut(FT_Face face, GlyphSet& set, const Text& text) {
     int pen = 0, minLeft = 0, maxRight = 0;
-    for (unsigned char c : text) {
-        const Glyph& g = set.glyphs[c];
+    for (const auto c : text) {
+        const Glyph& g = glyphOf(face, set, shownCode(face, characterOf(c)));
         if (g.w > 0) {
             minLeft = std::min(minLeft, pen + g.left);
             maxRight = std::max(maxRight, pen + g.left + g.w);
@@ -203,48 +269,71 @@ Font loadFont(const std::string& name, int pixelHeight, bool bold, bool italic) 
 void setFont(Font font) { g_current = findFont(font) ? font : 0; }
 Font currentFont() { return g_current; }
 
-int textWidth(const std::string& text) {
-    const FontRec* font = findFont(g_current);
-    return font ? layOut(*font->layout, text).width : 0;
+namespace {
+
+template <class Text>
+int widthOf(const Text& text) {
+    FontRec* font = findFont(g_current);
+    return font ? layOut(font->face, *font->layout, text).width : 0;
 }
+
+}  // namespace
+
+int textWidth(const std::string& text) { return widthOf(text); }
+int textWidth(const ShownText& text) { return widthOf(text); }
 
 int textHeight(const std::string&) {
     const FontRec* font = findFont(g_current);
     return font ? font->layout->ascent + font->layout->descent : 0;
 }
 
-void drawText(float x, float y, const std::string& text) {
+namespace {
+
+// The drawing colour and alpha on a glyph page's texture; null without a display.
+SDL_Texture* tintedTexture(detail::TexturePage& page) {
+    SDL_Texture* tex = page.texture();
+    if (!tex) return nullptr;
+    int r, g, b;
+    getColor(r, g, b);
+    SDL_SetTextureColorMod(tex, Uint8(r), Uint8(g), Uint8(b));
+    SDL_SetTextureAlphaMod(tex, Uint8(std::lround(getAlpha() * 255.0f)));
+    return tex;
+}
+
+template <class Text>
+void drawLine(float x, float y, const Text& text) {
     FontRec* font = findFont(g_current);
     SDL_Renderer* renderer = detail::drawingRenderer();
     if (!font || !renderer || text.empty()) return;
     const float s = detail::scale();
     GlyphSet* set = drawingSet(*font, s);
-    SDL_Texture* tex = set->atlas().texture();
-    if (!tex) return;
-    int r, g, b;
-    getColor(r, g, b);
-    SDL_SetTextureColorMod(tex, Uint8(r), Uint8(g), Uint8(b));
-    SDL_SetTextureAlphaMod(tex, Uint8(std::lround(getAlpha() * 255.0f)));
-    const Layout layout = layOut(*font->layout, text);
+    SDL_Texture* atlas = tintedTexture(set->atlas());
+    if (!atlas) return;
+    const FT_Face face = font->face;
+    const Layout layout = layOut(face, *font->layout, text);
     const int baseline = int(std::lround(detail::targetY(y + float(font->layout->ascent))));
     float pen = x + float(layout.shift);
-    for (unsigned char c : text) {
-        const Glyph& shape = set->glyphs[c];
-        if (shape.w > 0) {
+    for (const auto c : text) {
+        const char32_t shown = shownCode(face, characterOf(c));
+        const Glyph& shape = glyphOf(face, *set, shown);
+        SDL_Texture* tex = shape.w <= 0 ? nullptr : shown < 256 ? atlas : tintedTexture(pageOf(face, *set, shown));
+        if (tex) {
             const SDL_Rect src{shape.atlasX, shape.atlasY, shape.w, shape.h};
             const SDL_Rect dst{int(std::lround(detail::targetX(pen))) + shape.left, baseline - shape.top, shape.w, shape.h};
             SDL_RenderCopy(renderer, tex, &src, &dst);
         }
-        pen += float(font->layout->glyphs[c].advance);
+        pen += float(glyphOf(face, *font->layout, shown).advance);
     }
 }
 
-TextCoverage textCoverage(const std::string& text) {
+template <class Text>
+TextCoverage coverageOf(const Text& text) {
     TextCoverage out;
     FontRec* font = findFont(g_current);
     if (!font) return out;
-    const GlyphSet& set = *font->layout;
-    const Layout layout = layOut(set, text);
+    GlyphSet& set = *font->layout;
+    const FT_Face face = font->face;
+    const Layout layout = layOut(face, set, text);
     out.width = layout.width;
     out.height = set.ascent + set.descent;
     out.coverage.assign(std::size_t(out.width) * std::size_t(out.height), 0);
@@ -252,9 +341,10 @@ TextCoverage textCoverage(const std::string& text) {
     // the layout was measured at (drawing at other scales leaves the face at another).
     if (FT_Set_Pixel_Sizes(font->face, 0, FT_UInt(font->pixelHeight)) != 0) return out;
     int pen = layout.shift;
-    for (unsigned char c : text) {
-        const Glyph& shape = set.glyphs[c];
-        if (shape.w > 0 && FT_Load_Char(font->face, FT_ULong(c), FT_LOAD_RENDER) == 0) {
+    for (const auto c : text) {
+        const char32_t shown = shownCode(face, characterOf(c));
+        const Glyph& shape = glyphOf(face, set, shown);
+        if (shape.w > 0 && FT_Load_Char(face, FT_ULong(shown), FT_LOAD_RENDER) == 0) {
             const FT_Bitmap& bitmap = font->face->glyph->bitmap;
             for (int y = 0; y < int(bitmap.rows); ++y)
                 for (int x = 0; x < int(bitmap.width); ++x) {
@@ -268,5 +358,12 @@ TextCoverage textCoverage(const std::string& text) {
     }
     return out;
 }
+
+}  // namespace
+
+void drawText(float x, float y, const std::string& text) { drawLine(x, y, text); }
+void drawText(float x, float y, const ShownText& text) { drawLine(x, y, text); }
+TextCoverage textCoverage(const std::string& text) { return coverageOf(text); }
+TextCoverage textCoverage(const ShownText& text) { return coverageOf(text); }
 
 }  // namespace plat

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/display.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -117,8 +118,10 @@ bool showOwnMessage(const std::string& title, const std::string& message);
 // A message's lines as they fit width pixels in the current font: its own lines, broken
 // between words, and a word wider than that (a long folder's path) between letters. At
 // most mostLines of them: beyond that, the paragraph that takes most lines (a long path)
-// gives up its middle to "...", and the first lines stay whole.
-std::vector<std::string> fitMessageLines(const std::string& message, int width, int mostLines);
+// gives up its middle to "...", and the first lines stay whole. Each line of the message
+// is shown as outside text (display.h): the game's words are ASCII, and a path it quotes
+// must come escaped (escapedText), or a line break in it would start a line of its own.
+std::vector<ShownText> fitMessageLines(const std::string& message, int width, int mostLines);
 // Takes the window manager's close request for the window from the display's connection
 // on a thread of its own, from the window's opening to its closing (X11 only: elsewhere
 // the main thread's events carry it).

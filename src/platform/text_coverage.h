@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
+
 namespace plat {
 
 struct TextCoverage {
@@ -15,5 +17,6 @@ struct TextCoverage {
     std::vector<std::uint8_t> coverage;
 };
 TextCoverage textCoverage(const std::string& text);
+TextCoverage textCoverage(const ShownText& text);   // outside text (display.h)
 
 }  // namespace plat

@@ -112,14 +112,22 @@ int textalign(int pos, int size, float factor) {
     return int(std::trunc(double(pos) - double(size) * double(factor) / 2.0));
 }
 
-int text(int x, int y, const std::string& s, float cx, float cy) {
+namespace {
+
+template <class Text>
+int alignedText(int x, int y, const Text& s, float cx, float cy) {
     const int w = plat::textWidth(s);
-    const int h = plat::textHeight(s);
+    const int h = plat::textHeight("");
     drawcolor();
     plat::drawText(float(textalign(x, w, cx)), float(textalign(y, h, cy)), s);
     restorecolor();
     return 0;
 }
+
+}  // namespace
+
+int text(int x, int y, const std::string& s, float cx, float cy) { return alignedText(x, y, s, cx, cy); }
+int text(int x, int y, const plat::ShownText& s, float cx, float cy) { return alignedText(x, y, s, cx, cy); }
 
 int Rect(int x, int y, int w, int h, int solid) {
     drawcolor();

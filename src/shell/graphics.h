@@ -44,6 +44,7 @@ int colorblue();
 // Text aligned by factors of its size: cx 0 puts the left edge at x, 1 centres it, 2
 // puts the right edge there; cy likewise for the top.
 int text(int x, int y, const std::string& s, float cx, float cy);
+int text(int x, int y, const plat::ShownText& s, float cx, float cy);   // outside text (display.h)
 // The corner coordinate `text` uses: trunc(pos - size * factor / 2).
 int textalign(int pos, int size, float factor);
 

@@ -11,7 +11,7 @@ namespace {
 // The rules stop the game here; the player is told which file of which folder to mend.
 void StopForMissingHead(int n, int which) {
     plat::fatal("Error: Wrestler #" + std::to_string(n) + " is missing head value " + std::to_string(which) +
-                ".\nFile: " + WrestlerFileName(n) + "\nFolder: " + appSupport);
+                ".\nFile: " + WrestlerFileName(n) + "\nFolder: " + plat::escapedText(appSupport));
 }
 
 // A replacement for an entry whose own file cannot be used.

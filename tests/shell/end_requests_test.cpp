@@ -31,7 +31,7 @@
 #include "platform/files.h"
 #include "shell/embedded_fonts.h"
 #include "shell/graphics.h"
-#include "shell/window_words.h"
+#include "support/window_words.h"
 #include "state/data_folder.h"
 #include "state/image_catalogue.h"
 #include "support/test_support.h"
@@ -277,9 +277,10 @@ void MakeUserFolderThatStopsTheGame(const std::string& folder) {
 constexpr const char* kTitle = "Kestrova";
 
 // The message that user folder stops the game with: the rules' words, then the file and
-// the folder the player mends.
-const std::string kWhatWentWrong = "Error: Wrestler #2 is missing head value 1.\nFile: wrestler2.dat\nFolder: ";
-std::string MessageOfTheFolder(const std::string& folder) { return kWhatWentWrong + folder; }
+// the folder the player mends, as the window shows them: the folder as it is called, a
+// line break in its name written out.
+const plat::ShownText kWhatWentWrong = U"Error: Wrestler #2 is missing head value 1.\nFile: wrestler2.dat\nFolder: ";
+plat::ShownText MessageOfTheFolder(const std::string& folder) { return kWhatWentWrong + plat::shownText(folder); }
 
 // How the folder's path shows: whole, or too long for the screen, cut in its middle.
 enum class PathShown { Whole, Cut };
@@ -331,10 +332,10 @@ void ShowTheMessage(MessageShown& shown, const std::string& home, const std::str
     window_words::Keep(picture, name);
     ASSERT_TRUE(ok.has_value()) << "no OK in the message's window (kept as " << name << ".png)";
     shown.ok = *ok;
-    for (const std::string& word :
+    for (const plat::ShownText& word :
          window_words::WordsOf(path == PathShown::Whole ? MessageOfTheFolder(folder) : kWhatWentWrong))
         EXPECT_TRUE(window_words::Find(picture, word).has_value())
-            << "\"" << word << "\" is not in the message's window (kept as " << name << ".png)";
+            << "\"" << plat::utf8Of(word) << "\" is not in the message's window (kept as " << name << ".png)";
 }
 
 // The game ends with code within `within` of what the test did, its windows with it.
@@ -375,6 +376,21 @@ const OkWay kOkWays[] = {
 };
 
 class FatalMessageOk : public ::testing::TestWithParam<OkWay> {};
+
+// The name of the folder the user folder stands in.
+struct FolderName {
+    const char* id;
+    const char* name;
+};
+
+void PrintTo(const FolderName& folder, std::ostream* out) { *out << folder.id; }
+
+const FolderName kFolderNames[] = {
+    {"Utf8", "Jos\xC3\xA9_\xCE\xA9mega"},
+    {"LineBreak", "new\nline"},
+};
+
+class FatalMessageOfAFolderCalledSo : public ::testing::TestWithParam<FolderName> {};
 
 }  // namespace
 
@@ -439,6 +455,23 @@ TEST(FatalMessageOfALongFolder, FitsTheScreenWithItsFirstLinesAndItsOk) {
     ASSERT_TRUE(testing_support::pressKeyInTopWindow(kTitle, "Return"));
     ExpectTheEnd(*shown.game, 1, "Return", kOkTakenWithin);
 }
+
+// A folder called in letters beyond ASCII shows them; one with a line break in its name
+// shows it written out on the folder's own line, where it made a false line of its own.
+TEST_P(FatalMessageOfAFolderCalledSo, ShowsItsNameAsItIsCalled) {
+    const auto where = testing_support::runWithAWindow("test_shell", ThisTest());
+    if (where == testing_support::WindowRun::Elsewhere) return;
+    testing_support::TempFolder temp;
+    const std::string home = temp.path() + GetParam().name + "/";
+    ASSERT_TRUE(plat::makeFolders(home));
+    MessageShown shown;
+    ASSERT_NO_FATAL_FAILURE(ShowTheMessage(shown, home, std::string("fatal_message_") + GetParam().id));
+    ASSERT_TRUE(testing_support::pressKeyInTopWindow(kTitle, "Return"));
+    ExpectTheEnd(*shown.game, 1, "Return", kOkTakenWithin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FatalMessageOfAFolderCalledSo, ::testing::ValuesIn(kFolderNames),
+                         [](const ::testing::TestParamInfo<FolderName>& info) { return std::string(info.param.id); });
 
 namespace {
 

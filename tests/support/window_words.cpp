@@ -1,4 +1,4 @@
-#include "shell/window_words.h"
+#include "support/window_words.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,7 +33,8 @@ struct Template {
     std::vector<std::pair<int, int>> ink, blank;
 };
 
-Template Letter(const std::string& word, int height) {
+template <class Text>
+Template Letter(const Text& word, int height) {
     static std::map<int, plat::Font> fonts;
     plat::Font& font = fonts[height];
     if (font == 0) font = plat::loadFont("font1.ttf", height, true, false);
@@ -61,9 +62,8 @@ bool ShowsAt(const std::vector<int>& light, int pictureWidth, const Template& t,
     return true;
 }
 
-}  // namespace
-
-std::optional<Spot> Find(const testing_support::WindowPicture& picture, const std::string& word) {
+template <class Text>
+std::optional<Spot> FindLettered(const testing_support::WindowPicture& picture, const Text& word) {
     std::vector<int> light(picture.pixels.size());
     for (std::size_t i = 0; i < light.size(); ++i) light[i] = Brightness(picture.pixels[i]);
     for (int height = kSmallestLetters; height <= kLargestLetters; ++height) {
@@ -76,10 +76,11 @@ std::optional<Spot> Find(const testing_support::WindowPicture& picture, const st
     return std::nullopt;
 }
 
-std::vector<std::string> WordsOf(const std::string& text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : text + " ") {
+template <class Text>
+std::vector<Text> WordsIn(const Text& text) {
+    std::vector<Text> words;
+    Text word;
+    for (const auto c : text + Text(1, ' ')) {
         if (c != ' ' && c != '\n') {
             word += c;
         } else if (!word.empty()) {
@@ -89,6 +90,18 @@ std::vector<std::string> WordsOf(const std::string& text) {
     }
     return words;
 }
+
+}  // namespace
+
+std::optional<Spot> Find(const testing_support::WindowPicture& picture, const std::string& word) {
+    return FindLettered(picture, word);
+}
+std::optional<Spot> Find(const testing_support::WindowPicture& picture, const plat::ShownText& word) {
+    return FindLettered(picture, word);
+}
+
+std::vector<std::string> WordsOf(const std::string& text) { return WordsIn(text); }
+std::vector<plat::ShownText> WordsOf(const plat::ShownText& text) { return WordsIn(text); }
 
 void Keep(const testing_support::WindowPicture& picture, const std::string& name) {
     plat::RgbaPixels rgba;

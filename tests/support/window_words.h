@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
 #include "support/window_manager.h"
 
 namespace window_words {
@@ -16,10 +17,13 @@ struct Spot {
 };
 
 // Where the word shows in the picture, or nothing. The game's fonts must be registered.
+// A string is the game's own words (Latin-1), a ShownText outside text as it is shown.
 std::optional<Spot> Find(const testing_support::WindowPicture& picture, const std::string& word);
+std::optional<Spot> Find(const testing_support::WindowPicture& picture, const plat::ShownText& word);
 
 // The words of a text: what lies between its spaces and line breaks.
 std::vector<std::string> WordsOf(const std::string& text);
+std::vector<plat::ShownText> WordsOf(const plat::ShownText& text);
 
 // Keeps the picture in the tests' pictures folder under name (a PNG), to be looked at.
 void Keep(const testing_support::WindowPicture& picture, const std::string& name);
