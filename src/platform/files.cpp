@@ -87,7 +87,11 @@ constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPrivateMode = 0600;
 // What a copy keeps of its file's mode: the permissions, never the set-id bits.
 constexpr mode_t kPermissionBits = 0777;
+constexpr mode_t kOwnerBits = 0700;
 constexpr mode_t kGroupBits = 0070;
+constexpr mode_t kOthersBits = 0007;
+// A class's rights (read, write, run) take three bits: the group's lie above the others'.
+constexpr int kClassBits = 3;
 
 // Opens a file of our own: a new one, never whatever stands at the name already. A FIFO
 // there would hold an open for writing until some reader came, a link would lead the
@@ -99,9 +103,10 @@ int createNew(const std::string& path, mode_t mode) {
 // A new file that is to replace `target`, made with the permissions of the plain file
 // that stands there: a save keeps what the player gave his file, a file closed to others
 // stays closed. Its group goes with them, where the player may give it: a file shared with
-// one group must not come back shared with another. Where the group cannot be kept, the
-// group's rights go, so that a save never opens a file to more people than before. Where
-// no plain file stands, the file is made as any new one.
+// one group must not come back shared with another. Where the group cannot be kept, its
+// group and its others keep only what the old file gave both, so that a save never opens a
+// file to anyone it was closed to. Where no plain file stands, the file is made as any new
+// one.
 int createReplacement(const std::string& path, const std::string& target) {
     struct stat old {};
     if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return createNew(path, kNewFileMode);
@@ -110,7 +115,12 @@ int createReplacement(const std::string& path, const std::string& target) {
     struct stat made {};
     const bool groupKept =
         ::fstat(fd, &made) == 0 && (made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0);
-    ::fchmod(fd, old.st_mode & kPermissionBits & (groupKept ? kPermissionBits : ~kGroupBits));
+    const mode_t kept = old.st_mode & kPermissionBits;
+    // In a group of its own, the new file's group class holds people who were others, and
+    // the old group's people who are not in it fall among the others: each class keeps only
+    // what the old file gave its group and its others alike.
+    const mode_t givenToBoth = (kept & kGroupBits) >> kClassBits & kept & kOthersBits;
+    ::fchmod(fd, groupKept ? kept : (kept & kOwnerBits) | givenToBoth << kClassBits | givenToBoth);
     return fd;
 }
 

@@ -144,9 +144,9 @@ private:
 // cut after it returns keeps the new file. The temporary is always a new file of the
 // game's own: whatever already stands at its name (a file, a link, a FIFO) fails the write
 // with EEXIST and is not touched. The new file keeps the permissions of the plain file it
-// replaces, and its group where this process may give it (else the group's rights are
-// dropped); one that replaces nothing is made read and write for all, less the umask. On
-// failure errno is as the failing step set it.
+// replaces, and its group where this process may give it (else its group and its others
+// keep only what the old file gave both); one that replaces nothing is made read and write
+// for all, less the umask. On failure errno is as the failing step set it.
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
 // The temporary file beside `path` that this process writes it through.
 std::string unfinishedPath(const std::string& path);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -119,43 +120,88 @@ std::optional<gid_t> AnotherGroupToGive() {
     return std::nullopt;
 }
 
+// The two writers that put a new file in an old one's place: a save of one file, and a
+// set's file, written beside it and renamed once the set is whole.
+struct Replacing {
+    const char* what;
+    bool (*write)(const std::string& path, const std::uint8_t* data, std::size_t size);
+};
+const Replacing kReplacings[] = {
+    {"a save of one file", plat::writeFileAtomic},
+    {"a set's file",
+     [](const std::string& path, const std::uint8_t* data, std::size_t size) {
+         const std::string temp = plat::unfinishedPath(path);
+         return plat::writeNewFileUnflushed(temp, path, data, size) && plat::renameFile(temp, path);
+     }},
+};
+
+// The modes a player gives his files, and what a replacement that cannot keep the file's
+// group is given: its group and its others keep only what the old file gave both.
+struct GroupLost {
+    mode_t mode, after;
+};
+const GroupLost kGroupLost[] = {
+    {0604, 0600}, {0640, 0600}, {0660, 0600}, {0606, 0600}, {0620, 0600},
+    {0644, 0644}, {0664, 0644}, {0646, 0644}, {0666, 0666}, {0600, 0600},
+};
+
+std::string Octal(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", unsigned(mode));
+    return text;
+}
+
 }  // namespace
 
-// A save must not open a file shared with one group to another: the replacement keeps its
-// file's group with its mode, and where this process may not give that group, the group's
-// rights go instead. Only root can make a file of a group its maker is not in, so only a
-// run as root shows the second case (in a process that gives up root's rights over
-// owners); a user who is not root shows the first with another group of his, if he has one.
-TEST(BinaryFiles, AReplacementKeepsItsFilesGroupOrDropsTheGroupsRights) {
+// A save never opens a file to anyone it was closed to: the replacement keeps its file's
+// group with its mode, and where this process may not give that group, the new file's
+// group class holds people who were others, and the old group's people fall among the
+// others, so both classes keep only what the old file gave both. Only root can make a file
+// of a group its maker is not in, so only a run as root shows the second case (in a process
+// that gives up root's rights over owners, with a group root is not in); a user who is not
+// root shows the first with his own group, and another of his if he has one.
+TEST(BinaryFiles, AReplacementKeepsItsFilesGroupOrOpensItToNobodyNew) {
     TempFolder dir;
     const std::string path = dir.path() + "shared.dat";
     const std::uint8_t old[] = {1}, fresh[] = {2};
     const std::optional<gid_t> other = AnotherGroupToGive();
-    const gid_t own = ::getegid();
-    std::vector<gid_t> groupsToGive{own};
+    std::vector<gid_t> groupsToGive{::getegid()};
     if (other) groupsToGive.push_back(*other);
-    for (const gid_t group : groupsToGive) {
-        SCOPED_TRACE("a file of group " + std::to_string(group) + ", this process's being " + std::to_string(own));
+    const auto putOld = [&](gid_t group, mode_t mode) {
+        ::unlink(path.c_str());
         ASSERT_TRUE(plat::writeFileAtomic(path, old, sizeof old));
         ASSERT_EQ(::chown(path.c_str(), uid_t(-1), group), 0);
-        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-        ASSERT_TRUE(plat::writeFileAtomic(path, fresh, sizeof fresh));
-        EXPECT_EQ(OwnedAs(path).group, group);
-        EXPECT_EQ(OwnedAs(path).mode, 0640u);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    };
+    for (const Replacing& r : kReplacings) {
+        for (const gid_t group : groupsToGive) {
+            for (const GroupLost& m : kGroupLost) {
+                SCOPED_TRACE(std::string(r.what) + ", a file of mode " + Octal(m.mode) + " and group " +
+                             std::to_string(group) + ", this process's being " + std::to_string(::getegid()));
+                putOld(group, m.mode);
+                ASSERT_TRUE(r.write(path, fresh, sizeof fresh));
+                EXPECT_EQ(OwnedAs(path).group, group);
+                EXPECT_EQ(Octal(OwnedAs(path).mode), Octal(m.mode));
+            }
+        }
     }
     if (::geteuid() != 0) return;
-    ASSERT_TRUE(plat::writeFileAtomic(path, old, sizeof old));
-    ASSERT_EQ(::chown(path.c_str(), uid_t(-1), *other), 0);
-    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
-        if (!plat::writeFileAtomic(path, fresh, sizeof fresh)) return std::string("the write failed");
-        const Owned now = OwnedAs(path);
-        std::string why;
-        if (now.group == *other) why += "the group was given though it may not be; ";
-        if (now.mode != 0600) why += "mode " + std::to_string(now.mode) + " where the group's rights should be gone; ";
-        return why;
-    });
-    EXPECT_EQ(wrong, "");
+    for (const Replacing& r : kReplacings) {
+        for (const GroupLost& m : kGroupLost) {
+            SCOPED_TRACE(std::string(r.what) + ", a file of mode " + Octal(m.mode) + " and group " +
+                         std::to_string(*other) + ", which this process may not give");
+            putOld(*other, m.mode);
+            const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
+                if (!r.write(path, fresh, sizeof fresh)) return std::string("the write failed");
+                const Owned now = OwnedAs(path);
+                std::string why = testing_support::RightsGained(*other, m.mode, now.group, now.mode);
+                if (now.group == *other) why += "the group was given though it may not be; ";
+                if (now.mode != m.after) why += "mode " + Octal(now.mode) + " where " + Octal(m.after) + " was due; ";
+                return why;
+            });
+            EXPECT_EQ(wrong, "");
+        }
+    }
 }
 
 TEST(BinaryFiles, WriteIntoMissingFolderFailsCleanly) {
