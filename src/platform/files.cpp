@@ -92,6 +92,11 @@ constexpr mode_t kGroupBits = 0070;
 constexpr mode_t kOthersBits = 0007;
 // A class's rights (read, write, run) take three bits: the group's lie above the others'.
 constexpr int kClassBits = 3;
+// The folders of the player's data, where the game makes them.
+constexpr mode_t kPrivateFolderMode = 0700;
+// How often the lock is tried again when its file was replaced under it, by another start
+// that took it at the same moment.
+constexpr int kLockTries = 3;
 
 // Opens a file of our own: a new one, never whatever stands at the name already. A FIFO
 // there would hold an open for writing until some reader came, a link would lead the
@@ -143,14 +148,14 @@ template <typename Write>
 bool copyMissing(const std::string& src, const std::string& dst, Write&& write) {
     std::error_code ec;
     if (fileType(src) != FileType::Folder) return false;
-    if (!makeFolders(dst)) return false;
+    if (!makePrivateFolders(dst)) return false;
     bool ok = true;
     for (const auto& entry : fs::recursive_directory_iterator(src, ec)) {
         // Lexically: fs::relative resolves every link of both paths, two system calls a
         // folder of each, for every file.
         const fs::path target = fs::path(dst) / entry.path().lexically_relative(src);
         if (entry.is_directory()) {
-            ok = makeFolders(target.string()) && ok;
+            ok = makePrivateFolders(target.string()) && ok;
         } else if (entryKind(target.string()) == EntryKind::None) {
             // Whatever stands there, a link that leads nowhere too, is the player's.
             std::vector<std::uint8_t> bytes;
@@ -201,7 +206,44 @@ void removeAbandonedCopies(const fs::path& whole) {
     }
 }
 
+// Whether the path still names the open file: another start may have put a new lock file
+// in its place.
+bool stillNamed(const std::string& path, int fd) {
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+// A lock file that others may open gives way, once taken, to a private one: a process that
+// opened the old file could hold the lock on it once this one has ended, and no start could
+// tell it from a copy of the game. The new file is locked before it takes the name, so the
+// lock is held throughout. Returns the handle that holds the lock: the old one where the new
+// file could not be put in place (a folder that keeps no modes, say).
+int replaceOpenLockFile(const std::string& lockFile, int held) {
+    const std::string temp = unfinishedPath(lockFile);
+    const int fresh = createNew(temp, kPrivateMode);
+    if (fresh < 0) return held;
+    if (::flock(fresh, LOCK_EX | LOCK_NB) == 0 && std::rename(temp.c_str(), lockFile.c_str()) == 0) {
+        ::close(held);
+        return fresh;
+    }
+    ::close(fresh);
+    ::unlink(temp.c_str());
+    return held;
+}
+
 }  // namespace
+
+bool makePrivateFolders(const std::string& path) {
+    detail::fileChanging();
+    fs::path made;
+    for (const fs::path& part : fs::path(path)) {
+        made /= part;
+        // One that stands (a folder, or a link to one) is passed through as it is.
+        if (!part.empty()) ::mkdir(made.c_str(), kPrivateFolderMode);
+    }
+    return fileType(path) == FileType::Folder;
+}
 
 bool copyFolder(const std::string& src, const std::string& dst) {
     detail::fileChanging();
@@ -214,7 +256,7 @@ bool copyFolderWhole(const std::string& src, const std::string& dst) {
     detail::fileChanging();
     fs::path whole(dst);
     if (!whole.has_filename()) whole = whole.parent_path();
-    if (fileType(src) != FileType::Folder || !makeFolders(whole.parent_path().string())) return false;
+    if (fileType(src) != FileType::Folder || !makePrivateFolders(whole.parent_path().string())) return false;
     removeAbandonedCopies(whole);
     const std::string temp = whole.string() + kUnfinishedMark + std::to_string(::getpid());
     std::error_code ec;
@@ -323,16 +365,46 @@ bool flushFiles(const std::vector<std::string>& paths) {
     return ok;
 }
 
-FolderLock lockFolder(const std::string& path, int& handle) {
-    handle = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return FolderLock::Unsupported;
-    int locked = 0;
-    while ((locked = ::flock(handle, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+FolderLock lockFolder(const std::string& lockFile, int& handle) {
+    detail::fileChanging();
+    handle = -1;
+    for (int attempt = 0; attempt < kLockTries; ++attempt) {
+        // Anything but a plain file is left unopened: opening a device may act on it.
+        struct stat there {};
+        if (::lstat(lockFile.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) return FolderLock::NotLockable;
+        // Read only: a lock file of the player's that he made read-only still serves.
+        const int fd =
+            ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kPrivateMode);
+        if (fd < 0) {
+            const int why = errno;
+            const bool stands = entryKind(lockFile) != EntryKind::None;
+            errno = why;
+            return stands ? FolderLock::NotLockable : FolderLock::Unsupported;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+            ::close(fd);
+            return FolderLock::NotLockable;
+        }
+        const bool closedToOthers = (st.st_mode & (kGroupBits | kOthersBits)) == 0;
+        int locked = 0;
+        while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+        const int why = errno;
+        const bool replaced = !stillNamed(lockFile, fd);
+        if (locked == 0 && !replaced) {
+            handle = closedToOthers ? fd : replaceOpenLockFile(lockFile, fd);
+            return FolderLock::Taken;
+        }
+        ::close(fd);
+        if (locked != 0 && why != EWOULDBLOCK) {
+            errno = why;
+            return FolderLock::Unsupported;
+        }
+        if (!replaced) return closedToOthers ? FolderLock::HeldElsewhere : FolderLock::HeldUnknown;
     }
-    if (locked == 0) return FolderLock::Taken;
-    const bool elsewhere = errno == EWOULDBLOCK;
-    releaseFolderLock(handle);
-    return elsewhere ? FolderLock::HeldElsewhere : FolderLock::Unsupported;
+    // Its file keeps changing under it: something other than a copy of the game is at work.
+    return FolderLock::HeldUnknown;
 }
 
 void releaseFolderLock(int& handle) {

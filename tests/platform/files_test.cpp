@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "platform/files.h"
 #include "support/file_rights.h"
+#include "support/second_process.h"
 #include "support/test_support.h"
 
 using testing_support::TempFolder;
@@ -286,4 +289,136 @@ TEST(Folders, AFolderPathEndsWithOneSeparator) {
         {"", "./"}, {"a", "a/"}, {"a/", "a/"}, {"/", "/"}, {"/tmp/x", "/tmp/x/"},
     };
     for (const auto& [given, want] : cases) EXPECT_EQ(plat::folderPath(given), want) << '"' << given << '"';
+}
+
+namespace {
+
+using testing_support::SecondProcess;
+using Whose = SecondProcess::Whose;
+
+struct Entry {
+    bool plain;
+    uid_t owner;
+    mode_t mode;
+    ino_t inode;
+};
+Entry EntryAt(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {false, uid_t(-1), 0, 0};
+    return {S_ISREG(st.st_mode), st.st_uid, st.st_mode & 07777, st.st_ino};
+}
+
+void PutFile(const std::string& path, mode_t mode) {
+    const std::uint8_t none[] = {0};
+    ASSERT_TRUE(plat::writeFileAtomic(path, none, 0));
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+}
+
+// What stands at the lock file's name before a start takes the lock, and who else holds
+// the lock then.
+struct LockCase {
+    const char* what;
+    std::function<void(const std::string& lockFile)> put;
+    std::optional<Whose> holder;   // a second process that holds the lock first
+    plat::FolderLock want;
+};
+
+const LockCase kLockCases[] = {
+    {"nothing", [](const std::string&) {}, std::nullopt, plat::FolderLock::Taken},
+    {"the player's lock file", [](const std::string& f) { PutFile(f, 0600); }, std::nullopt,
+     plat::FolderLock::Taken},
+    {"the player's lock file, held by another process of his", [](const std::string& f) { PutFile(f, 0600); },
+     Whose::TheSameUser, plat::FolderLock::HeldElsewhere},
+    {"the player's lock file, open to others", [](const std::string& f) { PutFile(f, 0644); }, std::nullopt,
+     plat::FolderLock::Taken},
+    {"the player's lock file, open to others and held by a second user",
+     [](const std::string& f) { PutFile(f, 0644); }, Whose::AnotherUserWhereRoot, plat::FolderLock::HeldUnknown},
+    {"a link to a lock file of the player's",
+     [](const std::string& f) {
+         PutFile(f + ".elsewhere", 0600);
+         ASSERT_EQ(::symlink((f + ".elsewhere").c_str(), f.c_str()), 0);
+     },
+     std::nullopt, plat::FolderLock::NotLockable},
+    {"a link that leads nowhere",
+     [](const std::string& f) { ASSERT_EQ(::symlink((f + ".nowhere").c_str(), f.c_str()), 0); }, std::nullopt,
+     plat::FolderLock::NotLockable},
+    {"a folder", [](const std::string& f) { ASSERT_TRUE(plat::makeFolders(f)); }, std::nullopt,
+     plat::FolderLock::NotLockable},
+    {"a pipe", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, std::nullopt,
+     plat::FolderLock::NotLockable},
+    // Only root can give a file to another user; a user who is not root has one he cannot
+    // open.
+    {"a file that is not the player's to lock (another user's, or one closed to him)",
+     [](const std::string& f) {
+         PutFile(f, 0600);
+         if (::geteuid() == 0) ASSERT_EQ(::chown(f.c_str(), 65534, 65534), 0);
+         else ASSERT_EQ(::chmod(f.c_str(), 0), 0);
+     },
+     std::nullopt, plat::FolderLock::NotLockable},
+};
+
+}  // namespace
+
+// The lock that keeps the user folder is taken on a lock file that only the player's own
+// processes (and root) can hold: his own plain file, closed to everyone else, never reached
+// through a link. What it finds in its place, and who holds it, it tells apart: another
+// process of his through his private file is another copy of the game; through a file
+// others may open, or with anything else in its place, who holds it cannot be told. A lock
+// file others could open is, once taken, replaced by a private one.
+TEST(FolderLocks, OnlyThePlayersOwnProcessesCanHoldTheLock) {
+    for (const LockCase& c : kLockCases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        // A second user reaches the lock file through the folders it stands in.
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const std::string lockFile = dir.path() + "kestrova.lock";
+        c.put(lockFile);
+        const Entry before = EntryAt(lockFile);
+        std::optional<SecondProcess> holder;
+        if (c.holder) {
+            holder.emplace(*c.holder, [&] { return testing_support::TakeLock(lockFile); });
+            ASSERT_TRUE(holder->done()) << holder->said();
+        }
+        int handle = -1;
+        EXPECT_EQ(plat::lockFolder(lockFile, handle), c.want);
+        EXPECT_EQ(handle >= 0, c.want == plat::FolderLock::Taken);
+        const Entry after = EntryAt(lockFile);
+        if (c.want == plat::FolderLock::Taken) {
+            EXPECT_TRUE(after.plain && after.owner == ::geteuid() && after.mode == 0600)
+                << "mode " << Octal(after.mode) << ", owner " << after.owner;
+            if (before.plain) {
+                EXPECT_EQ(after.inode != before.inode, before.mode != 0600)
+                    << "a file open to others is replaced, a private one is kept";
+            }
+            // A second start while this one holds it finds another copy.
+            const std::string second = testing_support::InAChildWithoutFileRights([&] {
+                int other = -1;
+                return plat::lockFolder(lockFile, other) == plat::FolderLock::HeldElsewhere ? ""
+                                                                                           : "a second start took it";
+            });
+            EXPECT_EQ(second, "");
+        } else {
+            EXPECT_EQ(after.inode, before.inode) << "what stood there is left as it was";
+            EXPECT_EQ(after.mode, before.mode);
+        }
+        plat::releaseFolderLock(handle);
+        EXPECT_EQ(handle, -1);
+    }
+}
+
+// Where no lock file stands and none can be made, nobody can hold the lock: the folder is
+// as one that takes no locks.
+TEST(FolderLocks, NoLockFileCanBeMadeInAFolderClosedToWriting) {
+    TempFolder dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+    const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
+        int handle = -1;
+        const plat::FolderLock got = plat::lockFolder(dir.path() + "kestrova.lock", handle);
+        const int why = errno;
+        if (got != plat::FolderLock::Unsupported) return std::string("it was not told as no lock");
+        return why == EACCES ? std::string() : "errno " + std::to_string(why) + " where EACCES was due";
+    });
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(wrong, "");
+    EXPECT_EQ(plat::listFolder(dir.path()), std::vector<std::string>{});
 }
