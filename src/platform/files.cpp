@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -94,6 +96,10 @@ constexpr mode_t kOthersBits = 0007;
 constexpr int kClassBits = 3;
 // The folders of the player's data, where the game makes them.
 constexpr mode_t kPrivateFolderMode = 0700;
+// A save under way on another machine that shares the folder has this long to finish
+// before a start here may take its temporary for one cut off: the number its name carries
+// tells nothing here. A save renames its temporary within moments of writing it.
+constexpr std::chrono::seconds kWriteUnderWayElsewhere = std::chrono::minutes(10);
 // How often the lock is tried again when its file was replaced under it, by another start
 // that took it at the same moment.
 constexpr int kLockTries = 3;
@@ -200,9 +206,8 @@ void removeAbandonedCopies(const fs::path& whole) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(whole.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0 || !isUnfinishedWrite(name) || !entry.is_directory()) continue;
-        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-        if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+        if (name.rfind(prefix, 0) != 0 || !entry.is_directory()) continue;
+        if (isAbandonedWrite(entry.path().string())) fs::remove_all(entry.path(), ec);
     }
 }
 
@@ -521,6 +526,24 @@ bool isUnfinishedWrite(const std::string& name) {
     const std::size_t digits = mark + std::char_traits<char>::length(kUnfinishedMark);
     return digits < name.size() &&
            name.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+bool isAbandonedWrite(const std::string& path) {
+    std::string bare = path;
+    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+    const std::string name = bare.substr(bare.rfind('/') + 1);
+    if (!isUnfinishedWrite(name)) return false;
+    const unsigned long long number = std::strtoull(
+        name.c_str() + name.rfind(kUnfinishedMark) + std::char_traits<char>::length(kUnfinishedMark), nullptr, 10);
+    // No process has the number 0 or one past the largest (for 0, kill would ask about this
+    // process's whole group), and this one has written none yet. One that runs (another
+    // user's too: root's) may be writing it now, or may only have its number, which tells
+    // no more: its file is kept until it ends.
+    const bool mayRun = number > 0 && number <= unsigned(INT_MAX) && pid_t(number) != ::getpid();
+    if (mayRun && (::kill(pid_t(number), 0) == 0 || errno == EPERM)) return false;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return false;
+    return std::chrono::seconds(std::time(nullptr) - st.st_mtime) >= kWriteUnderWayElsewhere;
 }
 
 std::string unfinishedPath(const std::string& path) { return path + kUnfinishedMark + std::to_string(::getpid()); }

@@ -174,6 +174,13 @@ bool writeNewFileUnflushed(const std::string& path, const std::string& replacing
 // Whether a file name is one of writeFileAtomic's temporary files, which only a write
 // cut off before its rename leaves behind.
 bool isUnfinishedWrite(const std::string& name);
+// Whether the temporary file or folder at `path` (named as unfinishedPath names them, by
+// any process) is one that no write under way can still want, for a start to clear where
+// it holds no lock that keeps every other copy of the game out: the process its name
+// carries no longer runs on this machine (or is this one, which has none under way at its
+// start: the number is an earlier run's), and nothing has written it for a while, for a
+// process of that number on another machine that shares the folder may be writing it.
+bool isAbandonedWrite(const std::string& path);
 // Whether `temp` is the name of a temporary file that a write of `name` (by any process)
 // goes through.
 bool isUnfinishedWriteOf(const std::string& temp, const std::string& name);

@@ -145,12 +145,16 @@ UserFolderState OpenUserFolder() {
         appSupport = appResource;
         return state;
     }
-    FinishLandingSet(appSupport);
-    ClearUnfinishedSaves(appSupport);
+    KeepUserFolder(appSupport, userFolderLock);
     return state;
 }
 
-int ClearUnfinishedSaves(const std::string& support) {
+void KeepUserFolder(const std::string& support, plat::FolderLock lock) {
+    FinishLandingSet(support);
+    ClearUnfinishedSaves(support, lock);
+}
+
+int ClearUnfinishedSaves(const std::string& support, plat::FolderLock lock) {
     int removed = 0;
     for (const std::string& name : plat::listFolder(support)) {
         // A folder of that name is not one of ours; a file or a link of that name is the
@@ -158,6 +162,8 @@ int ClearUnfinishedSaves(const std::string& support) {
         if (!plat::isUnfinishedWrite(name) || plat::entryKind(support + name) == plat::EntryKind::Folder ||
             plat::entryKind(support + name) == plat::EntryKind::None)
             continue;
+        // Without the lock, another copy may be saving into the folder this moment.
+        if (lock != plat::FolderLock::Taken && !plat::isAbandonedWrite(support + name)) continue;
         if (plat::removeFile(support + name)) {
             ReportFileProblem(support + name, "was left by a save that did not finish; removed");
             ++removed;

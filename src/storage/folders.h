@@ -73,12 +73,18 @@ enum class UserFolderState {
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource);
 
 // The start's step for the user folder at appSupport: PrepareUserFolder, then, where this
-// copy keeps the folder, FinishLandingSet and ClearUnfinishedSaves; where another copy
-// holds it or the game cannot tell, nothing more; where it cannot be used, the game turns to the template
+// copy keeps the folder, KeepUserFolder; where another copy holds it or the game cannot
+// tell, nothing more; where it cannot be used, the game turns to the template
 // (unusableUserFolder). Says on standard error what it found.
 UserFolderState OpenUserFolder();
 
+// What a start that keeps the folder finishes or clears of earlier runs: FinishLandingSet,
+// then ClearUnfinishedSaves, as its lock allows.
+void KeepUserFolder(const std::string& support, plat::FolderLock lock);
+
 // Removes the temporary files that a save cut off before its rename left in `support`
 // (the saved file itself is then the old one, whole). Each is named on standard error.
-// Returns how many were removed.
-int ClearUnfinishedSaves(const std::string& support);
+// Under the folder's lock (Taken) every one is cut off: no other copy of the game may save
+// there. Without it, only those that no copy can still be writing (plat::isAbandonedWrite)
+// go. Returns how many were removed.
+int ClearUnfinishedSaves(const std::string& support, plat::FolderLock lock);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -235,8 +236,18 @@ TEST(Folders, CopyFillsInOnlyWhatIsMissing) {
     EXPECT_EQ(plat::fileType(dst + "none"), plat::FileType::None);
 }
 
+using testing_support::AGoneProcess;
+
+namespace {
+
+// Long past the while a save under way on another machine is given.
+constexpr long kAnHourAgo = 3600;
+
+}  // namespace
+
 // A whole copy appears at once or not at all, and clears away the temporary folders of
-// copies whose process is gone, never those of a copy still running.
+// copies whose process is gone, never those of a copy still running, nor one written in
+// the last moments (a copy on another machine that shares the folder may be making it).
 TEST(Folders, AWholeCopyAppearsOnlyWhole) {
     TempFolder dir;
     const std::string src = dir.path() + "src/";
@@ -244,14 +255,15 @@ TEST(Folders, AWholeCopyAppearsOnlyWhole) {
     const std::uint8_t a[] = {1, 2, 3}, b[] = {4};
     ASSERT_TRUE(plat::writeFileAtomic(src + "a.dat", a, 3));
     ASSERT_TRUE(plat::writeFileAtomic(src + "sub/b.dat", b, 1));
-    const pid_t gone = ::fork();
-    if (gone == 0) ::_exit(0);
+    const pid_t gone = AGoneProcess(), goneToo = AGoneProcess();
     ASSERT_GT(gone, 0);
-    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    ASSERT_GT(goneToo, 0);
     const std::string abandoned = dir.path() + "dst.tmp-" + std::to_string(gone);
     const std::string running = dir.path() + "dst.tmp-" + std::to_string(::getppid());
-    ASSERT_TRUE(plat::makeFolders(abandoned));
-    ASSERT_TRUE(plat::makeFolders(running));
+    const std::string recent = dir.path() + "dst.tmp-" + std::to_string(goneToo);
+    for (const std::string& folder : {abandoned, running, recent}) ASSERT_TRUE(plat::makeFolders(folder));
+    ASSERT_TRUE(testing_support::writtenAgo(abandoned, kAnHourAgo));
+    ASSERT_TRUE(testing_support::writtenAgo(running, kAnHourAgo));
 
     ASSERT_TRUE(plat::copyFolderWhole(src, dir.path() + "dst/"));
     std::vector<std::uint8_t> got;
@@ -259,8 +271,10 @@ TEST(Folders, AWholeCopyAppearsOnlyWhole) {
     EXPECT_EQ(got, std::vector<std::uint8_t>({1, 2, 3}));
     ASSERT_TRUE(plat::readWholeFile(dir.path() + "dst/sub/b.dat", got));
     EXPECT_EQ(got, std::vector<std::uint8_t>{4});
-    EXPECT_EQ(plat::listFolder(dir.path()),
-              (std::vector<std::string>{"dst", "dst.tmp-" + std::to_string(::getppid()), "src"}));
+    std::vector<std::string> want{"dst", "dst.tmp-" + std::to_string(::getppid()),
+                                  "dst.tmp-" + std::to_string(goneToo), "src"};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(plat::listFolder(dir.path()), want);
 
     // A folder already there (another start's copy) is left as it is.
     const std::uint8_t own[] = {9};
@@ -268,7 +282,7 @@ TEST(Folders, AWholeCopyAppearsOnlyWhole) {
     EXPECT_FALSE(plat::copyFolderWhole(src, dir.path() + "dst"));
     ASSERT_TRUE(plat::readWholeFile(dir.path() + "dst/a.dat", got));
     EXPECT_EQ(got, std::vector<std::uint8_t>{9});
-    EXPECT_EQ(plat::listFolder(dir.path()).size(), 3u) << "no temporary folder is left behind";
+    EXPECT_EQ(plat::listFolder(dir.path()).size(), 4u) << "no temporary folder is left behind";
     EXPECT_FALSE(plat::copyFolderWhole(dir.path() + "missing/", dir.path() + "other/"));
     EXPECT_EQ(plat::fileType(dir.path() + "other"), plat::FileType::None);
 }
@@ -421,4 +435,63 @@ TEST(FolderLocks, NoLockFileCanBeMadeInAFolderClosedToWriting) {
     ::chmod(dir.path().c_str(), 0700);
     EXPECT_EQ(wrong, "");
     EXPECT_EQ(plat::listFolder(dir.path()), std::vector<std::string>{});
+}
+
+namespace {
+
+// A temporary of a process and written some while ago, and whether a start without the
+// lock may take it for one abandoned.
+struct LeftWrite {
+    const char* what;
+    std::function<std::string()> number;   // what its name carries after ".tmp-"
+    long writtenAgo;                       // seconds
+    bool folder;
+    bool abandoned;
+};
+
+std::string Number(long n) { return std::to_string(n); }
+
+const LeftWrite kLeftWrites[] = {
+    {"of a process that has ended, long ago", [] { return Number(AGoneProcess()); }, kAnHourAgo, false, true},
+    {"of a process that has ended, just now (perhaps one of another machine's)",
+     [] { return Number(AGoneProcess()); }, 0, false, false},
+    {"of a process that still runs", [] { return Number(::getppid()); }, kAnHourAgo, false, false},
+    {"of another user's process that still runs", [] { return Number(1); }, kAnHourAgo, false, false},
+    {"of this process's number, long ago (an earlier run's)", [] { return Number(::getpid()); }, kAnHourAgo,
+     false, true},
+    {"of this process's number, just now", [] { return Number(::getpid()); }, 0, false, false},
+    {"of no process (0), long ago", [] { return Number(0); }, kAnHourAgo, false, true},
+    {"of a number past any process's, long ago", [] { return std::string("99999999999999999999"); }, kAnHourAgo,
+     false, true},
+    {"a whole copy's folder, of a process that has ended, long ago", [] { return Number(AGoneProcess()); },
+     kAnHourAgo, true, true},
+};
+
+}  // namespace
+
+// Without the lock that keeps other copies out, a start clears a save's temporary only
+// when no copy can still be writing it: its maker no longer runs on this machine, and,
+// since a copy on another machine that shares the folder has a number that tells nothing
+// here, nothing has written it for a while.
+TEST(Folders, ATemporaryIsAbandonedOnlyWhenNoCopyCanStillBeWritingIt) {
+    TempFolder dir;
+    for (const LeftWrite& w : kLeftWrites) {
+        SCOPED_TRACE(w.what);
+        const std::string path = dir.path() + "wrestler1.dat.tmp-" + w.number();
+        if (w.folder) {
+            ASSERT_TRUE(plat::makeFolders(path));
+        } else {
+            PutFile(path, 0600);
+        }
+        ASSERT_TRUE(testing_support::writtenAgo(path, w.writtenAgo));
+        EXPECT_EQ(plat::isAbandonedWrite(path), w.abandoned);
+        if (w.folder) {
+            EXPECT_EQ(plat::isAbandonedWrite(path + "/"), w.abandoned) << "named as a folder";
+        }
+        std::filesystem::remove_all(path);
+    }
+    PutFile(dir.path() + "wrestler1.dat", 0600);
+    ASSERT_TRUE(testing_support::writtenAgo(dir.path() + "wrestler1.dat", kAnHourAgo));
+    EXPECT_FALSE(plat::isAbandonedWrite(dir.path() + "wrestler1.dat")) << "a file that is no temporary";
+    EXPECT_FALSE(plat::isAbandonedWrite(dir.path() + "gone.dat.tmp-1")) << "nothing there";
 }

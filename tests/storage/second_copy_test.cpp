@@ -388,3 +388,53 @@ TEST_F(WholeFolderTest, WhereWhoHoldsTheFolderCannotBeToldTheStartSaysSoAndSaves
             EXPECT_EQ(line.text.find("Another copy"), std::string::npos) << line.text;
     }
 }
+
+namespace {
+
+// A save's temporary left in the folder, and whether a start clears it without the lock.
+struct LeftSave {
+    const char* what;
+    bool makerRuns;
+    long writtenAgo;   // seconds
+    bool clearedWithoutTheLock;
+};
+const LeftSave kLeftSaves[] = {
+    {"of a copy that still runs", true, 3600, false},
+    {"of a copy that has ended", false, 3600, true},
+    {"of a copy that has ended, written just now (perhaps by another machine's)", false, 0, false},
+};
+
+}  // namespace
+
+// On a folder that takes no locks, a second copy's start may come while the first saves:
+// it clears only the temporaries whose maker no longer runs, and lands nothing of the
+// first's. Under the lock no other copy can be saving, and every temporary left goes.
+TEST_F(UserFolderTest, AStartWithoutTheLockKeepsTheSavesOfACopyStillRunning) {
+    PutRoster(2);
+    const SecondProcess running(SecondProcess::Whose::TheSameUser, [] { return std::string(); });
+    ASSERT_TRUE(running.done()) << running.said();
+    for (const plat::FolderLock lock : {plat::FolderLock::Unsupported, plat::FolderLock::Taken}) {
+        SCOPED_TRACE(lock == plat::FolderLock::Taken ? "under the lock" : "without the lock");
+        std::vector<std::string> cleared, kept;
+        for (const LeftSave& left : kLeftSaves) {
+            const std::string name = std::string("wrestler1.dat.tmp-") +
+                                     std::to_string(left.makerRuns ? running.pid() : testing_support::AGoneProcess());
+            Put(user_, name, Ints({1}));
+            ASSERT_TRUE(testing_support::writtenAgo(user_ + name, left.writtenAgo));
+            (lock == plat::FolderLock::Taken || left.clearedWithoutTheLock ? cleared : kept).push_back(name);
+        }
+        testing::internal::CaptureStderr();
+        KeepUserFolder(user_, lock);
+        const std::string said = testing::internal::GetCapturedStderr();
+        for (const std::string& name : cleared) {
+            EXPECT_EQ(plat::entryKind(user_ + name), plat::EntryKind::None) << name;
+            EXPECT_NE(said.find(user_ + name + ": was left by a save that did not finish; removed"), std::string::npos)
+                << said;
+        }
+        for (const std::string& name : kept) {
+            EXPECT_EQ(plat::entryKind(user_ + name), plat::EntryKind::PlainFile) << name;
+            EXPECT_EQ(said.find(name), std::string::npos) << said;
+        }
+        for (const std::string& name : kept) plat::removeFile(user_ + name);
+    }
+}

@@ -68,4 +68,11 @@ std::string TakeLock(const std::string& path) {
     return "";
 }
 
+int AGoneProcess() {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    if (gone > 0) ::waitpid(gone, nullptr, 0);
+    return gone;
+}
+
 }  // namespace testing_support

@@ -34,4 +34,7 @@ private:
 // reading and takes the lock without waiting. "" when it holds it, else why not.
 std::string TakeLock(const std::string& path);
 
+// The number of a process that no longer runs: a child's, once it has ended.
+int AGoneProcess();
+
 }  // namespace testing_support
