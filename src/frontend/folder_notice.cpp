@@ -43,6 +43,17 @@ FolderNoticeWords AnotherCopyWords() {
              {"Close it and play in the other, or close both and start the game again.", kHelpGrey}}};
 }
 
+FolderNoticeWords UnclearLockWords() {
+    const bool held = userFolderLock == plat::FolderLock::HeldUnknown;
+    return {"NOTHING WILL BE SAVED",
+            {{held ? "Your folder is locked, and the game cannot tell by whom:"
+                   : "Your folder's lock file is not a plain file of yours, so the game cannot lock it:",
+              kWhite},
+             {appSupport + kUserFolderLock, kNoticePathGold},
+             {"This copy plays your roster, but no change you make in it is kept.", kWhite},
+             {"If no other copy of the game is running, remove that file and start the game again.", kHelpGrey}}};
+}
+
 FolderNoticeWords HeldFileWords(const std::vector<HeldFile>& held) {
     const std::string count = std::to_string(held.size());
     const bool one = held.size() == 1;
@@ -61,7 +72,13 @@ FolderNoticeWords HeldFileWords(const std::vector<HeldFile>& held) {
 
 std::optional<FolderNoticeWords> FolderNotice() {
     if (!UserFolderUsable()) return UnusableFolderWords();
-    if (anotherCopyHoldsUserFolder) return AnotherCopyWords();
+    switch (userFolderLock) {
+    case plat::FolderLock::HeldElsewhere: return AnotherCopyWords();
+    case plat::FolderLock::HeldUnknown:
+    case plat::FolderLock::NotLockable: return UnclearLockWords();
+    case plat::FolderLock::Taken:
+    case plat::FolderLock::Unsupported: break;
+    }
     if (!HeldUnreadFiles().empty()) return HeldFileWords(HeldUnreadFiles());
     return std::nullopt;
 }

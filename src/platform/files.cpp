@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -87,7 +89,20 @@ constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPrivateMode = 0600;
 // What a copy keeps of its file's mode: the permissions, never the set-id bits.
 constexpr mode_t kPermissionBits = 0777;
+constexpr mode_t kOwnerBits = 0700;
 constexpr mode_t kGroupBits = 0070;
+constexpr mode_t kOthersBits = 0007;
+// A class's rights (read, write, run) take three bits: the group's lie above the others'.
+constexpr int kClassBits = 3;
+// The folders of the player's data, where the game makes them.
+constexpr mode_t kPrivateFolderMode = 0700;
+// A save under way on another machine that shares the folder has this long to finish
+// before a start here may take its temporary for one cut off: the number its name carries
+// tells nothing here. A save renames its temporary within moments of writing it.
+constexpr std::chrono::seconds kWriteUnderWayElsewhere = std::chrono::minutes(10);
+// How often the lock is tried again when its file was replaced under it, by another start
+// that took it at the same moment.
+constexpr int kLockTries = 3;
 
 // Opens a file of our own: a new one, never whatever stands at the name already. A FIFO
 // there would hold an open for writing until some reader came, a link would lead the
@@ -99,9 +114,10 @@ int createNew(const std::string& path, mode_t mode) {
 // A new file that is to replace `target`, made with the permissions of the plain file
 // that stands there: a save keeps what the player gave his file, a file closed to others
 // stays closed. Its group goes with them, where the player may give it: a file shared with
-// one group must not come back shared with another. Where the group cannot be kept, the
-// group's rights go, so that a save never opens a file to more people than before. Where
-// no plain file stands, the file is made as any new one.
+// one group must not come back shared with another. Where the group cannot be kept, its
+// group and its others keep only what the old file gave both, so that a save never opens a
+// file to anyone it was closed to. Where no plain file stands, the file is made as any new
+// one.
 int createReplacement(const std::string& path, const std::string& target) {
     struct stat old {};
     if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return createNew(path, kNewFileMode);
@@ -110,7 +126,12 @@ int createReplacement(const std::string& path, const std::string& target) {
     struct stat made {};
     const bool groupKept =
         ::fstat(fd, &made) == 0 && (made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0);
-    ::fchmod(fd, old.st_mode & kPermissionBits & (groupKept ? kPermissionBits : ~kGroupBits));
+    const mode_t kept = old.st_mode & kPermissionBits;
+    // In a group of its own, the new file's group class holds people who were others, and
+    // the old group's people who are not in it fall among the others: each class keeps only
+    // what the old file gave its group and its others alike.
+    const mode_t givenToBoth = (kept & kGroupBits) >> kClassBits & kept & kOthersBits;
+    ::fchmod(fd, groupKept ? kept : (kept & kOwnerBits) | givenToBoth << kClassBits | givenToBoth);
     return fd;
 }
 
@@ -133,14 +154,14 @@ template <typename Write>
 bool copyMissing(const std::string& src, const std::string& dst, Write&& write) {
     std::error_code ec;
     if (fileType(src) != FileType::Folder) return false;
-    if (!makeFolders(dst)) return false;
+    if (!makePrivateFolders(dst)) return false;
     bool ok = true;
     for (const auto& entry : fs::recursive_directory_iterator(src, ec)) {
         // Lexically: fs::relative resolves every link of both paths, two system calls a
         // folder of each, for every file.
         const fs::path target = fs::path(dst) / entry.path().lexically_relative(src);
         if (entry.is_directory()) {
-            ok = makeFolders(target.string()) && ok;
+            ok = makePrivateFolders(target.string()) && ok;
         } else if (entryKind(target.string()) == EntryKind::None) {
             // Whatever stands there, a link that leads nowhere too, is the player's.
             std::vector<std::uint8_t> bytes;
@@ -185,13 +206,49 @@ void removeAbandonedCopies(const fs::path& whole) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(whole.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0 || !isUnfinishedWrite(name) || !entry.is_directory()) continue;
-        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-        if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+        if (name.rfind(prefix, 0) != 0 || !entry.is_directory()) continue;
+        if (isAbandonedWrite(entry.path().string())) fs::remove_all(entry.path(), ec);
     }
 }
 
+// Whether the path still names the open file: another start may have put a new lock file
+// in its place.
+bool stillNamed(const std::string& path, int fd) {
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+// A lock file that others may open gives way, once taken, to a private one: a process that
+// opened the old file could hold the lock on it once this one has ended, and no start could
+// tell it from a copy of the game. The new file is locked before it takes the name, so the
+// lock is held throughout. Returns the handle that holds the lock: the old one where the new
+// file could not be put in place (a folder that keeps no modes, say).
+int replaceOpenLockFile(const std::string& lockFile, int held) {
+    const std::string temp = unfinishedPath(lockFile);
+    const int fresh = createNew(temp, kPrivateMode);
+    if (fresh < 0) return held;
+    if (::flock(fresh, LOCK_EX | LOCK_NB) == 0 && std::rename(temp.c_str(), lockFile.c_str()) == 0) {
+        ::close(held);
+        return fresh;
+    }
+    ::close(fresh);
+    ::unlink(temp.c_str());
+    return held;
+}
+
 }  // namespace
+
+bool makePrivateFolders(const std::string& path) {
+    detail::fileChanging();
+    fs::path made;
+    for (const fs::path& part : fs::path(path)) {
+        made /= part;
+        // One that stands (a folder, or a link to one) is passed through as it is.
+        if (!part.empty()) ::mkdir(made.c_str(), kPrivateFolderMode);
+    }
+    return fileType(path) == FileType::Folder;
+}
 
 bool copyFolder(const std::string& src, const std::string& dst) {
     detail::fileChanging();
@@ -204,7 +261,7 @@ bool copyFolderWhole(const std::string& src, const std::string& dst) {
     detail::fileChanging();
     fs::path whole(dst);
     if (!whole.has_filename()) whole = whole.parent_path();
-    if (fileType(src) != FileType::Folder || !makeFolders(whole.parent_path().string())) return false;
+    if (fileType(src) != FileType::Folder || !makePrivateFolders(whole.parent_path().string())) return false;
     removeAbandonedCopies(whole);
     const std::string temp = whole.string() + kUnfinishedMark + std::to_string(::getpid());
     std::error_code ec;
@@ -313,16 +370,46 @@ bool flushFiles(const std::vector<std::string>& paths) {
     return ok;
 }
 
-FolderLock lockFolder(const std::string& path, int& handle) {
-    handle = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return FolderLock::Unsupported;
-    int locked = 0;
-    while ((locked = ::flock(handle, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+FolderLock lockFolder(const std::string& lockFile, int& handle) {
+    detail::fileChanging();
+    handle = -1;
+    for (int attempt = 0; attempt < kLockTries; ++attempt) {
+        // Anything but a plain file is left unopened: opening a device may act on it.
+        struct stat there {};
+        if (::lstat(lockFile.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) return FolderLock::NotLockable;
+        // Read only: a lock file of the player's that he made read-only still serves.
+        const int fd =
+            ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kPrivateMode);
+        if (fd < 0) {
+            const int why = errno;
+            const bool stands = entryKind(lockFile) != EntryKind::None;
+            errno = why;
+            return stands ? FolderLock::NotLockable : FolderLock::Unsupported;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+            ::close(fd);
+            return FolderLock::NotLockable;
+        }
+        const bool closedToOthers = (st.st_mode & (kGroupBits | kOthersBits)) == 0;
+        int locked = 0;
+        while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+        const int why = errno;
+        const bool replaced = !stillNamed(lockFile, fd);
+        if (locked == 0 && !replaced) {
+            handle = closedToOthers ? fd : replaceOpenLockFile(lockFile, fd);
+            return FolderLock::Taken;
+        }
+        ::close(fd);
+        if (locked != 0 && why != EWOULDBLOCK) {
+            errno = why;
+            return FolderLock::Unsupported;
+        }
+        if (!replaced) return closedToOthers ? FolderLock::HeldElsewhere : FolderLock::HeldUnknown;
     }
-    if (locked == 0) return FolderLock::Taken;
-    const bool elsewhere = errno == EWOULDBLOCK;
-    releaseFolderLock(handle);
-    return elsewhere ? FolderLock::HeldElsewhere : FolderLock::Unsupported;
+    // Its file keeps changing under it: something other than a copy of the game is at work.
+    return FolderLock::HeldUnknown;
 }
 
 void releaseFolderLock(int& handle) {
@@ -439,6 +526,24 @@ bool isUnfinishedWrite(const std::string& name) {
     const std::size_t digits = mark + std::char_traits<char>::length(kUnfinishedMark);
     return digits < name.size() &&
            name.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+bool isAbandonedWrite(const std::string& path) {
+    std::string bare = path;
+    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+    const std::string name = bare.substr(bare.rfind('/') + 1);
+    if (!isUnfinishedWrite(name)) return false;
+    const unsigned long long number = std::strtoull(
+        name.c_str() + name.rfind(kUnfinishedMark) + std::char_traits<char>::length(kUnfinishedMark), nullptr, 10);
+    // No process has the number 0 or one past the largest (for 0, kill would ask about this
+    // process's whole group), and this one has written none yet. One that runs (another
+    // user's too: root's) may be writing it now, or may only have its number, which tells
+    // no more: its file is kept until it ends.
+    const bool mayRun = number > 0 && number <= unsigned(INT_MAX) && pid_t(number) != ::getpid();
+    if (mayRun && (::kill(pid_t(number), 0) == 0 || errno == EPERM)) return false;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return false;
+    return std::chrono::seconds(std::time(nullptr) - st.st_mtime) >= kWriteUnderWayElsewhere;
 }
 
 std::string unfinishedPath(const std::string& path) { return path + kUnfinishedMark + std::to_string(::getpid()); }

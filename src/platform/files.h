@@ -21,6 +21,10 @@ EntryKind entryKind(const std::string& path);
 // Where a link points, as it is written; empty when the path is not a link.
 std::string linkTarget(const std::string& path);
 bool makeFolders(const std::string& path);
+// As makeFolders, but each folder it makes is the user's alone (0700), as the base-directory
+// rules ask of the folders that hold a user's data: the user folder and the folders above
+// it that were missing. A folder that stands keeps its mode.
+bool makePrivateFolders(const std::string& path);
 // Copies src into dst recursively. Files that already exist at the destination are
 // left alone, so a copy over a partial earlier copy only fills in what is missing.
 // Returns false when anything could not be copied.
@@ -64,18 +68,29 @@ bool flushFolder(const std::string& path);
 // flushes that come together in one write). False when any could not be flushed.
 bool flushFiles(const std::vector<std::string>& paths);
 
-// An advisory lock on a folder, for one process at a time: the folder itself is locked
-// (flock), so there is no lock file that a link or anything else could stand in place of.
-// The system lets go of it when the process ends, however it ends (a kill -9 too), so no
-// lock outlives its holder.
+// The lock that keeps a folder for one process at a time: an advisory lock (flock) on a
+// lock file in it. The file is the user's own, made closed to everyone else (0600), opened
+// without following a link and checked to be his plain file: only his own processes (and
+// root) can open it, so no other user who may open the folder can hold the lock. The system
+// lets go of it when the process ends, however it ends (a kill -9 too), so no lock outlives
+// its holder.
 enum class FolderLock {
     Taken,          // this process holds it, through the handle, until releaseFolderLock
-    HeldElsewhere,  // another process holds it
-    Unsupported,    // the folder cannot be locked (its filesystem takes no locks, or it
-                    // cannot be opened): nobody can hold it
+    HeldElsewhere,  // another process holds it through the user's private lock file: one
+                    // of his own, or root's
+    HeldUnknown,    // another process holds it through a lock file that others may open:
+                    // who holds it cannot be told
+    NotLockable,    // something else stands at the lock file's name (a link, a folder, a
+                    // pipe, another user's file, one he cannot open): whether anyone holds
+                    // the folder cannot be told
+    Unsupported,    // the filesystem takes no locks, or no lock file can be made where none
+                    // stands (errno says why): nobody can hold it
 };
-// Takes the lock without waiting. The handle is -1 unless Taken.
-FolderLock lockFolder(const std::string& path, int& handle);
+// Takes the lock on the file at lockFile without waiting, making it where none stands. The
+// handle is -1 unless Taken. A lock file of the user's that others may open is, once
+// taken, replaced by a private one: a process that opened the old one can no longer hold
+// the lock.
+FolderLock lockFolder(const std::string& lockFile, int& handle);
 // Lets go of a lock taken, and sets the handle to -1; nothing for -1.
 void releaseFolderLock(int& handle);
 
@@ -144,9 +159,9 @@ private:
 // cut after it returns keeps the new file. The temporary is always a new file of the
 // game's own: whatever already stands at its name (a file, a link, a FIFO) fails the write
 // with EEXIST and is not touched. The new file keeps the permissions of the plain file it
-// replaces, and its group where this process may give it (else the group's rights are
-// dropped); one that replaces nothing is made read and write for all, less the umask. On
-// failure errno is as the failing step set it.
+// replaces, and its group where this process may give it (else its group and its others
+// keep only what the old file gave both); one that replaces nothing is made read and write
+// for all, less the umask. On failure errno is as the failing step set it.
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
 // The temporary file beside `path` that this process writes it through.
 std::string unfinishedPath(const std::string& path);
@@ -159,6 +174,13 @@ bool writeNewFileUnflushed(const std::string& path, const std::string& replacing
 // Whether a file name is one of writeFileAtomic's temporary files, which only a write
 // cut off before its rename leaves behind.
 bool isUnfinishedWrite(const std::string& name);
+// Whether the temporary file or folder at `path` (named as unfinishedPath names them, by
+// any process) is one that no write under way can still want, for a start to clear where
+// it holds no lock that keeps every other copy of the game out: the process its name
+// carries no longer runs on this machine (or is this one, which has none under way at its
+// start: the number is an earlier run's), and nothing has written it for a while, for a
+// process of that number on another machine that shares the folder may be writing it.
+bool isAbandonedWrite(const std::string& path);
 // Whether `temp` is the name of a temporary file that a write of `name` (by any process)
 // goes through.
 bool isUnfinishedWriteOf(const std::string& temp, const std::string& name);

@@ -1,6 +1,8 @@
 #include "storage/folders.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/files.h"
 #include "storage/file_reports.h"
@@ -9,7 +11,7 @@
 
 std::string appName, appSupport, appResource;
 std::string unusableUserFolder;
-bool anotherCopyHoldsUserFolder = false;
+plat::FolderLock userFolderLock = plat::FolderLock::Taken;
 
 void FormFolderPaths() {
     appName = plat::executableFolder();
@@ -23,17 +25,21 @@ namespace {
 // The lock on the user folder, held from the start to the program's end.
 int g_folderLock = -1;
 
-// Takes the user folder for this copy of the game; false when another copy holds it.
-bool TakeUserFolder(const std::string& support) {
+// Takes the user folder's lock for this copy of the game (userFolderLock). A folder that
+// cannot be locked is kept all the same, and said.
+plat::FolderLock TakeUserFolder(const std::string& support) {
     plat::releaseFolderLock(g_folderLock);
-    switch (plat::lockFolder(support, g_folderLock)) {
-    case plat::FolderLock::Taken: return true;
-    case plat::FolderLock::HeldElsewhere: return false;
-    case plat::FolderLock::Unsupported: break;
+    const std::string lockFile = support + kUserFolderLock;
+    userFolderLock = plat::lockFolder(lockFile, g_folderLock);
+    if (userFolderLock == plat::FolderLock::Unsupported) {
+        const std::string why = std::strerror(errno);
+        ReportFileProblem(support, (plat::entryKind(lockFile) == plat::EntryKind::None
+                                        ? "cannot be locked: its lock file, " + std::string(kUserFolderLock) +
+                                              ", cannot be made (" + why + ")"
+                                        : "cannot be locked (" + why + ")") +
+                                       "; a second copy of the game started on it would not know of this one");
     }
-    ReportFileProblem(support, "cannot be locked (its filesystem takes no locks): a second copy of the game started "
-                               "on it would not know of this one");
-    return true;
+    return userFolderLock;
 }
 
 bool HoldsAnyTemplateFile(const std::string& support, const std::vector<std::string>& templateFiles) {
@@ -85,7 +91,13 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
         return UserFolderState::Unreadable;
     }
     // Before anything is written into it: the copy that holds the folder may be saving.
-    if (!TakeUserFolder(support)) return UserFolderState::HeldByAnotherCopy;
+    switch (TakeUserFolder(support)) {
+    case plat::FolderLock::HeldElsewhere: return UserFolderState::HeldByAnotherCopy;
+    case plat::FolderLock::HeldUnknown:
+    case plat::FolderLock::NotLockable: return UserFolderState::HeldUnclear;
+    case plat::FolderLock::Taken:
+    case plat::FolderLock::Unsupported: break;
+    }
     if (copied) return UserFolderState::Copied;
     // Another start's whole copy may have come first; else a folder of the player's.
     const std::vector<std::string> templateFiles = plat::listFolder(resource);
@@ -100,14 +112,31 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
 }
 
 UserFolderState OpenUserFolder() {
+    // Until its lock is taken, the folder is kept as one that takes none.
+    userFolderLock = plat::FolderLock::Unsupported;
     const UserFolderState state = PrepareUserFolder(appSupport, appResource);
     unusableUserFolder.clear();
-    anotherCopyHoldsUserFolder = state == UserFolderState::HeldByAnotherCopy;
-    if (anotherCopyHoldsUserFolder) {
-        // Its saves may be landing this moment: its temporaries and its journal stay.
-        ReportFileProblem(appSupport, "another copy of the game, started before this one, is using this folder; "
-                                      "this copy reads it but saves nothing");
+    // Where another copy may hold the folder, its saves may be landing this moment: its
+    // temporaries and its journal stay.
+    const std::string nothingSaved = "this copy reads the folder but saves nothing";
+    const std::string lockFile = appSupport + kUserFolderLock;
+    switch (userFolderLock) {
+    case plat::FolderLock::HeldElsewhere:
+        ReportFileProblem(appSupport, "another copy of the game, started before this one, is using this folder; " +
+                                          nothingSaved);
         return state;
+    case plat::FolderLock::HeldUnknown:
+        ReportFileProblem(lockFile, "the folder's lock is held, and the game cannot tell by whom (others may open "
+                                    "this file); " + nothingSaved + ". If no other copy of the game runs, remove "
+                                    "the file and start the game again");
+        return state;
+    case plat::FolderLock::NotLockable:
+        ReportFileProblem(lockFile, "is not a plain file of yours, so the folder cannot be locked, and the game "
+                                    "cannot tell whether another copy is using it; " + nothingSaved +
+                                    ". If no other copy of the game runs, remove it and start the game again");
+        return state;
+    case plat::FolderLock::Taken:
+    case plat::FolderLock::Unsupported: break;
     }
     if (state == UserFolderState::NotAFolder || state == UserFolderState::Unreadable) {
         ReportFileProblem(appSupport, "cannot hold the game's files; it plays on the template's roster, " + appResource +
@@ -116,12 +145,16 @@ UserFolderState OpenUserFolder() {
         appSupport = appResource;
         return state;
     }
-    FinishLandingSet(appSupport);
-    ClearUnfinishedSaves(appSupport);
+    KeepUserFolder(appSupport, userFolderLock);
     return state;
 }
 
-int ClearUnfinishedSaves(const std::string& support) {
+void KeepUserFolder(const std::string& support, plat::FolderLock lock) {
+    FinishLandingSet(support);
+    ClearUnfinishedSaves(support, lock);
+}
+
+int ClearUnfinishedSaves(const std::string& support, plat::FolderLock lock) {
     int removed = 0;
     for (const std::string& name : plat::listFolder(support)) {
         // A folder of that name is not one of ours; a file or a link of that name is the
@@ -129,6 +162,8 @@ int ClearUnfinishedSaves(const std::string& support) {
         if (!plat::isUnfinishedWrite(name) || plat::entryKind(support + name) == plat::EntryKind::Folder ||
             plat::entryKind(support + name) == plat::EntryKind::None)
             continue;
+        // Without the lock, another copy may be saving into the folder this moment.
+        if (lock != plat::FolderLock::Taken && !plat::isAbandonedWrite(support + name)) continue;
         if (plat::removeFile(support + name)) {
             ReportFileProblem(support + name, "was left by a save that did not finish; removed");
             ++removed;

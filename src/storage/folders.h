@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/files.h"
 #include "state/data_folder.h"
 
 extern std::string appName;       // the folder that holds the program
@@ -15,14 +16,22 @@ extern std::string appResource;   // the template user folder, ends with '/'
 // saves nothing.
 extern std::string unusableUserFolder;
 inline bool UserFolderUsable() { return unusableUserFolder.empty(); }
-// Set when another copy of the game holds the user folder: it started first and still
-// runs. Its saves may be under way at any moment, so this copy reads the folder and
+// The user folder's lock file: the player's own, closed to everyone else.
+constexpr const char* kUserFolderLock = "kestrova.lock";
+// What the start found of the user folder's lock (Taken before any start). Taken, or
+// Unsupported on a filesystem that takes no locks, lets this copy keep the folder.
+// HeldElsewhere: another copy of the game holds it, which started first and still runs.
+// HeldUnknown or NotLockable: who holds it, or whether anyone does, cannot be told. Saves
+// of another copy may then be under way at any moment, so this copy reads the folder and
 // writes nothing into it: no save, no file put back, nothing of the other's cleared.
-extern bool anotherCopyHoldsUserFolder;
+extern plat::FolderLock userFolderLock;
 // Whether saves land in the user folder in this run: it can be used, and this copy of the
-// game holds it. When not, the start told the player, and each save writes nothing and
+// game keeps it. When not, the start told the player, and each save writes nothing and
 // says nothing.
-inline bool UserFolderKept() { return UserFolderUsable() && !anotherCopyHoldsUserFolder; }
+inline bool UserFolderKept() {
+    return UserFolderUsable() &&
+           (userFolderLock == plat::FolderLock::Taken || userFolderLock == plat::FolderLock::Unsupported);
+}
 
 // Sets appName, appData, appSupport and appResource from the platform's folders: the
 // data folder and its template beside the executable, the user folder under
@@ -41,6 +50,8 @@ enum class UserFolderState {
     CopyFailed,   // the copy could not be finished (no template, disk full, no rights)
     HeldByAnotherCopy,   // another copy of the game holds the folder: nothing was copied
                          // into it
+    HeldUnclear,         // the folder's lock is held, or cannot be taken, and the game cannot
+                         // tell by whom: nothing was copied into it
 };
 
 // Makes sure the user folder holds the template's files: copies the template when nothing
@@ -54,19 +65,26 @@ enum class UserFolderState {
 // from instead until the game next writes it. Problems are reported on standard error.
 //
 // One copy of the game at a time keeps the folder: once the folder stands, the start takes
-// its lock (plat::lockFolder), held until the program ends, and copies nothing into it
-// where another copy holds it. A lock from an earlier call is let go first, as at a new
-// start. A folder on a filesystem that takes no locks is kept as if locked (said on
+// the lock on its lock file (plat::lockFolder, userFolderLock), held until the program
+// ends, and copies nothing into it where another copy holds it or where it cannot tell. A
+// lock from an earlier call is let go first, as at a new start. A folder on a filesystem
+// that takes no locks, or where no lock file can be made, is kept without a lock (said on
 // standard error).
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource);
 
 // The start's step for the user folder at appSupport: PrepareUserFolder, then, where this
-// copy keeps the folder, FinishLandingSet and ClearUnfinishedSaves; where another copy
-// holds it, nothing more (anotherCopyHoldsUserFolder); where it cannot be used, the game
-// turns to the template (unusableUserFolder). Says on standard error what it found.
+// copy keeps the folder, KeepUserFolder; where another copy holds it or the game cannot
+// tell, nothing more; where it cannot be used, the game turns to the template
+// (unusableUserFolder). Says on standard error what it found.
 UserFolderState OpenUserFolder();
+
+// What a start that keeps the folder finishes or clears of earlier runs: FinishLandingSet,
+// then ClearUnfinishedSaves, as its lock allows.
+void KeepUserFolder(const std::string& support, plat::FolderLock lock);
 
 // Removes the temporary files that a save cut off before its rename left in `support`
 // (the saved file itself is then the old one, whole). Each is named on standard error.
-// Returns how many were removed.
-int ClearUnfinishedSaves(const std::string& support);
+// Under the folder's lock (Taken) every one is cut off: no other copy of the game may save
+// there. Without it, only those that no copy can still be writing (plat::isAbandonedWrite)
+// go. Returns how many were removed.
+int ClearUnfinishedSaves(const std::string& support, plat::FolderLock lock);

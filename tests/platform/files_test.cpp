@@ -5,11 +5,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "platform/files.h"
 #include "support/file_rights.h"
+#include "support/second_process.h"
 #include "support/test_support.h"
 
 using testing_support::TempFolder;
@@ -119,43 +124,88 @@ std::optional<gid_t> AnotherGroupToGive() {
     return std::nullopt;
 }
 
+// The two writers that put a new file in an old one's place: a save of one file, and a
+// set's file, written beside it and renamed once the set is whole.
+struct Replacing {
+    const char* what;
+    bool (*write)(const std::string& path, const std::uint8_t* data, std::size_t size);
+};
+const Replacing kReplacings[] = {
+    {"a save of one file", plat::writeFileAtomic},
+    {"a set's file",
+     [](const std::string& path, const std::uint8_t* data, std::size_t size) {
+         const std::string temp = plat::unfinishedPath(path);
+         return plat::writeNewFileUnflushed(temp, path, data, size) && plat::renameFile(temp, path);
+     }},
+};
+
+// The modes a player gives his files, and what a replacement that cannot keep the file's
+// group is given: its group and its others keep only what the old file gave both.
+struct GroupLost {
+    mode_t mode, after;
+};
+const GroupLost kGroupLost[] = {
+    {0604, 0600}, {0640, 0600}, {0660, 0600}, {0606, 0600}, {0620, 0600},
+    {0644, 0644}, {0664, 0644}, {0646, 0644}, {0666, 0666}, {0600, 0600},
+};
+
+std::string Octal(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", unsigned(mode));
+    return text;
+}
+
 }  // namespace
 
-// A save must not open a file shared with one group to another: the replacement keeps its
-// file's group with its mode, and where this process may not give that group, the group's
-// rights go instead. Only root can make a file of a group its maker is not in, so only a
-// run as root shows the second case (in a process that gives up root's rights over
-// owners); a user who is not root shows the first with another group of his, if he has one.
-TEST(BinaryFiles, AReplacementKeepsItsFilesGroupOrDropsTheGroupsRights) {
+// A save never opens a file to anyone it was closed to: the replacement keeps its file's
+// group with its mode, and where this process may not give that group, the new file's
+// group class holds people who were others, and the old group's people fall among the
+// others, so both classes keep only what the old file gave both. Only root can make a file
+// of a group its maker is not in, so only a run as root shows the second case (in a process
+// that gives up root's rights over owners, with a group root is not in); a user who is not
+// root shows the first with his own group, and another of his if he has one.
+TEST(BinaryFiles, AReplacementKeepsItsFilesGroupOrOpensItToNobodyNew) {
     TempFolder dir;
     const std::string path = dir.path() + "shared.dat";
     const std::uint8_t old[] = {1}, fresh[] = {2};
     const std::optional<gid_t> other = AnotherGroupToGive();
-    const gid_t own = ::getegid();
-    std::vector<gid_t> groupsToGive{own};
+    std::vector<gid_t> groupsToGive{::getegid()};
     if (other) groupsToGive.push_back(*other);
-    for (const gid_t group : groupsToGive) {
-        SCOPED_TRACE("a file of group " + std::to_string(group) + ", this process's being " + std::to_string(own));
+    const auto putOld = [&](gid_t group, mode_t mode) {
+        ::unlink(path.c_str());
         ASSERT_TRUE(plat::writeFileAtomic(path, old, sizeof old));
         ASSERT_EQ(::chown(path.c_str(), uid_t(-1), group), 0);
-        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-        ASSERT_TRUE(plat::writeFileAtomic(path, fresh, sizeof fresh));
-        EXPECT_EQ(OwnedAs(path).group, group);
-        EXPECT_EQ(OwnedAs(path).mode, 0640u);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    };
+    for (const Replacing& r : kReplacings) {
+        for (const gid_t group : groupsToGive) {
+            for (const GroupLost& m : kGroupLost) {
+                SCOPED_TRACE(std::string(r.what) + ", a file of mode " + Octal(m.mode) + " and group " +
+                             std::to_string(group) + ", this process's being " + std::to_string(::getegid()));
+                putOld(group, m.mode);
+                ASSERT_TRUE(r.write(path, fresh, sizeof fresh));
+                EXPECT_EQ(OwnedAs(path).group, group);
+                EXPECT_EQ(Octal(OwnedAs(path).mode), Octal(m.mode));
+            }
+        }
     }
     if (::geteuid() != 0) return;
-    ASSERT_TRUE(plat::writeFileAtomic(path, old, sizeof old));
-    ASSERT_EQ(::chown(path.c_str(), uid_t(-1), *other), 0);
-    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
-        if (!plat::writeFileAtomic(path, fresh, sizeof fresh)) return std::string("the write failed");
-        const Owned now = OwnedAs(path);
-        std::string why;
-        if (now.group == *other) why += "the group was given though it may not be; ";
-        if (now.mode != 0600) why += "mode " + std::to_string(now.mode) + " where the group's rights should be gone; ";
-        return why;
-    });
-    EXPECT_EQ(wrong, "");
+    for (const Replacing& r : kReplacings) {
+        for (const GroupLost& m : kGroupLost) {
+            SCOPED_TRACE(std::string(r.what) + ", a file of mode " + Octal(m.mode) + " and group " +
+                         std::to_string(*other) + ", which this process may not give");
+            putOld(*other, m.mode);
+            const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
+                if (!r.write(path, fresh, sizeof fresh)) return std::string("the write failed");
+                const Owned now = OwnedAs(path);
+                std::string why = testing_support::RightsGained(*other, m.mode, now.group, now.mode);
+                if (now.group == *other) why += "the group was given though it may not be; ";
+                if (now.mode != m.after) why += "mode " + Octal(now.mode) + " where " + Octal(m.after) + " was due; ";
+                return why;
+            });
+            EXPECT_EQ(wrong, "");
+        }
+    }
 }
 
 TEST(BinaryFiles, WriteIntoMissingFolderFailsCleanly) {
@@ -186,8 +236,18 @@ TEST(Folders, CopyFillsInOnlyWhatIsMissing) {
     EXPECT_EQ(plat::fileType(dst + "none"), plat::FileType::None);
 }
 
+using testing_support::AGoneProcess;
+
+namespace {
+
+// Long past the while a save under way on another machine is given.
+constexpr long kAnHourAgo = 3600;
+
+}  // namespace
+
 // A whole copy appears at once or not at all, and clears away the temporary folders of
-// copies whose process is gone, never those of a copy still running.
+// copies whose process is gone, never those of a copy still running, nor one written in
+// the last moments (a copy on another machine that shares the folder may be making it).
 TEST(Folders, AWholeCopyAppearsOnlyWhole) {
     TempFolder dir;
     const std::string src = dir.path() + "src/";
@@ -195,14 +255,15 @@ TEST(Folders, AWholeCopyAppearsOnlyWhole) {
     const std::uint8_t a[] = {1, 2, 3}, b[] = {4};
     ASSERT_TRUE(plat::writeFileAtomic(src + "a.dat", a, 3));
     ASSERT_TRUE(plat::writeFileAtomic(src + "sub/b.dat", b, 1));
-    const pid_t gone = ::fork();
-    if (gone == 0) ::_exit(0);
+    const pid_t gone = AGoneProcess(), goneToo = AGoneProcess();
     ASSERT_GT(gone, 0);
-    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    ASSERT_GT(goneToo, 0);
     const std::string abandoned = dir.path() + "dst.tmp-" + std::to_string(gone);
     const std::string running = dir.path() + "dst.tmp-" + std::to_string(::getppid());
-    ASSERT_TRUE(plat::makeFolders(abandoned));
-    ASSERT_TRUE(plat::makeFolders(running));
+    const std::string recent = dir.path() + "dst.tmp-" + std::to_string(goneToo);
+    for (const std::string& folder : {abandoned, running, recent}) ASSERT_TRUE(plat::makeFolders(folder));
+    ASSERT_TRUE(testing_support::writtenAgo(abandoned, kAnHourAgo));
+    ASSERT_TRUE(testing_support::writtenAgo(running, kAnHourAgo));
 
     ASSERT_TRUE(plat::copyFolderWhole(src, dir.path() + "dst/"));
     std::vector<std::uint8_t> got;
@@ -210,8 +271,10 @@ TEST(Folders, AWholeCopyAppearsOnlyWhole) {
     EXPECT_EQ(got, std::vector<std::uint8_t>({1, 2, 3}));
     ASSERT_TRUE(plat::readWholeFile(dir.path() + "dst/sub/b.dat", got));
     EXPECT_EQ(got, std::vector<std::uint8_t>{4});
-    EXPECT_EQ(plat::listFolder(dir.path()),
-              (std::vector<std::string>{"dst", "dst.tmp-" + std::to_string(::getppid()), "src"}));
+    std::vector<std::string> want{"dst", "dst.tmp-" + std::to_string(::getppid()),
+                                  "dst.tmp-" + std::to_string(goneToo), "src"};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(plat::listFolder(dir.path()), want);
 
     // A folder already there (another start's copy) is left as it is.
     const std::uint8_t own[] = {9};
@@ -219,7 +282,7 @@ TEST(Folders, AWholeCopyAppearsOnlyWhole) {
     EXPECT_FALSE(plat::copyFolderWhole(src, dir.path() + "dst"));
     ASSERT_TRUE(plat::readWholeFile(dir.path() + "dst/a.dat", got));
     EXPECT_EQ(got, std::vector<std::uint8_t>{9});
-    EXPECT_EQ(plat::listFolder(dir.path()).size(), 3u) << "no temporary folder is left behind";
+    EXPECT_EQ(plat::listFolder(dir.path()).size(), 4u) << "no temporary folder is left behind";
     EXPECT_FALSE(plat::copyFolderWhole(dir.path() + "missing/", dir.path() + "other/"));
     EXPECT_EQ(plat::fileType(dir.path() + "other"), plat::FileType::None);
 }
@@ -240,4 +303,195 @@ TEST(Folders, AFolderPathEndsWithOneSeparator) {
         {"", "./"}, {"a", "a/"}, {"a/", "a/"}, {"/", "/"}, {"/tmp/x", "/tmp/x/"},
     };
     for (const auto& [given, want] : cases) EXPECT_EQ(plat::folderPath(given), want) << '"' << given << '"';
+}
+
+namespace {
+
+using testing_support::SecondProcess;
+using Whose = SecondProcess::Whose;
+
+struct Entry {
+    bool plain;
+    uid_t owner;
+    mode_t mode;
+    ino_t inode;
+};
+Entry EntryAt(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {false, uid_t(-1), 0, 0};
+    return {S_ISREG(st.st_mode), st.st_uid, st.st_mode & 07777, st.st_ino};
+}
+
+void PutFile(const std::string& path, mode_t mode) {
+    const std::uint8_t none[] = {0};
+    ASSERT_TRUE(plat::writeFileAtomic(path, none, 0));
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+}
+
+// What stands at the lock file's name before a start takes the lock, and who else holds
+// the lock then.
+struct LockCase {
+    const char* what;
+    std::function<void(const std::string& lockFile)> put;
+    std::optional<Whose> holder;   // a second process that holds the lock first
+    plat::FolderLock want;
+};
+
+const LockCase kLockCases[] = {
+    {"nothing", [](const std::string&) {}, std::nullopt, plat::FolderLock::Taken},
+    {"the player's lock file", [](const std::string& f) { PutFile(f, 0600); }, std::nullopt,
+     plat::FolderLock::Taken},
+    {"the player's lock file, held by another process of his", [](const std::string& f) { PutFile(f, 0600); },
+     Whose::TheSameUser, plat::FolderLock::HeldElsewhere},
+    {"the player's lock file, open to others", [](const std::string& f) { PutFile(f, 0644); }, std::nullopt,
+     plat::FolderLock::Taken},
+    {"the player's lock file, open to others and held by a second user",
+     [](const std::string& f) { PutFile(f, 0644); }, Whose::AnotherUserWhereRoot, plat::FolderLock::HeldUnknown},
+    {"a link to a lock file of the player's",
+     [](const std::string& f) {
+         PutFile(f + ".elsewhere", 0600);
+         ASSERT_EQ(::symlink((f + ".elsewhere").c_str(), f.c_str()), 0);
+     },
+     std::nullopt, plat::FolderLock::NotLockable},
+    {"a link that leads nowhere",
+     [](const std::string& f) { ASSERT_EQ(::symlink((f + ".nowhere").c_str(), f.c_str()), 0); }, std::nullopt,
+     plat::FolderLock::NotLockable},
+    {"a folder", [](const std::string& f) { ASSERT_TRUE(plat::makeFolders(f)); }, std::nullopt,
+     plat::FolderLock::NotLockable},
+    {"a pipe", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, std::nullopt,
+     plat::FolderLock::NotLockable},
+    // Only root can give a file to another user; a user who is not root has one he cannot
+    // open.
+    {"a file that is not the player's to lock (another user's, or one closed to him)",
+     [](const std::string& f) {
+         PutFile(f, 0600);
+         if (::geteuid() == 0) ASSERT_EQ(::chown(f.c_str(), 65534, 65534), 0);
+         else ASSERT_EQ(::chmod(f.c_str(), 0), 0);
+     },
+     std::nullopt, plat::FolderLock::NotLockable},
+};
+
+}  // namespace
+
+// The lock that keeps the user folder is taken on a lock file that only the player's own
+// processes (and root) can hold: his own plain file, closed to everyone else, never reached
+// through a link. What it finds in its place, and who holds it, it tells apart: another
+// process of his through his private file is another copy of the game; through a file
+// others may open, or with anything else in its place, who holds it cannot be told. A lock
+// file others could open is, once taken, replaced by a private one.
+TEST(FolderLocks, OnlyThePlayersOwnProcessesCanHoldTheLock) {
+    for (const LockCase& c : kLockCases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        // A second user reaches the lock file through the folders it stands in.
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const std::string lockFile = dir.path() + "kestrova.lock";
+        c.put(lockFile);
+        const Entry before = EntryAt(lockFile);
+        std::optional<SecondProcess> holder;
+        if (c.holder) {
+            holder.emplace(*c.holder, [&] { return testing_support::TakeLock(lockFile); });
+            ASSERT_TRUE(holder->done()) << holder->said();
+        }
+        int handle = -1;
+        EXPECT_EQ(plat::lockFolder(lockFile, handle), c.want);
+        EXPECT_EQ(handle >= 0, c.want == plat::FolderLock::Taken);
+        const Entry after = EntryAt(lockFile);
+        if (c.want == plat::FolderLock::Taken) {
+            EXPECT_TRUE(after.plain && after.owner == ::geteuid() && after.mode == 0600)
+                << "mode " << Octal(after.mode) << ", owner " << after.owner;
+            if (before.plain) {
+                EXPECT_EQ(after.inode != before.inode, before.mode != 0600)
+                    << "a file open to others is replaced, a private one is kept";
+            }
+            // A second start while this one holds it finds another copy.
+            const std::string second = testing_support::InAChildWithoutFileRights([&] {
+                int other = -1;
+                return plat::lockFolder(lockFile, other) == plat::FolderLock::HeldElsewhere ? ""
+                                                                                           : "a second start took it";
+            });
+            EXPECT_EQ(second, "");
+        } else {
+            EXPECT_EQ(after.inode, before.inode) << "what stood there is left as it was";
+            EXPECT_EQ(after.mode, before.mode);
+        }
+        plat::releaseFolderLock(handle);
+        EXPECT_EQ(handle, -1);
+    }
+}
+
+// Where no lock file stands and none can be made, nobody can hold the lock: the folder is
+// as one that takes no locks.
+TEST(FolderLocks, NoLockFileCanBeMadeInAFolderClosedToWriting) {
+    TempFolder dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+    const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
+        int handle = -1;
+        const plat::FolderLock got = plat::lockFolder(dir.path() + "kestrova.lock", handle);
+        const int why = errno;
+        if (got != plat::FolderLock::Unsupported) return std::string("it was not told as no lock");
+        return why == EACCES ? std::string() : "errno " + std::to_string(why) + " where EACCES was due";
+    });
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(wrong, "");
+    EXPECT_EQ(plat::listFolder(dir.path()), std::vector<std::string>{});
+}
+
+namespace {
+
+// A temporary of a process and written some while ago, and whether a start without the
+// lock may take it for one abandoned.
+struct LeftWrite {
+    const char* what;
+    std::function<std::string()> number;   // what its name carries after ".tmp-"
+    long writtenAgo;                       // seconds
+    bool folder;
+    bool abandoned;
+};
+
+std::string Number(long n) { return std::to_string(n); }
+
+const LeftWrite kLeftWrites[] = {
+    {"of a process that has ended, long ago", [] { return Number(AGoneProcess()); }, kAnHourAgo, false, true},
+    {"of a process that has ended, just now (perhaps one of another machine's)",
+     [] { return Number(AGoneProcess()); }, 0, false, false},
+    {"of a process that still runs", [] { return Number(::getppid()); }, kAnHourAgo, false, false},
+    {"of another user's process that still runs", [] { return Number(1); }, kAnHourAgo, false, false},
+    {"of this process's number, long ago (an earlier run's)", [] { return Number(::getpid()); }, kAnHourAgo,
+     false, true},
+    {"of this process's number, just now", [] { return Number(::getpid()); }, 0, false, false},
+    {"of no process (0), long ago", [] { return Number(0); }, kAnHourAgo, false, true},
+    {"of a number past any process's, long ago", [] { return std::string("99999999999999999999"); }, kAnHourAgo,
+     false, true},
+    {"a whole copy's folder, of a process that has ended, long ago", [] { return Number(AGoneProcess()); },
+     kAnHourAgo, true, true},
+};
+
+}  // namespace
+
+// Without the lock that keeps other copies out, a start clears a save's temporary only
+// when no copy can still be writing it: its maker no longer runs on this machine, and,
+// since a copy on another machine that shares the folder has a number that tells nothing
+// here, nothing has written it for a while.
+TEST(Folders, ATemporaryIsAbandonedOnlyWhenNoCopyCanStillBeWritingIt) {
+    TempFolder dir;
+    for (const LeftWrite& w : kLeftWrites) {
+        SCOPED_TRACE(w.what);
+        const std::string path = dir.path() + "wrestler1.dat.tmp-" + w.number();
+        if (w.folder) {
+            ASSERT_TRUE(plat::makeFolders(path));
+        } else {
+            PutFile(path, 0600);
+        }
+        ASSERT_TRUE(testing_support::writtenAgo(path, w.writtenAgo));
+        EXPECT_EQ(plat::isAbandonedWrite(path), w.abandoned);
+        if (w.folder) {
+            EXPECT_EQ(plat::isAbandonedWrite(path + "/"), w.abandoned) << "named as a folder";
+        }
+        std::filesystem::remove_all(path);
+    }
+    PutFile(dir.path() + "wrestler1.dat", 0600);
+    ASSERT_TRUE(testing_support::writtenAgo(dir.path() + "wrestler1.dat", kAnHourAgo));
+    EXPECT_FALSE(plat::isAbandonedWrite(dir.path() + "wrestler1.dat")) << "a file that is no temporary";
+    EXPECT_FALSE(plat::isAbandonedWrite(dir.path() + "gone.dat.tmp-1")) << "nothing there";
 }

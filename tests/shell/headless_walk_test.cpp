@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "storage/folders.h"
 #include "support/test_support.h"
 
 namespace {
@@ -18,10 +19,15 @@ int PngWidth(const std::string& path) {
     return bytes[16] << 24 | bytes[17] << 16 | bytes[18] << 8 | bytes[19];
 }
 
+// The user folder holds the template's files, and beside them only the lock file that the
+// game held it by.
 void ExpectSameFolder(const std::string& got, const std::string& want) {
     const auto names = plat::listFolder(want);
     ASSERT_FALSE(names.empty()) << want;
-    EXPECT_EQ(plat::listFolder(got), names);
+    std::vector<std::string> andTheLock = names;
+    andTheLock.push_back(kUserFolderLock);
+    std::sort(andTheLock.begin(), andTheLock.end());
+    EXPECT_EQ(plat::listFolder(got), andTheLock);
     for (const std::string& name : names) {
         std::vector<std::uint8_t> a, b;
         plat::readWholeFile(got + name, a);

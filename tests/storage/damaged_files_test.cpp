@@ -198,7 +198,7 @@ TEST_F(UserFolderTest, SavesCutOffBeforeTheirRenameAreClearedAtStartUp) {
     for (const std::string& name : kept) Put(user_, name, Ints({1}));
     ASSERT_TRUE(plat::makeFolders(user_ + "saves.tmp-5"));
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ClearUnfinishedSaves(user_), 2);
+    EXPECT_EQ(ClearUnfinishedSaves(user_, plat::FolderLock::Taken), 2);
     const std::string said = testing::internal::GetCapturedStderr();
     for (const std::string& name : leftovers) EXPECT_NE(said.find(user_ + name), std::string::npos) << said;
     std::vector<std::string> want = kept;

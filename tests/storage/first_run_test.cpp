@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "platform/files.h"
 #include "storage/folders.h"
 #include "support/test_support.h"
@@ -57,7 +61,10 @@ TEST(FirstRun, TheUserFolderIsFilledFromTheTemplateWithoutOverwriting) {
                               std::find(c.present.begin(), c.present.end(), "data.dat") == c.present.end();
         std::vector<std::string> want = kTemplateFiles;
         if (lostData) want.erase(std::find(want.begin(), want.end(), "data.dat"));
-        EXPECT_EQ(plat::listFolder(support), want);
+        std::vector<std::string> all = want;
+        all.push_back(kUserFolderLock);
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(plat::listFolder(support), all);
         for (const std::string& name : want) {
             const bool own = std::find(c.present.begin(), c.present.end(), name) != c.present.end();
             EXPECT_EQ(Read(support + name), (own ? "player's own " : "template ") + name);
@@ -91,4 +98,44 @@ TEST(FirstRun, WithoutATemplateNothingIsMade) {
     EXPECT_EQ(PrepareUserFolder(dir.path() + "Kestrova/", dir.path() + "missing/"), UserFolderState::CopyFailed);
     EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
     EXPECT_EQ(plat::fileType(dir.path() + "Kestrova/"), plat::FileType::None);
+}
+
+namespace {
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+}  // namespace
+
+// The folders the game makes for the player's data are his alone (0700), as the
+// base-directory rules ask, whatever his umask opens his other files to: the user folder
+// and every folder above it that was missing. Its lock file is his alone as well. A folder
+// that stands keeps the mode it has: the player may have opened it on purpose.
+TEST(FirstRun, TheFoldersTheGameMakesAreThePlayersAlone) {
+    testing_support::TempFolder dir;
+    const std::string resource = dir.path() + "template/";
+    ASSERT_TRUE(plat::makeFolders(resource));
+    for (const std::string& name : kTemplateFiles) Put(resource + name, "template " + name);
+    const mode_t umaskBefore = ::umask(002);
+    const std::string home = dir.path() + "home/";
+    ASSERT_TRUE(plat::makeFolders(home));
+    const std::string support = home + ".local/share/Kestrova/";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(PrepareUserFolder(support, resource), UserFolderState::Copied);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    for (const std::string& made : {home + ".local", home + ".local/share", support})
+        EXPECT_EQ(ModeOf(made), 0700u) << made;
+    EXPECT_EQ(ModeOf(support + kUserFolderLock), 0600u);
+    EXPECT_EQ(ModeOf(home), 0775u) << "a folder that stood is left as it was";
+
+    const std::string older = dir.path() + "older/Kestrova/";
+    ASSERT_TRUE(plat::makeFolders(older));
+    ASSERT_EQ(::chmod(older.c_str(), 0755), 0);
+    for (const std::string& name : kTemplateFiles) Put(older + name, "player's own " + name);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(PrepareUserFolder(older, resource), UserFolderState::Complete);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(ModeOf(older), 0755u) << "the player's folder keeps its mode";
+    EXPECT_EQ(ModeOf(older + kUserFolderLock), 0600u);
+    ::umask(umaskBefore);
 }

@@ -1,6 +1,7 @@
 // A save keeps what the player gave his files: a wrestler, the career or the settings kept
-// private (mode 600) or shared with the player's group (640) are so after every save; a
-// file the game makes where none stood is made as the umask says.
+// private (mode 600) or shared with the player's group (640) are so after every save, and
+// none is opened to anyone it was closed to; a file the game makes where none stood is made
+// as the umask says.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 #include "storage/settings_files.h"
 #include "storage/user_folder_fixture.h"
 #include "storage/wrestler_file.h"
+#include "support/file_rights.h"
 
 namespace {
 
@@ -117,6 +119,75 @@ TEST_F(UserFolderTest, ASaveKeepsTheModeOfEachFileItWritesOver) {
                 EXPECT_EQ(Octal(ModeOf(user_ + s.made)), Octal(m.madeFile)) << s.made;
             }
             ::umask(022);
+        }
+    }
+    ::umask(umaskBefore);
+}
+
+namespace {
+
+// The modes of files shared with a group the player is not in (their owner gave them that
+// group, or root did), and what each becomes once a save cannot give the new file that
+// group: the others keep only what the old group had as well.
+struct ForeignGroup {
+    mode_t file, after;
+};
+const ForeignGroup kForeignGroups[] = {{0604, 0600}, {0640, 0600}, {0660, 0600}};
+
+gid_t GroupOf(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_gid : gid_t(-1);
+}
+
+}  // namespace
+
+// A save never lets anyone read or write a file who could not before. Where the player's
+// file has a group he is not in, the new file cannot keep it: the old group's members then
+// fall among the others, and the others' rights are cut to what that group had. Only root
+// can give a file a group its owner is not in, so a run as root shows it (each save in a
+// process that gives up root's rights over owners, with a group root is not in); a run as
+// an ordinary user shows every save keeping the group and the mode of a file of his own
+// group, in a process that holds no such rights either.
+TEST_F(UserFolderTest, ASaveOpensNoFileToAnyoneWhomItsGroupShutOut) {
+    const bool root = ::geteuid() == 0;
+    const gid_t group = root ? gid_t(4242) : ::getegid();
+    const mode_t umaskBefore = ::umask(022);
+    for (const ForeignGroup& m : kForeignGroups) {
+        for (const Saving& s : kSaves) {
+            SCOPED_TRACE(std::string(s.what) + ", files of mode " + Octal(m.file) + " and group " +
+                         std::to_string(group) + (root ? ", which the player is not in" : ", the player's own"));
+            std::filesystem::remove_all(user_);
+            ASSERT_TRUE(plat::makeFolders(user_));
+            PutRoster(2);
+            ASSERT_TRUE(SaveConfig() && SaveControls());
+            for (const std::string& name : plat::listFolder(user_)) {
+                ASSERT_EQ(::chown((user_ + name).c_str(), uid_t(-1), group), 0);
+                ASSERT_EQ(::chmod((user_ + name).c_str(), m.file), 0);
+            }
+            testing::internal::CaptureStderr();
+            Load();
+            LoadConfig();
+            testing::internal::GetCapturedStderr();
+            const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
+                std::vector<Bytes> before;
+                for (const std::string& name : s.kept) before.push_back(Get(user_ + name));
+                testing::internal::CaptureStderr();
+                const bool saved = s.save();
+                const std::string said = testing::internal::GetCapturedStderr();
+                if (!saved) return "the save failed: " + said;
+                std::string why;
+                for (std::size_t i = 0; i < s.kept.size(); ++i) {
+                    const std::string path = user_ + s.kept[i];
+                    const mode_t now = ModeOf(path);
+                    if (Get(path) == before[i]) why += s.kept[i] + " was not written; ";
+                    why += testing_support::RightsGained(group, m.file, GroupOf(path), now);
+                    const mode_t due = root ? m.after : m.file;
+                    if (now != due)
+                        why += s.kept[i] + " is of mode " + Octal(now) + " where " + Octal(due) + " was due; ";
+                }
+                return why;
+            });
+            EXPECT_EQ(wrong, "");
         }
     }
     ::umask(umaskBefore);

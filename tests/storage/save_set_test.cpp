@@ -32,6 +32,13 @@ using Files = std::map<std::string, Bytes>;
 
 const std::vector<std::string> kSet = {"data.dat", "wrestler1.dat", "wrestler2.dat"};
 
+// The names a folder holds once a start has kept it: the given ones and its lock file.
+std::vector<std::string> AndTheLockFile(std::vector<std::string> names) {
+    names.push_back(kUserFolderLock);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string Journal(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
@@ -103,7 +110,7 @@ TEST_F(UserFolderTest, ASetLeftHalfLandedIsFinishedOrDroppedAtTheNextStart) {
         if (c.report) {
             EXPECT_NE(said.find(c.report), std::string::npos) << said;
         }
-        EXPECT_EQ(plat::listFolder(user_), kSet) << "no journal and no temporary is left";
+        EXPECT_EQ(plat::listFolder(user_), AndTheLockFile(kSet)) << "no journal and no temporary is left";
         for (const std::string& name : kSet) EXPECT_EQ(Get(user_ + name), (c.found == Found::New ? fresh : old)[name]) << name;
         EXPECT_EQ(plat::fileType(dir_.path() + "outside.dat"), plat::FileType::None);
         EXPECT_EQ(Get(dir_.path() + "outside.dat.tmp-4242"), Text("not the game's"));
@@ -116,7 +123,7 @@ TEST_F(UserFolderTest, AJournalThatIsNoFileIsDroppedWithoutWaitingOnIt) {
     testing::internal::CaptureStderr();
     OpenUserFolder();
     EXPECT_NE(testing::internal::GetCapturedStderr().find(kSaveJournal), std::string::npos);
-    EXPECT_EQ(plat::listFolder(user_), kSet);
+    EXPECT_EQ(plat::listFolder(user_), AndTheLockFile(kSet));
 }
 
 TEST_F(UserFolderTest, AFolderInOneFilesPlaceStopsTheWholeSet) {
@@ -195,8 +202,7 @@ TEST_F(UserFolderTest, AMatchEndKilledAtRandomMomentsLeavesItsRecordsAllOldOrAll
         EXPECT_EQ(plat::listFolder(user_), [&] {
             std::vector<std::string> all = names;
             all.push_back("wrestler0.dat");
-            std::sort(all.begin(), all.end());
-            return all;
+            return AndTheLockFile(all);
         }()) << "no journal and no temporary is left";
         int asOld = 0, asNew = 0;
         for (const std::string& name : names) {

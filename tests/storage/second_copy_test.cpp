@@ -7,10 +7,15 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/folder_notice.h"
 #include "platform/files.h"
@@ -24,6 +29,7 @@
 #include "storage/settings_files.h"
 #include "storage/user_folder_fixture.h"
 #include "storage/wrestler_file.h"
+#include "support/second_process.h"
 #include "support/test_support.h"
 
 namespace {
@@ -181,7 +187,7 @@ TEST(SecondCopy, ItsFirstTitleSaysSoAndItSavesNothingThenTheNextStartCleansUp) {
     ASSERT_EQ(reference.exit, 0) << reference.err;
 
     int lock = -1;
-    ASSERT_EQ(plat::lockFolder(user, lock), plat::FolderLock::Taken);
+    ASSERT_EQ(plat::lockFolder(user + kUserFolderLock, lock), plat::FolderLock::Taken);
     const Bytes won = PutASaveUnderWay(user, ::getpid());
     const Files underWay = Everything(user);
     const GameRun second = RunTheGame(home, script);
@@ -202,4 +208,233 @@ TEST(SecondCopy, ItsFirstTitleSaysSoAndItSavesNothingThenTheNextStartCleansUp) {
     for (const auto& [name, bytes] : after) EXPECT_TRUE(!plat::isUnfinishedWrite(name) && name != kSaveJournal) << name;
     EXPECT_NE(after.at("wrestler1.dat"), won) << "the next start landed the set, and its own match saved over it";
     EXPECT_NE(after.at("config.dat"), underWay.at("config.dat")) << "and its options";
+}
+
+namespace {
+
+using testing_support::SecondProcess;
+
+// A start of the game on the folder in a process of its own, which then ends: the folder is
+// made or checked, and its lock file stands, held by nobody.
+void StartAndEnd() {
+    const pid_t start = ::fork();
+    if (start == 0) {
+        const UserFolderState state = OpenUserFolder();
+        ::_exit(state == UserFolderState::Copied || state == UserFolderState::Complete ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(start, &status, 0), start);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A match's records and the options, changed and saved; false when any save did not land.
+bool PlayAMatchAndChangeTheOptions() {
+    Load();
+    LoadConfig();
+    ++charWin[1];
+    ++score[1];
+    optDifficulty = optDifficulty == 4 ? 0 : 4;
+    return SaveMatchRecords(std::vector<int>{1, 2}) && SaveConfig();
+}
+
+// A folder whose starts read every file without a word: the template holds the settings
+// too, so that a first start's copy does.
+class WholeFolderTest : public UserFolderTest {
+protected:
+    void PutAWholeTemplate() {
+        PutRoster(2);
+        ASSERT_TRUE(SaveConfig() && SaveControls());
+        for (const char* name : {"config.dat", "controls.dat"}) Put(template_, name, Get(user_ + name));
+    }
+};
+
+// What a second process locks: the user folder itself, or the game's lock file in it.
+enum class Locks { TheFolder, TheLockFile };
+
+struct Intrusion {
+    const char* what;
+    mode_t folderMode;   // 0: as the game made it
+    Locks locks;
+};
+const Intrusion kIntrusions[] = {
+    {"the folder itself, as the game makes it", 0, Locks::TheFolder},
+    {"the folder itself, open to all as an older game made it", 0755, Locks::TheFolder},
+    {"the game's lock file, in a folder open to all", 0755, Locks::TheLockFile},
+};
+
+}  // namespace
+
+// Another user of the machine who may open the player's folder cannot stop his saves: he
+// can lock the folder itself where its mode lets him, which the game no longer heeds, and
+// cannot open the game's lock file, which is the player's alone. Where the tests run as an
+// ordinary user, the second process is his own: its lock on the folder itself stops
+// nothing either, and the lock file it can hold is the player's, so that a process of his
+// that holds it is another copy of the game.
+TEST_F(WholeFolderTest, ASecondUserCannotStopThePlayersSaves) {
+    PutAWholeTemplate();
+    // The second user reaches the player's folder through the folders above it.
+    ASSERT_EQ(::chmod(dir_.path().c_str(), 0711), 0);
+    const bool anotherUser = SecondProcess::SecondUserIsAnother();
+    for (const Intrusion& in : kIntrusions) {
+        SCOPED_TRACE(std::string("a second ") + (anotherUser ? "user" : "process of the player's") + " locks " +
+                     in.what);
+        std::filesystem::remove_all(user_);
+        if (in.folderMode != 0) {
+            ASSERT_TRUE(plat::makeFolders(user_));
+            PutAWholeTemplate();
+            ASSERT_EQ(::chmod(user_.c_str(), in.folderMode), 0);
+        }
+        StartAndEnd();
+        const std::string target = in.locks == Locks::TheFolder ? user_ : user_ + kUserFolderLock;
+        const SecondProcess second(SecondProcess::Whose::AnotherUserWhereRoot,
+                                   [&] { return testing_support::TakeLock(target); });
+        const bool folderOpen = in.folderMode != 0 && in.locks == Locks::TheFolder;
+        EXPECT_EQ(second.done(), !anotherUser || folderOpen) << second.said();
+
+        const bool anotherCopy = !anotherUser && in.locks == Locks::TheLockFile;
+        testing::internal::CaptureStderr();
+        const UserFolderState state = OpenUserFolder();
+        const Files before = Everything(user_);
+        const bool saved = PlayAMatchAndChangeTheOptions();
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (anotherCopy) {
+            EXPECT_EQ(state, UserFolderState::HeldByAnotherCopy);
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(Everything(user_), before);
+            continue;
+        }
+        EXPECT_EQ(state, UserFolderState::Complete) << said;
+        EXPECT_TRUE(UserFolderKept());
+        EXPECT_TRUE(saved) << said;
+        EXPECT_EQ(said, "") << "nothing to tell";
+        const Files after = Everything(user_);
+        for (const char* name : {"wrestler1.dat", "config.dat"}) EXPECT_NE(after.at(name), before.at(name)) << name;
+    }
+}
+
+namespace {
+
+// What stands at the lock file's name, where the game cannot tell who holds the folder.
+struct UnclearLock {
+    const char* what;
+    std::function<void(const std::string& lockFile)> put;
+    bool lockedBySecond;
+    const char* firstLine;   // of the title's notice
+    const char* said;        // on standard error
+};
+const UnclearLock kUnclearLocks[] = {
+    {"the player's lock file, opened to all and locked by a second user",
+     [](const std::string& f) { ASSERT_EQ(::chmod(f.c_str(), 0644), 0); }, true,
+     "Your folder is locked, and the game cannot tell by whom:",
+     "the folder's lock is held, and the game cannot tell by whom"},
+    {"a link in the lock file's place",
+     [](const std::string& f) {
+         ASSERT_TRUE(plat::renameFile(f, f + ".moved"));
+         ASSERT_EQ(::symlink((f + ".moved").c_str(), f.c_str()), 0);
+     },
+     false, "Your folder's lock file is not a plain file of yours, so the game cannot lock it:",
+     "is not a plain file of yours, so the folder cannot be locked"},
+    {"a folder in the lock file's place",
+     [](const std::string& f) { ASSERT_TRUE(plat::removeFile(f) && plat::makeFolders(f)); }, false,
+     "Your folder's lock file is not a plain file of yours, so the game cannot lock it:",
+     "is not a plain file of yours, so the folder cannot be locked"},
+};
+
+}  // namespace
+
+// Where the game cannot tell who holds its folder (its lock is held through a file others
+// could open, or something that is not the player's plain file stands in its place), it
+// does not claim that another copy runs: it says what it cannot tell, saves nothing, and
+// clears nothing, for another copy may be saving.
+TEST_F(WholeFolderTest, WhereWhoHoldsTheFolderCannotBeToldTheStartSaysSoAndSavesNothing) {
+    PutAWholeTemplate();
+    ASSERT_EQ(::chmod(dir_.path().c_str(), 0711), 0);
+    for (const UnclearLock& c : kUnclearLocks) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(user_);
+        StartAndEnd();
+        ASSERT_EQ(::chmod(user_.c_str(), 0755), 0);
+        const std::string lockFile = user_ + kUserFolderLock;
+        c.put(lockFile);
+        std::optional<SecondProcess> second;
+        if (c.lockedBySecond) {
+            second.emplace(SecondProcess::Whose::AnotherUserWhereRoot,
+                           [&] { return testing_support::TakeLock(lockFile); });
+            ASSERT_TRUE(second->done()) << second->said();
+        }
+        const std::string leftOver = "config.dat.tmp-" + std::to_string(::getppid());
+        Put(user_, leftOver, Ints({1}));
+        const Files before = Everything(user_);
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(OpenUserFolder(), UserFolderState::HeldUnclear);
+        const bool saved = PlayAMatchAndChangeTheOptions();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(UserFolderKept());
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(Everything(user_), before) << "nothing saved, nothing cleared";
+        EXPECT_EQ(Occurrences(said, "Kestrova: " + lockFile + ": "), 1) << said;
+        EXPECT_EQ(Occurrences(said, "Kestrova: "), 1) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(said.find("another copy of the game, started"), std::string::npos) << said;
+
+        const auto notice = FolderNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->headline, "NOTHING WILL BE SAVED");
+        ASSERT_GE(notice->lines.size(), 2u);
+        EXPECT_EQ(notice->lines[0].text, c.firstLine);
+        EXPECT_EQ(notice->lines[1].text, lockFile);
+        for (const NoticeLine& line : notice->lines)
+            EXPECT_EQ(line.text.find("Another copy"), std::string::npos) << line.text;
+    }
+}
+
+namespace {
+
+// A save's temporary left in the folder, and whether a start clears it without the lock.
+struct LeftSave {
+    const char* what;
+    bool makerRuns;
+    long writtenAgo;   // seconds
+    bool clearedWithoutTheLock;
+};
+const LeftSave kLeftSaves[] = {
+    {"of a copy that still runs", true, 3600, false},
+    {"of a copy that has ended", false, 3600, true},
+    {"of a copy that has ended, written just now (perhaps by another machine's)", false, 0, false},
+};
+
+}  // namespace
+
+// On a folder that takes no locks, a second copy's start may come while the first saves:
+// it clears only the temporaries whose maker no longer runs, and lands nothing of the
+// first's. Under the lock no other copy can be saving, and every temporary left goes.
+TEST_F(UserFolderTest, AStartWithoutTheLockKeepsTheSavesOfACopyStillRunning) {
+    PutRoster(2);
+    const SecondProcess running(SecondProcess::Whose::TheSameUser, [] { return std::string(); });
+    ASSERT_TRUE(running.done()) << running.said();
+    for (const plat::FolderLock lock : {plat::FolderLock::Unsupported, plat::FolderLock::Taken}) {
+        SCOPED_TRACE(lock == plat::FolderLock::Taken ? "under the lock" : "without the lock");
+        std::vector<std::string> cleared, kept;
+        for (const LeftSave& left : kLeftSaves) {
+            const std::string name = std::string("wrestler1.dat.tmp-") +
+                                     std::to_string(left.makerRuns ? running.pid() : testing_support::AGoneProcess());
+            Put(user_, name, Ints({1}));
+            ASSERT_TRUE(testing_support::writtenAgo(user_ + name, left.writtenAgo));
+            (lock == plat::FolderLock::Taken || left.clearedWithoutTheLock ? cleared : kept).push_back(name);
+        }
+        testing::internal::CaptureStderr();
+        KeepUserFolder(user_, lock);
+        const std::string said = testing::internal::GetCapturedStderr();
+        for (const std::string& name : cleared) {
+            EXPECT_EQ(plat::entryKind(user_ + name), plat::EntryKind::None) << name;
+            EXPECT_NE(said.find(user_ + name + ": was left by a save that did not finish; removed"), std::string::npos)
+                << said;
+        }
+        for (const std::string& name : kept) {
+            EXPECT_EQ(plat::entryKind(user_ + name), plat::EntryKind::PlainFile) << name;
+            EXPECT_EQ(said.find(name), std::string::npos) << said;
+        }
+        for (const std::string& name : kept) plat::removeFile(user_ + name);
+    }
 }

@@ -119,7 +119,7 @@ void UserFolderTest::SetUp() {
     saver = loader = 0;
     storedRosterCount = {};
     unusableUserFolder.clear();
-    anotherCopyHoldsUserFolder = false;
+    userFolderLock = plat::FolderLock::Taken;
     ForgetToldFileDamage();
     SaveFailureShown();
 }

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace testing_support {
 namespace {
 
@@ -63,6 +65,33 @@ int RunCommandWithoutFileRights(const std::string& commandLine) {
     int status = 0;
     if (::waitpid(child, &status, 0) != child) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+std::string RightsGained(gid_t oldGroup, mode_t oldMode, gid_t newGroup, mode_t newMode) {
+    constexpr int kClassBits = 3;
+    constexpr mode_t kClassRights = 07;
+    const auto rights = [&](mode_t mode, bool inGroup) { return (inGroup ? mode >> kClassBits : mode) & kClassRights; };
+    const auto words = [](mode_t gained) {
+        std::string w;
+        for (const auto& [bit, name] : {std::pair{04u, "read"}, {02u, "write"}, {01u, "run"}})
+            if (gained & bit) w += std::string(w.empty() ? "" : ", ") + name;
+        return w;
+    };
+    std::string said;
+    for (const bool inOld : {false, true}) {
+        for (const bool inNew : {false, true}) {
+            // One group: its members are in both or in neither.
+            if (oldGroup == newGroup && inOld != inNew) continue;
+            const mode_t gained = rights(newMode, inNew) & ~rights(oldMode, inOld);
+            if (!gained) continue;
+            said += std::string(inOld && inNew ? "members of both groups"
+                                : inOld        ? "members of the old group only"
+                                : inNew        ? "members of the new group only"
+                                               : "people of neither group") +
+                    " may now " + words(gained) + "; ";
+        }
+    }
+    return said;
 }
 
 }  // namespace testing_support

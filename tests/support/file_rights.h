@@ -4,6 +4,8 @@
 // ordinary user has none to give up).
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 
@@ -16,5 +18,11 @@ std::string InAChildWithoutFileRights(const std::function<std::string()>& check)
 // Runs a command line through the shell in a process, and every program it starts,
 // without those rights; returns its exit status as runCommand does.
 int RunCommandWithoutFileRights(const std::string& commandLine);
+
+// What people other than its owner may do with a file of group `newGroup` and mode
+// `newMode` that they could not with the one of `oldGroup` and `oldMode` it replaced, each
+// by the class the modes put them in: members of the old group only, of the new group only,
+// of both, or of neither. "" when nobody gains anything; else who gains what.
+std::string RightsGained(gid_t oldGroup, mode_t oldMode, gid_t newGroup, mode_t newMode);
 
 }  // namespace testing_support

@@ -27,6 +27,10 @@ std::string shotFolder();
 // Runs a command line through the shell; returns its exit status.
 int runCommand(const std::string& commandLine);
 
+// Makes a file or a folder (not a link's target) look last written `seconds` ago; false
+// when it cannot.
+bool writtenAgo(const std::string& path, long seconds);
+
 // Where a test that needs a real window runs: always on a virtual display of its own
 // (xvfb-run), the same on every machine, never on the desktop the tests were started
 // from. Outside that display, the tests of `binary` matching `filter` run again under it
