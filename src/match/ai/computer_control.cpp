@@ -170,9 +170,12 @@ void focusBox(int i) {
 // from him as the box is deep, out of reach of a blow, and the two would stand there for
 // good.
 
+// The wait counts the player's ticks out of the ring on his feet, and stands while he
+// lies out there: once outside with him, the computer man does not walk back in to wait
+// again every time he knocks him down.
 bool followsHimOut(int i, int f) {
-    const bool outOnHisFeet = AreaAt(wX[f], pY[f]) != ArenaArea::Ring && pDown[f] == 0;
-    pRopeWait[i] = outOnHisFeet && pControl[f] != kComputerControl ? pRopeWait[i] + 1 : 0;
+    if (AreaAt(wX[f], pY[f]) == ArenaArea::Ring || pControl[f] == kComputerControl) pRopeWait[i] = 0;
+    else if (pDown[f] == 0) ++pRopeWait[i];
     return pRopeWait[i] > kWaitAtTheRopes;
 }
 
