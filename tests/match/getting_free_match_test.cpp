@@ -12,6 +12,7 @@
 #include "anim/strikes.h"
 #include "combat/referee_calls.h"
 #include "match/ai/computer_control.h"
+#include "match/ai/free_floor.h"
 #include "match/ai/getting_free.h"
 #include "match/climbing.h"
 #include "match/keyboard_player.h"
@@ -310,6 +311,48 @@ TEST_F(GettingFree, AManWhoNeverGetsAnywhereTakesTheWaysInTheirOrder) {
         } else {
             EXPECT_EQ(pWalkAtt[r.man], kWalkRoam);
             EXPECT_NE(pFoc[r.man], r.other) << "he went for a man who may not fight now";
+        }
+        end();
+    }
+}
+
+// ---- the route over the free floor ---------------------------------------------------------
+
+// The first stretch of the shortest walk, on a floor laid with the scene's tables: straight
+// at an open goal, round the end of a wall across the way, nowhere out of a closed ring of
+// tables, none needed already there, and to the ropes for a goal beyond them.
+TEST_F(GettingFree, TheRouteOverTheFreeFloorGoesRoundWhatBlocksIt) {
+    struct Case {
+        const char* what;
+        Spot man;
+        BlockBox goal;
+        std::vector<Spot> tables;
+        RouteFound found;
+        int towardsX, towardsDepth;   // the first stretch's way: -1, 0 or 1 on each axis
+    };
+    constexpr int kEitherWay = 2;
+    const Case cases[] = {
+        {"an open floor, the goal to his right", {0, 240}, {100, 110, 235, 245}, {}, RouteFound::Found, 1, 0},
+        {"a table right across his way up: round its near end", {-30, 260}, {-40, -20, 180, 190}, {{0, 250}},
+         RouteFound::Found, -1, kEitherWay},
+        {"tables on every side, their ends over each other", {0, 240}, {100, 110, 235, 245},
+         {{0, 228}, {0, 256}, {-90, 240}, {90, 240}}, RouteFound::None, 0, 0},
+        {"standing in the goal", {0, 240}, {-5, 5, 235, 245}, {}, RouteFound::AlreadyThere, 0, 0},
+        {"a goal beyond the right ropes: to the ropes", {100, 240}, {400, 420, 235, 245}, {}, RouteFound::Found, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin(2, 0, 0);
+        StandAt(kMan, c.man);
+        StandAt(kHisMan, {-150, 180});
+        for (const Spot& t : c.tables) LayItem(++no_items, kWoodenTable, t);
+        Place leg{};
+        EXPECT_EQ(RouteOverTheFloor(kMan, c.goal, leg), c.found);
+        if (c.found == RouteFound::Found) {
+            const auto way = [](float d, float step) { return d > step ? 1 : d < -step ? -1 : 0; };
+            EXPECT_EQ(way(leg.x - c.man.x, kCellAcross), c.towardsX) << "leg at " << Said({leg.x, leg.depth});
+            if (c.towardsDepth != kEitherWay)
+                EXPECT_EQ(way(leg.depth - c.man.depth, kCellDeep), c.towardsDepth) << "leg at " << Said({leg.x, leg.depth});
         }
         end();
     }
