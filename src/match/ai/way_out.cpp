@@ -177,8 +177,10 @@ bool stepOutOfHisBox(int i) {
 // ---- 3. the other man steps aside ----------------------------------------------------------
 
 // Slot w, held in slot i's box with no way out of it his area allows.
+// Asked of every man by every computer man every tick: the cheap question first, whether
+// he has got nowhere at all, before whose box he stands in.
 bool heldWithNoWayOut(int w, int i) {
-    return OverlappedBlocker(w) == i && heldIn(w, wX[i], pY[i]) && !outOfTheBoxAt(w, wX[i], pY[i]).open;
+    return heldIn(w, wX[i], pY[i]) && OverlappedBlocker(w) == i && !outOfTheBoxAt(w, wX[i], pY[i]).open;
 }
 
 // Slot w, any man on his feet, player's or computer's, who has got nowhere for a few
