@@ -16,21 +16,19 @@
 bool FallCountsAt(int v) { return rules == 0 || pInside[v] == 1; }
 bool SameSide(int a, int b) { return teams > 0 && pTeam[a] == pTeam[b]; }
 bool IsLegalMan(int s) { return tmLegal[Lookup(pTeam, s)] == s; }
-bool InTheFight(int s) {
-    return pJob[s] == kJobWrestler && pMatchState[s] == 1 && (teams != kTagTeams || IsLegalMan(s));
+bool OpponentOf(int s, int v) {
+    return v > 0 && v < kSlotEntries && v != s && pJob[v] == kJobWrestler && TakingPart(v) && !SameSide(s, v);
 }
+bool InTheFight(int s) { return pJob[s] == kJobWrestler && TakingPart(s) && (teams != kTagTeams || IsLegalMan(s)); }
+bool MayFightNow(int a, int b) { return InTheFight(a) && InTheFight(b) && OpponentOf(a, b); }
 
 int FouledSide(int offender, int victim) {
     if (pJob[victim] == kJobWrestler) return victim;
-    const auto opponent = [offender](int v) {
-        return v > 0 && v < kSlotEntries && v != offender && pJob[v] == kJobWrestler && pMatchState[v] == 1 &&
-               !SameSide(v, offender);
-    };
-    if (opponent(pFoc[offender])) return pFoc[offender];
+    if (OpponentOf(offender, pFoc[offender])) return pFoc[offender];
     int nearest = 0;
     float best = 0;
     for (int v = 1; v <= no_plays && v < kSlotEntries; ++v) {
-        if (!opponent(v)) continue;
+        if (!OpponentOf(offender, v)) continue;
         const float d = std::fabs(wX[v] - wX[offender]) + std::fabs(pY[v] - pY[offender]);
         if (nearest == 0 || d < best) nearest = v, best = d;
     }

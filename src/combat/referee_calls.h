@@ -14,9 +14,14 @@ bool FallCountsAt(int v);
 bool SameSide(int a, int b);
 // Slot s is its team's legal man (always true for slot 0 against team 0's empty entry).
 bool IsLegalMan(int s);
+// Who may fight whom: the one home every rule that asks it reads.
+// Slot v is an opponent of slot s: a wrestler still in the match, not on s's side.
+bool OpponentOf(int s, int v);
 // Slot s is a wrestler still in the match who may fight now: in a tag match only the
 // legal men fight.
 bool InTheFight(int s);
+// Slots a and b are opponents who may fight each other now.
+bool MayFightNow(int a, int b);
 
 // A weapon attack by offender landed on victim: with weapons illegal and both inside the
 // ring, a referee watching the offender disqualifies him on the spot.

@@ -105,25 +105,48 @@ void stepApart(int cyc, const Box& box, bool blocks) {
 
 bool blocksOthers(int v, int cyc) { return v != cyc && pDown[v] == 0 && pAnim[v] < kMovedAnim; }
 
+// README, Known limits: 'A computer wrestler or referee who gets nowhere for a few
+// seconds walks a way round whatever holds him, and where none leads round, through the
+// men and items in his way until he stands clear.' Two referees holding their boxes
+// beside a man at the ropes, or tables and ladders dropped round him, held him on one
+// spot for the rest of the match. He walks through all of them but the man he goes for,
+// whom he comes up to as anyone does; the backstage wall holds him still.
+bool slipping(int cyc) { return pGetFree[cyc] == kWaySlip; }
+bool manBlocks(int v, int cyc) { return blocksOthers(v, cyc) && (!slipping(cyc) || v == pChased[cyc]); }
+
 Box itemBox(int v) {
     const int k = iType[v] >= 0 && iType[v] < kItemKinds ? iType[v] : 0;
     return {iX[v] - static_cast<float>(iWidth[k]), iX[v] + static_cast<float>(iWidth[k]),
             iY[v] - static_cast<float>(iTop[k]), iY[v] + static_cast<float>(iBottom[k])};
 }
 bool itemBlocks(int v) { return iState[v] == kIntact && iCarrier[v] == 0; }
+bool itemBlocks(int v, int cyc) { return itemBlocks(v) && !slipping(cyc); }
 
 void blockAgainstEverything(int cyc) {
     for (int v = 1; v <= no_plays; ++v) {
         const Box box = SlotBox(v);
-        const bool blocks = blocksOthers(v, cyc);
+        const bool blocks = manBlocks(v, cyc);
         stepApart(cyc, box, blocks);
         block(cyc, box, blocks);
     }
-    for (int v = 1; v <= no_items; ++v) block(cyc, itemBox(v), itemBlocks(v));
+    for (int v = 1; v <= no_items; ++v) block(cyc, itemBox(v), itemBlocks(v, cyc));
     block(cyc, kBackstage, true);
 }
 
 }  // namespace
+
+int BlockingBoxes(int cyc, Blocking* out, int room) {
+    int n = 0;
+    const auto add = [&](const Box& box, BoxKind kind, int slot) {
+        if (n < room) out[n++] = {box, kind, slot};
+    };
+    for (int v = 1; v <= no_plays; ++v)
+        if (manBlocks(v, cyc)) add(SlotBox(v), BoxKind::Man, v);
+    for (int v = 1; v <= no_items; ++v)
+        if (itemBlocks(v, cyc)) add(itemBox(v), BoxKind::Item, 0);
+    add(kBackstage, BoxKind::Wall, 0);
+    return n;
+}
 
 int BlockerAt(int cyc, float x, float depth) {
     for (int v = 1; v <= no_plays; ++v)

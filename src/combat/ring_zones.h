@@ -2,7 +2,9 @@
 // standing slots, items and backstage block it cannot walk into, its screen x and layer.
 #pragma once
 
+#include "state/items.h"
 #include "state/slot_control.h"
+#include "state/slot_count.h"
 
 // The part of the arena a point lies in: the ring's rectangle, a floor, or Anywhere in the
 // ringside gap between them.
@@ -29,6 +31,21 @@ struct BlockBox {
 BlockBox SlotBox(int v);
 // Whether such an item's box holds the point (x, depth); if so, box is set to it.
 bool ItemBoxAt(float x, float depth, BlockBox& box);
+
+// What a box belongs to: a standing man, an item lying where nobody carries it, or the
+// backstage block, a wall that nobody walks through.
+enum class BoxKind { Man, Item, Wall };
+struct Blocking {
+    BlockBox box;
+    BoxKind kind;
+    int slot;   // the man's, for a man's box
+};
+// Every box that blocks slot cyc's steps now, as the ring zones meet them: the boxes of
+// the men and items that let a slot slipping free through (GetFreeWay) are left out.
+// Fills at most `room` and returns how many.
+int BlockingBoxes(int cyc, Blocking* out, int room);
+// The most BlockingBoxes can find: every other slot, every item and the wall.
+constexpr int kMostBlockingBoxes = kSlotEntries + kItemEntries + 1;
 
 // The match loop checks where a slot stands twice a tick, once his action has started
 // and once his animation has run; each check in which a walking slot got nowhere adds

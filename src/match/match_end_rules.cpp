@@ -95,7 +95,7 @@ void singlesRules(int i) {
         guysleft = 0;
         int last = 0;
         for (int v = 1; v <= no_plays; ++v)
-            if (pJob[v] == kJobWrestler && pMatchState[v] == 1) {
+            if (pJob[v] == kJobWrestler && TakingPart(v)) {
                 ++guysleft;
                 last = v;
             }
@@ -120,7 +120,7 @@ void teamRules(int i) {
     }
     guysleft1 = guy1 = guysleft2 = guy2 = 0;
     for (int v = 1; v <= no_plays; ++v) {
-        if (pJob[v] != kJobWrestler || pMatchState[v] != 1) continue;
+        if (pJob[v] != kJobWrestler || !TakingPart(v)) continue;
         if (pTeam[v] == 1) {
             ++guysleft1;
             guy1 = v;

@@ -27,7 +27,7 @@ void link(int r, int v, int faced, int anim) {
 
 // What every count or check asks of the slot counted.
 bool countable(int r, int v) {
-    return r != v && matchstate == 1 && FallCountsAt(v) && pMatchState[v] == 1 && pCounter[v] == 0 &&
+    return r != v && matchstate == 1 && FallCountsAt(v) && TakingPart(v) && pCounter[v] == 0 &&
            pJob[v] == kJobWrestler;
 }
 
@@ -52,7 +52,7 @@ void RefereeChecks(int r) {
         const int p = pPinning[v];
         if (teams == kTagTeams && IsLegalMan(v) && IsLegalMan(p)) tagOk = true;
         if (p > 0 && pins == 1 && pAnim[v] == kAnimPinning && near(r, v, kPinReach, pY[v]) &&
-            countable(r, v) && pMatchState[p] == 1 && !SameSide(v, p) && tagOk)
+            countable(r, v) && TakingPart(p) && !SameSide(v, p) && tagOk)
             link(r, v, v, kAnimRefKneel);
 
         const int h = pSubmitting[v];
@@ -60,7 +60,7 @@ void RefereeChecks(int r) {
         // A held wrestler who tapped while nobody watched is still there to be seen: the
         // referee who arrives decides it rather than never looking at the hold at all.
         if (h > 0 && subs == 1 && near(r, h, kHoldReach, static_cast<float>(pZ[h])) &&
-            countable(r, v) && pMatchState[h] == 1 && pJob[h] == kJobWrestler && !SameSide(v, h) && tagOk)
+            countable(r, v) && TakingPart(h) && pJob[h] == kJobWrestler && !SameSide(v, h) && tagOk)
             link(r, v, h, kAnimRefHoldCheck);
 
         const bool downCheck = kos == 1 || injs == 1 || bleeds == 1;

@@ -39,6 +39,8 @@ extern plat::Channel chCrowd;
 // ---- per play slot ---------------------------------------------------------------------
 extern int pMatchState[kSlotEntries];   // 0 before the bell, 1 taking part, 2 out
 constexpr int kSlotTakingPart = 1, kSlotOut = 2;
+// Slot s takes part in the match now: past the bell and not out of it.
+inline bool TakingPart(int s) { return pMatchState[s] == kSlotTakingPart; }
 extern int pOut[kSlotEntries];          // 0 while waiting backstage for its entrance
 extern int pOutTim[kSlotEntries];       // entrance timer, 500 backstage
 extern int pEnterPos[kSlotEntries];     // place in the entrance order, 0 none

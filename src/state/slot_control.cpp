@@ -24,9 +24,10 @@ int no_atts = 9;
     X(pKickStyle) X(pBigStyle) X(pFlyStyle) X(pStompStyle) X(pCrushStyle) X(pSplashStyle) X(pTaunt1)     \
     X(pTaunt2) X(pTaunt3) X(pTaunt4) X(pTaunt5) X(pTauntX) X(pSellFrameA) X(pSellFrameB) X(pPinStyle)    \
     X(pWalkAtt) X(pFoc) X(pItemFoc) X(pWeapFoc) X(pSatisfied) X(pNowhere) X(pTauntAtt) X(pTaunter)       \
-    X(lLeft) X(lRight) X(lTop) X(lBot) X(pClimbAim) X(pDetour) X(pChased) X(pNoNearer)
+    X(lLeft) X(lRight) X(lTop) X(lBot) X(pClimbAim) X(pDetour) X(pChased) X(pNoNearer)    \
+    X(pStayed) X(pGetFree) X(pWayTim) X(pRopeWait)
 
-#define CONTROL_REALS(X) X(wTX1) X(wTX2) X(pTY1) X(pTY2) X(pNearest)
+#define CONTROL_REALS(X) X(wTX1) X(wTX2) X(pTY1) X(pTY2) X(pNearest) X(pStayX) X(pStayY) X(pWayX) X(pWayY)
 
 CONTROL_INTS(KESTROVA_DEFINE_INT_SLOTS)
 CONTROL_REALS(KESTROVA_DEFINE_REAL_SLOTS)

@@ -167,6 +167,10 @@ void StandReady(int s, float x, float depth, int dir) {
     pDown[s] = 0;
     pNowhere[s] = 0;
     pSatisfied[s] = 0;
+    pStayX[s] = wX[s];
+    pStayY[s] = pY[s];
+    pStayed[s] = pChased[s] = pNoNearer[s] = 0;
+    pGetFree[s] = kWayNone;
 }
 
 int MatchRowNamed(const std::string& name) {

@@ -76,7 +76,7 @@ void PlaceSlot(int s, float x, float depth);
 // The match set-up list's row of that name, or -1.
 int MatchRowNamed(const std::string& name);
 // Slot s standing free to act at (x, depth), as PlaceSlot puts him there, facing dir, with
-// no rest and no stuck count left over from where he stood before.
+// no rest, no stuck count and no way out of one left over from where he stood before.
 void StandReady(int s, float x, float depth, int dir);
 // Slot s lying on the mat, not free to act, with downTime ticks of down time left: the
 // test's hand keeping a man down.

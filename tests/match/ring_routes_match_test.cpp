@@ -11,6 +11,7 @@
 #include <string>
 
 #include "combat/ring_zones.h"
+#include "match/ai/getting_free.h"
 #include "match/climbing.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
@@ -358,4 +359,40 @@ TEST_F(RingRoutes, AComputerWrestlerGetsToAManLyingOnAnotherFloor) {
         EXPECT_LE(reachedAt, allowed) << "speed " << pSpeed[kGoer];
         LeaveTheMatch();
     }
+}
+
+TEST_F(RingRoutes, ARefereeGoingToASecondPinOfTheSameManTakesNoWayOutOnTheWay) {
+    // Counted once, a pin by the same man again across the floor: every walk to a fall is
+    // a chase of its own. Once his count of ticks with no step nearer ran on from the
+    // walk before (where he had come all the way, and so could come no nearer ever), he
+    // turned away from the second pin halfway, and it went uncounted for 1,012 ticks.
+    constexpr Spot kFirst{-450, 470, false}, kSecond{450, 470, false};
+    begin({kReferee});
+    pinAt(kFirst);
+    placeAt(kReferee, {kFirst.x - 60, kFirst.depth, false});
+    pAnim[kReferee] = kAnimStanding;
+    pReady[kReferee] = 1;
+    pWalkAtt[kReferee] = 0;
+    matchTickObserver = keepThePin;
+    const Walk first = watchTheReferee(ticksAllowed({kFirst, kFirst}, pSpeed[kReferee]));
+    ASSERT_GT(first.kneltAt, 0) << "he never counted the first pin";
+    // The first pin broken, the same man pins him again across the floor.
+    pCounting[kReferee] = pCounter[kPinner] = 0;
+    pAnim[kReferee] = kAnimStanding;
+    pReady[kReferee] = 1;
+    pinAt(kSecond);
+    const Spot from{wX[kReferee], pY[kReferee], false};
+    const int allowed = ticksAllowed({from, kSecond}, pSpeed[kReferee]);
+    ASSERT_GT(allowed, kNoNearerTooLong) << "a walk too short to show it";
+    int kneltAt = 0, wayAt = 0;
+    for (int t = 1; t <= 2 * allowed && kneltAt == 0; ++t) {
+        MatchFrame(false);
+        if (wayAt == 0 && (pGetFree[kReferee] != kWayNone || pWalkAtt[kReferee] == kWalkRoam)) wayAt = t;
+        if (pAnim[kReferee] == kAnimRefKneel && pCounting[kReferee] == kPinner) kneltAt = t;
+    }
+    EXPECT_EQ(wayAt, 0) << "he took a way out at tick " << wayAt << ", walking steadily to the pin";
+    EXPECT_GT(kneltAt, 0) << "he never reached the second pin; he stands at (" << wX[kReferee] << ", "
+                          << pY[kReferee] << ")";
+    EXPECT_LE(kneltAt, allowed) << "speed " << pSpeed[kReferee];
+    LeaveTheMatch();
 }

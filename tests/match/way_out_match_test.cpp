@@ -7,9 +7,8 @@
 // stay as the places where men once stood still. The bound is his walk at the walk's own
 // step, a crossing of the ropes where he crosses them, the stuck counter's wait for his
 // way out, and a rest and a turn.
-// Then the last way out, a man who comes no nearer his man going for another, the pushes
-// through the ropes that a way out must leave alone, and a kept Best of Three, which has
-// no time limit, ending.
+// Then the pushes through the ropes that a way out must leave alone, and a kept Best of
+// Three, which has no time limit, ending.
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -26,6 +25,7 @@
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_start.h"
+#include "match/scene_kit.h"
 #include "match/scripted_run.h"
 #include "match/walk_step.h"
 #include "shell/game.h"
@@ -48,40 +48,7 @@ namespace {
 constexpr int kMan = 1, kOpponent = 2, kReferee = 3;
 // A referee in a match with weapons holds in the weapons' attitude, every re-roll of his.
 constexpr int kRefereeHolds = kWalkForAWeapon;
-constexpr float kLayerReach = 10;
-constexpr int kRestAndTurns = 60;   // the walk's rest in its box and a turn's hold-off
 constexpr int kWoodenTable = 1, kRailing = 6;
-
-struct Spot {
-    float x, depth;
-};
-
-std::string said(const Spot& s) {
-    return "(" + std::to_string(static_cast<int>(s.x)) + ", " + std::to_string(static_cast<int>(s.depth)) + ")";
-}
-
-// The second wrestler of the roster brings a weapon to the ring; these men fight with
-// their hands, as the men of those matches did by then.
-void disarm(int s) {
-    if (pHolding[s] > 0) weapCarrier[pHolding[s]] = 0;
-    pHolding[s] = pCarrying[s] = 0;
-    no_weaps = 0;
-}
-
-void standAt(int s, const Spot& at) {
-    StandReady(s, at.x, at.depth, pDir[s]);
-    pInitX[s] = at.x;
-    pInitY[s] = at.depth;
-}
-
-// Where a slot holds: his box round the spot he was given.
-void holdAround(int s, const Spot& at, int attitude) {
-    pWalkAtt[s] = attitude;
-    wTX1[s] = at.x - 5;
-    wTX2[s] = at.x + 5;
-    pTY1[s] = at.depth - 5;
-    pTY2[s] = at.depth + 5;
-}
 
 // How long the man is stuck before his way out: a few steps, or long.
 enum class Wait { FewSteps, Long };
@@ -104,22 +71,14 @@ struct Scene {
     int crossing = 0;                  // the ropes he crosses on his way, or none
 };
 
-void layItem(int v, int kind, const Spot& at) {
-    iType[v] = kind;
-    iState[v] = iFrame[v] = iCarrier[v] = iDir[v] = 0;
-    iX[v] = at.x;
-    iY[v] = at.depth;
-    iZ[v] = static_cast<int>(at.depth);
-}
-
 // The scene's items are the only ones: none of the match's own lies in the way or out of it.
 void layTheItems(const Scene& s) {
     no_items = 0;
-    if (s.table) layItem(++no_items, kWoodenTable, s.tableAt);
+    if (s.table) LayItem(++no_items, kWoodenTable, s.tableAt);
     if (!s.railings) return;
-    layItem(++no_items, kRailing, s.railingAt);
+    LayItem(++no_items, kRailing, s.railingAt);
     const float length = 2.0f * static_cast<float>(iWidth[kRailing]) - s.railingsOverlap;
-    layItem(++no_items, kRailing, {s.railingAt.x + length, s.railingAt.depth});
+    LayItem(++no_items, kRailing, {s.railingAt.x + length, s.railingAt.depth});
 }
 
 // The way round a table in his way: out to the end of its box beyond him and back.
@@ -142,8 +101,8 @@ const Scene* g_scene = nullptr;
 // stands: each tick puts them back.
 void keepTheScene() {
     if (pWalkAtt[kMan] != kWalkStrikingRange) pWalkAtt[kMan] = kWalkCloseIn;
-    holdAround(kReferee, g_scene->referee, kRefereeHolds);
-    if (g_scene->opponentHolds) holdAround(kOpponent, g_scene->opponent, kWalkKeepTheBox);
+    HoldAround(kReferee, g_scene->referee, kRefereeHolds);
+    if (g_scene->opponentHolds) HoldAround(kOpponent, g_scene->opponent, kWalkKeepTheBox);
     if (g_scene->opponentDown) {
         KeepLying(kOpponent, 100000);
         pStatue[kOpponent] = 0;
@@ -151,19 +110,8 @@ void keepTheScene() {
     }
 }
 
-bool inReach() {
-    return std::fabs(wX[kMan] - wX[kOpponent]) < static_cast<float>(cpuAware) &&
-           std::abs(pZ[kMan] - pZ[kOpponent]) < kLayerReach;
-}
-
-// A blow (a stomp and a swing among them), a grapple or a pin; not a taunt.
-bool attacks(int s) {
-    const int a = pAnim[s];
-    return (a >= kAnimPunch && a <= kAnimChairShot) || a == kAnimGrab || a == kAnimReachDown || a == kAnimPinning;
-}
-
 // A blow, a grapple, a stomp or a pin begun by the blocked man while the two are in reach.
-bool fighting() { return inReach() && attacks(kMan); }
+bool fighting() { return InReach(kMan, kOpponent) && Attacks(kMan); }
 
 // The man's walk to his opponent at the walk's own step, the stuck counter's wait before
 // his way out and the rest.
@@ -246,10 +194,10 @@ TEST_F(BlockedScenes, EachWayOutBringsItsBlockedManToHisFightWithinHisWalk) {
         SCOPED_TRACE(scene.what);
         begin(scene);
         g_scene = &scene;
-        standAt(kMan, scene.man);
-        standAt(kOpponent, scene.opponent);
-        standAt(kReferee, scene.referee);
-        for (int s : {kMan, kOpponent}) disarm(s);
+        StandAt(kMan, scene.man);
+        StandAt(kOpponent, scene.opponent);
+        StandAt(kReferee, scene.referee);
+        for (int s : {kMan, kOpponent}) Disarm(s);
         layTheItems(scene);
         pDir[kMan] = scene.manDir;
         pDir[kOpponent] = scene.opponentDir;
@@ -277,80 +225,13 @@ TEST_F(BlockedScenes, EachWayOutBringsItsBlockedManToHisFightWithinHisWalk) {
         StallWatchEnd();
         player.LetGo();
         g_player = nullptr;
-        EXPECT_GT(foughtAt, 0) << "they never fought: the man stands at " << said({wX[kMan], pY[kMan]})
-                               << ", his opponent at " << said({wX[kOpponent], pY[kOpponent]});
+        EXPECT_GT(foughtAt, 0) << "they never fought: the man stands at " << Said({wX[kMan], pY[kMan]})
+                               << ", his opponent at " << Said({wX[kOpponent], pY[kOpponent]});
         EXPECT_LE(foughtAt, allowed) << "speed " << pSpeed[kMan];
         EXPECT_TRUE(Stalls().empty()) << Stalls().size() << " stalls, the first "
                                       << (Stalls().empty() ? "" : StallName(Stalls().front().kind));
         end();
     }
-}
-
-// The last way out: a man closing in on a man he can come no nearer, and no nearer for
-// long, goes for another man. His man stands behind a row of railings laid end to end
-// across the right side floor, its ends past the floor's edges, where no walk leads (the
-// arena's own railing row once closed such a strip off; the scene lays its own, on a
-// floor that runs on behind it); the third man waits below on the same floor. Walking
-// into the railings the man gets nowhere, gives his man up and roams, and the scene sets
-// him at his man again, for good. The bound: his wait for the way out, his walk to the
-// third man at the walk's own step, and a rest and a turn.
-namespace {
-
-// The third man is the last slot, whom the computer's random choice of a man to go for
-// never draws: only the way out turns the man to him. No referee: nobody pins here.
-constexpr int kThirdMan = 3;
-constexpr Spot kBelowTheRailings{500, 200}, kWalledOff{500, 160}, kThirdManAt{500, 320};
-
-// The walled-off man and the third man stay where they are; the man goes for his man
-// whatever a new attitude drawn now and then says.
-void holdTheWalledOffScene() {
-    holdAround(kOpponent, kWalledOff, kWalkKeepTheBox);
-    holdAround(kThirdMan, kThirdManAt, kWalkKeepTheBox);
-    if (pWalkAtt[kMan] != kWalkStrikingRange) pWalkAtt[kMan] = kWalkCloseIn;
-}
-
-}  // namespace
-
-TEST_F(BlockedScenes, AManWhoComesNoNearerHisManForLongGoesForAnother) {
-    // Laid as the arena lays its row: from the ring's side of the floor's edge, each over
-    // the last one's end.
-    constexpr float kRailingsFrom = 297, kRailingRow = 185, kRailingsOverlap = 6;
-    MatchTest::SetUp();
-    Card(3, 0);
-    rules = 0;
-    pins = 1;
-    subs = kos = injs = bleeds = 0;
-    optDifficulty = 4;
-    SetUpMatch();
-    while (matchstate == 0) MatchFrame(false);
-    no_items = 0;
-    const float half = static_cast<float>(iWidth[kRailing]);
-    for (float x = kRailingsFrom + half; x - half < kFloorRight; x += 2 * half - kRailingsOverlap)
-        layItem(++no_items, kRailing, {x, kRailingRow});
-    standAt(kMan, kBelowTheRailings);
-    standAt(kOpponent, kWalledOff);
-    standAt(kThirdMan, kThirdManAt);
-    for (int s : {kMan, kOpponent, kThirdMan}) disarm(s);
-    pFoc[kMan] = kOpponent;
-    pWalkAtt[kMan] = kWalkCloseIn;
-    holdTheWalledOffScene();
-    matchTickObserver = holdTheWalledOffScene;
-    const int allowed = kNoNearerForLong +
-                        static_cast<int>(std::ceil(std::fabs(kThirdManAt.depth - kBelowTheRailings.depth) /
-                                                   WalkStepOf(kMan).depth)) +
-                        kRestAndTurns;
-    int foughtAt = 0;
-    for (int t = 1; t <= 2 * allowed && foughtAt == 0; ++t) {
-        MatchFrame(false);
-        const bool inReach = std::fabs(wX[kMan] - wX[kThirdMan]) < static_cast<float>(cpuAware) &&
-                             std::abs(pZ[kMan] - pZ[kThirdMan]) < kLayerReach;
-        if (inReach && attacks(kMan)) foughtAt = t;
-    }
-    EXPECT_GT(foughtAt, 0) << "he never fought the third man: he stands at " << said({wX[kMan], pY[kMan]})
-                           << ", going for " << pFoc[kMan];
-    EXPECT_LE(foughtAt, allowed);
-    EXPECT_GT(foughtAt, kNoNearerForLong) << "he went for the third man before he gave his own up";
-    end();
 }
 
 // A man at the ropes pressing out through them, with a standing man across his other way,
@@ -373,9 +254,9 @@ TEST_F(BlockedScenes, APushThroughTheRopesIsKeptWhereAManStandsAcrossTheOtherWay
     for (const Press& p : presses) {
         SCOPED_TRACE(p.what);
         begin(quiet);
-        standAt(kMan, p.man);
-        standAt(kOpponent, quiet.opponent);
-        standAt(kReferee, p.referee);
+        StandAt(kMan, p.man);
+        StandAt(kOpponent, quiet.opponent);
+        StandAt(kReferee, p.referee);
         pFoc[kMan] = kOpponent;
         cLeft[kMan] = p.left ? 1 : 0;
         cRight[kMan] = p.right ? 1 : 0;

@@ -136,7 +136,7 @@ void traceSlots() {
 // and in a tag match both are their teams' legal men. Eliminated men go on brawling and
 // pinning each other, which nobody counts.
 bool forAReferee(int p, int v) {
-    return pins == 1 && pMatchState[p] == 1 && pMatchState[v] == 1 && FallCountsAt(v) && !SameSide(p, v) &&
+    return pins == 1 && TakingPart(p) && TakingPart(v) && FallCountsAt(v) && !SameSide(p, v) &&
            (teams != kTagTeams || (IsLegalMan(p) && IsLegalMan(v)));
 }
 

@@ -70,13 +70,6 @@ void watchSpot(int s, int tick) {
     if (pAnim[s] == kAnimWalking) ++r.walking;
 }
 
-bool fighters(int a, int b) {
-    return pJob[a] == kJobWrestler && pJob[b] == kJobWrestler && pMatchState[a] == 1 && pMatchState[b] == 1 &&
-           pTeam[a] > 0 && pTeam[b] > 0 && pTeam[a] != pTeam[b];
-}
-
-bool faces(int a, int b) { return (pDir[a] == 0 && wX[a] <= wX[b]) || (pDir[a] == 1 && wX[a] >= wX[b]); }
-
 bool inReach(int a, int b) {
     const float aware = static_cast<float>(cpuAware);
     return std::fabs(wX[a] - wX[b]) < aware && std::abs(pZ[a] - pZ[b]) < kLayerReach;
@@ -95,7 +88,7 @@ void closePair(int a, int b) {
 // for their heads to clear.
 void watchPair(int a, int b, int tick) {
     PairRun& r = g_pair[a][b];
-    const bool idle = fighters(a, b) && onFoot(a) && onFoot(b) && pDown[a] == 0 && pDown[b] == 0 && inReach(a, b) &&
+    const bool idle = MayFightNow(a, b) && onFoot(a) && onFoot(b) && pDown[a] == 0 && pDown[b] == 0 && inReach(a, b) &&
                       (pDazed[a] == 0 || pDazed[b] == 0);
     if (!idle) {
         closePair(a, b);
@@ -103,11 +96,8 @@ void watchPair(int a, int b, int tick) {
     }
     if (!r.open) r = PairRun{true, tick, tick, 0, wX[a], pY[a]};
     r.last = tick;
-    if (!faces(a, b) || !faces(b, a)) ++r.apart;
+    if (!Faces(a, b) || !Faces(b, a)) ++r.apart;
 }
-
-// Two men who may fight each other: in a tag match only the legal men do.
-bool opponents(int a, int b) { return fighters(a, b) && InTheFight(a) && InTheFight(b); }
 
 // How many men each slot may fight this tick, counted once a tick for all the pairs.
 int g_opponentsOf[kSlotEntries];
@@ -115,7 +105,7 @@ int g_opponentsOf[kSlotEntries];
 void countOpponents() {
     for (int a = 1; a <= no_plays && a < kSlotEntries; ++a) {
         g_opponentsOf[a] = 0;
-        for (int v = 1; v <= no_plays && v < kSlotEntries; ++v) g_opponentsOf[a] += v != a && opponents(a, v) ? 1 : 0;
+        for (int v = 1; v <= no_plays && v < kSlotEntries; ++v) g_opponentsOf[a] += v != a && MayFightNow(a, v) ? 1 : 0;
     }
 }
 
@@ -132,7 +122,7 @@ void closeBlowless(int a, int b) {
 // and whatever either does with a third man, and their shares of the run's clock.
 void watchBlowless(int a, int b, int tick) {
     BlowlessRun& r = g_blowless[a][b];
-    if (!opponents(a, b)) {
+    if (!MayFightNow(a, b)) {
         closeBlowless(a, b);
         return;
     }

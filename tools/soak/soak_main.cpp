@@ -112,7 +112,7 @@ void logFalls() {
 
 int wrestlersStillIn() {
     int in = 0;
-    for (int s = 1; s <= no_plays && s < kSlotEntries; ++s) in += pJob[s] == kJobWrestler && pMatchState[s] == 1 ? 1 : 0;
+    for (int s = 1; s <= no_plays && s < kSlotEntries; ++s) in += pJob[s] == kJobWrestler && TakingPart(s) ? 1 : 0;
     return in;
 }
 

@@ -45,8 +45,6 @@ void clearAttacks(int i) { cPunch[i] = cKick[i] = cBig[i] = cGrab[i] = cTaunt[i]
 
 int viability(int v) { return Lookup(AttackViable, pAnim[v]); }
 
-bool faces(int i, int v) { return (pDir[i] == 0 && wX[i] <= wX[v]) || (pDir[i] == 1 && wX[i] >= wX[v]); }
-
 
 void pressFrom(const StrikeRoll* rows, int n, int r, int i) {
     for (int k = 0; k < n; ++k)
@@ -57,7 +55,7 @@ void pressFrom(const StrikeRoll* rows, int n, int r, int i) {
 }
 
 void attackStanding(int i, int v, int r) {
-    if (pDown[v] != 0 || viability(v) != kViableStanding || !faces(i, v)) return;
+    if (pDown[v] != 0 || viability(v) != kViableStanding || !Faces(i, v)) return;
     pressFrom(kStandingRolls, std::size(kStandingRolls), r, i);
     // Next to a pin or a hold, kicking breaks it up, every tick in reach.
     if (pAnim[v] == kAnimPinning || pAnim[v] > kAnimHeld) {
@@ -89,7 +87,7 @@ void attackDowned(int i, int v, int r) {
         onlyBloodLetsHimUpOrGrabsHim(i, v);
     }
     const int p = std::max(1, kPinOddsBase - pDT[v]);
-    if (OneIn(p) && pins == 1 && pMatchState[v] == 1 && matchstate == 1 && FallCountsAt(v)) {
+    if (OneIn(p) && pins == 1 && TakingPart(v) && matchstate == 1 && FallCountsAt(v)) {
         cPin[i] = 1;
         cPunch[i] = cKick[i] = cBig[i] = cGrab[i] = cTaunt[i] = 0;
     }
@@ -105,11 +103,13 @@ void keepsHisPin(int i) {
 
 }  // namespace
 
+bool Faces(int i, int v) { return (pDir[i] == 0 && wX[i] <= wX[v]) || (pDir[i] == 1 && wX[i] >= wX[v]); }
+
 bool OpponentInReach(int i, int v) {
     const float aware = static_cast<float>(cpuAware);
     return wX[v] - aware < wX[i] && wX[i] < wX[v] + aware && pZ[v] - kLayerReach < pZ[i] &&
            pZ[i] < pZ[v] + kLayerReach && v != i && pJob[v] == kJobWrestler && pTeam[v] != pTeam[i] &&
-           pMatchState[v] == 1 && pTeam[i] > 0;
+           TakingPart(v) && pTeam[i] > 0;
 }
 
 void BreakUpChoice(int i) {

@@ -14,6 +14,7 @@
 #include "match/ai/computer_referee.h"
 #include "match/ai/crossing_route.h"
 #include "match/ai/focus_draw.h"
+#include "match/ai/getting_free.h"
 #include "match/ai/presses.h"
 #include "match/ai/way_out.h"
 #include "combat/ring_zones.h"
@@ -157,19 +158,35 @@ void focusBox(int i) {
     }
 }
 
-// Where falls count only in the ring, a computer wrestler takes the fight back there:
-// his approach box around a man on the floor is moved into the ring, so he waits at the
-// ropes and a man outside climbs back in after him. Following his man out instead, two
-// wrestlers could brawl on the floor, where no fall ends the match, for as long as it
-// lasts. Closing in on a man who stands in the ring himself, on its edge, the box is only
-// cut at the ring's edge: moved in whole, its far side would lie as far from him as the
-// box is deep, out of reach of a blow, and the two would stand there for good.
+// README, Known limits: 'Where falls count only in the ring, a computer wrestler waits
+// at the ropes for a man outside, and follows a player's man who stays out on his feet.'
+// The fight is taken back to the ring: the approach box around a man on the floor is
+// moved into the ring, so he waits at the ropes and a man outside climbs back in after
+// him. Following his man out instead, two computer wrestlers could brawl on the floor,
+// where no fall ends the match, for as long as it lasts. A player is no computer man who
+// climbs back in: left to stand out there, he met a match in which nothing happened for
+// as long as he stayed. Closing in on a man who stands in the ring himself, on its edge,
+// the box is only cut at the ring's edge: moved in whole, its far side would lie as far
+// from him as the box is deep, out of reach of a blow, and the two would stand there for
+// good.
+
+// The wait counts the player's ticks out of the ring on his feet, and stands while he
+// lies out there: once outside with him, the computer man does not walk back in to wait
+// again every time he knocks him down.
+bool followsHimOut(int i, int f) {
+    if (AreaAt(wX[f], pY[f]) == ArenaArea::Ring || pControl[f] == kComputerControl) pRopeWait[i] = 0;
+    else if (pDown[f] == 0) ++pRopeWait[i];
+    return pRopeWait[i] > kWaitAtTheRopes;
+}
+
 void keepTheFightInTheRing(int i) {
-    if (rules == 0 || matchstate != 1 || pJob[i] != kJobWrestler || pMatchState[i] != 1) return;
+    if (rules == 0 || matchstate != 1 || pJob[i] != kJobWrestler || !TakingPart(i)) return;
     if (pWalkAtt[i] < kWalkCloseIn || pWalkAtt[i] > kWalkLooseFollow) return;
     const int f = pFoc[i];
+    const bool aMan = f > 0 && f < kSlotEntries;
+    if (aMan && followsHimOut(i, f)) return;
     const bool closing = pWalkAtt[i] == kWalkCloseIn || pWalkAtt[i] == kWalkStrikingRange;
-    if (closing && f > 0 && f < kSlotEntries && AreaAt(wX[f], pY[f]) == ArenaArea::Ring) {
+    if (closing && aMan && AreaAt(wX[f], pY[f]) == ArenaArea::Ring) {
         wTX1[i] = std::max(wTX1[i], static_cast<float>(kRingLeft));
         wTX2[i] = std::min(wTX2[i], static_cast<float>(kRingRight));
         pTY1[i] = std::max(pTY1[i], static_cast<float>(kRingBack));
@@ -202,7 +219,7 @@ void roam(int i) {
         }
     }
     const int r5 = TruncRnd(0, 5);
-    if (pMatchState[i] == 1 && (rules > 0 || r5 == 0)) {
+    if (TakingPart(i) && (rules > 0 || r5 == 0)) {
         wTX1[i] = Rnd(kRingLeft, kRingRight - kSpot);
         pTY1[i] = Rnd(kRingBack, kRingFront - kSpot);
     }
@@ -240,7 +257,7 @@ void tagPositions(int i) {
 // where he can reach the prop from (computer_props), and holding there kept him standing
 // by a weapon dropped over the ropes for as long as he wanted it.
 void holdWhereHeCanStand(int i) {
-    if (matchstate != 1 || teams == kTagTeams || pJob[i] != kJobWrestler || pMatchState[i] != 1) return;
+    if (matchstate != 1 || teams == kTagTeams || pJob[i] != kJobWrestler || !TakingPart(i)) return;
     if (pWalkAtt[i] != kWalkKeepTheBox) return;
     if (AreaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2) != ArenaArea::Anywhere) return;
     wTX1[i] = wX[i] - kSpot / 2;
@@ -289,5 +306,6 @@ void ComputerControl(int i) {
     AttackScan(i);
     ComputerClimbing(i);
     WayOut(i);
+    GetFree(i);
     HoldOffTurns(i);
 }

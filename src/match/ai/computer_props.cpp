@@ -132,7 +132,7 @@ void PropTargets(int i) {
     if (attitude != kWalkForAnItem && attitude != kWalkForAWeapon) return;
     // Only wrestlers in a running match arm themselves; referees and managers, and
     // anyone before the bell, hold where they are.
-    if (pJob[i] != kJobWrestler || matchstate != 1 || pMatchState[i] != 1) return;
+    if (pJob[i] != kJobWrestler || matchstate != 1 || !TakingPart(i)) return;
     // Armed already: go and use it.
     if (pHolding[i] > 0 || pCarrying[i] > 0) {
         pWeapFoc[i] = pItemFoc[i] = 0;

@@ -33,12 +33,12 @@ bool slotIndex(int v) { return v > 0 && v < kSlotEntries; }
 
 bool pinRequest(int v) {
     const int p = pPinning[v];
-    return slotIndex(p) && pins == 1 && pMatchState[p] == 1 && !SameSide(v, p) &&
+    return slotIndex(p) && pins == 1 && TakingPart(p) && !SameSide(v, p) &&
            (teams != kTagTeams || (IsLegalMan(v) && IsLegalMan(p)));
 }
 bool holdRequest(int v) {
     const int h = pSubmitting[v];
-    return slotIndex(h) && subs == 1 && pMatchState[h] == 1 && !SameSide(v, h) && (teams != kTagTeams || IsLegalMan(v));
+    return slotIndex(h) && subs == 1 && TakingPart(h) && !SameSide(v, h) && (teams != kTagTeams || IsLegalMan(v));
 }
 bool lying(int v) { return pAnim[v] == kAnimLying; }
 bool knockOutRequest(int v) {
@@ -81,7 +81,7 @@ void RefereeClearsProps(int i) {
 void RefereeCountRequests(int i) {
     const int plays = no_plays;
     for (int v = 1; v <= plays; ++v) {
-        if (v == i || pCounting[i] != 0 || matchstate != 1 || pMatchState[v] != 1 || pJob[v] != kJobWrestler ||
+        if (v == i || pCounting[i] != 0 || matchstate != 1 || !TakingPart(v) || pJob[v] != kJobWrestler ||
             pCounter[v] != 0 || !FallCountsAt(v))
             continue;
         if (pinRequest(v)) request(i, v);

@@ -145,7 +145,7 @@ void alongTheRopeToTheApron(int i) {
 }
 
 bool routed(int i) {
-    return matchstate == 1 && pMatchState[i] == 1 && optCage == 0 &&
+    return matchstate == 1 && TakingPart(i) && optCage == 0 &&
            (pJob[i] == kJobReferee || pJob[i] == kJobWrestler);
 }
 

@@ -128,12 +128,19 @@ void takeOnly(int i, const WayOutOf& w) {
 // above or below, where their boxes let them pass), the step would carry the slot past
 // him, facing away again, and both would pass each other tick after tick: the slot steps
 // on the way he faces first, where the probe lets him, and turns from there.
+// README, Known limits: 'A computer wrestler level with his man, with no room to step away
+// before he turns, waits for the blow of a man who faces him rather than walk past him.'
+// Where the probe lets him take no step first (the ropes behind him, a referee's box),
+// two men at the ropes each walked past the other in turn and stood back to back for a
+// minute and a half.
 void turnTo(int i, int v) {
     const bool faceRight = wX[i] <= wX[v] && pDir[i] == 1, faceLeft = wX[i] > wX[v] && pDir[i] == 0;
     if (!faceRight && !faceLeft) return;
     const float step = WalkStepOf(i).x;
     const float away = faceRight ? -step : step;
-    const bool stepFirst = std::fabs(wX[v] - wX[i]) < step && StepStands(i, wX[i] + away, pY[i]);
+    const bool past = std::fabs(wX[v] - wX[i]) < step;
+    const bool stepFirst = past && StepStands(i, wX[i] + away, pY[i]);
+    if (past && !stepFirst && Faces(v, i)) return;
     if (faceRight) (stepFirst ? cLeft : cRight)[i] = 1;
     if (faceLeft) (stepFirst ? cRight : cLeft)[i] = 1;
 }
@@ -170,8 +177,10 @@ bool stepOutOfHisBox(int i) {
 // ---- 3. the other man steps aside ----------------------------------------------------------
 
 // Slot w, held in slot i's box with no way out of it his area allows.
+// Asked of every man by every computer man every tick: the cheap question first, whether
+// he has got nowhere at all, before whose box he stands in.
 bool heldWithNoWayOut(int w, int i) {
-    return OverlappedBlocker(w) == i && heldIn(w, wX[i], pY[i]) && !outOfTheBoxAt(w, wX[i], pY[i]).open;
+    return heldIn(w, wX[i], pY[i]) && OverlappedBlocker(w) == i && !outOfTheBoxAt(w, wX[i], pY[i]).open;
 }
 
 // Slot w, any man on his feet, player's or computer's, who has got nowhere for a few
@@ -308,18 +317,12 @@ void takeTheHalfThatGoes(int i) {
 
 // ---- 6. the target given up ----------------------------------------------------------------
 
-// He roams for a while, kept from the special state's turn back at his man.
-void roamAWhile(int i) {
-    pWalkAtt[i] = kWalkRoam;
-    pDetour[i] = kDetourTicks;
-}
-
 // Stuck for long, he roams for a while; one set on a corner post gives the climb up and
 // goes for his man instead, and thinks of no post until the roam is over. A referee puts
 // down what he carries; a manager, or a man out of the match, holds where he stands.
 void giveTheTargetUp(int i) {
     if (pNowhere[i] <= kStuckForLong) return;
-    roamAWhile(i);
+    RoamAWhile(i);
     if (pClimbAim[i] == 1) pWalkAtt[i] = kWalkCloseIn;
     pClimbAim[i] = 0;
     pNowhere[i] = 0;
@@ -333,90 +336,24 @@ void giveTheTargetUp(int i) {
     }
 }
 
-// ---- 7. no nearer for long -----------------------------------------------------------------
-
-// The man computer wrestler i closes in on to fight him, or the man whose fall referee i
-// goes to count: his focus, while he does; else 0.
-int chased(int i) {
-    const int f = pFoc[i];
-    if (matchstate != 1 || pMatchState[i] != 1 || f <= 0 || f >= kSlotEntries || f == i) return 0;
-    if (pJob[i] == kJobReferee) return cPin[i] == 1 ? f : 0;
-    const bool closing = pWalkAtt[i] == kWalkCloseIn || pWalkAtt[i] == kWalkStrikingRange;
-    const bool hisMan = pJob[f] == kJobWrestler && pMatchState[f] == 1 && !SameSide(i, f);
-    return pJob[i] == kJobWrestler && closing && hisMan ? f : 0;
-}
-
-// A way dx across and dy in depth, as long as slot i's walk across would be: his step in
-// depth is shorter.
-float acrossAndDeep(int i, float dx, float dy) {
-    const WalkStep step = WalkStepOf(i);
-    return step.depth != 0 ? dx + dy * step.x / step.depth : dx + dy;
-}
-
-// How far slot i stands from having man f in reach (0 there): a wrestler the reach of
-// his attacks, a referee the nearest that any count or check asks.
-float outOfReach(int i, int f) {
-    const bool referee = pJob[i] == kJobReferee;
-    const float reachX = referee ? kDownReach.x : static_cast<float>(cpuAware);
-    const float reachDepth = referee ? kDownReach.depth : kLayerReach;
-    const float dx = std::max(0.0f, std::fabs(wX[f] - wX[i]) - reachX);
-    const float dy = std::max(0.0f, std::fabs(pY[f] - pY[i]) - reachDepth);
-    return acrossAndDeep(i, dx, dy);
-}
-
-// Whether slot i has closed in on the same man for long, free to walk, and come no nearer
-// having him in reach all the while: whatever the floor between them, the railings, a
-// crowd of men, the ropes to and fro. The ticks he does something else (a roam that the
-// stuck rule gave him, a blow at another man) do not count, and do not start it again:
-// back at it he must come nearer than ever before. A step nearer than ever, his arrival,
-// or another man starts it again.
-bool noNearerForLong(int i) {
-    const int f = chased(i);
-    if (f == 0) return false;
-    const float d = outOfReach(i, f);
-    if (f != pChased[i] || d < pNearest[i] || d == 0) {
-        pChased[i] = f;
-        pNearest[i] = d;
-        pNoNearer[i] = 0;
-        return false;
-    }
-    if (pReady[i] == 1) ++pNoNearer[i];
-    return pNoNearer[i] > kNoNearerForLong;
-}
-
-// The man nearest to computer wrestler i, other than the one he goes for, whom he may
-// fight; 0 when there is none (in a tag match only the legal men fight).
-int anotherMan(int i) {
-    int nearest = 0;
-    float best = 0;
-    for (int v = 1; v <= no_plays; ++v) {
-        if (v == i || v == pFoc[i] || !InTheFight(v) || SameSide(i, v)) continue;
-        const float apart = acrossAndDeep(i, std::fabs(wX[v] - wX[i]), std::fabs(pY[v] - pY[i]));
-        if (nearest == 0 || apart < best) nearest = v, best = apart;
-    }
-    return nearest;
-}
-
-// Come no nearer for long, a wrestler goes for the nearest other man he may fight; with
-// none, or as a referee, he roams for a while and comes at it again from wherever that
-// takes him.
-void tryAnotherWay(int i) {
-    if (!noNearerForLong(i)) return;
-    pChased[i] = pNoNearer[i] = 0;
-    const int other = pJob[i] == kJobWrestler ? anotherMan(i) : 0;
-    if (other == 0) return roamAWhile(i);
-    pFoc[i] = other;
-    pWalkAtt[i] = kWalkCloseIn;
-}
-
 }  // namespace
+
+void RoamAWhile(int i) {
+    pWalkAtt[i] = kWalkRoam;
+    pDetour[i] = kDetourTicks;
+}
 
 void WayOut(int i) {
     turnToHisMen(i);
+    // On a way of his own to get free (getting_free.h), the ways round a box here would
+    // only undo it.
+    if (pGetFree[i] != kWayNone) {
+        pNowhere[i] = 0;
+        return;
+    }
     if (!stepOutOfHisBox(i) && !stepAside(i)) {
         goRound(i);
         takeTheHalfThatGoes(i);
     }
     giveTheTargetUp(i);
-    tryAnotherWay(i);
 }

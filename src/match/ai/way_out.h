@@ -12,9 +12,6 @@ constexpr int kStuckGainPerTick = kStuckGainPerCheck * kRingZoneChecksPerTick - 
 constexpr int kStuckForAFewSteps = 4 * kStuckGainPerTick;
 // Stuck for fifty ticks: nothing short got him out, and he gives his target up.
 constexpr int kStuckForLong = 50 * kStuckGainPerTick;
-// Ten seconds of his own free ticks closing in on one man and coming no nearer: far
-// longer than a walk round anything in his way, or than a man walking off as he comes.
-constexpr int kNoNearerForLong = 600;
 
 // Slot i's presses turned into his way out, read in this order:
 //   1. facing away from a man in reach: the turn, or a step on first where the turn
@@ -26,8 +23,8 @@ constexpr int kNoNearerForLong = 600;
 //   4. unless 2 or 3 took him, a man's or a lying item's box in the way of one half of
 //      his step while the other half gets nowhere either: round it, on the other axis;
 //   5. and then a diagonal step taken back whole: the half of it that goes;
-//   6. whatever else he does, stuck for long: he gives his target up and roams;
-//   7. closing in on a man (a referee: going to count a fall) and come no nearer him for
-//      long: a wrestler goes for the nearest other man he may fight, or, with none, roams
-//      for a while, as a referee does.
+//   6. whatever else he does, stuck for long: he gives his target up and roams.
+// A slot on a way of his own to get free (getting_free.h) takes only the first.
 void WayOut(int i);
+// He roams for a while, kept from the special state's turn back at his man.
+void RoamAWhile(int i);

@@ -51,12 +51,12 @@ const TagRule kRules[] = {
     {[](int i) { return pMatchState[i] == kSlotOut && matchstate == 1 && wrestler(i); }, "ELIMINATED!", fixed(175),
      fixed(175), fixed(185)},
     {[](int i) {
-         return tagMatchRunning() && !legal(i) && pChaosTim[i] == 0 && wrestler(i) && pMatchState[i] == 1 &&
+         return tagMatchRunning() && !legal(i) && pChaosTim[i] == 0 && wrestler(i) && TakingPart(i) &&
                 insideRing(i);
      },
      "GET OUT!", fixed(255), {50, 130}, fixed(0)},
     {[](int i) {
-         return tagMatchRunning() && !legal(i) && pChaosTim[i] > 0 && wrestler(i) && pMatchState[i] == 1 &&
+         return tagMatchRunning() && !legal(i) && pChaosTim[i] > 0 && wrestler(i) && TakingPart(i) &&
                 OnApron(pAnim[i]) && pWatched[i] == 0;
      },
      "GET IN!", fixed(0), {130, 230}, fixed(0)},

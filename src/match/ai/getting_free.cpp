@@ -1,0 +1,254 @@
+// Every round of traps that held a man still (the strip behind the railings, a corner, a
+// crowd of referees, a ring of tables and ladders) was closed by a rule for its shape,
+// and the next seeds found the next shape. This file keeps the promise whatever the
+// shape: it watches how far a man gets, not what stands round him.
+#include "match/ai/getting_free.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "combat/referee_calls.h"
+#include "combat/ring_zones.h"
+#include "match/ai/computer_attacks.h"
+#include "match/ai/free_floor.h"
+#include "match/ai/presses.h"
+#include "match/ai/way_out.h"
+#include "match/referee_counts.h"
+#include "match/walk_step.h"
+#include "state/anim_numbers.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+#include "state/walk_attitudes.h"
+
+namespace {
+
+// A route is searched again at its turn, or after this long: the men on it move.
+constexpr int kSearchAgainTicks = 30;
+// Arrived, a man has no nearest to beat: the next tick starts the chase anew.
+constexpr float kChaseAnew = FLT_MAX;
+
+bool watched(int i) {
+    return matchstate == 1 && TakingPart(i) && pOut[i] == 1 && pControl[i] == kComputerControl &&
+           (pJob[i] == kJobWrestler || pJob[i] == kJobReferee);
+}
+
+// ---- the chase ----------------------------------------------------------------------------
+
+// The man computer wrestler i closes in on to fight him, or the man whose fall referee i
+// goes to count: his focus, while he does; else 0.
+int chased(int i) {
+    const int f = pFoc[i];
+    if (f <= 0 || f >= kSlotEntries || f == i) return 0;
+    if (pJob[i] == kJobReferee) return cPin[i] == 1 ? f : 0;
+    const bool closing = pWalkAtt[i] == kWalkCloseIn || pWalkAtt[i] == kWalkStrikingRange;
+    return closing && MayFightNow(i, f) ? f : 0;
+}
+
+// How far slot i reaches: a wrestler the reach of his attacks, a referee the nearest
+// that any count or check asks.
+Place reachOf(int i) {
+    if (pJob[i] == kJobReferee) return {kDownReach.x, kDownReach.depth};
+    return {static_cast<float>(cpuAware), kLayerReach};
+}
+
+// A way dx across and dy in depth, as long as slot i's walk across would be: his step in
+// depth is shorter.
+float acrossAndDeep(int i, float dx, float dy) {
+    const WalkStep step = WalkStepOf(i);
+    return step.depth != 0 ? dx + dy * step.x / step.depth : dx + dy;
+}
+
+// How far slot i stands from having man f in reach (0 there).
+float outOfReach(int i, int f) {
+    const Place reach = reachOf(i);
+    const float dx = std::max(0.0f, std::fabs(wX[f] - wX[i]) - reach.x);
+    const float dy = std::max(0.0f, std::fabs(pY[f] - pY[i]) - reach.depth);
+    return acrossAndDeep(i, dx, dy);
+}
+
+void watchTheChase(int i) {
+    const int f = chased(i);
+    if (f == 0) {
+        pChased[i] = pNoNearer[i] = 0;
+        return;
+    }
+    const float d = outOfReach(i, f);
+    if (f != pChased[i] || d < pNearest[i]) {
+        pChased[i] = f;
+        pNearest[i] = d;
+        pNoNearer[i] = 0;
+    } else if (pReady[i] == 1) {
+        ++pNoNearer[i];
+    }
+    if (d == 0) pNearest[i] = kChaseAnew;
+}
+
+// ---- the stay -------------------------------------------------------------------------------
+
+void startTheStay(int i) {
+    pStayX[i] = wX[i];
+    pStayY[i] = pY[i];
+    pStayed[i] = 0;
+}
+
+bool awayFrom(int i, float x, float depth) {
+    return std::fabs(wX[i] - x) > kStayReach || std::fabs(pY[i] - depth) > kStayReach;
+}
+
+// A dazed man staggers back from where he goes, against the ropes as often as not, until
+// his head clears: no box holds him there.
+void watchTheStay(int i) {
+    if (awayFrom(i, pStayX[i], pStayY[i])) startTheStay(i);
+    else if (pAnim[i] == kAnimWalking && pDazed[i] == 0) ++pStayed[i];
+}
+
+// A referee at rest whose box meets the box of wrestler w, who has stayed on his spot too
+// long, steps away: he may be one of the walls round him.
+void refereesStepAside(int w) {
+    for (int r = 1; r <= no_plays; ++r) {
+        if (r == w || pJob[r] != kJobReferee || pControl[r] != kComputerControl || pReady[r] != 1 || cPin[r] == 1)
+            continue;
+        const bool boxesMeet = std::fabs(wX[r] - wX[w]) <= 2 * kBlockHalfWidth &&
+                               std::fabs(pY[r] - pY[w]) <= 2 * kBlockHalfDepth;
+        if (boxesMeet) RoamAWhile(r);
+    }
+}
+
+// ---- where he is going ------------------------------------------------------------------
+
+// The goal: the ground from which he has the man he chases in reach (a hair inside it),
+// else his target box.
+constexpr float kInsideTheReach = 1.0f;
+
+BlockBox goalOf(int i) {
+    const int f = pChased[i];
+    if (f == 0) return {wTX1[i], wTX2[i], pTY1[i], pTY2[i]};
+    const Place reach = reachOf(i);
+    const float x = reach.x - kInsideTheReach, depth = reach.depth - kInsideTheReach;
+    return {wX[f] - x, wX[f] + x, pY[f] - depth, pY[f] + depth};
+}
+
+bool there(int i) {
+    if (pChased[i] != 0) return outOfReach(i, pChased[i]) == 0;
+    const float x1 = std::min(wTX1[i], wTX2[i]), x2 = std::max(wTX1[i], wTX2[i]);
+    const float y1 = std::min(pTY1[i], pTY2[i]), y2 = std::max(pTY1[i], pTY2[i]);
+    return wX[i] >= x1 && wX[i] <= x2 && pY[i] >= y1 && pY[i] <= y2;
+}
+
+// ---- the ways ----------------------------------------------------------------------------
+
+void slipFree(int i) {
+    pGetFree[i] = kWaySlip;
+    pWayX[i] = wX[i];
+    pWayY[i] = pY[i];
+}
+
+// A route to where he is going; where he is there already but walks on one spot (held
+// between two men stepping out of one's box into the other's, say), it is the boxes
+// round him that hold him, and he slips free of them.
+void searchTheRoute(int i, bool stayed) {
+    Place leg{};
+    switch (RouteOverTheFloor(i, goalOf(i), leg)) {
+    case RouteFound::AlreadyThere:
+        if (stayed) slipFree(i);
+        else pGetFree[i] = kWayNone;
+        return;
+    case RouteFound::Found:
+        pGetFree[i] = kWayRoute;
+        pWayX[i] = leg.x;
+        pWayY[i] = leg.depth;
+        pWayTim[i] = kSearchAgainTicks;
+        return;
+    case RouteFound::None: slipFree(i); return;
+    }
+}
+
+// The man nearest to computer wrestler i, other than the one he goes for, whom he may
+// fight now; 0 when there is none.
+int anotherMan(int i) {
+    int nearest = 0;
+    float best = 0;
+    for (int v = 1; v <= no_plays; ++v) {
+        if (v == pFoc[i] || !MayFightNow(i, v)) continue;
+        const float apart = acrossAndDeep(i, std::fabs(wX[v] - wX[i]), std::fabs(pY[v] - pY[i]));
+        if (nearest == 0 || apart < best) nearest = v, best = apart;
+    }
+    return nearest;
+}
+
+// Slipped free and still nowhere: what holds him is no box. A wrestler goes for another
+// man; with none, or as a referee, he roams a while and comes at it again from wherever
+// that takes him. He slips on until he stands clear.
+void giveItUp(int i) {
+    const int other = pJob[i] == kJobWrestler && pChased[i] != 0 ? anotherMan(i) : 0;
+    if (other != 0) {
+        pFoc[i] = other;
+        pWalkAtt[i] = kWalkCloseIn;
+    } else {
+        RoamAWhile(i);
+    }
+    pChased[i] = 0;
+    pWayX[i] = wX[i];
+    pWayY[i] = pY[i];
+}
+
+// A watch ran out: the next way, and both watches start again from here.
+void nextWay(int i, bool stayed) {
+    if (stayed && pJob[i] == kJobWrestler) refereesStepAside(i);
+    switch (pGetFree[i]) {
+    case kWayNone: searchTheRoute(i, stayed); break;
+    case kWayRoute: slipFree(i); break;
+    default: giveItUp(i); break;
+    }
+    startTheStay(i);
+    pNoNearer[i] = 0;
+    if (pChased[i] != 0) pNearest[i] = outOfReach(i, pChased[i]);
+}
+
+// Along the route's stretch, pressing straight or diagonally as the stretch runs; at its
+// end, or when the men on it may have moved, the route is searched again.
+void followTheRoute(int i) {
+    const WalkStep step = WalkStepOf(i);
+    const float dx = pWayX[i] - wX[i], dy = pWayY[i] - pY[i];
+    const bool atTheTurn = std::fabs(dx) <= step.x && std::fabs(dy) <= step.depth;
+    if (--pWayTim[i] <= 0 || atTheTurn || there(i)) searchTheRoute(i, false);
+    if (pGetFree[i] != kWayRoute) return;
+    const float toX = pWayX[i] - wX[i], toY = pWayY[i] - pY[i];
+    Release(i, Arrow::Left);
+    Release(i, Arrow::Up);
+    if (std::fabs(toX) > step.x / 2) PressAnyway(i, toX > 0 ? Arrow::Right : Arrow::Left);
+    if (std::fabs(toY) > step.depth / 2) PressAnyway(i, toY > 0 ? Arrow::Down : Arrow::Up);
+}
+
+// Clear of every man's and item's box, the blocking holds him as it holds anyone again.
+bool standsClear(int i) {
+    BlockBox box{};
+    return BlockerAt(i, wX[i], pY[i]) == 0 && !ItemBoxAt(wX[i], pY[i], box);
+}
+
+void slipOn(int i) {
+    if (standsClear(i) && (awayFrom(i, pWayX[i], pWayY[i]) || there(i))) pGetFree[i] = kWayNone;
+}
+
+void forgetIt(int i) {
+    pGetFree[i] = kWayNone;
+    pChased[i] = pNoNearer[i] = 0;
+    startTheStay(i);
+}
+
+}  // namespace
+
+void GetFree(int i) {
+    if (!watched(i)) return forgetIt(i);
+    watchTheStay(i);
+    watchTheChase(i);
+    const bool stayed = pStayed[i] > kStayTooLong;
+    if (stayed || pNoNearer[i] > kNoNearerTooLong) nextWay(i, stayed);
+    if (pGetFree[i] == kWayRoute) followTheRoute(i);
+    else if (pGetFree[i] == kWaySlip) slipOn(i);
+}

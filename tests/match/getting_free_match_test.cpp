@@ -1,0 +1,359 @@
+// Getting free (getting_free.h): scenes in a running match in which something holds a
+// computer man where he is, each played until the promise is kept. The bounds come from
+// the walks and the reach: the watch's wait for each way it tries, the man's walk at his
+// own step (and the ropes he crosses), a rest and a turn, and the slowest standing
+// strike from its start to its blow.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "anim/rope_crossing.h"
+#include "anim/strikes.h"
+#include "combat/referee_calls.h"
+#include "match/ai/computer_control.h"
+#include "match/ai/free_floor.h"
+#include "match/ai/getting_free.h"
+#include "match/climbing.h"
+#include "match/keyboard_player.h"
+#include "match/match_fixture.h"
+#include "match/match_loop.h"
+#include "match/match_results.h"
+#include "match/match_start.h"
+#include "match/scene_kit.h"
+#include "shell/game.h"
+#include "stall_watch.h"
+#include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
+#include "state/items.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/options.h"
+#include "state/slot_condition.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+#include "state/teams.h"
+#include "state/walk_attitudes.h"
+
+namespace {
+
+constexpr int kWoodenTable = 1, kRailing = 6, kLadder = 7;
+// A referee in a match with weapons holds his box, every re-roll of his.
+constexpr int kRefereeHolds = kWalkForAWeapon;
+
+class GettingFree : public MatchTest {
+protected:
+    // A running match of the fixture's card with these rules and no props, the computer
+    // at its hardest, which strikes at a man in reach and facing at once.
+    void begin(int wrestlers, int referees, int fallRules) {
+        MatchTest::SetUp();
+        Card(wrestlers, referees);
+        rules = fallRules;
+        pins = 1;
+        subs = kos = injs = bleeds = 0;
+        optDifficulty = 4;
+        optRailings = 0;
+        SetUpMatch();
+        while (matchstate == 0) MatchFrame(false);
+        for (int s = 1; s <= no_plays; ++s) Disarm(s);
+        no_items = 0;
+    }
+    static void end() {
+        matchTickObserver = nullptr;
+        go = -1;
+        LeaveMatch();
+    }
+};
+
+// ---- a man held where no walk leads ------------------------------------------------------
+
+constexpr int kMan = 1, kHisMan = 2;
+
+struct Held {
+    const char* what;
+    Spot man, hisMan;
+    std::vector<Spot> referees;   // holding where they are put, as in a match with weapons
+    std::vector<std::pair<int, Spot>> items;
+    int crossing = 0;   // the ropes he crosses on his way, or none
+    bool railingRow = false;   // railings laid end to end across the right side floor
+};
+
+// Laid as the arena lays its row, from the ring's side of the floor's edge, each over the
+// last one's end, but on a floor that runs on behind it: a strip no walk leads into.
+void layTheRailingRow() {
+    constexpr float kFrom = 297, kRow = 185, kOverlap = 6;
+    const float half = static_cast<float>(iWidth[kRailing]);
+    for (float x = kFrom + half; x - half < kFloorRight; x += 2 * half - kOverlap) LayItem(++no_items, kRailing, {x, kRow});
+}
+
+const Held* g_held = nullptr;
+
+// The man goes for his man, who holds where he stands, whatever a new attitude drawn now
+// and then says; a referee holds in his box as every re-roll in a match with weapons has
+// him do, but for a roam, which draws him a new box to hold in.
+void keepTheHeldScene() {
+    pFoc[kMan] = kHisMan;
+    if (pWalkAtt[kMan] != kWalkStrikingRange) pWalkAtt[kMan] = kWalkCloseIn;
+    HoldAround(kHisMan, g_held->hisMan, kWalkKeepTheBox);
+    for (int ref = kHisMan + 1; ref <= no_plays; ++ref)
+        if (pWalkAtt[ref] != kWalkRoam && pWalkAtt[ref] != kWalkKeepTheBox) pWalkAtt[ref] = kRefereeHolds;
+}
+
+}  // namespace
+
+TEST_F(GettingFree, AManHeldWhereNoWalkLeadsComesToBlowsWithHisMan) {
+    const Held scenes[] = {
+        // Battle royal 3000905 of soak series 3, from minute 11 to its cap two hours on.
+        {"walled in at the front rope by two referees holding there, his man outside the wall",
+         {-58, 306.8f},
+         {-58, 250},
+         {{-34.3f, 301.8f}, {-83.1f, 301.1f}}},
+        // Deathmatch 3000643 of the same series, for 45 minutes.
+        {"penned on the right side floor by two tables and two ladders, his man in the ring",
+         {368, 400.1f},
+         {120, 250},
+         {},
+         {{kWoodenTable, {371, 395}}, {kWoodenTable, {352, 458}}, {kLadder, {383, 466}}, {kLadder, {423, 411}}},
+         kAnimRightIn},
+        {"his man walled off behind a row of railings across the right side floor",
+         {500, 200},
+         {500, 160},
+         {},
+         {},
+         0,
+         true},
+    };
+    for (const Held& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        begin(2, static_cast<int>(scene.referees.size()), 0);
+        g_held = &scene;
+        StandAt(kMan, scene.man);
+        StandAt(kHisMan, scene.hisMan);
+        for (std::size_t r = 0; r < scene.referees.size(); ++r) {
+            const int ref = 3 + static_cast<int>(r);
+            StandAt(ref, scene.referees[r]);
+            HoldAround(ref, scene.referees[r], kRefereeHolds);
+        }
+        for (const auto& [kind, at] : scene.items) LayItem(++no_items, kind, at);
+        if (scene.railingRow) layTheRailingRow();
+        keepTheHeldScene();
+        matchTickObserver = keepTheHeldScene;
+        const int ropes = scene.crossing != 0 ? kRopePushToCross + CrossingTicks(scene.crossing) : 0;
+        const int allowed =
+            2 * kNoNearerTooLong + WalkTicks(kMan, scene.man, scene.hisMan) + ropes + kRestAndTurns + kBigLands;
+        StallWatchStart();
+        int blowAt = 0;
+        for (int t = 1; t <= 2 * allowed && blowAt == 0; ++t) {
+            MatchFrame(false);
+            StallWatchTick(t);
+            if (BlowsLanded() > 0) blowAt = t;
+        }
+        StallWatchEnd();
+        EXPECT_GT(blowAt, 0) << "no blow landed: the man at " << SaidOf(kMan) << ", his man at " << SaidOf(kHisMan);
+        EXPECT_LE(blowAt, allowed) << "speed " << pSpeed[kMan];
+        for (std::size_t r = 0; r < scene.referees.size(); ++r) {
+            const int ref = 3 + static_cast<int>(r);
+            EXPECT_NE(SaidOf(ref), Said(scene.referees[r])) << "referee " << ref << " stands where he penned him";
+        }
+        end();
+    }
+}
+
+// ---- two men back to back ---------------------------------------------------------------
+
+// Best of Three 7176 stood its two men back to back at the left ropes for 88 seconds, the
+// referee beside them: each tick the first to move turned to the other by walking past
+// him, and the other, facing the first, turned back past him in his own turn. Either side
+// of the ring, a few layers apart at one x: one of them strikes or grabs within a rest
+// and a turn.
+TEST_F(GettingFree, TwoMenBackToBackAtTheRopesFaceEachOtherAndFight) {
+    struct Pair {
+        const char* what;
+        Spot first, second, referee;
+        int dir;
+    } const pairs[] = {
+        {"at the left ropes, the referee's box beside them", {-200, 296}, {-199.6f, 289.1f}, {-171.9f, 297.6f}, 1},
+        {"at the right ropes, the referee's box beside them", {200, 296}, {199.6f, 289.1f}, {171.9f, 297.6f}, 0},
+        {"in the back left corner", {-200, 176}, {-199.6f, 171}, {-171.9f, 177.6f}, 1},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.what);
+        begin(2, 1, 1);
+        StandAt(kMan, p.first);
+        StandAt(kHisMan, p.second);
+        StandAt(3, p.referee);
+        HoldAround(3, p.referee, kRefereeHolds);
+        pDefSpeed[kMan] = pSpeed[kMan] = 2.6f;
+        pDefSpeed[kHisMan] = pSpeed[kHisMan] = 2.2f;
+        pDir[kMan] = pDir[kHisMan] = p.dir;
+        pFoc[kMan] = kHisMan;
+        pFoc[kHisMan] = kMan;
+        pWalkAtt[kMan] = pWalkAtt[kHisMan] = kWalkStrikingRange;
+        int foughtAt = 0;
+        for (int t = 1; t <= 10 * kRestAndTurns && foughtAt == 0; ++t) {
+            MatchFrame(false);
+            if (InReach(kMan, kHisMan) && (Attacks(kMan) || Attacks(kHisMan))) foughtAt = t;
+        }
+        EXPECT_GT(foughtAt, 0) << "they never fought: one at " << SaidOf(kMan) << ", the other at " << SaidOf(kHisMan);
+        EXPECT_LE(foughtAt, kRestAndTurns);
+        end();
+    }
+}
+
+// ---- a player out of the ring --------------------------------------------------------------
+
+// One on One with falls in the ring: the keyboard man walks out to a floor and stands
+// there. The computer man waits at the ropes for a while, as for any man outside, and then
+// goes out after him: he came to him on no floor, and the match stood still for as long
+// as the player stayed out.
+TEST_F(GettingFree, AComputerManGoesOutAfterAPlayerWhoStaysOnTheFloor) {
+    struct Floor {
+        const char* what;
+        Spot player;
+        int crossing;
+    } const floors[] = {
+        {"the left floor", {-450, 300}, kAnimLeftOut},
+        {"the right floor", {450, 300}, kAnimRightOut},
+        {"the front floor", {0, 480}, kAnimFrontOut},
+    };
+    constexpr Spot kInTheRing{0, 240};
+    // He goes for the player whatever a new attitude drawn now and then says.
+    const auto goForThePlayer = [] {
+        pFoc[kHisMan] = kMan;
+        if (pWalkAtt[kHisMan] != kWalkStrikingRange) pWalkAtt[kHisMan] = kWalkCloseIn;
+    };
+    for (const Floor& f : floors) {
+        SCOPED_TRACE(f.what);
+        begin(2, 1, 1);
+        pControl[kMan] = kKeyboardControl;
+        StandAt(kMan, f.player);
+        StandAt(kHisMan, kInTheRing);
+        goForThePlayer();
+        matchTickObserver = goForThePlayer;
+        const int allowed = kWaitAtTheRopes + WalkTicks(kHisMan, kInTheRing, f.player) + kRopePushToCross +
+                            CrossingTicks(f.crossing) + kRestAndTurns + kBigLands;
+        int foughtAt = 0;
+        for (int t = 1; t <= 2 * allowed && foughtAt == 0; ++t) {
+            MatchFrame(false);
+            if (InReach(kHisMan, kMan) && Attacks(kHisMan)) foughtAt = t;
+        }
+        EXPECT_GT(foughtAt, 0) << "he never came to him: the player at " << SaidOf(kMan) << ", the computer man at "
+                               << SaidOf(kHisMan);
+        EXPECT_LE(foughtAt, allowed);
+        end();
+    }
+}
+
+// ---- the ways in their order -------------------------------------------------------------
+
+// A man who walks on one spot and never gets anywhere (the test holds everyone still)
+// takes one way after another, each once his watch has run out again: a route where the
+// floor has one, else or then a slip through the boxes round him, and last the chase
+// given up, for another man he may fight now or, with none, a roam. In a tag match the
+// other side's partner standing nearest may not fight now: he is nobody to go for.
+TEST_F(GettingFree, AManWhoNeverGetsAnywhereTakesTheWaysInTheirOrder) {
+    // His man stands inside the backstage wall, which lets nobody through, or out on the
+    // floor; the man is on the left floor below the wall.
+    constexpr Spot kInTheWall{-600, 160}, kOnTheFloor{-400, 480}, kBelowTheWall{-400, 300}, kThirdMan{-330, 330};
+    struct Row {
+        const char* what;
+        bool tag;
+        int man, hisMan, other;
+        Spot hisManAt;
+        bool tablesRound;            // tables above him and either side of him
+        std::vector<int> ways;       // the ways he takes, in order
+        bool goesForTheOther;        // given up, he goes for the other man; else he roams
+    } const rows[] = {
+        {"between tables, his man on the floor, a third man near", false, 1, 2, 3, kOnTheFloor, true,
+         {kWayRoute, kWaySlip}, true},
+        {"his man in the wall, a third man near", false, 1, 2, 3, kInTheWall, false, {kWaySlip}, true},
+        {"tag: his man in the wall, the other side's partner nearest", true, 2, 4, 3, kInTheWall, false, {kWaySlip},
+         false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        MatchTest::SetUp();
+        if (r.tag) TagCard();
+        else Card(3, 0);
+        rules = 0;
+        optRailings = 0;
+        SetUpMatch();
+        while (matchstate == 0) MatchFrame(false);
+        no_items = 0;
+        StandAt(r.man, kBelowTheWall);
+        StandAt(r.hisMan, r.hisManAt);
+        StandAt(r.other, kThirdMan);
+        for (int s = 1; s <= no_plays; ++s)
+            if (s != r.man && s != r.hisMan && s != r.other) StandAt(s, {300, 500});
+        if (r.tablesRound) {
+            const float half = static_cast<float>(iWidth[kWoodenTable]);
+            LayItem(++no_items, kWoodenTable, {kBelowTheWall.x, kBelowTheWall.depth - 10});
+            LayItem(++no_items, kWoodenTable, {kBelowTheWall.x - half - 8, kBelowTheWall.depth});
+            LayItem(++no_items, kWoodenTable, {kBelowTheWall.x + half + 8, kBelowTheWall.depth});
+        }
+        pFoc[r.man] = r.hisMan;
+        pWalkAtt[r.man] = kWalkCloseIn;
+        std::vector<int> taken;
+        bool gaveUp = false;
+        for (int t = 0; t < 4 * kNoNearerTooLong && !gaveUp; ++t) {
+            pAnim[r.man] = kAnimWalking;
+            pReady[r.man] = 1;
+            GetFree(r.man);
+            if (pGetFree[r.man] != kWayNone && (taken.empty() || taken.back() != pGetFree[r.man]))
+                taken.push_back(pGetFree[r.man]);
+            gaveUp = pFoc[r.man] != r.hisMan || pWalkAtt[r.man] == kWalkRoam;
+        }
+        EXPECT_EQ(taken, r.ways);
+        EXPECT_TRUE(gaveUp) << "he kept at it";
+        if (r.goesForTheOther) {
+            EXPECT_EQ(pFoc[r.man], r.other);
+        } else {
+            EXPECT_EQ(pWalkAtt[r.man], kWalkRoam);
+            EXPECT_NE(pFoc[r.man], r.other) << "he went for a man who may not fight now";
+        }
+        end();
+    }
+}
+
+// ---- the route over the free floor ---------------------------------------------------------
+
+// The first stretch of the shortest walk, on a floor laid with the scene's tables: straight
+// at an open goal, round the end of a wall across the way, nowhere out of a closed ring of
+// tables, none needed already there, and to the ropes for a goal beyond them.
+TEST_F(GettingFree, TheRouteOverTheFreeFloorGoesRoundWhatBlocksIt) {
+    struct Case {
+        const char* what;
+        Spot man;
+        BlockBox goal;
+        std::vector<Spot> tables;
+        RouteFound found;
+        int towardsX, towardsDepth;   // the first stretch's way: -1, 0 or 1 on each axis
+    };
+    constexpr int kEitherWay = 2;
+    const Case cases[] = {
+        {"an open floor, the goal to his right", {0, 240}, {100, 110, 235, 245}, {}, RouteFound::Found, 1, 0},
+        {"a table right across his way up: round its near end", {-30, 260}, {-40, -20, 180, 190}, {{0, 250}},
+         RouteFound::Found, -1, kEitherWay},
+        {"tables on every side, their ends over each other", {0, 240}, {100, 110, 235, 245},
+         {{0, 228}, {0, 256}, {-90, 240}, {90, 240}}, RouteFound::None, 0, 0},
+        {"standing in the goal", {0, 240}, {-5, 5, 235, 245}, {}, RouteFound::AlreadyThere, 0, 0},
+        {"a goal beyond the right ropes: to the ropes", {100, 240}, {400, 420, 235, 245}, {}, RouteFound::Found, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin(2, 0, 0);
+        StandAt(kMan, c.man);
+        StandAt(kHisMan, {-150, 180});
+        for (const Spot& t : c.tables) LayItem(++no_items, kWoodenTable, t);
+        Place leg{};
+        EXPECT_EQ(RouteOverTheFloor(kMan, c.goal, leg), c.found);
+        if (c.found == RouteFound::Found) {
+            const auto way = [](float d, float step) { return d > step ? 1 : d < -step ? -1 : 0; };
+            EXPECT_EQ(way(leg.x - c.man.x, kCellAcross), c.towardsX) << "leg at " << Said({leg.x, leg.depth});
+            if (c.towardsDepth != kEitherWay)
+                EXPECT_EQ(way(leg.depth - c.man.depth, kCellDeep), c.towardsDepth) << "leg at " << Said({leg.x, leg.depth});
+        }
+        end();
+    }
+}
