@@ -222,19 +222,8 @@ struct Totals {
 };
 
 void printStalls() {
-    for (const Stall& s : Stalls()) {
-        std::printf("  seed %llu: %s, %s %d", static_cast<unsigned long long>(g_seed), StallName(s.kind),
-                    s.referee ? "referee" : "slot", s.slot);
-        if (s.kind == StallKind::NotFighting || s.kind == StallKind::NoBlows) std::printf(" and %d", s.other);
-        std::printf(", ticks %d-%d at (%.0f, %.0f): ", s.start, s.end, static_cast<double>(s.x), static_cast<double>(s.depth));
-        if (s.kind == StallKind::OnTheSpot) std::printf("%d ticks walking\n", s.length);
-        if (s.kind == StallKind::NotFighting) std::printf("%d ticks, %d of them not face to face\n", s.length, s.apart);
-        if (s.kind == StallKind::Crossings) std::printf("%d crossings\n", s.length);
-        if (s.kind == StallKind::NoBlows)
-            std::printf("%d ticks both on their feet, last at (%.0f, %.0f) and (%.0f, %.0f)\n", s.length,
-                        static_cast<double>(s.x), static_cast<double>(s.depth), static_cast<double>(s.otherX),
-                        static_cast<double>(s.otherDepth));
-    }
+    for (const Stall& s : Stalls())
+        std::printf("  seed %llu: %s\n", static_cast<unsigned long long>(g_seed), StallText(s).c_str());
 }
 
 void playOne(std::uint64_t seed, Totals& totals) {

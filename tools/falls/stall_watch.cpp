@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "combat/harm.h"
 #include "combat/referee_calls.h"
@@ -239,4 +240,29 @@ const char* StallName(StallKind kind) {
     case StallKind::NoBlows: return "no blows between two men on their feet";
     }
     return "";
+}
+
+std::string StallText(const Stall& s) {
+    char who[32], where[48] = "", length[96] = "", line[256];
+    if (s.kind == StallKind::NotFighting || s.kind == StallKind::NoBlows)
+        std::snprintf(who, sizeof who, "slot %d and %d", s.slot, s.other);
+    else
+        std::snprintf(who, sizeof who, "%s %d", s.referee ? "referee" : "slot", s.slot);
+    // A run without a blow tells where the two last stood, the others where they began.
+    if (s.kind != StallKind::NoBlows)
+        std::snprintf(where, sizeof where, " at (%.0f, %.0f)", static_cast<double>(s.x), static_cast<double>(s.depth));
+    switch (s.kind) {
+    case StallKind::OnTheSpot: std::snprintf(length, sizeof length, "%d ticks walking", s.length); break;
+    case StallKind::NotFighting:
+        std::snprintf(length, sizeof length, "%d ticks, %d of them not face to face", s.length, s.apart);
+        break;
+    case StallKind::Crossings: std::snprintf(length, sizeof length, "%d crossings", s.length); break;
+    case StallKind::NoBlows:
+        std::snprintf(length, sizeof length, "%d ticks both on their feet, last at (%.0f, %.0f) and (%.0f, %.0f)", s.length,
+                      static_cast<double>(s.x), static_cast<double>(s.depth), static_cast<double>(s.otherX),
+                      static_cast<double>(s.otherDepth));
+        break;
+    }
+    std::snprintf(line, sizeof line, "%s, %s, ticks %d-%d%s: %s", StallName(s.kind), who, s.start, s.end, where, length);
+    return line;
 }
