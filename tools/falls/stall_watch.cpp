@@ -83,10 +83,12 @@ bool inReach(int a, int b) {
     return std::fabs(wX[a] - wX[b]) < aware && std::abs(pZ[a] - pZ[b]) < kLayerReach;
 }
 
+// Every pair not in a run is closed again on every tick, so a closed run costs nothing.
 void closePair(int a, int b) {
     PairRun& r = g_pair[a][b];
+    if (!r.open) return;
     const int lasted = r.last - r.start + 1;
-    if (r.open && lasted >= kStallTicks)
+    if (lasted >= kStallTicks)
         g_stalls.push_back({StallKind::NotFighting, a, false, b, r.start, r.last, lasted, r.x, r.depth, r.apart});
     r = PairRun{};
 }
@@ -96,8 +98,8 @@ void closePair(int a, int b) {
 // for their heads to clear.
 void watchPair(int a, int b, int tick) {
     PairRun& r = g_pair[a][b];
-    const bool idle = fighters(a, b) && onFoot(a) && onFoot(b) && pDown[a] == 0 && pDown[b] == 0 && inReach(a, b) &&
-                      (pDazed[a] == 0 || pDazed[b] == 0);
+    const bool idle = onFoot(a) && onFoot(b) && pDown[a] == 0 && pDown[b] == 0 && inReach(a, b) &&
+                      (pDazed[a] == 0 || pDazed[b] == 0) && fighters(a, b);
     if (!idle) {
         closePair(a, b);
         return;
@@ -122,7 +124,8 @@ void countOpponents() {
 
 void closeBlowless(int a, int b) {
     BlowlessRun& r = g_blowless[a][b];
-    if (r.open && r.owed >= kNoBlowTicks)
+    if (!r.open) return;
+    if (r.owed >= kNoBlowTicks)
         g_stalls.push_back({StallKind::NoBlows, a, false, b, r.start, r.last, r.standing, r.aX, r.aDepth, 0, r.bX,
                             r.bDepth});
     r = BlowlessRun{};
