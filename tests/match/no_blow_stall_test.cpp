@@ -3,11 +3,16 @@
 // blow between the two starts it again, a tick one of them lies does not count, and a man
 // out of the match is in no pair. Three men of three sides stand far apart, each a pair
 // with the other two: a tick counts half for every pair.
+// In a tag match the two legal men are the only pair: a partner waiting on the apron
+// right by the other side's legal man may not fight him now, so he makes no pair with
+// him and takes no share of the legal men's clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <utility>
 
+#include "anim/apron_positions.h"
 #include "combat/harm.h"
 #include "match/match_fixture.h"
 #include "stall_watch.h"
@@ -17,6 +22,7 @@
 #include "state/slot_condition.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
+#include "state/teams.h"
 
 namespace {
 
@@ -39,14 +45,61 @@ protected:
         StallWatchStart();
     }
     void TearDown() override { StallWatchEnd(); }
+};
 
-    // The pairs reported, each as (first slot, second slot).
-    static std::set<std::pair<int, int>> pairsReported() {
-        std::set<std::pair<int, int>> pairs;
-        for (const Stall& s : Stalls())
-            if (s.kind == StallKind::NoBlows) pairs.insert({s.slot, s.other});
-        return pairs;
+// The pairs reported, each as (first slot, second slot).
+std::set<std::pair<int, int>> pairsReported() {
+    std::set<std::pair<int, int>> pairs;
+    for (const Stall& s : Stalls())
+        if (s.kind == StallKind::NoBlows) pairs.insert({s.slot, s.other});
+    return pairs;
+}
+
+// TagCard's sides, 1 and 2: each side's partner and legal man.
+constexpr int kPartnerOf[] = {0, 1, 3}, kLegalOf[] = {0, 2, 4};
+
+const ApronPosition& firstApron(int team) {
+    for (const ApronPosition& p : ApronPositions())
+        if (p.team == team && p.position == 1) return p;
+    return ApronPositions().front();
+}
+
+// The position of the team's apron whose waiting spot lies nearest (x, depth).
+const ApronPosition& nearestApron(int team, float x, float depth) {
+    const ApronPosition* nearest = &firstApron(team);
+    for (const ApronPosition& p : ApronPositions())
+        if (p.team == team && std::hypot(p.waitX - x, p.waitY - depth) < std::hypot(nearest->waitX - x, nearest->waitY - depth))
+            nearest = &p;
+    return *nearest;
+}
+
+void waitOnTheApron(int s, const ApronPosition& p) {
+    wX[s] = p.waitX;
+    pY[s] = p.waitY;
+    pZ[s] = p.waitLayer;
+    pDir[s] = p.waitFacing;
+    pAnim[s] = p.firstAnim + kApronWait;
+    pAnimTim[s] = 0;
+    pReady[s] = 0;
+    pDown[s] = 0;
+    ApronHolder(p) = s;
+}
+
+class NoBlowStallInATag : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        TagCard();
+        matchstate = 1;
+        for (int s = 1; s <= no_wrestlers; ++s) {
+            pJob[s] = kJobWrestler;
+            pMatchState[s] = 1;
+            pHealth[s] = 200;
+        }
+        tmLegal[1] = kLegalOf[1];
+        tmLegal[2] = kLegalOf[2];
     }
+    void TearDown() override { StallWatchEnd(); }
 };
 
 }  // namespace
@@ -86,4 +139,42 @@ TEST_F(NoBlowStall, TicksAManLiesDoNotCountAndAManOutOfTheMatchIsInNoPair) {
     for (int t = 1; t <= kNoBlowTicks; ++t) StallWatchTick(t);
     StallWatchEnd();
     EXPECT_EQ(pairsReported(), (std::set<std::pair<int, int>>{{kA, kB}}));
+}
+
+TEST_F(NoBlowStallInATag, OnlyTheLegalMenAreAPairWhereverAPartnerWaits) {
+    struct Scene {
+        const char* what;
+        int team;   // whose partner waits on the apron nearest the other side's legal man
+    } const scenes[] = {
+        {"team 1's partner, team 2's legal man at team 1's corner", 1},
+        {"team 2's partner, team 1's legal man at team 2's corner", 2},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        const int other = 3 - scene.team, partner = kPartnerOf[scene.team], otherLegal = kLegalOf[other];
+        for (const ApronPosition& p : ApronPositions()) ApronHolder(p) = 0;
+        // The other side's legal man stands in the ring at the ropes by the partner's
+        // corner, where the partner's own legal man would tag him, facing out to him.
+        const ApronPosition& corner = firstApron(scene.team);
+        const float x = (corner.left + corner.right) / 2, depth = (corner.top + corner.bottom) / 2;
+        StandReady(otherLegal, x, depth, scene.team == 1 ? 1 : 0);
+        StandReady(kLegalOf[scene.team], 0, 240, scene.team == 1 ? 0 : 1);
+        waitOnTheApron(partner, nearestApron(scene.team, x, depth));
+        waitOnTheApron(kPartnerOf[other], firstApron(other));
+        ASSERT_LT(std::fabs(wX[partner] - wX[otherLegal]), static_cast<float>(cpuAware)) << "the partner is in his reach";
+
+        // Each legal man has the other alone to fight: the pair's tick counts whole.
+        StallWatchStart();
+        for (int t = 1; t <= kNoBlowTicks; ++t) StallWatchTick(t);
+        StallWatchEnd();
+        EXPECT_EQ(pairsReported(), (std::set<std::pair<int, int>>{{kLegalOf[1], kLegalOf[2]}}));
+        // Long enough for any pair of the four, were each tick shared among three men.
+        const int longest = (no_wrestlers - 1) * kNoBlowTicks;
+        StallWatchStart();
+        for (int t = 1; t <= longest; ++t) StallWatchTick(t);
+        StallWatchEnd();
+        EXPECT_EQ(pairsReported(), (std::set<std::pair<int, int>>{{kLegalOf[1], kLegalOf[2]}}));
+        EXPECT_EQ(LongestWithoutABlow(), longest);
+        for (const Stall& s : Stalls()) EXPECT_TRUE(s.slot != partner && s.other != partner) << StallText(s);
+    }
 }

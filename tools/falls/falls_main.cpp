@@ -48,6 +48,9 @@ namespace {
 constexpr int kLongUncounted = 600;
 constexpr int kIronManRow = 7;
 constexpr int kTicksPerMinute = 3600;
+// Without --cap a match is given up, as capped, after 22 minutes of play, or two minutes
+// past its time limit where that is later (--help says so).
+constexpr int kCapMinutes = 20, kCapPastTheLimit = 2;
 
 struct Options {
     int kind = kIronManRow, rules = -1, wrestlers = 0, refs = 0, difficulty = -1, cap = 0;
@@ -222,19 +225,8 @@ struct Totals {
 };
 
 void printStalls() {
-    for (const Stall& s : Stalls()) {
-        std::printf("  seed %llu: %s, %s %d", static_cast<unsigned long long>(g_seed), StallName(s.kind),
-                    s.referee ? "referee" : "slot", s.slot);
-        if (s.kind == StallKind::NotFighting || s.kind == StallKind::NoBlows) std::printf(" and %d", s.other);
-        std::printf(", ticks %d-%d at (%.0f, %.0f): ", s.start, s.end, static_cast<double>(s.x), static_cast<double>(s.depth));
-        if (s.kind == StallKind::OnTheSpot) std::printf("%d ticks walking\n", s.length);
-        if (s.kind == StallKind::NotFighting) std::printf("%d ticks, %d of them not face to face\n", s.length, s.apart);
-        if (s.kind == StallKind::Crossings) std::printf("%d crossings\n", s.length);
-        if (s.kind == StallKind::NoBlows)
-            std::printf("%d ticks both on their feet, last at (%.0f, %.0f) and (%.0f, %.0f)\n", s.length,
-                        static_cast<double>(s.x), static_cast<double>(s.depth), static_cast<double>(s.otherX),
-                        static_cast<double>(s.otherDepth));
-    }
+    for (const Stall& s : Stalls())
+        std::printf("  seed %llu: %s\n", static_cast<unsigned long long>(g_seed), StallText(s).c_str());
 }
 
 void playOne(std::uint64_t seed, Totals& totals) {
@@ -246,7 +238,7 @@ void playOne(std::uint64_t seed, Totals& totals) {
     g_ledger = Ledger{};
     StallWatchStart();
     matchTickObserver = observe;
-    const int cap = g_options.cap > 0 ? g_options.cap : (std::max(20, timelim) + 2) * kTicksPerMinute;
+    const int cap = g_options.cap > 0 ? g_options.cap : (std::max(kCapMinutes, timelim) + kCapPastTheLimit) * kTicksPerMinute;
     int ticks = 0;
     while (matchstate < 2 && ticks < cap) {
         MatchFrame(false);
@@ -353,7 +345,7 @@ constexpr CommandOption kOptions[] = {
      [](const std::string& v) { return takeIn(v, g_options.difficulty, 0, 4); }},
     {"--chars", "A,B,...", "the roster characters of slots 1, 2, ... in order, wrestlers then referees (slot n: n)",
      [](const std::string& v) { return readChars(v) ? std::string() : "wants roster characters from 1 up, as 1,2,14"; }},
-    {"--cap", "TICKS", "end a match that has not ended after TICKS ticks",
+    {"--cap", "TICKS", "end a match that has not ended after TICKS ticks (without it, 79200: below)",
      [](const std::string& v) { return takeIn(v, g_options.cap, 1, INT32_MAX); }},
     {"--verbose", "", "print every uncounted pin, every hold decided twice and every stall, with its ticks",
      [](const std::string&) {
@@ -382,7 +374,9 @@ const CommandLine kLine{
     "the match in minutes of that clock); and the blows landed a minute (bl/min).\n",
     kOptions,
     "Each match starts from what the program started with, so a seed plays the same match\n"
-    "alone or in a series. Exit code: 0 once every seed is played, 2 for a command line it\n"
+    "alone or in a series. Without --cap a match that has not ended after 22 minutes of play\n"
+    "(79,200 ticks), or two minutes past its time limit where that is later, is given up\n"
+    "and shown as capped. Exit code: 0 once every seed is played, 2 for a command line it\n"
     "cannot read.\n",
     {},
     0,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "combat/harm.h"
 #include "combat/referee_calls.h"
@@ -75,10 +76,12 @@ bool inReach(int a, int b) {
     return std::fabs(wX[a] - wX[b]) < aware && std::abs(pZ[a] - pZ[b]) < kLayerReach;
 }
 
+// Every pair not in a run is closed again on every tick, so a closed run costs nothing.
 void closePair(int a, int b) {
     PairRun& r = g_pair[a][b];
+    if (!r.open) return;
     const int lasted = r.last - r.start + 1;
-    if (r.open && lasted >= kStallTicks)
+    if (lasted >= kStallTicks)
         g_stalls.push_back({StallKind::NotFighting, a, false, b, r.start, r.last, lasted, r.x, r.depth, r.apart});
     r = PairRun{};
 }
@@ -88,8 +91,8 @@ void closePair(int a, int b) {
 // for their heads to clear.
 void watchPair(int a, int b, int tick) {
     PairRun& r = g_pair[a][b];
-    const bool idle = MayFightNow(a, b) && onFoot(a) && onFoot(b) && pDown[a] == 0 && pDown[b] == 0 && inReach(a, b) &&
-                      (pDazed[a] == 0 || pDazed[b] == 0);
+    const bool idle = onFoot(a) && onFoot(b) && pDown[a] == 0 && pDown[b] == 0 && inReach(a, b) &&
+                      (pDazed[a] == 0 || pDazed[b] == 0) && MayFightNow(a, b);
     if (!idle) {
         closePair(a, b);
         return;
@@ -111,7 +114,8 @@ void countOpponents() {
 
 void closeBlowless(int a, int b) {
     BlowlessRun& r = g_blowless[a][b];
-    if (r.open && r.owed >= kNoBlowTicks)
+    if (!r.open) return;
+    if (r.owed >= kNoBlowTicks)
         g_stalls.push_back({StallKind::NoBlows, a, false, b, r.start, r.last, r.standing, r.aX, r.aDepth, 0, r.bX,
                             r.bDepth});
     r = BlowlessRun{};
@@ -229,4 +233,29 @@ const char* StallName(StallKind kind) {
     case StallKind::NoBlows: return "no blows between two men on their feet";
     }
     return "";
+}
+
+std::string StallText(const Stall& s) {
+    char who[32], where[48] = "", length[96] = "", line[256];
+    if (s.kind == StallKind::NotFighting || s.kind == StallKind::NoBlows)
+        std::snprintf(who, sizeof who, "slot %d and %d", s.slot, s.other);
+    else
+        std::snprintf(who, sizeof who, "%s %d", s.referee ? "referee" : "slot", s.slot);
+    // A run without a blow tells where the two last stood, the others where they began.
+    if (s.kind != StallKind::NoBlows)
+        std::snprintf(where, sizeof where, " at (%.0f, %.0f)", static_cast<double>(s.x), static_cast<double>(s.depth));
+    switch (s.kind) {
+    case StallKind::OnTheSpot: std::snprintf(length, sizeof length, "%d ticks walking", s.length); break;
+    case StallKind::NotFighting:
+        std::snprintf(length, sizeof length, "%d ticks, %d of them not face to face", s.length, s.apart);
+        break;
+    case StallKind::Crossings: std::snprintf(length, sizeof length, "%d crossings", s.length); break;
+    case StallKind::NoBlows:
+        std::snprintf(length, sizeof length, "%d ticks both on their feet, last at (%.0f, %.0f) and (%.0f, %.0f)", s.length,
+                      static_cast<double>(s.x), static_cast<double>(s.depth), static_cast<double>(s.otherX),
+                      static_cast<double>(s.otherDepth));
+        break;
+    }
+    std::snprintf(line, sizeof line, "%s, %s, ticks %d-%d%s: %s", StallName(s.kind), who, s.start, s.end, where, length);
+    return line;
 }

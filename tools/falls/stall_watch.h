@@ -6,6 +6,7 @@
 // tests that play scenes to their end ask it whether a scene stalled.
 #pragma once
 
+#include <string>
 #include <vector>
 
 // A stall is reported once it has lasted this long, a second or five.
@@ -62,3 +63,6 @@ int BlowsLanded();
 // each other, in ticks of the run's clock (kNoBlowTicks).
 int LongestWithoutABlow();
 const char* StallName(StallKind kind);
+// One stall in a line, as the ledger and the soak print it: its kind, its slot (and the
+// pair's second man), its ticks, where it began, and its length in its own unit.
+std::string StallText(const Stall& stall);

@@ -4,8 +4,13 @@
 // sanitizers by `./dev soak`; `./dev test` runs a short version. `kestrova_soak --help`
 // lists the options (the table below).
 // Each match prints its seed first, so a fault can be replayed alone with --only.
-// The summary gives, per match kind, how many ended by their own rules and how many hit
-// the cap; the exit code is 1 when fewer than the required share (95 % unless told) ended
+// It watches every match for the stalls the referee's ledger watches for (stall_watch.h)
+// and prints each on a line of its own, "  stall: ..."; a match in which a man walks on
+// the spot for over a minute, or two men land no blow on each other for the ledger's long
+// run, stood still, which no cap or share excuses.
+// The summary gives, per match kind, how many ended by their own rules, how many hit the
+// cap and how many stood still, and names the seeds of those; the exit code is 1 when
+// any match stood still, or when fewer than the required share (95 % unless told) ended
 // by their rules.
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +19,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "between_matches.h"
@@ -39,6 +45,7 @@
 #include "state/slots.h"
 #include "state/state_checksum.h"
 #include "state/weapons.h"
+#include "stall_watch.h"
 #include "storage/wrestler_file.h"
 
 namespace {
@@ -46,8 +53,18 @@ namespace {
 constexpr int kMaxParticipants = 26;
 
 struct Tally {
-    int ended = 0, capped = 0;
+    int ended = 0, capped = 0, stoodStill = 0;
 };
+
+constexpr int kTicksPerMinute = 60 * 60;
+
+// A stall that fails the soak: a match that stands still, not one slowed a while. A man
+// walking on the spot for over a minute of walking ticks; a pair of men with no blow
+// between them for the ledger's long run (the watch reports no shorter one).
+constexpr int kOnTheSpotForLong = kTicksPerMinute;
+bool standsStill(const Stall& s) {
+    return (s.kind == StallKind::OnTheSpot && s.length > kOnTheSpotForLong) || s.kind == StallKind::NoBlows;
+}
 
 // What a capped match did with its falls, read off the slots' animations after each
 // tick: how often someone pinned, how often a referee began a count or a check, the
@@ -107,6 +124,7 @@ void logFalls() {
         g_falls.refereesOutLately = 0;
     }
     ++g_tick;
+    StallWatchTick(static_cast<int>(g_tick));
     if (g_trace) traceSlots();
 }
 
@@ -169,12 +187,25 @@ int chooseMatch() {
 // Without --cap a match may run twenty minutes, or to its time limit where that lies later,
 // since reaching the limit is a rule of its own; the entrances before the bell come on top
 // (26 entrants take about 16,000 ticks).
-constexpr int kTicksPerMinute = 60 * 60;
 constexpr int kDefaultCapMinutes = 20;
 constexpr int kEntranceAllowance = 20000;
 int defaultCap() { return std::max(kDefaultCapMinutes, timelim) * kTicksPerMinute + kEntranceAllowance; }
 
-bool playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
+struct Outcome {
+    bool ended = false, stoodStill = false;
+};
+
+// Every stall the watch found, a line each, those that make the match stand still marked.
+bool sayTheStalls() {
+    bool still = false;
+    for (const Stall& s : Stalls()) {
+        std::printf("  stall: %s%s\n", StallText(s).c_str(), standsStill(s) ? "; the match stood still" : "");
+        still = still || standsStill(s);
+    }
+    return still;
+}
+
+Outcome playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
     g_carried.restore();
     plat::seedRandom(seed);
     const int kind = chooseMatch();
@@ -185,12 +216,14 @@ bool playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
     SetUpMatch();
     g_falls = FallLog{};
     g_tick = 0;
+    StallWatchStart();
     matchTickObserver = logFalls;
     int ticks = 0;
     while (matchstate < 2 && ticks < cap) {
         MatchFrame(false);
         ++ticks;
     }
+    StallWatchEnd();
     const bool ended = matchstate == 2;
     // The same seed must give the same match wherever it comes in a run: the state's
     // checksum at the end tells a replay with --only whether it saw the same match.
@@ -207,9 +240,12 @@ bool playOne(std::uint64_t seed, int cap, std::map<int, Tally>& tally) {
                     wrestlersStillIn(), no_wrestlers, g_falls.lastFallTick > 0 ? g_tick - g_falls.lastFallTick : g_tick,
                     g_falls.refereesOut, g_falls.refereesOutLately);
     }
+    const bool stoodStill = sayTheStalls();
+    tally[kind].stoodStill += stoodStill ? 1 : 0;
+    std::fflush(stdout);
     go = -1;
     LeaveMatch();
-    return ended;
+    return {ended, stoodStill};
 }
 
 // ---- the options' values ----------------------------------------------------------------
@@ -252,13 +288,18 @@ constexpr CommandOption kOptions[] = {
 const CommandLine kLine{
     "kestrova_soak",
     "Plays random all-computer matches one after another in one process, each to its end or\n"
-    "to a tick cap, to catch hangs, crashes and matches that never end. Each match prints\n"
-    "its seed first; the summary counts, per kind, the matches that ended by their own rules\n"
-    "and those that hit the cap.\n",
+    "to a tick cap, to catch hangs, crashes and matches that never end or stand still. Each\n"
+    "match prints its seed first, then every stall the referee's ledger would report, a line\n"
+    "each starting \"  stall:\". A match stood still where a man walked on the spot for over\n"
+    "a minute, or two men on their feet landed no blow on each other for three minutes of\n"
+    "the ledger's clock (kestrova_falls --help: noblow). The summary counts, per kind, the\n"
+    "matches that ended by their own rules, those that hit the cap and those that stood\n"
+    "still, and names the seeds of these.\n",
     kOptions,
     "The cap is twenty minutes, or the match's time limit where that is later, plus the\n"
-    "entrances. Exit code: 0 when the required share ended by their rules, 1 when fewer did,\n"
-    "2 for a command line it cannot read.\n",
+    "entrances. Exit code: 0 when the required share ended by their rules and no match stood\n"
+    "still, 1 when fewer ended or any match stood still (whatever --require says), 2 for a\n"
+    "command line it cannot read.\n",
     {},
     0,
     0,
@@ -279,16 +320,27 @@ int main(int argc, char** argv) {
 
     std::map<int, Tally> tally;
     int ended = 0, played = 0;
+    std::vector<std::uint64_t> stoodStill;
+    const auto play = [&](std::uint64_t seed) {
+        const Outcome o = playOne(seed, cap, tally);
+        ++played;
+        ended += o.ended ? 1 : 0;
+        if (o.stoodStill) stoodStill.push_back(seed);
+    };
     if (only != 0) {
-        played = 1;
-        ended = playOne(only, cap, tally) ? 1 : 0;
+        play(only);
     } else {
-        for (int m = from; m < from + matches; ++m, ++played)
-            ended += playOne(base * 1000003ULL + static_cast<std::uint64_t>(m), cap, tally) ? 1 : 0;
+        for (int m = from; m < from + matches; ++m) play(base * 1000003ULL + static_cast<std::uint64_t>(m));
     }
-    std::printf("\n%-14s %6s %6s\n", "kind", "ended", "capped");
-    for (const auto& [kind, t] : tally) std::printf("%-14s %6d %6d\n", kMatchList[kind].text, t.ended, t.capped);
+    std::printf("\n%-14s %6s %6s %7s\n", "kind", "ended", "capped", "stalled");
+    for (const auto& [kind, t] : tally)
+        std::printf("%-14s %6d %6d %7d\n", kMatchList[kind].text, t.ended, t.capped, t.stoodStill);
     std::printf("%d of %d matches ended by their own rules\n", ended, played);
+    std::printf("%zu of %d matches stood still", stoodStill.size(), played);
+    for (std::size_t i = 0; i < stoodStill.size(); ++i)
+        std::printf("%s%llu", i > 0 ? ", " : stoodStill.size() == 1 ? ": seed " : ": seeds ",
+                    static_cast<unsigned long long>(stoodStill[i]));
+    std::printf("\n");
     plat::shutdown();
-    return played > 0 && 100.0 * ended >= required * played ? 0 : 1;
+    return played > 0 && stoodStill.empty() && 100.0 * ended >= required * played ? 0 : 1;
 }
