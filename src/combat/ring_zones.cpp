@@ -135,16 +135,16 @@ void blockAgainstEverything(int cyc) {
 
 }  // namespace
 
-int BlockingBoxes(int cyc, Blocking* out, int room) {
+int BlockingBoxes(int cyc, BlockBox* out, int room) {
     int n = 0;
-    const auto add = [&](const Box& box, BoxKind kind, int slot) {
-        if (n < room) out[n++] = {box, kind, slot};
+    const auto add = [&](const Box& box) {
+        if (n < room) out[n++] = box;
     };
     for (int v = 1; v <= no_plays; ++v)
-        if (manBlocks(v, cyc)) add(SlotBox(v), BoxKind::Man, v);
+        if (manBlocks(v, cyc)) add(SlotBox(v));
     for (int v = 1; v <= no_items; ++v)
-        if (itemBlocks(v, cyc)) add(itemBox(v), BoxKind::Item, 0);
-    add(kBackstage, BoxKind::Wall, 0);
+        if (itemBlocks(v, cyc)) add(itemBox(v));
+    add(kBackstage);
     return n;
 }
 

@@ -32,19 +32,11 @@ BlockBox SlotBox(int v);
 // Whether such an item's box holds the point (x, depth); if so, box is set to it.
 bool ItemBoxAt(float x, float depth, BlockBox& box);
 
-// What a box belongs to: a standing man, an item lying where nobody carries it, or the
-// backstage block, a wall that nobody walks through.
-enum class BoxKind { Man, Item, Wall };
-struct Blocking {
-    BlockBox box;
-    BoxKind kind;
-    int slot;   // the man's, for a man's box
-};
-// Every box that blocks slot cyc's steps now, as the ring zones meet them: the boxes of
-// the men and items that let a slot slipping free through (GetFreeWay) are left out.
-// Fills at most `room` and returns how many.
-int BlockingBoxes(int cyc, Blocking* out, int room);
-// The most BlockingBoxes can find: every other slot, every item and the wall.
+// Every box that blocks slot cyc's steps now, as the ring zones meet them: standing men's,
+// lying items' and the backstage block's, but for those that let a slot slipping free
+// through (GetFreeWay). Fills at most `room` and returns how many.
+int BlockingBoxes(int cyc, BlockBox* out, int room);
+// The most BlockingBoxes can find: every other slot, every item and the backstage block.
 constexpr int kMostBlockingBoxes = kSlotEntries + kItemEntries + 1;
 
 // The match loop checks where a slot stands twice a tick, once his action has started

@@ -158,18 +158,6 @@ void focusBox(int i) {
     }
 }
 
-// README, Known limits: 'Where falls count only in the ring, a computer wrestler waits
-// at the ropes for a man outside, and follows a player's man who stays out on his feet.'
-// The fight is taken back to the ring: the approach box around a man on the floor is
-// moved into the ring, so he waits at the ropes and a man outside climbs back in after
-// him. Following his man out instead, two computer wrestlers could brawl on the floor,
-// where no fall ends the match, for as long as it lasts. A player is no computer man who
-// climbs back in: left to stand out there, he met a match in which nothing happened for
-// as long as he stayed. Closing in on a man who stands in the ring himself, on its edge,
-// the box is only cut at the ring's edge: moved in whole, its far side would lie as far
-// from him as the box is deep, out of reach of a blow, and the two would stand there for
-// good.
-
 // The wait counts the player's ticks out of the ring on his feet, and stands while he
 // lies out there: once outside with him, the computer man does not walk back in to wait
 // again every time he knocks him down.
@@ -179,6 +167,18 @@ bool followsHimOut(int i, int f) {
     return pRopeWait[i] > kWaitAtTheRopes;
 }
 
+// README, Known limits: 'Where falls count only in the ring, a computer wrestler waits
+// at the ropes for a man outside, and goes out after a player's man who stays out on his
+// feet.'
+// The fight is taken back to the ring: the approach box around a man on the floor is
+// moved into the ring, so he waits at the ropes and a man outside climbs back in after
+// him. Following his man out instead, two computer wrestlers could brawl on the floor,
+// where no fall ends the match, for as long as it lasts. A player is no computer man who
+// climbs back in: left to stand out there, he met a match in which nothing happened for
+// as long as he stayed. Closing in on a man who stands in the ring himself, on its edge,
+// the box is only cut at the ring's edge: moved in whole, its far side would lie as far
+// from him as the box is deep, out of reach of a blow, and the two would stand there for
+// good.
 void keepTheFightInTheRing(int i) {
     if (rules == 0 || matchstate != 1 || pJob[i] != kJobWrestler || !TakingPart(i)) return;
     if (pWalkAtt[i] < kWalkCloseIn || pWalkAtt[i] > kWalkLooseFollow) return;

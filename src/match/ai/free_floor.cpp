@@ -56,10 +56,10 @@ Grid& gridFor(int i) {
     g.deep = std::max(1, static_cast<int>(std::ceil((static_cast<float>(lBot[i]) - g.top) / kCellDeep)));
     g.shut.assign(g.cells(), 0);
     g.from.assign(g.cells(), kUnreached);
-    Blocking boxes[kMostBlockingBoxes];
+    BlockBox boxes[kMostBlockingBoxes];
     const int n = BlockingBoxes(i, boxes, kMostBlockingBoxes);
     for (int k = 0; k < n; ++k)
-        if (!boxes[k].box.holds(wX[i], pY[i])) shutUnder(g, boxes[k].box);
+        if (!boxes[k].holds(wX[i], pY[i])) shutUnder(g, boxes[k]);
     return g;
 }
 
