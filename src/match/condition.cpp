@@ -5,6 +5,7 @@
 #include "combat/drop.h"
 #include "combat/harm.h"
 #include "combat/pain_cries.h"
+#include "combat/referee_calls.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
@@ -100,6 +101,12 @@ bool neverKeptDownByABadInjury(int i) { return pJob[i] == kJobReferee; }
 // could reach him, and a first blood against him, where only a cut decides, never ended.
 bool heldUpByAnother(int i) { return pGrappler[i] != 0; }
 
+// README, Known limits: 'A badly injured wrestler keeps his breath out of the ring where
+// falls count only in it, and climbs back in.' Lying out there, falling again whenever he
+// rose, nobody could stop him: no fall counts there, so no referee looks at him nor pins
+// him, and his opponent waited at the ropes for as long as the match went on.
+bool outWhereNoFallCounts(int i) { return !FallCountsAt(i); }
+
 void fall(int i) {
     if (pHP[i] > 0 || pDown[i] != 0 || pAnim[i] == kAnimFall) return;
     plat::playSound(sFall);
@@ -181,7 +188,9 @@ void Condition(int i) {
     gas(i, r);
     weakGait(i);
     // A bad injury keeps a wrestler from ever standing long.
-    if (pInjured[i] == kBadlyInjured && !neverKeptDownByABadInjury(i) && !heldUpByAnother(i)) StunOut(i);
+    if (pInjured[i] == kBadlyInjured && !neverKeptDownByABadInjury(i) && !heldUpByAnother(i) &&
+        !outWhereNoFallCounts(i))
+        StunOut(i);
     daze(i, r);
     // Waiting on the apron nobody falls from stun.
     if (teams == kTagTeams && (pAnim[i] == kAnimTagSlap || OnApron(pAnim[i])) && pHP[i] < 1) SetStun(i, 1);

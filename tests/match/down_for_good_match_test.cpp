@@ -11,6 +11,7 @@
 #include "combat/ring_zones.h"
 #include "frontend/match_presets.h"
 #include "frontend/team_setup.h"
+#include "match/condition.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "state/anim_numbers.h"
@@ -98,6 +99,30 @@ TEST_F(DownForGood, ABadlyInjuredManAtTheFarEndIsStoppedOrBleeds) {
         if (matchstate == 2) {
             EXPECT_EQ(winner, kOpponent);
         }
+        LeaveTheMatch();
+    }
+}
+
+// Where falls count only in the ring, the same man at the far end of the front floor lay
+// there for good: no referee looks at a man out there, nobody pins him, and his opponent
+// waited at the ropes. He keeps his breath out there and walks back in at a badly injured
+// man's pace (a long way round the front of the ring), and in the ring he is stopped
+// within the bound of a check.
+TEST_F(DownForGood, ABadlyInjuredManOutsideWhereFallsCountOnlyInTheRingClimbsBackInAndIsStopped) {
+    constexpr float kBackInTheRing = -200, kBackInDepth = 300;
+    const int walkBack = static_cast<int>((kBackInTheRing - kFarEndX) / kInjuredSpeed +
+                                          (kFarEndDepth - kBackInDepth) / (kInjuredSpeed / 2));
+    for (const char* row : {"Four Corners", "Deathmatch"}) {
+        SCOPED_TRACE(row);
+        begin(row);
+        rules = 1;
+        PlaceSlot(kInjured, kFarEndX, kFarEndDepth);
+        PlaceSlot(kOpponent, kFarEndX + 40, kFarEndDepth);
+        PlaceSlot(kReferee, kRefereeX, kRefereeDepth);
+        downWithABadInjury(kInjured, 100);
+        const int took = playUntilDecided(walkBack + kChecked);
+        EXPECT_TRUE(decided()) << "after " << took << " ticks; he is at (" << wX[kInjured] << ", " << pY[kInjured]
+                               << ")";
         LeaveTheMatch();
     }
 }

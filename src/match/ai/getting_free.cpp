@@ -32,8 +32,11 @@ constexpr int kSearchAgainTicks = 30;
 // Arrived, a man has no nearest to beat: the next tick starts the chase anew.
 constexpr float kChaseAnew = FLT_MAX;
 
+// From his entrance on: the next man's entrance waits for him to reach the ring, and a
+// referee holding his box at the top of the aisle once kept the bell from ever ringing.
 bool watched(int i) {
-    return matchstate == 1 && TakingPart(i) && pOut[i] == 1 && pControl[i] == kComputerControl &&
+    const bool inTheMatch = matchstate == 0 || (matchstate == 1 && TakingPart(i));
+    return inTheMatch && pOut[i] == 1 && pControl[i] == kComputerControl &&
            (pJob[i] == kJobWrestler || pJob[i] == kJobReferee);
 }
 
