@@ -107,6 +107,16 @@ bool heldUpByAnother(int i) { return pGrappler[i] != 0; }
 // him, and his opponent waited at the ropes for as long as the match went on.
 bool outWhereNoFallCounts(int i) { return !FallCountsAt(i); }
 
+// README, Known limits: 'A badly injured wrestler keeps his breath while no man he may
+// fight is on his feet.' Two badly injured men left in a match lay, rose and fell by turns
+// for good: neither stood long enough to land a blow, a hold or a pin on the other, and a
+// first blood between them, where only a cut decides, went on past an hour.
+bool nobodyStandsAgainstHim(int i) {
+    for (int v = 1; v <= no_plays; ++v)
+        if (pDown[v] == 0 && MayFightNow(i, v)) return false;
+    return true;
+}
+
 void fall(int i) {
     if (pHP[i] > 0 || pDown[i] != 0 || pAnim[i] == kAnimFall) return;
     plat::playSound(sFall);
@@ -189,7 +199,7 @@ void Condition(int i) {
     weakGait(i);
     // A bad injury keeps a wrestler from ever standing long.
     if (pInjured[i] == kBadlyInjured && !neverKeptDownByABadInjury(i) && !heldUpByAnother(i) &&
-        !outWhereNoFallCounts(i))
+        !outWhereNoFallCounts(i) && !nobodyStandsAgainstHim(i))
         StunOut(i);
     daze(i, r);
     // Waiting on the apron nobody falls from stun.

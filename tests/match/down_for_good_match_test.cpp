@@ -127,6 +127,31 @@ TEST_F(DownForGood, ABadlyInjuredManOutsideWhereFallsCountOnlyInTheRingClimbsBac
     }
 }
 
+// Two badly injured men left, both down: each rose and fell again by turns, neither on
+// his feet long enough to strike, hold or pin the other, and in a first blood, where only
+// a cut decides, the match went on past an hour (soak series 41, a first blood of
+// fifteen). The one who is up while the other lies keeps his breath and goes to work.
+TEST_F(DownForGood, TwoBadlyInjuredMenLeftStillFinishIt) {
+    struct Case {
+        const char* row;
+        int bound;
+    };
+    for (const Case& c : {Case{"First Blood", kOnlyBlood}, Case{"One on One", kChecked}, Case{"Submission", kChecked}}) {
+        SCOPED_TRACE(c.row);
+        begin(c.row);
+        PlaceSlot(kInjured, -40, 260);
+        PlaceSlot(kOpponent, 40, 260);
+        PlaceSlot(kReferee, 120, 200);
+        downWithABadInjury(kInjured, 0);
+        downWithABadInjury(kOpponent, 0);
+        for (int s : {kInjured, kOpponent}) pSpecial[s] = pSpecialTim[s] = 0;
+        int t = 0;
+        for (; t < c.bound && matchstate != 2; ++t) MatchFrame(false);
+        EXPECT_EQ(matchstate, 2) << "after " << t << " ticks";
+        LeaveTheMatch();
+    }
+}
+
 TEST_F(DownForGood, AFirstBloodAgainstAManWhoCannotStayUpEndsWhateverTheRefereeDoes) {
     // First blood, seed 940: the man at health 0 lay at the front floor's far end with
     // his opponent standing beside him for good, and the referee 990 px away, waiting
