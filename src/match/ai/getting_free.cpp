@@ -196,8 +196,7 @@ void giveItUp(int i) {
         RoamAWhile(i);
     }
     pChased[i] = 0;
-    pWayX[i] = wX[i];
-    pWayY[i] = pY[i];
+    slipFree(i);
 }
 
 // A watch ran out: the next way, and both watches start again from here.
@@ -217,8 +216,7 @@ void nextWay(int i, bool stayed) {
 // end, or when the men on it may have moved, the route is searched again.
 void followTheRoute(int i) {
     const WalkStep step = WalkStepOf(i);
-    const float dx = pWayX[i] - wX[i], dy = pWayY[i] - pY[i];
-    const bool atTheTurn = std::fabs(dx) <= step.x && std::fabs(dy) <= step.depth;
+    const bool atTheTurn = std::fabs(pWayX[i] - wX[i]) <= step.x && std::fabs(pWayY[i] - pY[i]) <= step.depth;
     if (--pWayTim[i] <= 0 || atTheTurn || there(i)) searchTheRoute(i, false);
     if (pGetFree[i] != kWayRoute) return;
     const float toX = pWayX[i] - wX[i], toY = pWayY[i] - pY[i];
