@@ -10,6 +10,7 @@
 #include "combat/ring_zones.h"
 #include "match/action_starts.h"
 #include "match/ai/computer_control.h"
+#include "match/ai/man_outside.h"
 #include "match/condition.h"
 #include "match/crowd_and_clock.h"
 #include "match/draw/arena_drawing.h"
@@ -73,6 +74,7 @@ void rulesBackdrop() {
 
 void SlotPass(int i) {
     SlotUpkeep(i);
+    TimeOutside(i);
     clearFlags(i);
     if (pControl[i] == kComputerControl) ComputerControl(i);
     else HumanControl(i);

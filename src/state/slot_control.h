@@ -52,6 +52,7 @@ extern int pDetour[kSlotEntries];        // ticks left of a stuck slot's way rou
 extern int pChased[kSlotEntries];        // the man (or the fall) it closes in on, while it does
 extern float pNearest[kSlotEntries];     // how near to having that man in reach it has come, in steps across
 extern int pNoNearer[kSlotEntries];      // its free ticks since it last came nearer
+extern int pStoodOut[kSlotEntries];      // a player's man's ticks out of the ring on his feet (match/ai/man_outside.h)
 // Getting free (match/ai/getting_free.h): where a slot's stay on one spot began, his
 // walking ticks there since, and the way out a computer slot that got nowhere takes.
 extern float pStayX[kSlotEntries], pStayY[kSlotEntries];
@@ -59,7 +60,6 @@ extern int pStayed[kSlotEntries];
 extern int pGetFree[kSlotEntries];       // a GetFreeWay
 extern float pWayX[kSlotEntries], pWayY[kSlotEntries];   // a route's next turn, or where a slip began
 extern int pWayTim[kSlotEntries];        // ticks before a route is searched again
-extern int pRopeWait[kSlotEntries];      // ticks a computer wrestler has waited at the ropes for a player's man outside
 // The ways out, the one after the other: a route over the free floor, then the boxes of
 // the men and items round him let him through until he stands clear.
 enum GetFreeWay : int { kWayNone = 0, kWayRoute = 1, kWaySlip = 2 };

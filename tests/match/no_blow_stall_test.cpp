@@ -15,6 +15,7 @@
 #include "anim/apron_positions.h"
 #include "combat/harm.h"
 #include "match/match_fixture.h"
+#include "match/scene_kit.h"
 #include "stall_watch.h"
 #include "state/anim_numbers.h"
 #include "state/match_settings.h"
@@ -58,31 +59,13 @@ std::set<std::pair<int, int>> pairsReported() {
 // TagCard's sides, 1 and 2: each side's partner and legal man.
 constexpr int kPartnerOf[] = {0, 1, 3}, kLegalOf[] = {0, 2, 4};
 
-const ApronPosition& firstApron(int team) {
-    for (const ApronPosition& p : ApronPositions())
-        if (p.team == team && p.position == 1) return p;
-    return ApronPositions().front();
-}
-
 // The position of the team's apron whose waiting spot lies nearest (x, depth).
 const ApronPosition& nearestApron(int team, float x, float depth) {
-    const ApronPosition* nearest = &firstApron(team);
+    const ApronPosition* nearest = &FirstApron(team);
     for (const ApronPosition& p : ApronPositions())
         if (p.team == team && std::hypot(p.waitX - x, p.waitY - depth) < std::hypot(nearest->waitX - x, nearest->waitY - depth))
             nearest = &p;
     return *nearest;
-}
-
-void waitOnTheApron(int s, const ApronPosition& p) {
-    wX[s] = p.waitX;
-    pY[s] = p.waitY;
-    pZ[s] = p.waitLayer;
-    pDir[s] = p.waitFacing;
-    pAnim[s] = p.firstAnim + kApronWait;
-    pAnimTim[s] = 0;
-    pReady[s] = 0;
-    pDown[s] = 0;
-    ApronHolder(p) = s;
 }
 
 class NoBlowStallInATag : public MatchTest {
@@ -155,12 +138,12 @@ TEST_F(NoBlowStallInATag, OnlyTheLegalMenAreAPairWhereverAPartnerWaits) {
         for (const ApronPosition& p : ApronPositions()) ApronHolder(p) = 0;
         // The other side's legal man stands in the ring at the ropes by the partner's
         // corner, where the partner's own legal man would tag him, facing out to him.
-        const ApronPosition& corner = firstApron(scene.team);
+        const ApronPosition& corner = FirstApron(scene.team);
         const float x = (corner.left + corner.right) / 2, depth = (corner.top + corner.bottom) / 2;
         StandReady(otherLegal, x, depth, scene.team == 1 ? 1 : 0);
         StandReady(kLegalOf[scene.team], 0, 240, scene.team == 1 ? 0 : 1);
-        waitOnTheApron(partner, nearestApron(scene.team, x, depth));
-        waitOnTheApron(kPartnerOf[other], firstApron(other));
+        WaitOnTheApron(partner, nearestApron(scene.team, x, depth));
+        WaitOnTheApron(kPartnerOf[other], FirstApron(other));
         ASSERT_LT(std::fabs(wX[partner] - wX[otherLegal]), static_cast<float>(cpuAware)) << "the partner is in his reach";
 
         // Each legal man has the other alone to fight: the pair's tick counts whole.

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "anim/apron_positions.h"
 #include "match/ai/computer_attacks.h"
 #include "match/match_fixture.h"
 #include "match/walk_step.h"
 #include "state/anim_numbers.h"
 #include "state/items.h"
+#include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/weapons.h"
@@ -36,6 +38,24 @@ void HoldAround(int s, const Spot& at, int attitude) {
     wTX2[s] = at.x + 5;
     pTY1[s] = at.depth - 5;
     pTY2[s] = at.depth + 5;
+}
+
+void WaitOnTheApron(int s, const ApronPosition& p) {
+    wX[s] = p.waitX;
+    pY[s] = p.waitY;
+    pZ[s] = p.waitLayer;
+    pDir[s] = p.waitFacing;
+    pAnim[s] = p.firstAnim + kApronWait;
+    pAnimTim[s] = 0;
+    pReady[s] = 0;
+    pDown[s] = 0;
+    ApronHolder(p) = s;
+}
+
+const ApronPosition& FirstApron(int team) {
+    for (const ApronPosition& p : ApronPositions())
+        if (p.team == team && p.position == 1) return p;
+    return ApronPositions().front();
 }
 
 void LayItem(int v, int kind, const Spot& at) {

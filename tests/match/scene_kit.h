@@ -22,6 +22,11 @@ void Disarm(int s);
 void StandAt(int s, const Spot& at);
 // Slot s holding his box round the spot in the walk attitude given.
 void HoldAround(int s, const Spot& at, int attitude);
+// Slot s waiting on the apron at that position, holding it.
+struct ApronPosition;
+void WaitOnTheApron(int s, const ApronPosition& p);
+// The team's first apron position.
+const ApronPosition& FirstApron(int team);
 // Item slot v, an intact item of that kind lying at the spot where nobody carries it.
 void LayItem(int v, int kind, const Spot& at);
 

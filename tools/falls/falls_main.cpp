@@ -39,6 +39,7 @@
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
+#include "player_outside.h"
 #include "stall_watch.h"
 
 namespace {
@@ -51,6 +52,9 @@ constexpr int kTicksPerMinute = 3600;
 // Without --cap a match is given up, as capped, after 22 minutes of play, or two minutes
 // past its time limit where that is later (--help says so).
 constexpr int kCapMinutes = 20, kCapPastTheLimit = 2;
+// With a player outside, a run without a blow on him is given up this long after he
+// stepped out (or after the bell, where he never got out).
+constexpr int kOutCap = 20000;
 
 struct Options {
     int kind = kIronManRow, rules = -1, wrestlers = 0, refs = 0, difficulty = -1, cap = 0;
@@ -58,6 +62,8 @@ struct Options {
     std::FILE* trace = nullptr;
     std::vector<std::uint64_t> seeds;
     std::vector<int> chars;   // the roster characters of slots 1, 2, ... (the slot's own number past them)
+    bool playerOut = false;
+    PlayerOutPlan out;
 };
 Options g_options;
 
@@ -289,6 +295,60 @@ void playOne(std::uint64_t seed, Totals& totals) {
     LeaveMatch();
 }
 
+struct OutTotals {
+    std::vector<int> struck, crossings;
+    int runs = 0, neverOut = 0;
+};
+
+// A match with the player's man outside, to the first blow on him or the cap.
+void playOneOut(std::uint64_t seed, OutTotals& totals) {
+    g_seed = seed;
+    g_carried.restore();
+    plat::seedRandom(seed);
+    setUp();
+    const int player = PlayersSlot();
+    PlayerOutStart(g_options.out, player);
+    SetUpMatch();
+    const int cap = g_options.cap > 0 ? g_options.cap : kOutCap;
+    // The cap counts from the bell until he steps out, then from there.
+    int tick = 0, bell = 0;
+    const auto from = [&bell] { return PlayerOutSoFar().steppedOut > 0 ? PlayerOutSoFar().steppedOut : bell; };
+    while (matchstate < 2 && PlayerOutSoFar().struck == 0 && (bell == 0 || tick - from() < cap)) {
+        MatchFrame(false);
+        PlayerOutTick(++tick);
+        if (bell == 0 && matchstate == 1) bell = tick;
+    }
+    const PlayerOutRun run = PlayerOutEnd();
+    std::printf("%6llu %6d %6d %8s %9d %6s\n", static_cast<unsigned long long>(seed), player, run.steppedOut,
+                run.struck > 0 ? std::to_string(run.struck).c_str() : "-", run.crossings, matchstate == 2 ? "ended" : "");
+    std::fflush(stdout);
+    ++totals.runs;
+    if (run.steppedOut == 0) ++totals.neverOut;
+    if (run.struck > 0) totals.struck.push_back(run.struck);
+    totals.crossings.push_back(run.crossings);
+    go = -1;
+    LeaveMatch();
+}
+
+int median(std::vector<int> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void playOut() {
+    std::printf("%6s %6s %6s %8s %9s\n", "seed", "player", "out", "struck", "crossings");
+    OutTotals t;
+    for (std::uint64_t seed : g_options.seeds) playOneOut(seed, t);
+    const int worst = t.struck.empty() ? 0 : *std::max_element(t.struck.begin(), t.struck.end());
+    const int most = t.crossings.empty() ? 0 : *std::max_element(t.crossings.begin(), t.crossings.end());
+    std::printf("\n%d runs (%d never got out): struck in %zu within %d ticks of stepping out, the first blow after %d "
+                "ticks at the median, %d at worst; rope crossings of the men who may fight him till then: %d at the "
+                "median, %d at most\n",
+                t.runs, t.neverOut, t.struck.size(), g_options.cap > 0 ? g_options.cap : kOutCap, median(t.struck), worst,
+                median(t.crossings), most);
+}
+
 bool readSeeds(const std::string& text) {
     std::size_t at = 0;
     while (at < text.size()) {
@@ -347,6 +407,13 @@ constexpr CommandOption kOptions[] = {
      [](const std::string& v) { return readChars(v) ? std::string() : "wants roster characters from 1 up, as 1,2,14"; }},
     {"--cap", "TICKS", "end a match that has not ended after TICKS ticks (without it, 79200: below)",
      [](const std::string& v) { return takeIn(v, g_options.cap, 1, INT32_MAX); }},
+    {"--player-out", "SIDE",
+     "a player on wrestler 1 (tag: team 1's legal man) walks out over the left, right or front ropes and stands "
+     "(left-wall...: presses on to the wall); each match ends at the first blow on him",
+     [](const std::string& v) {
+         g_options.playerOut = ReadPlayerOut(v, g_options.out);
+         return g_options.playerOut ? std::string() : "wants left, right or front, each with -wall or not";
+     }},
     {"--verbose", "", "print every uncounted pin, every hold decided twice and every stall, with its ticks",
      [](const std::string&) {
          g_options.verbose = true;
@@ -376,8 +443,9 @@ const CommandLine kLine{
     "Each match starts from what the program started with, so a seed plays the same match\n"
     "alone or in a series. Without --cap a match that has not ended after 22 minutes of play\n"
     "(79,200 ticks), or two minutes past its time limit where that is later, is given up\n"
-    "and shown as capped. Exit code: 0 once every seed is played, 2 for a command line it\n"
-    "cannot read.\n",
+    "and shown as capped; with --player-out, a run in which no blow lands on the player's\n"
+    "man is given up 20,000 ticks after he stepped out (or after the bell, where he never\n"
+    "got out). Exit code: 0 once every seed is played, 2 for a command line it cannot read.\n",
     {},
     0,
     0,
@@ -394,6 +462,11 @@ int main(int argc, char** argv) {
     g_carried.keep();
 
     std::printf("%s\n", kMatchList[g_options.kind].text);
+    if (g_options.playerOut) {
+        playOut();
+        plat::shutdown();
+        return 0;
+    }
     std::printf("%6s %7s %6s %5s %5s %5s %5s %8s %5s %6s %6s %8s %5s %5s %5s %6s %6s %5s\n", "seed", "score", "falls", "mins",
                 "pins", "cntd", "uncnt", "uncnt600", "stale", "holdfl", "twice", "longest", "spot", "pair", "cross", "noblow",
                 "bl/min", "apart");

@@ -5,6 +5,7 @@
 
 #include "combat/referee_calls.h"
 #include "combat/ring_zones.h"
+#include "match/ai/man_outside.h"
 #include "match/referee_counts.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
@@ -150,8 +151,13 @@ void ComputerTaunts(int i) {
 
 void AttackScan(int i) {
     if (pJob[i] == kJobReferee || matchstate <= 0) return;
+    // README, Known limits: '... gone for by the nearest computer man who may fight him,
+    // who keeps to him out there whoever else stands in his reach.' Turned to another man
+    // in reach (the partner waiting on the apron beside him, say), he took the fight back
+    // into the ring and left the player standing outside again.
+    const int outside = FollowsHimOut(i, pFoc[i]) ? pFoc[i] : 0;
     for (int v = 1; v <= no_plays; ++v) {
-        if (!OpponentInReach(i, v)) continue;
+        if (!OpponentInReach(i, v) || (outside != 0 && v != outside)) continue;
         pFoc[i] = v;
         if (pWalkAtt[i] < kWalkCloseIn || pWalkAtt[i] > kWalkAtADistance) pWalkAtt[i] = kWalkStrikingRange;
         int r = TruncRnd(0, cpuIntensity);

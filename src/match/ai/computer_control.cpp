@@ -15,6 +15,7 @@
 #include "match/ai/crossing_route.h"
 #include "match/ai/focus_draw.h"
 #include "match/ai/getting_free.h"
+#include "match/ai/man_outside.h"
 #include "match/ai/presses.h"
 #include "match/ai/way_out.h"
 #include "combat/ring_zones.h"
@@ -143,6 +144,24 @@ void focusRechoice(int i) {
     pWalkAtt[i] = TruncRnd(2, 5);
 }
 
+// README, Known limits: 'A player's man who stays out of the ring on his feet for a few
+// seconds is gone for by the nearest computer man who may fight him, who keeps to him out
+// there whoever else stands in his reach.'
+// By the rules a man outside is gone for only when a focus drawn now and then falls on
+// him, and an attack on whoever stands in reach takes it away again: in a match of three
+// or four the computer men fought each other in the ring while a player outside was left
+// alone for minutes. Where falls count only in the ring the wait at the ropes, counted
+// from the computer man's focus, also started over every time (in a tag match the partner
+// on the apron beside the player's man took the focus, and the opposing legal man climbed
+// out and back in again and again). The wait is the player's own now (man_outside.h);
+// once it is over, the nearest computer man who may fight him goes for him and closes in.
+void goesForTheManOutside(int i) {
+    const int f = SoughtOutside(i);
+    if (f == 0) return;
+    pFoc[i] = f;
+    if (pWalkAtt[i] != kWalkCloseIn && pWalkAtt[i] != kWalkStrikingRange) pWalkAtt[i] = kWalkStrikingRange;
+}
+
 void focusBox(int i) {
     const int f = pFoc[i];
     if (f < 0 || f >= kSlotEntries) return;
@@ -156,15 +175,6 @@ void focusBox(int i) {
         if (b.closeInOnDowned && pDown[f] == 1 && pJob[i] == kJobWrestler) pWalkAtt[i] = kWalkCloseIn;
         return;
     }
-}
-
-// The wait counts the player's ticks out of the ring on his feet, and stands while he
-// lies out there: once outside with him, the computer man does not walk back in to wait
-// again every time he knocks him down.
-bool followsHimOut(int i, int f) {
-    if (AreaAt(wX[f], pY[f]) == ArenaArea::Ring || pControl[f] == kComputerControl) pRopeWait[i] = 0;
-    else if (pDown[f] == 0) ++pRopeWait[i];
-    return pRopeWait[i] > kWaitAtTheRopes;
 }
 
 // README, Known limits: 'Where falls count only in the ring, a computer wrestler waits
@@ -184,7 +194,7 @@ void keepTheFightInTheRing(int i) {
     if (pWalkAtt[i] < kWalkCloseIn || pWalkAtt[i] > kWalkLooseFollow) return;
     const int f = pFoc[i];
     const bool aMan = f > 0 && f < kSlotEntries;
-    if (aMan && followsHimOut(i, f)) return;
+    if (aMan && FollowsHimOut(i, f)) return;
     const bool closing = pWalkAtt[i] == kWalkCloseIn || pWalkAtt[i] == kWalkStrikingRange;
     if (closing && aMan && AreaAt(wX[f], pY[f]) == ArenaArea::Ring) {
         wTX1[i] = std::max(wTX1[i], static_cast<float>(kRingLeft));
@@ -291,6 +301,7 @@ void ComputerControl(int i) {
     attitudeReroll(i);
     attitudeOverrides(i);
     focusRechoice(i);
+    goesForTheManOutside(i);
     focusBox(i);
     keepTheFightInTheRing(i);
     PropTargets(i);

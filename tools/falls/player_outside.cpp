@@ -1,0 +1,127 @@
+#include "player_outside.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "combat/harm.h"
+#include "combat/referee_calls.h"
+#include "combat/ring_zones.h"
+#include "platform/headless.h"
+#include "shell/keys.h"
+#include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
+#include "state/key_codes.h"
+#include "state/match_settings.h"
+#include "state/match_state.h"
+#include "state/slot_control.h"
+#include "state/slot_figure.h"
+#include "state/slots.h"
+
+namespace {
+
+// He crosses a side's ropes at the middle of their depth, the front rope at the middle of
+// the ring, and stands this far past the floor's edge, clear of the apron and of the
+// crossing's landing.
+constexpr float kSideCrossingDepth = (kRingBack + kRingFront) / 2.0f;
+constexpr float kNear = 3;
+constexpr float kPastTheEdge = 90;
+
+struct Watch {
+    PlayerOutPlan plan;
+    int me = 0;
+    PlayerOutRun run;
+    bool crossing[kSlotEntries] = {};
+    std::set<int> held;
+    void (*harmBefore)(const HarmNote&) = nullptr;
+};
+Watch g_watch;
+
+void hold(const std::set<int>& wanted) {
+    for (int code : g_watch.held)
+        if (wanted.count(code) == 0) plat::headless::holdKey(VKEY[static_cast<std::size_t>(code)], false);
+    for (int code : wanted)
+        if (g_watch.held.count(code) == 0) plat::headless::holdKey(VKEY[static_cast<std::size_t>(code)], true);
+    g_watch.held = wanted;
+}
+
+bool outOfTheRing(int s) { return AreaAt(wX[s], pY[s]) != ArenaArea::Ring; }
+
+// Towards the crossing while in the ring, then on over the floor to his spot, where he
+// stands, unless he presses on to the wall.
+std::set<int> keysOut() {
+    const int me = g_watch.me;
+    const OutSide side = g_watch.plan.side;
+    std::set<int> keys;
+    if (matchstate != 1 || pReady[me] != 1) return keys;
+    const int outward = side == OutSide::Left ? scan::Left : side == OutSide::Right ? scan::Right : scan::Down;
+    if (side == OutSide::Front) {
+        if (!outOfTheRing(me) && wX[me] > kNear) keys.insert(scan::Left);
+        if (!outOfTheRing(me) && wX[me] < -kNear) keys.insert(scan::Right);
+        if (g_watch.plan.toTheWall || pY[me] < kFrontFloorTop + kPastTheEdge) keys.insert(outward);
+        return keys;
+    }
+    if (!outOfTheRing(me) && pY[me] > kSideCrossingDepth + kNear) keys.insert(scan::Up);
+    if (!outOfTheRing(me) && pY[me] < kSideCrossingDepth - kNear) keys.insert(scan::Down);
+    if (g_watch.plan.toTheWall || std::fabs(wX[me]) < kSideFloorEdge + kPastTheEdge) keys.insert(outward);
+    return keys;
+}
+
+bool crossingRopes(int s) { return pAnim[s] >= kAnimFrontIn && pAnim[s] <= kAnimLeftOut; }
+
+void heardHarm(const HarmNote& note) {
+    if (g_watch.harmBefore) g_watch.harmBefore(note);
+    Watch& w = g_watch;
+    const bool aBlow = note.attacker > 0 && note.attacker < kSlotEntries && pJob[note.attacker] == kJobWrestler;
+    if (note.victim == w.me && aBlow && w.run.steppedOut > 0 && w.run.struck == 0) w.run.struck = -1;
+}
+
+}  // namespace
+
+bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan) {
+    const std::string wall = "-wall";
+    std::string side = text;
+    plan.toTheWall = side.size() > wall.size() && side.compare(side.size() - wall.size(), wall.size(), wall) == 0;
+    if (plan.toTheWall) side.resize(side.size() - wall.size());
+    if (side == "left") plan.side = OutSide::Left;
+    else if (side == "right") plan.side = OutSide::Right;
+    else if (side == "front") plan.side = OutSide::Front;
+    else return false;
+    return true;
+}
+
+int PlayersSlot() { return teams == kTagTeams ? guy1 : 1; }
+
+void PlayerOutStart(const PlayerOutPlan& plan, int slot) {
+    hold({});
+    g_watch.plan = plan;
+    g_watch.me = slot;
+    g_watch.run = PlayerOutRun{};
+    for (bool& c : g_watch.crossing) c = false;
+    pControl[slot] = kKeyboardControl;
+    if (harmObserver != heardHarm) g_watch.harmBefore = harmObserver;
+    harmObserver = heardHarm;
+}
+
+void PlayerOutTick(int tick) {
+    Watch& w = g_watch;
+    if (w.run.steppedOut == 0 && matchstate == 1 && outOfTheRing(w.me)) w.run.steppedOut = tick;
+    // The blow is heard in the tick; it is dated here, after it.
+    if (w.run.struck < 0) w.run.struck = std::max(1, tick - w.run.steppedOut);
+    for (int s = 1; s <= no_plays && s < kSlotEntries; ++s) {
+        const bool crossing = crossingRopes(s);
+        if (crossing && !w.crossing[s] && w.run.steppedOut > 0 && w.run.struck == 0 && s != w.me && MayFightNow(s, w.me))
+            ++w.run.crossings;
+        w.crossing[s] = crossing;
+    }
+    hold(keysOut());
+}
+
+PlayerOutRun PlayerOutEnd() {
+    hold({});
+    harmObserver = g_watch.harmBefore;
+    g_watch.harmBefore = nullptr;
+    return g_watch.run;
+}
+
+const PlayerOutRun& PlayerOutSoFar() { return g_watch.run; }

@@ -1,0 +1,38 @@
+// A player who walks out of the ring and stays out there, for the ledger's --player-out:
+// the keyboard on the first wrestler (in a tag match on team 1's legal man), held
+// through the headless platform's keys as a real keyboard's are, walks him over the
+// ropes of one side and stands him on that floor, or presses him on to the wall beyond
+// it. The match is watched for the first blow a wrestler lands on him once he has
+// stepped out, and for the rope crossings of the men who may fight him until then.
+#pragma once
+
+#include <string>
+
+enum class OutSide { Left, Right, Front };
+
+struct PlayerOutPlan {
+    OutSide side = OutSide::Left;
+    bool toTheWall = false;   // holds the way out on for good rather than stand
+};
+// "left", "right" or "front", each with "-wall" or not; false for anything else.
+bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan);
+
+// What a match with a player outside came to.
+struct PlayerOutRun {
+    int steppedOut = 0;   // the tick he first stood out of the ring, 0 if he never did
+    int struck = 0;       // ticks from then to the first blow on him, 0 for none
+    int crossings = 0;    // rope crossings begun till then by the men who may fight him
+};
+
+// The player's slot of the match as set up (before SetUpMatch): slot 1, or in a tag
+// match the slot set-up makes team 1's legal man.
+int PlayersSlot();
+// A new match: the keyboard put on that slot, every key let go, the watch cleared, and
+// the harm door's hook taken (passing each note on to the hook set before).
+void PlayerOutStart(const PlayerOutPlan& plan, int slot);
+// After every match tick: the keys for the next, and the watch.
+void PlayerOutTick(int tick);
+// The run as it stands after the last tick.
+const PlayerOutRun& PlayerOutSoFar();
+// The keys let go and the hook given back; the run as it stands.
+PlayerOutRun PlayerOutEnd();
