@@ -84,10 +84,15 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
     // put its copy there first, that one is checked as any existing folder is.
     const bool copied = there == plat::FileType::None && plat::copyFolderWhole(resource, support);
     if (!copied && !plat::canOpenFolder(support)) {
+        // The system's words say why (a name longer than it takes, a file in the path); a
+        // link that leads nowhere is named as one.
+        const std::string why = std::strerror(errno);
         ReportFileProblem(support, there == plat::FileType::Folder
                                        ? "cannot be opened: the folder is closed to you"
-                                       : "cannot be opened or made: a link that leads nowhere or round in a "
-                                         "loop stands there, or no folder can be made there");
+                                       : "cannot be opened or made (" + why + ")" +
+                                             (plat::entryKind(bare) == plat::EntryKind::Link
+                                                  ? ": a link that leads nowhere or round in a loop stands there"
+                                                  : ""));
         return UserFolderState::Unreadable;
     }
     // Before anything is written into it: the copy that holds the folder may be saving.
