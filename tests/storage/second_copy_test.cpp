@@ -41,7 +41,10 @@ Bytes PutASaveUnderWay(const std::string& user, pid_t first) {
     const std::string pid = std::to_string(first);
     Bytes won, progress, config;
     plat::readWholeFile(user + "wrestler1.dat", won);
-    won.push_back(1);
+    // One more win: the first of the match record's three values, after the name's length,
+    // the name and the values before them.
+    constexpr std::size_t kWinsAfterName = 4 + 4 * kRecordFieldsWithoutResults;
+    ++won.at(kWinsAfterName + won.at(0));
     plat::readWholeFile(user + "data.dat", progress);
     plat::readWholeFile(user + "config.dat", config);
     const auto put = [&](const std::string& name, const Bytes& bytes) {
