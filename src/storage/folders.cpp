@@ -155,7 +155,7 @@ UserFolderState OpenUserFolder() {
 }
 
 void KeepUserFolder(const std::string& support, plat::FolderLock lock) {
-    FinishLandingSet(support);
+    FinishLandingSet(support, lock);
     ClearUnfinishedSaves(support, lock);
 }
 
