@@ -29,10 +29,26 @@ const char* RemedyFor(HeldWhy why) {
 }
 
 FolderNoticeWords UnusableFolderWords() {
-    return {"NOTHING WILL BE SAVED",
-            {{"The game cannot keep your files in its folder:", kWhite},
-             {unusableUserFolder, kNoticePathGold},
-             {"You are playing the original roster, and no change you make is kept.", kHelpGrey}}};
+    FolderNoticeWords words{"NOTHING WILL BE SAVED",
+                            {{"The game cannot keep your files in its folder:", kWhite},
+                             {unusableUserFolder, kNoticePathGold}}};
+    const ForeignFolder& foreign = foreignUserFolder;
+    if (!foreign.folder.empty())
+        words.lines.push_back(
+            {foreign.folder == unusableUserFolder
+                 ? "It is " + foreign.owner + "'s: the game writes nothing into another user's folder."
+                 : "It lies in a folder of " + foreign.owner + "'s, where the game makes nothing.",
+             kWhite});
+    words.lines.push_back({"You are playing the original roster, and no change you make is kept.", kHelpGrey});
+    return words;
+}
+
+FolderNoticeWords OpenFolderWords() {
+    return {"YOUR FOLDER IS OPEN TO OTHERS",
+            {{"Other users may add, replace and remove files in your folder:", kWhite},
+             {appSupport, kNoticePathGold},
+             {"Your changes are kept, but others can change or remove them.", kWhite},
+             {"To keep it yours alone, chmod 700 it.", kHelpGrey}}};
 }
 
 FolderNoticeWords AnotherCopyWords() {
@@ -80,6 +96,7 @@ std::optional<FolderNoticeWords> FolderNotice() {
     case plat::FolderLock::Unsupported: break;
     }
     if (!HeldUnreadFiles().empty()) return HeldFileWords(HeldUnreadFiles());
+    if (userFolderOpenToOthers) return OpenFolderWords();
     return std::nullopt;
 }
 

@@ -1,9 +1,13 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +109,10 @@ constexpr std::chrono::seconds kWriteUnderWayElsewhere = std::chrono::minutes(10
 // How often the lock is tried again when its file was replaced under it, by another start
 // that took it at the same moment.
 constexpr int kLockTries = 3;
+// Room for one entry of the user or group database; grown where an entry needs more.
+constexpr std::size_t kUserEntryRoom = 16384;
+// The attribute that holds a file's access ACL, where it has one.
+constexpr const char* kAccessAclAttribute = "system.posix_acl_access";
 
 // Opens a file of our own: a new one, never whatever stands at the name already. A FIFO
 // there would hold an open for writing until some reader came, a link would lead the
@@ -184,6 +193,23 @@ bool copyMissing(const std::string& src, const std::string& dst, Write&& write) 
 // filesystem would also wait for whatever else is being written to it.)
 constexpr std::size_t kFlushesAtOnce = 8;
 
+// Runs flush(0) .. flush(count - 1), kFlushesAtOnce of them at a time. False when any
+// failed.
+template <typename Flush>
+bool flushSideBySide(std::size_t count, Flush&& flush) {
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> ok{true};
+    const auto flushSome = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            if (!flush(i)) ok = false;
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < std::min(kFlushesAtOnce, count); ++i) helpers.emplace_back(flushSome);
+    flushSome();
+    for (std::thread& helper : helpers) helper.join();
+    return ok;
+}
+
 bool flushPath(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -192,30 +218,133 @@ bool flushPath(const std::string& path) {
     return flushed;
 }
 
-// Flushes every file and folder inside `folder`, then the folder itself.
-bool flushTree(const std::string& folder) {
-    std::vector<std::string> paths;
-    std::error_code ec;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) paths.push_back(entry.path().string());
-    if (ec) return false;
-    return flushFiles(paths) && flushPath(folder);
-}
-
 // The folder that holds path: what comes before its last separator.
 std::string folderOf(const std::string& path) {
     const auto cut = path.rfind('/');
     return cut == std::string::npos ? std::string(".") : cut == 0 ? std::string("/") : path.substr(0, cut);
 }
 
-// The temporary folders of copies that a process, no longer running, never finished.
+// Whether a folder of the user's own stands at the path itself, not reached through a link.
+bool ownFolderAt(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// The temporary folders of copies that a process, no longer running, never finished. Only
+// the user's own: in a folder others may write, a folder of that name may be another's.
 void removeAbandonedCopies(const fs::path& whole) {
     const std::string prefix = whole.filename().string() + kUnfinishedMark;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(whole.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0 || !entry.is_directory()) continue;
+        if (name.rfind(prefix, 0) != 0 || !ownFolderAt(entry.path().string())) continue;
         if (isAbandonedWrite(entry.path().string())) fs::remove_all(entry.path(), ec);
     }
+}
+
+// Opens the folder `name` in the folder `at` that the user has just made there: never
+// through a link, and only where it is a folder of his own, for in a folder others may
+// write, another user may have put his own folder (or a link to one) in its place the
+// moment it was made. -1 otherwise.
+int openOwnFolder(int at, const char* name, int access) {
+    const int fd = ::openat(at, name, access | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()) return fd;
+    ::close(fd);
+    errno = EPERM;
+    return -1;
+}
+
+// A new folder of the user's own at `name` in the folder `at`, private, opened for reading
+// its names and flushing it; -1 where anything stood at the name.
+int makeOwnFolder(int at, const char* name) {
+    if (::mkdirat(at, name, kPrivateFolderMode) != 0) return -1;
+    return openOwnFolder(at, name, O_RDONLY);
+}
+
+// Fills the folder made at `into` with a copy of what src holds, every file and folder a
+// new one of the user's own, made through the handle of the folder it goes into. The
+// handles of all it made are added to `made`, to be flushed and closed by the caller.
+bool fillOwnFolder(const std::string& src, int into, std::vector<int>& made) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(src, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory(ec)) {
+            const int folder = makeOwnFolder(into, name.c_str());
+            if (folder < 0) return false;
+            made.push_back(folder);
+            if (!fillOwnFolder(entry.path().string(), folder, made)) return false;
+            continue;
+        }
+        std::vector<std::uint8_t> bytes;
+        if (!readWholeFile(entry.path().string(), bytes)) return false;
+        const int file =
+            ::openat(into, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+        if (file < 0) return false;
+        made.push_back(file);
+        if (!writeAll(file, bytes.data(), bytes.size())) return false;
+    }
+    return !ec;
+}
+
+// Empties the folder open at `folder` through its handle, its folders too: whatever name
+// in the folder that held it now leads elsewhere, nothing but what it holds is removed.
+void emptyOwnFolder(int folder) {
+    const int listing = ::dup(folder);
+    DIR* names = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!names) {
+        if (listing >= 0) ::close(listing);
+        return;
+    }
+    std::vector<std::string> all;
+    while (const dirent* e = ::readdir(names))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) all.emplace_back(e->d_name);
+    ::closedir(names);
+    for (const std::string& name : all) {
+        if (::unlinkat(folder, name.c_str(), 0) == 0) continue;
+        const int inner = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner < 0) continue;
+        emptyOwnFolder(inner);
+        ::close(inner);
+        ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+    }
+}
+
+// Whether `name` in the folder `at` is, itself and not through a link, the folder open at
+// `fd`.
+bool namesFolder(int at, const char* name, int fd) {
+    struct stat named {}, open {};
+    return ::fstatat(at, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// Renames `from` to `to` in the folder `at` where nothing stands at `to`. A filesystem
+// that cannot tell (no RENAME_NOREPLACE) renames as rename does, which still refuses a
+// folder in the place of anything but an empty folder.
+bool renameWhereNothingIs(int at, const char* from, const char* to) {
+    if (::renameat2(at, from, at, to, RENAME_NOREPLACE) == 0) return true;
+    return errno == EINVAL && ::renameat(at, from, at, to) == 0;
+}
+
+// Whether the group `group` has members besides the user `owner`: named in the group's
+// entry, or with it as their own group.
+bool groupHasOthers(gid_t group, uid_t owner) {
+    const std::string ownerName = userName(owner);
+    std::vector<char> buffer(kUserEntryRoom);
+    struct group entry {};
+    struct group* found = nullptr;
+    while (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (found)
+        for (char** member = found->gr_mem; member && *member; ++member)
+            if (ownerName != *member) return true;
+    bool others = false;
+    ::setpwent();
+    while (const passwd* user = ::getpwent())
+        if (user->pw_gid == group && user->pw_uid != owner) others = true;
+    ::endpwent();
+    return others;
 }
 
 // Whether the path still names the open file: another start may have put a new lock file
@@ -248,13 +377,21 @@ int replaceOpenLockFile(const std::string& lockFile, int held) {
 
 bool makePrivateFolders(const std::string& path) {
     detail::fileChanging();
-    fs::path made;
-    for (const fs::path& part : fs::path(path)) {
-        made /= part;
+    const fs::path whole(path);
+    int at = ::open(whole.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (const fs::path& part : whole.relative_path()) {
+        if (at < 0) return false;
+        if (part.empty()) continue;
         // One that stands (a folder, or a link to one) is passed through as it is.
-        if (!part.empty()) ::mkdir(made.c_str(), kPrivateFolderMode);
+        const bool made = ::mkdirat(at, part.c_str(), kPrivateFolderMode) == 0;
+        const int next = made ? openOwnFolder(at, part.c_str(), O_PATH)
+                              : ::openat(at, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ::close(at);
+        at = next;
     }
-    return fileType(path) == FileType::Folder;
+    if (at < 0) return false;
+    ::close(at);
+    return true;
 }
 
 bool copyFolder(const std::string& src, const std::string& dst) {
@@ -268,24 +405,36 @@ bool copyFolderWhole(const std::string& src, const std::string& dst) {
     detail::fileChanging();
     fs::path whole(dst);
     if (!whole.has_filename()) whole = whole.parent_path();
-    if (fileType(src) != FileType::Folder || !makePrivateFolders(whole.parent_path().string())) return false;
+    const std::string holder = whole.parent_path().string();
+    if (fileType(src) != FileType::Folder || !makePrivateFolders(holder)) return false;
     removeAbandonedCopies(whole);
-    const std::string temp = whole.string() + kUnfinishedMark + std::to_string(::getpid());
+    const std::string name = whole.filename().string();
+    const std::string tempName = name + kUnfinishedMark + std::to_string(::getpid());
+    // An earlier run of this number left it; anything else at the name is not ours to clear.
     std::error_code ec;
-    fs::remove_all(temp, ec);
-    bool ok = copyMissing(src, temp, [](const std::string& path, const std::vector<std::uint8_t>& bytes) {
-        return fillNewFile(createNew(path, kNewFileMode), path, bytes.data(), bytes.size());
-    });
+    if (ownFolderAt(holder + "/" + tempName)) fs::remove_all(holder + "/" + tempName, ec);
+    const int at = ::open(holder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int temp = at < 0 ? -1 : makeOwnFolder(at, tempName.c_str());
+    std::vector<int> made;
+    bool ok = temp >= 0 && fillOwnFolder(src, temp, made);
     // The files reach the disk before the folder takes its name: a crash before then
     // leaves only the temporary folder, which no start takes for the user folder.
-    ok = ok && flushTree(temp) && std::rename(temp.c_str(), whole.c_str()) == 0;
-    if (!ok) {
-        fs::remove_all(temp, ec);
-        // Another start of the game may have put its own whole copy there first.
-        return false;
+    ok = ok && flushSideBySide(made.size(), [&](std::size_t i) { return ::fsync(made[i]) == 0; }) &&
+         ::fsync(temp) == 0;
+    for (const int fd : made) ::close(fd);
+    // Another start of the game may have put its own whole copy there first. A name that
+    // is not the folder filled after the rename had another's in its place: what stands at
+    // dst is then for the caller to judge.
+    ok = ok && renameWhereNothingIs(at, tempName.c_str(), name.c_str());
+    const bool landed = ok && namesFolder(at, name.c_str(), temp);
+    if (!ok && temp >= 0 && namesFolder(at, tempName.c_str(), temp)) {
+        emptyOwnFolder(temp);
+        ::unlinkat(at, tempName.c_str(), AT_REMOVEDIR);
     }
-    flushPath(whole.parent_path().string());
-    return true;
+    if (landed) ::fsync(at);
+    if (temp >= 0) ::close(temp);
+    if (at >= 0) ::close(at);
+    return landed;
 }
 
 std::vector<std::string> listFolder(const std::string& path) {
@@ -364,17 +513,7 @@ bool flushFolder(const std::string& path) {
 
 bool flushFiles(const std::vector<std::string>& paths) {
     detail::fileChanging();
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> ok{true};
-    const auto flushSome = [&] {
-        for (std::size_t i = next++; i < paths.size(); i = next++)
-            if (!flushPath(paths[i])) ok = false;
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < std::min(kFlushesAtOnce, paths.size()); ++i) helpers.emplace_back(flushSome);
-    flushSome();
-    for (std::thread& helper : helpers) helper.join();
-    return ok;
+    return flushSideBySide(paths.size(), [&](std::size_t i) { return flushPath(paths[i]); });
 }
 
 FolderLock lockFolder(const std::string& lockFile, int& handle) {
@@ -425,6 +564,44 @@ void releaseFolderLock(int& handle) {
     if (handle >= 0) ::close(handle);
     handle = -1;
 }
+
+FolderOwner folderOwner(const std::string& path) {
+    FolderOwner found;
+    const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return found;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        found.stands = true;
+        found.owner = st.st_uid;
+        found.mine = st.st_uid == ::geteuid();
+        found.mode = st.st_mode & kPermissionBits;
+        // With an access ACL, the group's bits are the most any named user or group gets.
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        const bool groupWrites = (st.st_mode & S_IWGRP) != 0 &&
+                                 (::getxattr(self.c_str(), kAccessAclAttribute, nullptr, 0) > 0 ||
+                                  groupHasOthers(st.st_gid, st.st_uid));
+        found.othersMayWrite = (st.st_mode & S_IWOTH) != 0 || groupWrites;
+    }
+    ::close(fd);
+    return found;
+}
+
+std::optional<unsigned> fileOwner(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return st.st_uid;
+}
+
+std::string userName(unsigned user) {
+    std::vector<char> buffer(kUserEntryRoom);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    while (::getpwuid_r(uid_t(user), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    return found && found->pw_name && *found->pw_name ? std::string(found->pw_name) : "user " + std::to_string(user);
+}
+
+unsigned currentUser() { return ::geteuid(); }
 
 std::string executablePath() {
     char buf[PATH_MAX];

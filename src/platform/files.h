@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ std::string linkTarget(const std::string& path);
 bool makeFolders(const std::string& path);
 // As makeFolders, but each folder it makes is the user's alone (0700), as the base-directory
 // rules ask of the folders that hold a user's data: the user folder and the folders above
-// it that were missing. A folder that stands keeps its mode.
+// it that were missing. A folder that stands keeps its mode. Each one it makes is opened
+// without following a link and must be a folder of the user's own: in a folder others may
+// write, another user can put a link or a folder of his in its place the moment it is made.
 bool makePrivateFolders(const std::string& path);
 // Copies src into dst recursively. Files that already exist at the destination are
 // left alone, so a copy over a partial earlier copy only fills in what is missing.
@@ -32,8 +35,11 @@ bool copyFolder(const std::string& src, const std::string& dst);
 // Copies src to dst, where nothing is yet, so that dst only ever appears whole: the copy
 // is made in a temporary folder beside it (named as writeFileAtomic names its temporary
 // files), its files are flushed to disk side by side, and it is renamed into place.
-// Temporary folders that an earlier copy left, its process gone, are removed first.
-// False, with nothing left behind, when anything fails or dst appeared meanwhile.
+// Temporary folders that an earlier copy left, its process gone, are removed first. The
+// temporary folder is one this call made, filled through a handle on it that was opened
+// without following a link: whatever another user puts at its name gets nothing. False,
+// with nothing of its own left behind, when anything fails, dst appeared meanwhile or what
+// took dst's name is not the folder it filled.
 bool copyFolderWhole(const std::string& src, const std::string& dst);
 std::vector<std::string> listFolder(const std::string& path);   // names, sorted
 // A folder's path as the rest of the code joins names to it: ending with '/'. An empty
@@ -93,6 +99,31 @@ enum class FolderLock {
 FolderLock lockFolder(const std::string& lockFile, int& handle);
 // Lets go of a lock taken, and sets the handle to -1; nothing for -1.
 void releaseFolderLock(int& handle);
+
+// ---- whose folders are ----------------------------------------------------------------
+// The user folder must be the player's own: one that another user made (in a folder others
+// may write, before the game's first start) or put in the place of his, that user can read
+// and empty; and root, whose rights pass over every mode, must not make folders of its own
+// under another user's home.
+constexpr unsigned kRootUser = 0;
+struct FolderOwner {
+    bool stands = false;           // a folder stands at the path, links followed
+    unsigned owner = 0;            // its owner's number
+    bool mine = false;             // it is the folder of the user this process acts for
+    bool othersMayWrite = false;   // by its mode (or an access ACL) users besides its owner may
+                                   // add, replace and remove names in it: everyone, or a group
+                                   // that has other members
+    unsigned mode = 0;             // its permission bits
+};
+// Found through a handle on the folder itself (one that needs no right to read it).
+FolderOwner folderOwner(const std::string& path);
+// The owner of the plain file at path, not followed through a link; nullopt where there is
+// none.
+std::optional<unsigned> fileOwner(const std::string& path);
+// A user's login name, or "user <number>" where he has none.
+std::string userName(unsigned user);
+// The user this process acts for (its effective user).
+unsigned currentUser();
 
 // ---- the game's folders (each ends with '/') --------------------------------------
 std::string executablePath();

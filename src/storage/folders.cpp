@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/files.h"
 #include "storage/file_reports.h"
@@ -11,6 +13,8 @@
 
 std::string appName, appSupport, appResource;
 std::string unusableUserFolder;
+ForeignFolder foreignUserFolder;
+bool userFolderOpenToOthers = false;
 plat::FolderLock userFolderLock = plat::FolderLock::Taken;
 
 void FormFolderPaths() {
@@ -42,6 +46,50 @@ plat::FolderLock TakeUserFolder(const std::string& support) {
     return userFolderLock;
 }
 
+// The folder that holds `path`, by its name alone.
+std::string Holder(const std::string& path) {
+    const auto cut = path.rfind('/');
+    return cut == std::string::npos ? std::string(".") : cut == 0 ? std::string("/") : path.substr(0, cut);
+}
+
+// Whether the start must leave the user folder at `bare` alone, as another user's
+// (foreignUserFolder says whose, and says it on standard error): the folder itself where it
+// is another user's; for root, whose rights let it make and change anything, also any
+// folder above it of a user other than root.
+bool InAnotherUsersFolder(const std::string& support, const std::string& bare) {
+    const bool root = plat::currentUser() == plat::kRootUser;
+    for (std::string at = bare;; at = Holder(at)) {
+        const plat::FolderOwner folder = plat::folderOwner(at);
+        if (folder.stands && !folder.mine && (at == bare || folder.owner != plat::kRootUser)) {
+            foreignUserFolder = {plat::folderPath(at), plat::userName(folder.owner)};
+            const std::string& owner = foreignUserFolder.owner;
+            const std::string advice = root ? "; to play in it, start the game as " + owner
+                                            : "; if it holds your files, have it given back to you (chown -R " +
+                                                  plat::userName(plat::currentUser()) + "), else move it away";
+            ReportFileProblem(support, (at == bare ? "is not yours but " + owner + "'s"
+                                                   : "lies in " + foreignUserFolder.folder + ", which is " + owner +
+                                                         "'s") +
+                                           ", and the game makes and changes nothing in another user's folder" +
+                                           advice);
+            return true;
+        }
+        if (!root || at == "/" || at == ".") return false;
+    }
+}
+
+// Others may add, replace and remove files in a folder of the player's: he is told, and
+// it is used, for he may have opened it on purpose.
+void TellIfOpenToOthers(const std::string& support, const std::string& bare) {
+    const plat::FolderOwner folder = plat::folderOwner(bare);
+    userFolderOpenToOthers = folder.othersMayWrite;
+    if (!userFolderOpenToOthers) return;
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%03o", folder.mode);
+    ReportFileProblem(support, "others may add, replace and remove files in this folder of yours (its mode is " +
+                                   std::string(mode) + "): your saves land in it, but they can change or remove "
+                                   "them; chmod 700 it to keep it yours alone");
+}
+
 bool HoldsAnyTemplateFile(const std::string& support, const std::vector<std::string>& templateFiles) {
     return std::any_of(templateFiles.begin(), templateFiles.end(), [&](const std::string& name) {
         return plat::entryKind(support + name) != plat::EntryKind::None;
@@ -68,6 +116,8 @@ bool PutBackMissingFiles(const std::string& support, const std::string& resource
 }  // namespace
 
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource) {
+    foreignUserFolder = {};
+    userFolderOpenToOthers = false;
     // "name/" does not name a file, so the test looks at the path without its separator.
     std::string bare = support;
     while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
@@ -80,9 +130,12 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
         ReportFileProblem(resource, "the template user folder is missing; nothing was copied");
         return UserFolderState::CopyFailed;
     }
+    if (InAnotherUsersFolder(support, bare)) return UserFolderState::AnotherUsers;
     // A first copy appears whole or not at all; should another start of the game have
-    // put its copy there first, that one is checked as any existing folder is.
+    // put its copy there first, that one is checked as any existing folder is, and so is
+    // one that another user put there meanwhile.
     const bool copied = there == plat::FileType::None && plat::copyFolderWhole(resource, support);
+    if (!copied && InAnotherUsersFolder(support, bare)) return UserFolderState::AnotherUsers;
     if (!copied && !plat::canOpenFolder(support)) {
         // The system's words say why (a name longer than it takes, a file in the path); a
         // link that leads nowhere is named as one.
@@ -95,6 +148,7 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
                                                   : ""));
         return UserFolderState::Unreadable;
     }
+    TellIfOpenToOthers(support, bare);
     // Before anything is written into it: the copy that holds the folder may be saving.
     switch (TakeUserFolder(support)) {
     case plat::FolderLock::HeldElsewhere: return UserFolderState::HeldByAnotherCopy;
@@ -135,15 +189,21 @@ UserFolderState OpenUserFolder() {
                                     "this file); " + nothingSaved + ". If no other copy of the game runs, remove "
                                     "the file and start the game again");
         return state;
-    case plat::FolderLock::NotLockable:
-        ReportFileProblem(lockFile, "is not a plain file of yours, so the folder cannot be locked, and the game "
-                                    "cannot tell whether another copy is using it; " + nothingSaved +
+    case plat::FolderLock::NotLockable: {
+        // The folder is his own, so a lock file of another user's in it is no file of his.
+        const std::optional<unsigned> owner = plat::fileOwner(lockFile);
+        const std::string whose =
+            owner && *owner != plat::currentUser() ? " (it is " + plat::userName(*owner) + "'s)" : "";
+        ReportFileProblem(lockFile, "is not a plain file of yours" + whose + ", so the folder cannot be locked, and "
+                                    "the game cannot tell whether another copy is using it; " + nothingSaved +
                                     ". If no other copy of the game runs, remove it and start the game again");
         return state;
+    }
     case plat::FolderLock::Taken:
     case plat::FolderLock::Unsupported: break;
     }
-    if (state == UserFolderState::NotAFolder || state == UserFolderState::Unreadable) {
+    if (state == UserFolderState::NotAFolder || state == UserFolderState::Unreadable ||
+        state == UserFolderState::AnotherUsers) {
         ReportFileProblem(appSupport, "cannot hold the game's files; it plays on the template's roster, " + appResource +
                                           ", and saves nothing this time");
         unusableUserFolder = appSupport;

@@ -16,6 +16,18 @@ extern std::string appResource;   // the template user folder, ends with '/'
 // saves nothing.
 extern std::string unusableUserFolder;
 inline bool UserFolderUsable() { return unusableUserFolder.empty(); }
+// Where the user folder cannot be used because it is another user's, or, for root, lies in
+// a folder of another user's (under his home, say): that folder and whose it is. Nothing is
+// made or changed there: root's rights would let it, and what root made would be closed to
+// the user whose home it is. Empty folder otherwise.
+struct ForeignFolder {
+    std::string folder;   // ends with '/'
+    std::string owner;    // his login name
+};
+extern ForeignFolder foreignUserFolder;
+// The user folder is the player's own, but others may add, replace and remove files in it
+// (by its mode, or a group with other members): it is used, and the start tells him.
+extern bool userFolderOpenToOthers;
 // The user folder's lock file: the player's own, closed to everyone else.
 constexpr const char* kUserFolderLock = "kestrova.lock";
 // What the start found of the user folder's lock (Taken before any start). Taken, or
@@ -48,6 +60,8 @@ enum class UserFolderState {
     Unreadable,   // no folder there can be opened: a link that leads nowhere or round in a
                   // loop, a folder closed to the user, a place where none can be made
     CopyFailed,   // the copy could not be finished (no template, disk full, no rights)
+    AnotherUsers, // the folder is another user's, or root's start would make it in one (see
+                  // foreignUserFolder): nothing was made, copied or locked there
     HeldByAnotherCopy,   // another copy of the game holds the folder: nothing was copied
                          // into it
     HeldUnclear,         // the folder's lock is held, or cannot be taken, and the game cannot
@@ -63,6 +77,10 @@ enum class UserFolderState {
 // replaced. data.dat is not copied into a folder of the player's: the template's roster
 // count and career would hide the player's own wrestlers, which the roster is counted
 // from instead until the game next writes it. Problems are reported on standard error.
+//
+// The folder must be the player's own: one of another user's is not used, and root makes
+// nothing in a folder of another user's (foreignUserFolder). One of his that others may
+// write into is used, and said (userFolderOpenToOthers).
 //
 // One copy of the game at a time keeps the folder: once the folder stands, the start takes
 // the lock on its lock file (plat::lockFolder, userFolderLock), held until the program

@@ -119,6 +119,8 @@ void UserFolderTest::SetUp() {
     saver = loader = 0;
     storedRosterCount = {};
     unusableUserFolder.clear();
+    foreignUserFolder = {};
+    userFolderOpenToOthers = false;
     userFolderLock = plat::FolderLock::Taken;
     ForgetToldFileDamage();
     SaveFailureShown();

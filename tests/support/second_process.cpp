@@ -14,10 +14,6 @@
 namespace testing_support {
 namespace {
 
-// The user and group nobody, which own nothing of the player's.
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
-
 // Becomes nobody, where the tests run as root.
 bool BecomeNobody() {
     if (!SecondProcess::SecondUserIsAnother()) return true;

@@ -10,6 +10,11 @@
 
 namespace testing_support {
 
+// The user and group nobody, which own nothing of the player's: the second user where the
+// tests run as root.
+constexpr unsigned kNobody = 65534;
+constexpr unsigned kNoGroup = 65534;
+
 class SecondProcess {
 public:
     enum class Whose { TheSameUser, AnotherUserWhereRoot };

@@ -1,0 +1,252 @@
+// The user folder is the player's own or it is not used. A folder another user made before
+// the player's first start, or put in the place of his, gets nothing of his: the game plays
+// the template's roster, saves nothing and says whose the folder is. Root started with
+// another user's home makes and changes nothing there, so that user's next start saves. A
+// folder of the player's that others may write into is used, and he is told.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "frontend/folder_notice.h"
+#include "platform/files.h"
+#include "state/roster.h"
+#include "storage/folders.h"
+#include "storage/progress_file.h"
+#include "storage/settings_files.h"
+#include "storage/user_folder_fixture.h"
+#include "storage/wrestler_file.h"
+#include "support/second_process.h"
+#include "support/test_support.h"
+
+namespace {
+
+using testing_support::kNobody;
+using testing_support::kNoGroup;
+using testing_support::SecondProcess;
+
+bool AsRoot() { return ::geteuid() == 0; }
+
+// What stands at a path, itself and not through a link: enough to show it was left as it was.
+using Stat = std::tuple<bool, mode_t, uid_t, ino_t, off_t, long>;
+Stat StatAt(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {};
+    return {true, st.st_mode, st.st_uid, st.st_ino, st.st_size, long(st.st_mtim.tv_nsec) + st.st_mtime * 1000000000L};
+}
+
+// Everything under a folder (itself too), by path.
+std::map<std::string, Stat> Tree(const std::string& folder) {
+    std::map<std::string, Stat> all{{folder, StatAt(folder)}};
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder, ec))
+        all[e.path().string()] = StatAt(e.path().string());
+    return all;
+}
+
+// Another user's folder at `path` (no separator at its end), open to everyone, as a second
+// user makes it before the player's first start. Where the tests run as root, a folder given
+// to nobody. Only root can give a folder away, so a user who is not root gets a link to a
+// folder of the system's that he may write into but that is not his (the shared temporary
+// folder), or else to the root folder. Returns the folder the game must leave alone.
+std::string PutAnotherUsersFolder(const std::string& path) {
+    if (AsRoot()) {
+        EXPECT_EQ(::mkdir(path.c_str(), 0777), 0);
+        EXPECT_EQ(::chmod(path.c_str(), 0777), 0);
+        EXPECT_EQ(::chown(path.c_str(), kNobody, kNoGroup), 0);
+        return path;
+    }
+    std::string theirs = "/";
+    for (const char* shared : {"/tmp", "/var/tmp", "/dev/shm"}) {
+        const plat::FolderOwner f = plat::folderOwner(shared);
+        if (f.stands && !f.mine && ::access(shared, W_OK) == 0) {
+            theirs = shared;
+            break;
+        }
+    }
+    EXPECT_EQ(::symlink(theirs.c_str(), path.c_str()), 0);
+    return theirs;
+}
+
+// What stands in `folder` at every name the game could write there: the other user's
+// folder may hold files of his own, which the test must not depend on.
+std::map<std::string, Stat> AtTheGamesNames(const std::string& folder, const std::vector<std::string>& names) {
+    std::map<std::string, Stat> all;
+    for (const std::string& name : names) all[name] = StatAt(folder + "/" + name);
+    for (const std::string& name : {std::string(kUserFolderLock), std::string("saves.journal")})
+        all[name] = StatAt(folder + "/" + name);
+    return all;
+}
+
+bool NoticeSays(const std::string& part) {
+    const auto words = FolderNotice();
+    if (!words) return false;
+    for (const NoticeLine& line : words->lines)
+        if (line.text.find(part) != std::string::npos) return true;
+    return words->headline.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+TEST_F(UserFolderTest, AnotherUsersFolderGetsNothingOfThePlayersAndHeIsTold) {
+    constexpr int kTemplateRoster = 3;
+    PutRoster(kTemplateRoster);
+    const std::vector<std::string> templateFiles = plat::listFolder(template_);
+    const struct {
+        const char* what;
+        bool hisMovedAside;   // the player's folder stood, and was moved aside first
+    } cases[] = {
+        {"made by another user before the player's first start", false},
+        {"the player's, moved aside and replaced by an empty one of another user's", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempFolder home;
+        const std::string path = home.path() + "Kestrova", moved = path + ".moved";
+        appResource = template_;
+        if (c.hisMovedAside) {
+            appSupport = path + "/";
+            testing::internal::CaptureStderr();
+            ASSERT_EQ(OpenUserFolder(), UserFolderState::Copied) << testing::internal::GetCapturedStderr();
+            testing::internal::GetCapturedStderr();
+            ASSERT_EQ(::rename(path.c_str(), moved.c_str()), 0);
+        }
+        const std::map<std::string, Stat> hisBefore = c.hisMovedAside ? Tree(moved) : std::map<std::string, Stat>{};
+        const std::string theirs = PutAnotherUsersFolder(path);
+        const std::string owner = plat::userName(plat::folderOwner(theirs).owner);
+        const auto theirsBefore = AtTheGamesNames(theirs, templateFiles);
+        const auto theirsListed = plat::listFolder(theirs);
+
+        appSupport = path + "/";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(OpenUserFolder(), UserFolderState::AnotherUsers);
+        EXPECT_FALSE(UserFolderUsable());
+        EXPECT_EQ(appSupport, template_) << "the template's roster is played";
+        Load();
+        LoadConfig();
+        EXPECT_EQ(no_chars, kTemplateRoster);
+        saver = 2;
+        EXPECT_FALSE(Save() || SaveProgress() || SaveConfig() || SaveMatchRecords(std::vector<int>{1, 2}));
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        EXPECT_NE(said.find(path + "/: is not yours but " + owner + "'s"), std::string::npos) << said;
+        EXPECT_NE(said.find("saves nothing this time"), std::string::npos) << said;
+        EXPECT_TRUE(NoticeSays("NOTHING WILL BE SAVED"));
+        EXPECT_TRUE(NoticeSays("It is " + owner + "'s")) << "the title says whose it is";
+        EXPECT_EQ(AtTheGamesNames(theirs, templateFiles), theirsBefore) << "nothing of his written into it";
+        if (AsRoot()) {
+            EXPECT_EQ(plat::listFolder(theirs), theirsListed);
+        }
+        if (c.hisMovedAside) {
+            EXPECT_EQ(Tree(moved), hisBefore) << "and his own folder left as it was";
+        }
+        EXPECT_EQ(plat::listFolder(template_), templateFiles) << "nor into the template";
+    }
+}
+
+// Root started with the player's home (sudo -E, su -p) as on a first run, and on the folder
+// of his that stands. Where the tests do not run as root, only the player's own starts can
+// be shown: his first and next start keep and save his folder.
+TEST_F(UserFolderTest, RootInAnotherUsersHomeMakesAndChangesNothingThereAndThePlayersNextStartSaves) {
+    for (const bool hisFolderStands : {false, true}) {
+        SCOPED_TRACE(hisFolderStands ? "his folder stands" : "a first run");
+        testing_support::TempFolder dir;
+        // The player reaches his home and the template through the folders they stand in.
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const std::string home = dir.path() + "home", resource = dir.path() + "template/";
+        const std::string user = home + "/.local/share/Kestrova/";
+        ASSERT_TRUE(plat::makeFolders(resource));
+        for (const char* name : {"config.dat", "data.dat", "wrestler0.dat"}) {
+            const Bytes bytes = Text(std::string("template ") + name);
+            ASSERT_TRUE(plat::writeFileAtomic(resource + name, bytes.data(), bytes.size()));
+        }
+        ASSERT_EQ(::mkdir(home.c_str(), 0755), 0);
+        if (AsRoot()) {
+            ASSERT_EQ(::chown(home.c_str(), kNobody, kNoGroup), 0);
+        }
+        // A start of the player's that changes a setting and saves it.
+        const auto playersStart = [&](UserFolderState want) {
+            SecondProcess player(SecondProcess::Whose::AnotherUserWhereRoot, [&] {
+                appSupport = user;
+                appResource = resource;
+                if (OpenUserFolder() != want) return std::string("another state of his folder");
+                *ConfigFields().front().value = ConfigFields().front().hi;
+                return UserFolderKept() && SaveConfig() ? std::string() : std::string("his save did not land");
+            });
+            EXPECT_TRUE(player.done()) << player.said();
+        };
+        if (hisFolderStands) playersStart(UserFolderState::Copied);
+        const auto before = Tree(home);
+
+        if (AsRoot()) {
+            const char* xdg = std::getenv("XDG_DATA_HOME");
+            const std::string keptXdg = xdg ? xdg : "", keptHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+            ::unsetenv("XDG_DATA_HOME");
+            ::setenv("HOME", home.c_str(), 1);
+            appSupport = plat::userFolder();
+            appResource = resource;
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(OpenUserFolder(), UserFolderState::AnotherUsers);
+            EXPECT_FALSE(SaveConfig());
+            const std::string said = testing::internal::GetCapturedStderr();
+            ::setenv("HOME", keptHome.c_str(), 1);
+            if (xdg) ::setenv("XDG_DATA_HOME", keptXdg.c_str(), 1);
+            EXPECT_EQ(Tree(home), before) << "nothing made or changed under his home";
+            EXPECT_NE(said.find(hisFolderStands ? user + ": is not yours but nobody's"
+                                                : user + ": lies in " + home + "/, which is nobody's"),
+                      std::string::npos)
+                << said;
+            EXPECT_NE(said.find("start the game as nobody"), std::string::npos) << said;
+            EXPECT_EQ(said.find("remove"), std::string::npos) << "nobody is told to remove his files: " << said;
+            EXPECT_TRUE(NoticeSays("nobody's"));
+        }
+        playersStart(hisFolderStands ? UserFolderState::Complete : UserFolderState::Copied);
+        Bytes config;
+        ASSERT_TRUE(plat::readWholeFile(user + "config.dat", config));
+        EXPECT_NE(config, Text("template config.dat")) << "his next start saved";
+        const uid_t player = AsRoot() ? uid_t(kNobody) : ::geteuid();
+        for (const auto& [path, st] : Tree(home)) EXPECT_EQ(std::get<2>(st), player) << path;
+    }
+}
+
+// A folder of the player's that others may write into is used, and he is told: by its mode
+// for everyone, or for a group that has members besides him (the group nogroup, whose member
+// is nobody, where the tests run as root: only root may give a folder to a group it is not
+// in). One that only he may write into is used without a word, whatever others may read.
+TEST_F(UserFolderTest, AFolderOfHisThatOthersMayWriteIntoIsUsedAndHeIsTold) {
+    const struct {
+        mode_t mode;
+        bool sharedGroup;
+        bool told;
+    } cases[] = {
+        {0700, false, false}, {0755, false, false}, {0775, false, false},
+        {0777, false, true},  {0733, false, true},  {0770, true, true},
+    };
+    for (const auto& c : cases) {
+        if (c.sharedGroup && !AsRoot()) continue;
+        SCOPED_TRACE(std::to_string(c.mode) + (c.sharedGroup ? " with a group of others" : ""));
+        testing_support::TempFolder home;
+        const std::string path = home.path() + "Kestrova/";
+        ASSERT_TRUE(plat::makeFolders(path));
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        // His own group: that of a user whose group holds nobody else, as each user's own.
+        ASSERT_EQ(::chown(path.c_str(), uid_t(-1), c.sharedGroup ? kNoGroup : ::getegid()), 0);
+        appSupport = path;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(OpenUserFolder(), UserFolderState::Copied);
+        EXPECT_TRUE(UserFolderKept());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find(path + ": others may add, replace and remove files") != std::string::npos, c.told)
+            << said;
+        EXPECT_EQ(userFolderOpenToOthers, c.told);
+        EXPECT_EQ(NoticeSays("YOUR FOLDER IS OPEN TO OTHERS"), c.told);
+        EXPECT_TRUE(SaveConfig()) << "its saves land";
+    }
+}
