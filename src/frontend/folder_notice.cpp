@@ -18,7 +18,7 @@ constexpr Remedy kRemedies[] = {
     {HeldWhy::LinkToNothing, "It is a link to no file: mount the folder it leads into, or move the link away."},
     {HeldWhy::LinkLoop, "It is a link that leads round in a loop: mend it, or move it away."},
     {HeldWhy::NotAFile, "A folder or something else that is no file stands there: move it away."},
-    {HeldWhy::Damaged, "It is damaged beyond reading: move it away."},
+    {HeldWhy::Damaged, "It is damaged beyond reading: mend it from a copy, or move it away."},
     {HeldWhy::Unreadable, "The disk would not give it up: mend the disk, or move the file away."},
 };
 

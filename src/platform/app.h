@@ -35,9 +35,11 @@ struct ProgramEnded {
 // other outside text) it quotes goes in through escapedText.
 [[noreturn]] void fatal(const std::string& message);
 void setMessageFont(const std::string& name);
-// Outside text (a folder's path) for a message, as UTF-8 with what would not show as
-// itself written out, as display.h's shownText shows it: a line break in a folder's name
-// as "\n", never as a break of the message's line; a byte that is no UTF-8 as "\xE9".
+// Outside text (a folder's path) for a message or a line on standard error, as UTF-8
+// with what would not show as itself written out, as display.h's shownText shows it: a
+// line break in a folder's name as "\n", never as a break of the message's line; a byte
+// that is no UTF-8 as "\xE9"; a backslash as "\\"; an escape sequence written out, so
+// that it never reaches the terminal.
 std::string escapedText(std::string_view outside);
 
 // A line on standard output (the movie screens print "error").

@@ -154,11 +154,21 @@ void drawText(float x, float y, const std::string& text);   // top-left corner a
 // outside text is never drawn as a string: it is decoded into its characters first.
 // Every character is drawn as the font holds it, one the font lacks as a stand-in (the
 // replacement mark where the font has it, else '?'); a control character is written out
-// ("\n", "\t", "\r", "\x1B"; "\u0085" beyond ASCII) and never breaks a line, and a
-// byte that is no UTF-8 is written out as "\xE9", never taken for a letter.
+// ("\n", "\t", "\r", "\x1B"; "\u0085" beyond ASCII) and never breaks a line, a
+// character that draws nothing but acts on the text around it (U+202E, which turns the
+// letters after it right to left; a line separator; a joiner) is written out as "\u202E",
+// a byte that is no UTF-8 is written out as "\xE9", never taken for a letter, and a
+// backslash as "\\", so that a name typed with "\xE9" in it never reads as the byte.
 // (escapedText, app.h, writes them out alike for a message.)
 using ShownText = std::u32string;
 ShownText shownText(std::string_view outside);
+// A message whose outside text came in through escapedText (app.h), shown: its backslashes
+// start the forms written out already and stand as they are; anything else is shown as
+// shownText shows it.
+ShownText shownMessage(std::string_view message);
+// Whether a character is a control character (ASCII's, DEL, or those of Latin-1 above it):
+// text shows none as itself, and the keyboard types none into a name.
+bool isControlCharacter(char32_t c);
 // Shown text back in UTF-8 (what escapedText gives), for a message or a log.
 std::string utf8Of(const ShownText& text);
 int textWidth(const ShownText& text);

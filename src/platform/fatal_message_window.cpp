@@ -232,7 +232,7 @@ std::vector<ShownText> fitMessageLines(const std::string& message, int width, in
     for (;;) {
         const std::size_t end = message.find('\n', start);
         const std::size_t length = end == std::string::npos ? std::string::npos : end - start;
-        ShownText text = shownText(std::string_view(message).substr(start, length));
+        ShownText text = shownMessage(std::string_view(message).substr(start, length));
         std::vector<ShownText> lines = foldParagraph(text, width);
         paragraphs.push_back({std::move(text), std::move(lines)});
         if (end == std::string::npos) break;

@@ -23,6 +23,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/access_list.h"
 #include "platform/layers.h"
 
 namespace fs = std::filesystem;
@@ -120,27 +121,33 @@ int createNew(const std::string& path, mode_t mode) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
-// A new file that is to replace `target`, made with the permissions of the plain file
-// that stands there: a save keeps what the player gave his file, a file closed to others
-// stays closed. Its group goes with them, where the player may give it: a file shared with
-// one group must not come back shared with another. Where the group cannot be kept, its
-// group and its others keep only what the old file gave both, so that a save never opens a
-// file to anyone it was closed to. Where no plain file stands, the file is made as any new
-// one.
+// A new file that is to replace `target`, made with the permissions and the access list of
+// the plain file that stands there: a save keeps what the player gave his file, a file
+// closed to others (or to one user) stays closed. Its group goes with them, where the
+// player may give it: a file shared with one group must not come back shared with another.
+// Where the group or the list cannot be kept, everyone but the owner keeps only what the
+// old file gave every one of them, so that a save never opens a file to anyone it was
+// closed to. Where no plain file stands, the file is made as any new one.
 int createReplacement(const std::string& path, const std::string& target) {
     struct stat old {};
     if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return createNew(path, kNewFileMode);
+    const detail::AccessList list = detail::accessListOf(target);
     const int fd = createNew(path, kPrivateMode);
     if (fd < 0) return fd;
     struct stat made {};
     const bool groupKept =
         ::fstat(fd, &made) == 0 && (made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0);
     const mode_t kept = old.st_mode & kPermissionBits;
+    // The list names the file's group among its classes, so it goes only with the group.
+    // Either is given after the mode: a list sets the mode's bits to its own.
+    if (groupKept && ::fchmod(fd, kept) == 0 && detail::giveAccessList(fd, list)) return fd;
     // In a group of its own, the new file's group class holds people who were others, and
-    // the old group's people who are not in it fall among the others: each class keeps only
-    // what the old file gave its group and its others alike.
-    const mode_t givenToBoth = (kept & kGroupBits) >> kClassBits & kept & kOthersBits;
-    ::fchmod(fd, groupKept ? kept : (kept & kOwnerBits) | givenToBoth << kClassBits | givenToBoth);
+    // the old group's people who are not in it fall among the others; without the list, the
+    // users and groups it named fall into either: each class keeps only what the old file
+    // gave all of them alike.
+    const mode_t givenToAll = detail::rightsGivenToAll(list, kept);
+    detail::giveAccessList(fd, {});
+    ::fchmod(fd, (kept & kOwnerBits) | givenToAll << kClassBits | givenToAll);
     return fd;
 }
 

@@ -189,10 +189,11 @@ private:
 // the target, flushed to disk, renamed over it, then the folder flushed, so that a power
 // cut after it returns keeps the new file. The temporary is always a new file of the
 // game's own: whatever already stands at its name (a file, a link, a FIFO) fails the write
-// with EEXIST and is not touched. The new file keeps the permissions of the plain file it
-// replaces, and its group where this process may give it (else its group and its others
-// keep only what the old file gave both); one that replaces nothing is made read and write
-// for all, less the umask. On failure errno is as the failing step set it.
+// with EEXIST and is not touched. The new file keeps the permissions and the access list
+// (ACL) of the plain file it replaces, and its group where this process may give it (else,
+// or where the list cannot be kept, it has no list, and its group and its others keep only
+// what the old file gave all who are not its owner); one that replaces nothing is made read
+// and write for all, less the umask. On failure errno is as the failing step set it.
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
 // The temporary file beside `path` that this process writes it through.
 std::string unfinishedPath(const std::string& path);

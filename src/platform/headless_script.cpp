@@ -200,7 +200,8 @@ std::string shotPath(const std::string& name) { return folderPath(g.options.shot
 
 void takeShots() {
     for (const std::string& name : g.shots)
-        if (!saveScreenshot(shotPath(name))) std::fprintf(stderr, "headless: could not save %s\n", shotPath(name).c_str());
+        if (!saveScreenshot(shotPath(name)))
+            std::fprintf(stderr, "headless: could not save %s\n", escapedText(shotPath(name)).c_str());
     g.shots.clear();
 }
 

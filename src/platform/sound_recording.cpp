@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/app.h"
 #include "platform/streamed_sound.h"
 
 namespace plat::detail {
@@ -64,7 +65,7 @@ ALCdevice* startSoundRecording(const std::string& path) {
     }
     g_rec.file = std::fopen(path.c_str(), "wb");
     if (!g_rec.file) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::fprintf(stderr, "cannot write %s\n", escapedText(path).c_str());
         alcCloseDevice(g_rec.device);
         g_rec.device = nullptr;
         return nullptr;

@@ -1,6 +1,7 @@
 #include "platform/text_input.h"
 
 #include "platform/app.h"
+#include "platform/display.h"
 #include "platform/input.h"
 
 namespace plat {
@@ -9,9 +10,11 @@ namespace {
 std::string g_typed;
 // A long burst of typing between two reads is cut, so a stuck key cannot grow it.
 constexpr std::size_t kMaxPending = 256;
+// Names are kept a byte a letter: what lies beyond Latin-1 is not typed.
+constexpr unsigned kLastLatin1 = 0xff;
 
 void append(unsigned code) {
-    const bool printable = (code >= 0x20 && code < 0x7f) || (code >= 0xa0 && code <= 0xff);
+    const bool printable = code <= kLastLatin1 && !isControlCharacter(code);
     if (printable && g_typed.size() < kMaxPending) g_typed.push_back(char(code));
 }
 

@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "platform/app.h"
+
 namespace {
 // (path, what) of every damage told in this run.
 std::set<std::pair<std::string, std::string>> g_told;
@@ -12,7 +14,12 @@ std::vector<HeldFile> g_held;
 }  // namespace
 
 void ReportFileProblem(const std::string& path, const std::string& what) {
-    std::fprintf(stderr, "Kestrova: %s: %s\n", path.c_str(), what.c_str());
+    // The path, and whatever of the system's the words quote (where a link leads, a name
+    // beside the file), are outside text: a line break in a folder's name must not start a
+    // line of its own, nor an escape sequence in it reach the terminal. The game's own
+    // words are plain ASCII, which stands as it is.
+    const std::string line = "Kestrova: " + plat::escapedText(path + ": " + what) + "\n";
+    std::fputs(line.c_str(), stderr);
 }
 
 void ReportFileDamage(const std::string& path, const std::string& what) {

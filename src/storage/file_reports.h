@@ -9,7 +9,8 @@
 
 #include "platform/files.h"
 
-// One line, "Kestrova: <path>: <what>".
+// One line, "Kestrova: <path>: <what>", with what is not the game's own written out as
+// the notices show it (plat::escapedText): one line, whatever the path holds.
 void ReportFileProblem(const std::string& path, const std::string& what);
 
 // The same line, unless it was said already in this run.

@@ -137,10 +137,15 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
     const bool copied = there == plat::FileType::None && plat::copyFolderWhole(resource, support);
     if (!copied && InAnotherUsersFolder(support, bare)) return UserFolderState::AnotherUsers;
     if (!copied && !plat::canOpenFolder(support)) {
+        // The system's words say why (a name longer than it takes, a file in the path); a
+        // link that leads nowhere is named as one.
+        const std::string why = std::strerror(errno);
         ReportFileProblem(support, there == plat::FileType::Folder
                                        ? "cannot be opened: the folder is closed to you"
-                                       : "cannot be opened or made: a link that leads nowhere or round in a "
-                                         "loop stands there, or no folder can be made there");
+                                       : "cannot be opened or made (" + why + ")" +
+                                             (plat::entryKind(bare) == plat::EntryKind::Link
+                                                  ? ": a link that leads nowhere or round in a loop stands there"
+                                                  : ""));
         return UserFolderState::Unreadable;
     }
     TellIfOpenToOthers(support, bare);
@@ -210,7 +215,7 @@ UserFolderState OpenUserFolder() {
 }
 
 void KeepUserFolder(const std::string& support, plat::FolderLock lock) {
-    FinishLandingSet(support);
+    FinishLandingSet(support, lock);
     ClearUnfinishedSaves(support, lock);
 }
 

@@ -10,8 +10,10 @@
 // file, not a name.
 constexpr int kNameCap = 255;
 
-// Reads one string. A length of 0 or below is the empty string. Returns false when the
-// length is above kNameCap or the file ends before the characters do: the file is corrupt.
+// Reads one string. A length of 0 is the empty string. Returns false when the file is
+// corrupt: the length is below 0 or above kNameCap, the file ends before the characters
+// do, or they hold a control character, which no name holds (the length took in bytes
+// that are no name's).
 bool ReadString(plat::InFile& in, std::string& out);
 
 // Writes one string (at most kNameCap characters of it, so that it always reads back).

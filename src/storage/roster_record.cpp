@@ -122,7 +122,9 @@ RecordReadResult ReadRecord(plat::InFile& in, RosterEntry& entry) {
         in.readInt(v);
         entry.fields[k] = v;
     }
-    if (k == kRecordFields) return {RecordRead::Whole, k};
+    // The game writes nothing past the last value: bytes there are a damaged name length's
+    // doing, the name read short and its own bytes taken for values.
+    if (k == kRecordFields) return {in.remaining() == 0 ? RecordRead::Whole : RecordRead::Overlong, k};
     if (k == kRecordFieldsWithoutResults && in.remaining() == 0) return {RecordRead::ShortForm, k};
     return {RecordRead::Truncated, k};
 }

@@ -39,8 +39,12 @@ enum class RecordRead {
     Whole,       // name and all 67 integers
     ShortForm,   // name and the first 64: the form without the match record
     Truncated,   // the file ends somewhere else among the integers
-    Corrupt,     // no readable name: a length above the cap, or fewer bytes than it says
+    Corrupt,     // no readable name: a length below 0 or above the cap, fewer bytes than
+                 // it says, or a control character among them
+    Overlong,    // bytes left over past the 67 integers: the name's length is damaged
 };
+// Whether a record read so is damaged past reading: its file is no wrestler of the game's.
+inline bool IsDamagedRecord(RecordRead read) { return read == RecordRead::Corrupt || read == RecordRead::Overlong; }
 
 struct RecordReadResult {
     RecordRead outcome;

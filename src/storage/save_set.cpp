@@ -61,6 +61,12 @@ bool ParseJournal(const std::vector<std::uint8_t>& bytes, std::vector<JournalEnt
     return false;
 }
 
+// Whether the plain file at `path` holds exactly `bytes`.
+bool HoldsBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::uint8_t> now;
+    return plat::readRegularFile(path, bytes.size(), now) == plat::ReadOutcome::Read && now == bytes;
+}
+
 void RemoveAll(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) plat::removeFile(path);
 }
@@ -228,13 +234,21 @@ bool SaveSet::landSet() {
     for (std::size_t i = 0; i < files_.size(); ++i) {
         if (plat::renameFile(temps[i], folder_ + files_[i].first)) continue;
         error = errno;
+        // Without the lock, another start may have finished this very set from its journal:
+        // the new file is in place, and the save landed.
+        if (HoldsBytes(folder_ + files_[i].first, files_[i].second)) {
+            plat::removeFile(temps[i]);
+            continue;
+        }
         ReportFileProblem(folder_ + files_[i].first, "could not be put in place (" + std::string(std::strerror(error)) +
                                                           "); the next start tries again");
         if (whole) NoteSaveFailure({what_, folder_ + files_[i].first, WhyNotWritten(error)});
         whole = false;
     }
     plat::flushFolder(folder_);
-    if (whole) {
+    // Only this set's own journal goes: where another start finished the set, another
+    // copy's may stand there by now.
+    if (whole && HoldsBytes(folder_ + kSaveJournal, journal)) {
         plat::removeFile(folder_ + kSaveJournal);
         plat::flushFolder(folder_);
     }
@@ -248,7 +262,7 @@ bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& byte
     return one.land();
 }
 
-int FinishLandingSet(const std::string& folder) {
+int FinishLandingSet(const std::string& folder, plat::FolderLock lock) {
     const std::string journal = folder + kSaveJournal;
     const plat::EntryKind kind = plat::entryKind(journal);
     if (kind == plat::EntryKind::None) return 0;
@@ -268,6 +282,13 @@ int FinishLandingSet(const std::string& folder) {
         plat::flushFolder(folder);
         return 0;
     }
+    // Without the lock, the copy that wrote the journal may be landing its set this moment:
+    // while a temporary it names is one that copy may still want, the set is its own.
+    if (lock != plat::FolderLock::Taken && std::any_of(entries.begin(), entries.end(), [&](const JournalEntry& e) {
+            const std::string temp = folder + e.temp;
+            return plat::entryKind(temp) != plat::EntryKind::None && !plat::isAbandonedWrite(temp);
+        }))
+        return 0;
     int landed = 0, refused = 0, before = 0;
     for (const JournalEntry& e : entries) {
         const std::string temp = folder + e.temp;

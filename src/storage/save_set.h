@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "storage/save_failure.h"
 
 // The journal's name in the user folder.
@@ -33,7 +34,9 @@ public:
     // old files stand; returns false. While this copy of the game does not keep the user
     // folder (UserFolderKept), writes nothing and says nothing (the start said so). A
     // folder standing at the journal's name is moved aside first, so that it cannot stop
-    // every save.
+    // every save. A file whose temporary is gone when its turn to take its name comes, and
+    // that holds the new bytes, landed all the same: on a folder that takes no locks,
+    // another start may have finished the set from its journal.
     bool land();
 
 private:
@@ -57,5 +60,7 @@ bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& byte
 // name is not the game's write, and is removed rather than put over a file. A journal
 // the game cannot read is removed with its set (the old files stand), and a folder at
 // the journal's name is moved aside. Says on standard error what it did. Returns how
-// many files it landed.
-int FinishLandingSet(const std::string& folder);
+// many files it landed. Without the folder's lock (`lock` other than Taken), a set whose
+// temporaries another copy may still be writing (plat::isAbandonedWrite) is that copy's
+// own, landing now: it and its journal are left to it, and nothing is said.
+int FinishLandingSet(const std::string& folder, plat::FolderLock lock);

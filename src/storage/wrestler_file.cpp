@@ -35,10 +35,14 @@ void LoadEntry(int n) {
     }
     RosterEntry entry = NewWrestlerEntry();
     const RecordReadResult read = ReadRecord(in, entry);
-    if (read.outcome == RecordRead::Corrupt) {
+    if (IsDamagedRecord(read.outcome)) {
+        // Held as it stands: mending the one damaged byte brings the whole wrestler back.
         HoldUnreadFile(path, HeldWhy::Damaged);
-        ReportFileDamage(path, "has no readable name; this wrestler plays on the template's entry, and no save "
-                               "writes over it");
+        ReportFileDamage(path, (read.outcome == RecordRead::Corrupt
+                                    ? std::string("has no readable name")
+                                    : "holds " + std::to_string(in.remaining()) + " bytes past the end of its record") +
+                                   " (its name's length may be damaged); this wrestler plays on the template's "
+                                   "entry, and no save writes over it");
         StoreEntry(n, StandInEntry(n));
         return;
     }
@@ -64,7 +68,7 @@ bool ReadTemplateEntry(int n, RosterEntry& entry) {
     if (!in.isOpen()) return false;
     RosterEntry candidate = NewWrestlerEntry();
     const RecordReadResult read = ReadRecord(in, candidate);
-    if (read.outcome == RecordRead::Corrupt || read.fieldsRead < 4 || candidate.fields[0] == 0 ||
+    if (IsDamagedRecord(read.outcome) || read.fieldsRead < 4 || candidate.fields[0] == 0 ||
         candidate.fields[3] == 0)
         return false;
     HoldRecordInRange(candidate);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <linux/posix_acl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -204,6 +206,94 @@ TEST(BinaryFiles, AReplacementKeepsItsFilesGroupOrOpensItToNobodyNew) {
                 return why;
             });
             EXPECT_EQ(wrong, "");
+        }
+    }
+}
+
+namespace {
+
+// Numbers of a user and a group that no one has here, named in the access lists below.
+constexpr uid_t kNamedUser = 4321;
+constexpr uid_t kSomeoneElse = 4322;
+constexpr gid_t kSomeGroup = 4331;
+
+// A list that names a user, and what a replacement that cannot keep it (nor its file's
+// group) is given: everyone but the owner keeps only what every class of the old file gave.
+struct ListLost {
+    const char* what;
+    std::vector<std::uint8_t> list;
+    mode_t after;
+};
+
+std::vector<ListLost> ListsLost() {
+    using testing_support::AccessListBytes;
+    return {
+        {"644 with one user shut out",
+         AccessListBytes({{ACL_USER_OBJ, 6}, {ACL_USER, 0, kNamedUser}, {ACL_GROUP_OBJ, 4}, {ACL_MASK, 4}, {ACL_OTHER, 4}}),
+         0600},
+        {"600 with one user let in to read",
+         AccessListBytes({{ACL_USER_OBJ, 6}, {ACL_USER, 4, kNamedUser}, {ACL_GROUP_OBJ, 0}, {ACL_MASK, 4}, {ACL_OTHER, 0}}),
+         0600},
+        {"644 with one user given write, masked to read",
+         AccessListBytes({{ACL_USER_OBJ, 6}, {ACL_USER, 6, kNamedUser}, {ACL_GROUP_OBJ, 4}, {ACL_MASK, 4}, {ACL_OTHER, 4}}),
+         0644},
+    };
+}
+
+}  // namespace
+
+// A replacement carries its file's access list, and nothing more: a file without one does
+// not take the one its folder gives new files (a default list that lets a user in), and
+// where the list cannot go with the new file (its group cannot be kept: as root, in a
+// process that gives up root's rights over owners), the new file has none, and everyone but
+// its owner keeps only what the old file gave all of them.
+TEST(BinaryFiles, AReplacementKeepsItsFilesAccessListAndNoOther) {
+    TempFolder dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0) << "the users tried must reach the folder";
+    const std::string path = dir.path() + "shared.dat";
+    const std::uint8_t old[] = {1}, fresh[] = {2};
+    const auto putOld = [&](mode_t mode) {
+        ::unlink(path.c_str());
+        ASSERT_TRUE(plat::writeFileAtomic(path, old, sizeof old));
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    };
+    const std::vector<std::uint8_t> lettingIn = testing_support::AccessListBytes(
+        {{ACL_USER_OBJ, 7}, {ACL_USER, 6, kNamedUser}, {ACL_GROUP_OBJ, 5}, {ACL_MASK, 7}, {ACL_OTHER, 5}});
+    for (const Replacing& r : kReplacings) {
+        SCOPED_TRACE(std::string(r.what) + ", a file of 640 without a list, in a folder whose new files let a user in");
+        putOld(0640);
+        ASSERT_TRUE(testing_support::GiveAccessList(dir.path(), lettingIn, testing_support::ListKind::Default));
+        ASSERT_TRUE(r.write(path, fresh, sizeof fresh));
+        ASSERT_EQ(::removexattr(dir.path().c_str(), "system.posix_acl_default"), 0);
+        EXPECT_EQ(testing_support::AccessListOf(path), std::vector<std::uint8_t>{});
+        EXPECT_EQ(Octal(OwnedAs(path).mode), Octal(0640));
+        if (const auto mayRead = testing_support::MayRead(path, kNamedUser, {kSomeGroup})) {
+            EXPECT_FALSE(*mayRead);
+        }
+    }
+    if (::geteuid() != 0) return;
+    const gid_t foreign = *AnotherGroupToGive();
+    for (const Replacing& r : kReplacings) {
+        for (const ListLost& l : ListsLost()) {
+            SCOPED_TRACE(std::string(r.what) + ", a file of " + l.what + " and group " + std::to_string(foreign) +
+                         ", which this process may not give");
+            putOld(0600);
+            ASSERT_EQ(::chown(path.c_str(), uid_t(-1), foreign), 0);
+            ASSERT_TRUE(testing_support::GiveAccessList(path, l.list));
+            const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
+                if (!r.write(path, fresh, sizeof fresh)) return std::string("the write failed");
+                std::string why;
+                if (!testing_support::AccessListOf(path).empty()) why += "the list went with the new file; ";
+                if (OwnedAs(path).mode != l.after)
+                    why += "mode " + Octal(OwnedAs(path).mode) + " where " + Octal(l.after) + " was due; ";
+                return why;
+            });
+            EXPECT_EQ(wrong, "");
+            for (const uid_t who : {kNamedUser, kSomeoneElse}) {
+                const std::optional<bool> mayRead = testing_support::MayRead(path, who, {foreign});
+                ASSERT_TRUE(mayRead);
+                EXPECT_EQ(*mayRead, (l.after & 0004) != 0) << "user " << who << ", of the old group";
+            }
         }
     }
 }

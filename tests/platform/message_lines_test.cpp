@@ -136,6 +136,8 @@ TEST(MessageLines, AFoldersNameShowsAsItIsCalledOnTheFoldersOwnLine) {
         {"letters beyond ASCII", "/home/José_Ωmega/Kestrova/", U"Folder: /home/José_Ωmega/Kestrova/"},
         {"a line break", "/home/new\nline/Kestrova/", U"Folder: /home/new\\nline/Kestrova/"},
         {"a tab and a byte of Latin-1", "/home/caf\xE9\tbar/Kestrova/", U"Folder: /home/caf\\xE9\\tbar/Kestrova/"},
+        {"a backslash and a turn to right to left", "/home/a\\b\xE2\x80\xAE" "c/Kestrova/",
+         U"Folder: /home/a\\\\b\\u202Ec/Kestrova/"},
     };
     const std::string fault = "Error: Wrestler #2 is missing head value 1.\nFile: wrestler2.dat\nFolder: ";
     for (const auto& c : cases) {

@@ -1,6 +1,8 @@
 // Text from outside the game, a folder's path above all, is shown as the system means it:
 // UTF-8 decoded into its letters, each drawn as the font holds it or as a stand-in, and
-// whatever would not show as itself (a line break, bytes that are no UTF-8) written out.
+// whatever would not show as itself (a line break, bytes that are no UTF-8, a character
+// that turns the text around it) written out, and a backslash too, so that no two paths
+// show alike.
 // The game's own strings stay Latin-1, a byte a letter: a name typed in the editor draws
 // as it always has.
 #include <gtest/gtest.h>
@@ -42,14 +44,20 @@ TEST(OutsideText, DecodesUtf8AndWritesOutWhatWouldNotShowAsItself) {
         {"a form longer than it needs", "\xC0\xAF", U"\\xC0\\xAF"},
         {"a surrogate", "\xED\xA0\x80", U"\\xED\\xA0\\x80"},
         {"past the last character", "\xF4\x90\x80\x80", U"\\xF4\\x90\\x80\\x80"},
-        {"a backslash of its own", "a\\nb", U"a\\nb"},
+        {"a backslash of its own", "a\\nb", U"a\\\\nb"},
+        {"a written-out byte typed, not the byte", "caf\\xE9", U"caf\\\\xE9"},
+        {"a turn to right to left", "txt.\xE2\x80\xAE" "exe", U"txt.\\u202Eexe"},
+        {"a line separator and a joiner unseen", "a\xE2\x80\xA8" "b\xE2\x80\x8D" "c", U"a\\u2028b\\u200Dc"},
+        {"a format character beyond the first plane", "a\xF3\xA0\x80\x81z", U"a\\U000E0001z"},
+        {"a soft hyphen", "a\xC2\xADz", U"a\\u00ADz"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(plat::shownText(c.bytes), c.shown) << Codes(plat::shownText(c.bytes));
-        // A message carries the same, as UTF-8: nothing of it breaks the message's lines.
+        // A message carries the same, as UTF-8: nothing of it breaks the message's lines, and
+        // its window shows the forms written out as they stand.
         const std::string written = plat::escapedText(c.bytes);
-        EXPECT_EQ(plat::shownText(written), c.shown) << written;
+        EXPECT_EQ(plat::shownMessage(written), c.shown) << written;
         EXPECT_EQ(written.find('\n'), std::string::npos);
     }
 }

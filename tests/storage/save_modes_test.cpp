@@ -1,14 +1,17 @@
 // A save keeps what the player gave his files: a wrestler, the career or the settings kept
 // private (mode 600) or shared with the player's group (640) are so after every save, and
-// none is opened to anyone it was closed to; a file the game makes where none stood is made
-// as the umask says.
+// so is an access list that shuts one user out or lets one in; none is opened to anyone it
+// was closed to; a file the game makes where none stood is made as the umask says.
 #include <gtest/gtest.h>
 
+#include <linux/posix_acl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/files.h"
@@ -92,29 +95,40 @@ mode_t ModeOf(const std::string& path) {
 
 }  // namespace
 
-TEST_F(UserFolderTest, ASaveKeepsTheModeOfEachFileItWritesOver) {
+// The folder and its files made afresh for each save, each file given what the player
+// gave it (`give`: its mode, its list) and read as a start reads them; then the save, which
+// lands and writes every file it writes over.
+class SavedFilesTest : public UserFolderTest {
+protected:
+    void SaveOverFreshFiles(const Saving& s, const std::function<bool(const std::string& path)>& give) {
+        std::filesystem::remove_all(user_);
+        ASSERT_TRUE(plat::makeFolders(user_));
+        ASSERT_EQ(::chmod(user_.c_str(), 0755), 0);
+        PutRoster(2);
+        ASSERT_TRUE(SaveConfig() && SaveControls());
+        for (const std::string& name : plat::listFolder(user_)) ASSERT_TRUE(give(user_ + name)) << name;
+        testing::internal::CaptureStderr();
+        Load();
+        LoadConfig();
+        std::vector<Bytes> before;
+        for (const std::string& name : s.kept) before.push_back(Get(user_ + name));
+        const bool saved = s.save();
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(saved) << said;
+        for (std::size_t i = 0; i < s.kept.size(); ++i)
+            EXPECT_NE(Get(user_ + s.kept[i]), before[i]) << s.kept[i] << " was written";
+    }
+};
+
+TEST_F(SavedFilesTest, ASaveKeepsTheModeOfEachFileItWritesOver) {
     const mode_t umaskBefore = ::umask(022);
     for (const Modes& m : kModes) {
         for (const Saving& s : kSaves) {
             SCOPED_TRACE(std::string(s.what) + ", files of mode " + Octal(m.file) + ", umask " + Octal(m.umask));
-            std::filesystem::remove_all(user_);
-            ASSERT_TRUE(plat::makeFolders(user_));
-            PutRoster(2);
-            ASSERT_TRUE(SaveConfig() && SaveControls());
-            for (const std::string& name : plat::listFolder(user_)) ASSERT_EQ(::chmod((user_ + name).c_str(), m.file), 0);
             ::umask(m.umask);
-            testing::internal::CaptureStderr();
-            Load();
-            LoadConfig();
-            std::vector<Bytes> before;
-            for (const std::string& name : s.kept) before.push_back(Get(user_ + name));
-            const bool saved = s.save();
-            const std::string said = testing::internal::GetCapturedStderr();
-            ASSERT_TRUE(saved) << said;
-            for (std::size_t i = 0; i < s.kept.size(); ++i) {
-                EXPECT_NE(Get(user_ + s.kept[i]), before[i]) << s.kept[i] << " was written";
-                EXPECT_EQ(Octal(ModeOf(user_ + s.kept[i])), Octal(m.file)) << s.kept[i];
-            }
+            ASSERT_NO_FATAL_FAILURE(
+                SaveOverFreshFiles(s, [&](const std::string& path) { return ::chmod(path.c_str(), m.file) == 0; }));
+            for (const std::string& name : s.kept) EXPECT_EQ(Octal(ModeOf(user_ + name)), Octal(m.file)) << name;
             if (s.made) {
                 EXPECT_EQ(Octal(ModeOf(user_ + s.made)), Octal(m.madeFile)) << s.made;
             }
@@ -191,4 +205,71 @@ TEST_F(UserFolderTest, ASaveOpensNoFileToAnyoneWhomItsGroupShutOut) {
         }
     }
     ::umask(umaskBefore);
+}
+
+namespace {
+
+// Files the player shared or closed by an access list (setfacl), each of mode 644 or 600
+// before its list, and who may read them: users and groups of numbers no one has here,
+// which root becomes for the asking.
+constexpr uid_t kShutOut = 4301, kLetIn = 4302, kAnyone = 4303;
+constexpr gid_t kShutOutGroup = 4311, kAnyGroup = 4312;
+
+struct Reader {
+    const char* who;
+    uid_t uid;
+    std::vector<gid_t> groups;   // the file's own group is the test's
+    bool mayRead;
+};
+
+struct Shared {
+    const char* what;
+    std::vector<std::uint8_t> list;
+    std::vector<Reader> readers;
+};
+
+std::vector<Shared> SharedFiles() {
+    using testing_support::AccessListBytes;
+    const gid_t own = ::getegid();
+    return {
+        {"644, one user shut out",
+         AccessListBytes({{ACL_USER_OBJ, 6}, {ACL_USER, 0, kShutOut}, {ACL_GROUP_OBJ, 4}, {ACL_MASK, 4}, {ACL_OTHER, 4}}),
+         {{"the user shut out", kShutOut, {kAnyGroup}, false}, {"anyone else", kAnyone, {kAnyGroup}, true}}},
+        {"644, one group shut out",
+         AccessListBytes(
+             {{ACL_USER_OBJ, 6}, {ACL_GROUP_OBJ, 4}, {ACL_GROUP, 0, kShutOutGroup}, {ACL_MASK, 4}, {ACL_OTHER, 4}}),
+         {{"a member of the group shut out", kAnyone, {kShutOutGroup}, false},
+          {"anyone else", kAnyone, {kAnyGroup}, true}}},
+        {"600, one user let in to read",
+         AccessListBytes({{ACL_USER_OBJ, 6}, {ACL_USER, 4, kLetIn}, {ACL_GROUP_OBJ, 0}, {ACL_MASK, 4}, {ACL_OTHER, 0}}),
+         {{"the user let in", kLetIn, {kAnyGroup}, true},
+          {"a member of the file's group", kAnyone, {own}, false},
+          {"anyone else", kAnyone, {kAnyGroup}, false}}},
+    };
+}
+
+}  // namespace
+
+// A save keeps the access list the player gave a file: a user or a group that it shut out
+// cannot read the new file, and one it let in still can. (The list is checked as the
+// system holds it; only root can become another user to try it, so only a run as root
+// tries it too.)
+TEST_F(SavedFilesTest, ASaveKeepsTheAccessListOfEachFileItWritesOver) {
+    ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0) << "the users tried must reach the folder";
+    for (const Shared& shared : SharedFiles()) {
+        for (const Saving& s : kSaves) {
+            SCOPED_TRACE(std::string(s.what) + ", files of " + shared.what);
+            ASSERT_NO_FATAL_FAILURE(SaveOverFreshFiles(
+                s, [&](const std::string& path) { return testing_support::GiveAccessList(path, shared.list); }));
+            for (const std::string& name : s.kept) {
+                EXPECT_EQ(testing_support::AccessListOf(user_ + name), shared.list) << name;
+                for (const Reader& r : shared.readers) {
+                    const std::optional<bool> mayRead = testing_support::MayRead(user_ + name, r.uid, r.groups);
+                    if (mayRead) {
+                        EXPECT_EQ(*mayRead, r.mayRead) << name << ", read by " << r.who;
+                    }
+                }
+            }
+        }
+    }
 }

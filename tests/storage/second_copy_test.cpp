@@ -41,7 +41,10 @@ Bytes PutASaveUnderWay(const std::string& user, pid_t first) {
     const std::string pid = std::to_string(first);
     Bytes won, progress, config;
     plat::readWholeFile(user + "wrestler1.dat", won);
-    won.push_back(1);
+    // One more win: the first of the match record's three values, after the name's length,
+    // the name and the values before them.
+    constexpr std::size_t kWinsAfterName = 4 + 4 * kRecordFieldsWithoutResults;
+    ++won.at(kWinsAfterName + won.at(0));
     plat::readWholeFile(user + "data.dat", progress);
     plat::readWholeFile(user + "config.dat", config);
     const auto put = [&](const std::string& name, const Bytes& bytes) {
@@ -436,5 +439,44 @@ TEST_F(UserFolderTest, AStartWithoutTheLockKeepsTheSavesOfACopyStillRunning) {
             EXPECT_EQ(said.find(name), std::string::npos) << said;
         }
         for (const std::string& name : kept) plat::removeFile(user_ + name);
+    }
+}
+
+// Without the lock, a save's journal is its copy's own as its temporaries are: a start
+// finishes the set only where no copy can still be landing it, and else leaves the set,
+// journal and all, to the copy that wrote it, which lands it itself (a second copy that
+// finished it would leave the first to find its files gone and say the match was not
+// saved). Under the lock no other copy can be saving, and the set lands.
+TEST_F(UserFolderTest, AStartWithoutTheLockLeavesTheSetOfACopyStillRunningToIt) {
+    PutRoster(2);
+    ASSERT_TRUE(SaveConfig());
+    const SecondProcess running(SecondProcess::Whose::TheSameUser, [] { return std::string(); });
+    ASSERT_TRUE(running.done()) << running.said();
+    for (const plat::FolderLock lock : {plat::FolderLock::Unsupported, plat::FolderLock::Taken}) {
+        for (const LeftSave& left : kLeftSaves) {
+            SCOPED_TRACE(std::string(lock == plat::FolderLock::Taken ? "under the lock, " : "without the lock, ") +
+                         "the set " + left.what);
+            const Bytes won =
+                PutASaveUnderWay(user_, left.makerRuns ? running.pid() : testing_support::AGoneProcess());
+            for (const std::string& name : plat::listFolder(user_)) {
+                if (plat::isUnfinishedWrite(name)) {
+                    ASSERT_TRUE(testing_support::writtenAgo(user_ + name, left.writtenAgo));
+                }
+            }
+            const Files underWay = Everything(user_);
+            testing::internal::CaptureStderr();
+            KeepUserFolder(user_, lock);
+            const std::string said = testing::internal::GetCapturedStderr();
+            if (lock == plat::FolderLock::Taken || left.clearedWithoutTheLock) {
+                EXPECT_EQ(Get(user_ + "wrestler1.dat"), won);
+                EXPECT_EQ(plat::entryKind(user_ + kSaveJournal), plat::EntryKind::None);
+                EXPECT_NE(said.find("it was finished: 2 of 2 files put in place now"), std::string::npos) << said;
+            } else {
+                EXPECT_EQ(Everything(user_), underWay) << "the set and its journal are left to the copy";
+                EXPECT_EQ(said, "");
+            }
+            for (const std::string& name : plat::listFolder(user_))
+                if (plat::isUnfinishedWrite(name) || name == kSaveJournal) plat::removeFile(user_ + name);
+        }
     }
 }

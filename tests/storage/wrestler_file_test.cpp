@@ -8,6 +8,7 @@
 #include "state/roster.h"
 #include "storage/file_reports.h"
 #include "storage/length_string.h"
+#include "storage/save_failure.h"
 #include "storage/user_folder_fixture.h"
 #include "storage/wrestler_file.h"
 
@@ -162,7 +163,7 @@ TEST_F(UserFolderTest, AFileCutAnywhereKeepsWhatItHoldsAndNothingStale) {
     }
 }
 
-TEST_F(UserFolderTest, NameLengthsOutsideTheCapAreCorruptOthersAreEmpty) {
+TEST_F(UserFolderTest, NameLengthsBelowZeroOrPastTheCapAreCorruptZeroIsEmpty) {
     PutRoster(1);
     RosterEntry templates = NewWrestlerEntry();
     ASSERT_TRUE(ReadTemplateEntry(1, templates));
@@ -179,8 +180,8 @@ TEST_F(UserFolderTest, NameLengthsOutsideTheCapAreCorruptOthersAreEmpty) {
         RosterEntry want;
     } cases[] = {
         {"length 0", Ints({0}) + ints, unnamed},
-        {"negative length", Ints({-7}) + ints, unnamed},
-        {"lowest length", Ints({INT_MIN}) + ints, unnamed},
+        {"negative length", Ints({-7}) + ints, templates},
+        {"lowest length", Ints({INT_MIN}) + ints, templates},
         {"length at the cap", Ints({kNameCap}) + Text(longName.name) + ints, longName},
         {"length past the cap", Ints({kNameCap + 1}) + Text(std::string(kNameCap + 1, 'x')) + ints, templates},
         {"length of a megabyte", Ints({1 << 20}) + ints, templates},
@@ -196,6 +197,64 @@ TEST_F(UserFolderTest, NameLengthsOutsideTheCapAreCorruptOthersAreEmpty) {
         ExpectEntry(1, c.want);
         EXPECT_EQ(Get(user_ + "wrestler1.dat"), c.file);
     }
+}
+
+// A damaged name length must not lose the wrestler. Read short, the name leaves its own
+// bytes to be taken for values and bytes over past the last one; read long, it takes in
+// values, with control characters no typed name holds. Either way the file is held as it
+// stands: its entry plays the template's, every save that would write it is refused, and
+// mending the one byte brings the whole wrestler back.
+TEST_F(UserFolderTest, ADamagedNameLengthHoldsTheWrestlerFileAsItStands) {
+    PutRoster(2);
+    RosterEntry templates = NewWrestlerEntry();
+    ASSERT_TRUE(ReadTemplateEntry(1, templates));
+    RosterEntry dax = SampleEntry(2);
+    dax.name = "Dax Corrigan";
+    const Bytes whole = WrestlerBytes(dax.name, FieldsOf(dax));
+    ASSERT_EQ(whole.size(), 284u);
+    const auto withLength = [&](std::int32_t length) { return Ints({length}) + Bytes(whole.begin() + 4, whole.end()); };
+    Bytes controlInName = whole;
+    controlInName.at(4 + 3) = '\x01';
+    const struct {
+        const char* what;
+        Bytes file;
+    } cases[] = {
+        {"length -1", withLength(-1)},
+        {"length 0", withLength(0)},
+        {"length 1", withLength(1)},
+        {"length 100", withLength(100)},
+        {"length 255", withLength(255)},
+        {"length 256", withLength(256)},
+        {"a control character in the name", controlInName},
+        {"a byte over past the last value", whole + Bytes{0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(user_, "wrestler1.dat", c.file);
+        ForgetToldFileDamage();   // each case a start of its own
+        testing::internal::CaptureStderr();
+        Load();
+        const RosterEntry read = FetchEntry(1);
+        charWin[1] += 1;
+        charLose[2] += 1;
+        const bool matchSaved = SaveMatchRecords(std::vector<int>{1, 2});
+        saver = 1;
+        const bool editorSaved = Save();
+        const std::string said = testing::internal::GetCapturedStderr();
+        SaveFailureShown();
+        EXPECT_EQ(read.name, templates.name);
+        EXPECT_EQ(FieldsOf(read), FieldsOf(templates));
+        EXPECT_TRUE(IsHeldUnread(user_ + "wrestler1.dat"));
+        EXPECT_NE(said.find("Kestrova: " + user_ + "wrestler1.dat: "), std::string::npos) << said;
+        EXPECT_FALSE(matchSaved);
+        EXPECT_FALSE(editorSaved);
+        EXPECT_EQ(Get(user_ + "wrestler1.dat"), c.file) << "written over";
+    }
+    Put(user_, "wrestler1.dat", whole);
+    ForgetToldFileDamage();
+    Load();
+    ExpectEntry(1, dax);
+    EXPECT_FALSE(IsHeldUnread(user_ + "wrestler1.dat"));
 }
 
 TEST_F(UserFolderTest, ValuesOutOfRangeAreHeldToTheirTables) {

@@ -1,9 +1,13 @@
 #include "support/file_rights.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <linux/capability.h>
+#include <linux/posix_acl_xattr.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <utility>
@@ -92,6 +96,47 @@ std::string RightsGained(gid_t oldGroup, mode_t oldMode, gid_t newGroup, mode_t 
         }
     }
     return said;
+}
+
+std::vector<std::uint8_t> AccessListBytes(std::initializer_list<AccessEntry> entries) {
+    std::vector<std::uint8_t> bytes;
+    const auto put = [&](unsigned value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(std::uint8_t(value >> (8 * i)));
+    };
+    put(POSIX_ACL_XATTR_VERSION, 4);
+    for (const AccessEntry& e : entries) {
+        put(e.tag, 2);
+        put(e.rights, 2);
+        put(e.id, 4);
+    }
+    return bytes;
+}
+
+bool GiveAccessList(const std::string& path, const std::vector<std::uint8_t>& list, ListKind kind) {
+    const char* name = kind == ListKind::Access ? "system.posix_acl_access" : "system.posix_acl_default";
+    return ::setxattr(path.c_str(), name, list.data(), list.size(), 0) == 0;
+}
+
+std::vector<std::uint8_t> AccessListOf(const std::string& path) {
+    std::vector<std::uint8_t> list(4096);
+    const ssize_t size = ::getxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size());
+    list.resize(size < 0 ? 0 : std::size_t(size));
+    return list;
+}
+
+std::optional<bool> MayRead(const std::string& path, uid_t uid, const std::vector<gid_t>& groups) {
+    if (::geteuid() != 0 || groups.empty()) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(groups.front()) != 0 || ::setuid(uid) != 0)
+            ::_exit(2);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ::_exit(fd >= 0 ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1) return std::nullopt;
+    return WEXITSTATUS(status) == 0;
 }
 
 }  // namespace testing_support

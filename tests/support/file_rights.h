@@ -6,8 +6,12 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -24,5 +28,26 @@ int RunCommandWithoutFileRights(const std::string& commandLine);
 // by the class the modes put them in: members of the old group only, of the new group only,
 // of both, or of neither. "" when nobody gains anything; else who gains what.
 std::string RightsGained(gid_t oldGroup, mode_t oldMode, gid_t newGroup, mode_t newMode);
+
+// A file's access list (ACL) as the system keeps it, in the extended attribute
+// system.posix_acl_access (a folder's default list in system.posix_acl_default): its
+// version, then an entry each of a class's tag (linux/posix_acl.h: ACL_USER_OBJ, ACL_USER,
+// ACL_GROUP_OBJ, ACL_GROUP, ACL_MASK, ACL_OTHER), its rights (read 4, write 2, run 1) and,
+// for a named user or group, his number. Written out by hand, so that no test needs the
+// setfacl program; the entries go in the order the system keeps them, by tag, then number.
+struct AccessEntry {
+    unsigned tag;
+    unsigned rights;
+    unsigned id = unsigned(-1);
+};
+std::vector<std::uint8_t> AccessListBytes(std::initializer_list<AccessEntry> entries);
+enum class ListKind { Access, Default };
+// Gives the file or folder that list; false when the system would not.
+bool GiveAccessList(const std::string& path, const std::vector<std::uint8_t>& list, ListKind kind = ListKind::Access);
+// The file's access list, empty where it has none.
+std::vector<std::uint8_t> AccessListOf(const std::string& path);
+// Whether the user of number `uid` in the groups `groups` may read the file, asked in a
+// child process that becomes him: only root can, and the answer is empty for anyone else.
+std::optional<bool> MayRead(const std::string& path, uid_t uid, const std::vector<gid_t>& groups);
 
 }  // namespace testing_support
