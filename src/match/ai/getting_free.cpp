@@ -25,6 +25,8 @@
 #include "state/slots.h"
 #include "state/walk_attitudes.h"
 
+void (*wayObserver)(const WayNote& note) = nullptr;
+
 namespace {
 
 // A route is searched again at its turn, or after this long: the men on it move.
@@ -110,6 +112,10 @@ void watchTheStay(int i) {
     else if (pAnim[i] == kAnimWalking && pDazed[i] == 0) ++pStayed[i];
 }
 
+void tell(const WayNote& note) {
+    if (wayObserver) wayObserver(note);
+}
+
 // A referee at rest whose box meets the box of wrestler w, who has stayed on his spot too
 // long, steps away: he may be one of the walls round him.
 void refereesStepAside(int w) {
@@ -118,7 +124,9 @@ void refereesStepAside(int w) {
             continue;
         const bool boxesMeet = std::fabs(wX[r] - wX[w]) <= 2 * kBlockHalfWidth &&
                                std::fabs(pY[r] - pY[w]) <= 2 * kBlockHalfDepth;
-        if (boxesMeet) RoamAWhile(r);
+        if (!boxesMeet) continue;
+        RoamAWhile(r);
+        tell({r, WayTaken::StepAside, true, pStayed[w], 0, w, wX[r], pY[r]});
     }
 }
 
@@ -187,7 +195,7 @@ int anotherMan(int i) {
 // Slipped free and still nowhere: what holds him is no box. A wrestler goes for another
 // man; with none, or as a referee, he roams a while and comes at it again from wherever
 // that takes him. He slips on until he stands clear.
-void giveItUp(int i) {
+WayTaken giveItUp(int i) {
     const int other = pJob[i] == kJobWrestler && pChased[i] != 0 ? anotherMan(i) : 0;
     if (other != 0) {
         pFoc[i] = other;
@@ -197,16 +205,21 @@ void giveItUp(int i) {
     }
     pChased[i] = 0;
     slipFree(i);
+    return other != 0 ? WayTaken::AnotherMan : WayTaken::Roam;
 }
 
 // A watch ran out: the next way, and both watches start again from here.
 void nextWay(int i, bool stayed) {
+    WayNote note{i, WayTaken::Route, stayed, pStayed[i], pNoNearer[i], pChased[i], wX[i], pY[i]};
     if (stayed && pJob[i] == kJobWrestler) refereesStepAside(i);
     switch (pGetFree[i]) {
     case kWayNone: searchTheRoute(i, stayed); break;
     case kWayRoute: slipFree(i); break;
-    default: giveItUp(i); break;
+    default: note.way = giveItUp(i); break;
     }
+    if (note.way == WayTaken::Route && pGetFree[i] == kWaySlip) note.way = WayTaken::Slip;
+    // Already where he was going, and no stay: no way to take.
+    if (pGetFree[i] != kWayNone) tell(note);
     startTheStay(i);
     pNoNearer[i] = 0;
     if (pChased[i] != 0) pNearest[i] = outOfReach(i, pChased[i]);

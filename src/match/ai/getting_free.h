@@ -29,3 +29,19 @@ constexpr int kNoNearerTooLong = 180;
 // Slot i's watches and his way out, after the rest of his control pass has pressed:
 // a route's presses stand in for the steering's.
 void GetFree(int i);
+
+// A step of the ladder as a watch ran out, for the ledger to tell why a man did what he
+// did: the way he took, what ran out (the stay, or the chase), how long he had stayed and
+// come no nearer, and the man he chased; a referee stepping aside names the wrestler
+// whose stay sent him.
+enum class WayTaken { Route, Slip, AnotherMan, Roam, StepAside };
+struct WayNote {
+    int slot = 0;
+    WayTaken way = WayTaken::Route;
+    bool stayed = false;   // the stay ran out; else the chase
+    int stayedTicks = 0, noNearer = 0;
+    int chased = 0;        // the man he closed in on (AnotherMan: his focus is the one he goes for now)
+    float x = 0, depth = 0;
+};
+// Told of every way taken when set; unset, it costs a test of a pointer.
+extern void (*wayObserver)(const WayNote& note);
