@@ -37,29 +37,23 @@ void chooseArea(int cyc) {
 }
 
 // A dive that comes down beside the ring lands on that side's floor, or against the
-// cage wall on the ring's edge.
+// cage wall on the ring's edge. He lands on the floor's inner end, in the ringside gap,
+// where a slot keeps the limits he came with: he is given the floor's whole. Given only
+// its width, he kept the ring's back and no crossing led him anywhere from there; he
+// walked up into the railing row at the floor's end, and through it into the crowd.
 void landBesideTheRing(int cyc) {
-    const AreaLimits& ring = kAreaLimits[static_cast<int>(ArenaArea::Ring)];
-    if (wX[cyc] > -kSideFloorEdge && wX[cyc] < -kBesideRing && pY[cyc] < kBesideFront) {
-        wX[cyc] = -kSideFloorEdge;
-        lLeft[cyc] = kFloorLeft;
-        lRight[cyc] = -kSideFloorEdge;
-        if (optCage == 1) {
-            wX[cyc] = kRingLeft;
-            lLeft[cyc] = ring.left;
-            lRight[cyc] = ring.right;
-        }
+    const bool left = wX[cyc] > -kSideFloorEdge && wX[cyc] < -kBesideRing;
+    const bool right = wX[cyc] > kBesideRing && wX[cyc] < kSideFloorEdge;
+    if ((!left && !right) || pY[cyc] >= kBesideFront) return;
+    if (optCage == 1) {
+        const AreaLimits& ring = kAreaLimits[static_cast<int>(ArenaArea::Ring)];
+        wX[cyc] = left ? kRingLeft : kRingRight;
+        lLeft[cyc] = ring.left;
+        lRight[cyc] = ring.right;
+        return;
     }
-    if (wX[cyc] > kBesideRing && wX[cyc] < kSideFloorEdge && pY[cyc] < kBesideFront) {
-        wX[cyc] = kSideFloorEdge;
-        lLeft[cyc] = kSideFloorEdge;
-        lRight[cyc] = kFloorRight;
-        if (optCage == 1) {
-            wX[cyc] = kRingRight;
-            lLeft[cyc] = ring.left;
-            lRight[cyc] = ring.right;
-        }
-    }
+    wX[cyc] = left ? -kSideFloorEdge : kSideFloorEdge;
+    SetAreaLimits(cyc, left ? ArenaArea::FloorLeft : ArenaArea::FloorRight);
 }
 
 void clampTo(float& v, int low, int high) {
