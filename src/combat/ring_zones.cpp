@@ -103,10 +103,12 @@ bool blocksOthers(int v, int cyc) { return v != cyc && pDown[v] == 0 && pAnim[v]
 // seconds walks a way round whatever holds him, and where none leads round, through the
 // men and items in his way until he stands clear.' Two referees holding their boxes
 // beside a man at the ropes, or tables and ladders dropped round him, held him on one
-// spot for the rest of the match. He walks through all of them but the man he goes for,
-// whom he comes up to as anyone does; the backstage wall holds him still.
+// spot for the rest of the match. He walks through all of them; the backstage wall and the
+// limits of his area (a side floor's end at the railing row) hold him still. The slip ends
+// once he has the man he goes for in reach, which comes before their boxes meet, so he
+// comes up to him as anyone does.
 bool slipping(int cyc) { return pGetFree[cyc] == kWaySlip; }
-bool manBlocks(int v, int cyc) { return blocksOthers(v, cyc) && (!slipping(cyc) || v == pChased[cyc]); }
+bool manBlocks(int v, int cyc) { return blocksOthers(v, cyc) && !slipping(cyc); }
 
 Box itemBox(int v) {
     const int k = iType[v] >= 0 && iType[v] < kItemKinds ? iType[v] : 0;

@@ -140,7 +140,7 @@ void traceSlots() {
 
 // ---- the ways taken to get free --------------------------------------------------------------
 
-constexpr int kWaysTaken = static_cast<int>(WayTaken::StepAside) + 1;
+constexpr int kWaysTaken = static_cast<int>(WayTaken::Roam) + 1;
 int g_ways[kWaysTaken];
 
 const char* wayText(WayTaken way) {
@@ -149,7 +149,6 @@ const char* wayText(WayTaken way) {
     case WayTaken::Slip: return "slips through the boxes round him";
     case WayTaken::AnotherMan: return "gives the chase up for another man";
     case WayTaken::Roam: return "gives it up and roams";
-    case WayTaken::StepAside: return "steps aside";
     }
     return "";
 }
@@ -163,11 +162,8 @@ void heardWay(const WayNote& n) {
     std::printf("  seed %llu: tick %d, %s %d at (%.0f, %.0f) %s", static_cast<unsigned long long>(g_seed),
                 g_ledger.tick + 1, pJob[n.slot] == kJobReferee ? "referee" : "slot", n.slot, static_cast<double>(n.x),
                 static_cast<double>(n.depth), wayText(n.way));
-    if (n.way == WayTaken::StepAside)
-        std::printf(": %s stayed on one spot %d walking ticks\n", chased, n.stayedTicks);
-    else
-        std::printf(": %s, %d walking ticks on one spot, %d ticks no nearer, chasing %s\n",
-                    n.stayed ? "the stay ran out" : "the chase ran out", n.stayedTicks, n.noNearer, chased);
+    std::printf(": %s, %d walking ticks on one spot, %d ticks no nearer, chasing %s\n",
+                n.stayed ? "the stay ran out" : "the chase ran out", n.stayedTicks, n.noNearer, chased);
     if (n.way == WayTaken::AnotherMan) std::printf("    now going for slot %d\n", pFoc[n.slot]);
 }
 
@@ -469,11 +465,9 @@ int main(int argc, char** argv) {
                 t.longestWithoutABlow, static_cast<double>(t.longestWithoutABlow) / kTicksPerMinute);
     std::printf("behind the crowd barrier: %d times in %d matches, %d ticks on their feet in all, the longest %d\n", t.behind,
                 t.behindMatches, t.behindTicks, t.longestBehind);
-    std::printf("ways taken to get free: %d routes, %d slips, %d chases given up for another man, %d given up to roam, "
-                "%d referees stepping aside\n",
+    std::printf("ways taken to get free: %d routes, %d slips, %d chases given up for another man, %d given up to roam\n",
                 t.ways[static_cast<int>(WayTaken::Route)], t.ways[static_cast<int>(WayTaken::Slip)],
-                t.ways[static_cast<int>(WayTaken::AnotherMan)], t.ways[static_cast<int>(WayTaken::Roam)],
-                t.ways[static_cast<int>(WayTaken::StepAside)]);
+                t.ways[static_cast<int>(WayTaken::AnotherMan)], t.ways[static_cast<int>(WayTaken::Roam)]);
     if (g_options.trace) std::fclose(g_options.trace);
     plat::shutdown();
     return 0;

@@ -112,24 +112,6 @@ void watchTheStay(int i) {
     else if (pAnim[i] == kAnimWalking && pDazed[i] == 0) ++pStayed[i];
 }
 
-void tell(const WayNote& note) {
-    if (wayObserver) wayObserver(note);
-}
-
-// A referee at rest whose box meets the box of wrestler w, who has stayed on his spot too
-// long, steps away: he may be one of the walls round him.
-void refereesStepAside(int w) {
-    for (int r = 1; r <= no_plays; ++r) {
-        if (r == w || pJob[r] != kJobReferee || pControl[r] != kComputerControl || pReady[r] != 1 || cPin[r] == 1)
-            continue;
-        const bool boxesMeet = std::fabs(wX[r] - wX[w]) <= 2 * kBlockHalfWidth &&
-                               std::fabs(pY[r] - pY[w]) <= 2 * kBlockHalfDepth;
-        if (!boxesMeet) continue;
-        RoamAWhile(r);
-        tell({r, WayTaken::StepAside, true, pStayed[w], 0, w, wX[r], pY[r]});
-    }
-}
-
 // ---- where he is going ------------------------------------------------------------------
 
 // The goal: the ground from which he has the man he chases in reach (a hair inside it),
@@ -211,7 +193,6 @@ WayTaken giveItUp(int i) {
 // A watch ran out: the next way, and both watches start again from here.
 void nextWay(int i, bool stayed) {
     WayNote note{i, WayTaken::Route, stayed, pStayed[i], pNoNearer[i], pChased[i], wX[i], pY[i]};
-    if (stayed && pJob[i] == kJobWrestler) refereesStepAside(i);
     switch (pGetFree[i]) {
     case kWayNone: searchTheRoute(i, stayed); break;
     case kWayRoute: slipFree(i); break;
@@ -219,7 +200,7 @@ void nextWay(int i, bool stayed) {
     }
     if (note.way == WayTaken::Route && pGetFree[i] == kWaySlip) note.way = WayTaken::Slip;
     // Already where he was going, and no stay: no way to take.
-    if (pGetFree[i] != kWayNone) tell(note);
+    if (pGetFree[i] != kWayNone && wayObserver) wayObserver(note);
     startTheStay(i);
     pNoNearer[i] = 0;
     if (pChased[i] != 0) pNearest[i] = outOfReach(i, pChased[i]);
@@ -239,14 +220,28 @@ void followTheRoute(int i) {
     if (std::fabs(toY) > step.depth / 2) PressAnyway(i, toY > 0 ? Arrow::Down : Arrow::Up);
 }
 
-// Clear of every man's and item's box, the blocking holds him as it holds anyone again.
-bool standsClear(int i) {
+bool clearAt(int i, float x, float depth) {
     BlockBox box{};
-    return BlockerAt(i, wX[i], pY[i]) == 0 && !ItemBoxAt(wX[i], pY[i], box);
+    return BlockerAt(i, x, depth) == 0 && !ItemBoxAt(x, depth, box);
 }
 
+// Clear of every man's and item's box, where he stands and where the step he presses
+// goes: the slip lets him through nothing more, and the blocking may hold him again.
+bool standsClear(int i) {
+    const WalkStep step = WalkStepOf(i);
+    const float dx = cRight[i] == cLeft[i] ? 0 : cRight[i] == 1 ? step.x : -step.x;
+    const float dy = cDown[i] == cUp[i] ? 0 : cDown[i] == 1 ? step.depth : -step.depth;
+    return clearAt(i, wX[i], pY[i]) && clearAt(i, wX[i] + dx, pY[i] + dy);
+}
+
+// Away from where the slip began, or there, he got somewhere: the ladder starts again.
+bool gotSomewhere(int i) { return awayFrom(i, pWayX[i], pWayY[i]) || there(i); }
+
+// The slip ends as he stands clear, or has the man he goes for in reach, before their boxes
+// meet. Kept on to the end of the match by a referee who stood clear on one spot, kneeling
+// and checking holds, it outlasted its work by minutes.
 void slipOn(int i) {
-    if (standsClear(i) && (awayFrom(i, pWayX[i], pWayY[i]) || there(i))) pGetFree[i] = kWayNone;
+    if (there(i) || standsClear(i)) pGetFree[i] = gotSomewhere(i) ? kWayNone : kWaySlipped;
 }
 
 void forgetIt(int i) {
@@ -265,4 +260,5 @@ void GetFree(int i) {
     if (stayed || pNoNearer[i] > kNoNearerTooLong) nextWay(i, stayed);
     if (pGetFree[i] == kWayRoute) followTheRoute(i);
     else if (pGetFree[i] == kWaySlip) slipOn(i);
+    else if (pGetFree[i] == kWaySlipped && gotSomewhere(i)) pGetFree[i] = kWayNone;
 }

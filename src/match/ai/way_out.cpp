@@ -347,13 +347,13 @@ void WayOut(int i) {
     turnToHisMen(i);
     // On a way of his own to get free (getting_free.h), the ways round a box here would
     // only undo it.
-    if (pGetFree[i] != kWayNone) {
+    if (pGetFree[i] == kWayRoute || pGetFree[i] == kWaySlip) {
         pNowhere[i] = 0;
-        return;
+    } else {
+        if (!stepOutOfHisBox(i) && !stepAside(i)) {
+            goRound(i);
+            takeTheHalfThatGoes(i);
+        }
+        giveTheTargetUp(i);
     }
-    if (!stepOutOfHisBox(i) && !stepAside(i)) {
-        goRound(i);
-        takeTheHalfThatGoes(i);
-    }
-    giveTheTargetUp(i);
 }
