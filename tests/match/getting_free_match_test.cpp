@@ -282,6 +282,53 @@ TEST_F(GettingFree, ARefereeHoldingTheTopOfTheAisleLetsTheNextManIn) {
     end();
 }
 
+// ---- a daze against the ropes ----------------------------------------------------------------
+
+// A dazed man staggers back from where he goes, and cannot strike. Held where his stagger
+// leads (the ropes behind him, a table on the floor), he stands out his daze rather than
+// walk on the spot: pressing on at his man, he trod at the back rope of a deathmatch
+// (7000637 of soak series 7) for a quarter of a minute, his man beside him. The ledger's
+// watch finds no walk on the spot in twice its own wait.
+TEST_F(GettingFree, ADazedManWhoseStaggerIsHeldStandsRatherThanTreads) {
+    struct Row {
+        const char* what;
+        Spot man, hisMan;
+        std::vector<Spot> tables;
+    } const rows[] = {
+        {"at the back rope, his man in front of him", {0, 171}, {0, 280}, {}},
+        {"on the floor with a table behind him, his man in front", {0, 478}, {0, 540}, {{0, 458}}},
+    };
+    constexpr int kDazedForLong = 100000;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        begin(2, 0, 0);
+        StandAt(kMan, r.man);
+        StandAt(kHisMan, r.hisMan);
+        for (const Spot& t : r.tables) LayItem(++no_items, kWoodenTable, t);
+        static Spot hisMan;
+        hisMan = r.hisMan;
+        const auto keep = [] {
+            pFoc[kMan] = kHisMan;
+            if (pWalkAtt[kMan] != kWalkStrikingRange) pWalkAtt[kMan] = kWalkCloseIn;
+            pDazed[kMan] = 1;
+            pDazeTim[kMan] = kDazedForLong;
+            HoldAround(kHisMan, hisMan, kWalkKeepTheBox);
+            pControl[kHisMan] = kKeyboardControl;   // no keys: he stands and strikes nobody
+        };
+        keep();
+        matchTickObserver = keep;
+        StallWatchStart();
+        for (int t = 1; t <= 2 * kStallTicks; ++t) {
+            MatchFrame(false);
+            StallWatchTick(t);
+        }
+        StallWatchEnd();
+        EXPECT_EQ(StallsOf(StallKind::OnTheSpot), 0)
+            << (Stalls().empty() ? "" : StallText(Stalls().front())) << "; he stands at " << SaidOf(kMan);
+        end();
+    }
+}
+
 // ---- the ways in their order -------------------------------------------------------------
 
 // A man who walks on one spot and never gets anywhere (the test holds everyone still)

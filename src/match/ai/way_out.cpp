@@ -20,6 +20,7 @@
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
@@ -336,6 +337,20 @@ void giveTheTargetUp(int i) {
     }
 }
 
+// ---- 7. a stagger held ------------------------------------------------------------------------
+
+// A dazed man staggers back from where he presses. Against the ropes or a box behind him
+// the stagger gets nowhere, and pressing on he trod on the spot for as long as the daze
+// lasted: a quarter of a minute at the back rope of a deathmatch, lifted off the mat with
+// his down time still to spend dazed. Where his stagger would not move him he stands.
+void standWhereTheStaggerIsHeld(int i) {
+    if (pDazed[i] != 1) return;
+    const auto [dx, dy] = pressedStep(i);
+    if ((dx == 0 && dy == 0) || movesTo(i, StepTo(i, wX[i] + dx, pY[i] + dy))) return;
+    Release(i, Arrow::Left);
+    Release(i, Arrow::Up);
+}
+
 }  // namespace
 
 void RoamAWhile(int i) {
@@ -356,4 +371,5 @@ void WayOut(int i) {
         }
         giveTheTargetUp(i);
     }
+    standWhereTheStaggerIsHeld(i);
 }
