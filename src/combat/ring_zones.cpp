@@ -37,10 +37,13 @@ void chooseArea(int cyc) {
 }
 
 // A dive that comes down beside the ring lands on that side's floor, or against the
-// cage wall on the ring's edge. He lands on the floor's inner end, in the ringside gap,
-// where a slot keeps the limits he came with: he is given the floor's whole. Given only
-// its width, he kept the ring's back and no crossing led him anywhere from there; he
-// walked up into the railing row at the floor's end, and through it into the crowd.
+// cage wall on the ring's edge.
+// README, Known limits: 'A dive that comes down beside the ring gives the man the whole of
+// that side floor's limits, so the railing row holds him as it holds anyone on the
+// floor.' He lands on the floor's inner end, in the ringside gap, where a slot keeps the
+// limits he came with. Given only the floor's width, he kept the ring's back and no
+// crossing led him anywhere from there; he walked up into the railing row at the floor's
+// end, and through it into the crowd.
 void landBesideTheRing(int cyc) {
     const bool left = wX[cyc] > -kSideFloorEdge && wX[cyc] < -kBesideRing;
     const bool right = wX[cyc] > kBesideRing && wX[cyc] < kSideFloorEdge;

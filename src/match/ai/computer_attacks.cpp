@@ -87,9 +87,10 @@ void attackDowned(int i, int v, int r) {
         pressFrom(kDownedRolls, std::size(kDownedRolls), r, i);
         onlyBloodLetsHimUpOrGrabsHim(i, v);
     }
-    // The pin clears the blows pressed with it: pressed at a man another pins, which no pin
-    // can start on, it kept the kick that breaks that pin from him every tick, and he trod
-    // beside the two for as long as the pin lasted.
+    // README, Known limits: 'The computer presses no pin at a man a pin cannot start on,
+    // one another man pins or holds.' The pin clears the blows pressed with it: pressed at
+    // a man another pinned, it kept the kick that breaks that pin from him every tick, and
+    // he trod beside the two for as long as the pin lasted.
     const int p = std::max(1, kPinOddsBase - pDT[v]);
     if (OneIn(p) && pins == 1 && TakingPart(v) && matchstate == 1 && FallCountsAt(v) && PinMayStartOn(v)) {
         cPin[i] = 1;

@@ -339,10 +339,11 @@ void giveTheTargetUp(int i) {
 
 // ---- 7. a stagger held ------------------------------------------------------------------------
 
-// A dazed man staggers back from where he presses. Against the ropes or a box behind him
-// the stagger gets nowhere, and pressing on he trod on the spot for as long as the daze
-// lasted: a quarter of a minute at the back rope of a deathmatch, lifted off the mat with
-// his down time still to spend dazed. Where his stagger would not move him he stands.
+// README, Known limits: 'A dazed computer wrestler whose stagger would not move him stands
+// rather than walk on the spot.' A dazed man staggers back from where he presses. Against
+// the ropes or a box behind him the stagger gets nowhere, and pressing on he trod on the
+// spot for as long as the daze lasted: a quarter of a minute at the back rope of a
+// deathmatch, lifted off the mat with his down time still to spend dazed.
 void standWhereTheStaggerIsHeld(int i) {
     if (pDazed[i] != 1) return;
     const auto [dx, dy] = pressedStep(i);
