@@ -491,6 +491,41 @@ TEST_F(GettingFree, ASlipEndsAsHeStandsClearAndTheNextManHoldsHim) {
     end();
 }
 
+// Whether the step he presses is clear is asked where the walk would take it: held to his
+// limits. At the front rope, pressing down and to the left past a referee standing on the
+// rope, his step went past the rope and so clear of the referee's box; the slip ended
+// where he stood, and a man pushing out at the ropes (a partner of Tag Team 58000765 of
+// soak series 58, on his way to the apron) slipped and stopped again every watch for
+// seventeen seconds.
+TEST_F(GettingFree, ASlipGoesOnWhileTheStepHeTakesLeadsIntoABox) {
+    struct Row {
+        const char* what;
+        Spot referee;
+        int way;   // after one tick
+    } const rows[] = {
+        {"a referee on the rope beside him", {-174, 304.3f}, kWaySlip},
+        {"the referee across the ring", {100, 200}, kWaySlipped},
+    };
+    constexpr Spot kAtTheRope{-147.2f, kRingFront};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        begin(2, 1, 0);
+        StandAt(kMan, kAtTheRope);
+        StandAt(kHisMan, {150, 240});
+        StandAt(3, r.referee);
+        pFoc[kMan] = kHisMan;
+        pWalkAtt[kMan] = kWalkKeepTheBox;
+        pGetFree[kMan] = kWaySlip;
+        pWayX[kMan] = kAtTheRope.x;
+        pWayY[kMan] = kAtTheRope.depth;
+        cLeft[kMan] = cDown[kMan] = 1;
+        pAnim[kMan] = kAnimWalking;
+        GetFree(kMan);
+        EXPECT_EQ(pGetFree[kMan], r.way);
+        end();
+    }
+}
+
 // ---- the route over the free floor ---------------------------------------------------------
 
 // The first stretch of the shortest walk, on a floor laid with the scene's tables: straight

@@ -226,12 +226,17 @@ bool clearAt(int i, float x, float depth) {
 }
 
 // Clear of every man's and item's box, where he stands and where the step he presses
-// goes: the slip lets him through nothing more, and the blocking may hold him again.
+// goes, held to his limits as the walk is: the slip lets him through nothing more, and the
+// blocking may hold him again. A step pressed into the ropes as well as into a box beside
+// him counted as clear where it went past the rope, and a man pushing out at the ropes
+// beside a referee slipped and stopped again every watch, for seventeen seconds.
 bool standsClear(int i) {
     const WalkStep step = WalkStepOf(i);
     const float dx = cRight[i] == cLeft[i] ? 0 : cRight[i] == 1 ? step.x : -step.x;
     const float dy = cDown[i] == cUp[i] ? 0 : cDown[i] == 1 ? step.depth : -step.depth;
-    return clearAt(i, wX[i], pY[i]) && clearAt(i, wX[i] + dx, pY[i] + dy);
+    const float x = std::clamp(wX[i] + dx, static_cast<float>(lLeft[i]), static_cast<float>(lRight[i]));
+    const float depth = std::clamp(pY[i] + dy, static_cast<float>(lTop[i]), static_cast<float>(lBot[i]));
+    return clearAt(i, wX[i], pY[i]) && clearAt(i, x, depth);
 }
 
 // Away from where the slip began, or there, he got somewhere: the ladder starts again.
