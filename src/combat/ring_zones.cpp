@@ -38,28 +38,25 @@ void chooseArea(int cyc) {
 
 // A dive that comes down beside the ring lands on that side's floor, or against the
 // cage wall on the ring's edge.
+// README, Known limits: 'A dive that comes down beside the ring gives the man the whole of
+// that side floor's limits, so the railing row holds him as it holds anyone on the
+// floor.' He lands on the floor's inner end, in the ringside gap, where a slot keeps the
+// limits he came with. Given only the floor's width, he kept the ring's back and no
+// crossing led him anywhere from there; he walked up into the railing row at the floor's
+// end, and through it into the crowd.
 void landBesideTheRing(int cyc) {
-    const AreaLimits& ring = kAreaLimits[static_cast<int>(ArenaArea::Ring)];
-    if (wX[cyc] > -kSideFloorEdge && wX[cyc] < -kBesideRing && pY[cyc] < kBesideFront) {
-        wX[cyc] = -kSideFloorEdge;
-        lLeft[cyc] = kFloorLeft;
-        lRight[cyc] = -kSideFloorEdge;
-        if (optCage == 1) {
-            wX[cyc] = kRingLeft;
-            lLeft[cyc] = ring.left;
-            lRight[cyc] = ring.right;
-        }
+    const bool left = wX[cyc] > -kSideFloorEdge && wX[cyc] < -kBesideRing;
+    const bool right = wX[cyc] > kBesideRing && wX[cyc] < kSideFloorEdge;
+    if ((!left && !right) || pY[cyc] >= kBesideFront) return;
+    if (optCage == 1) {
+        const AreaLimits& ring = kAreaLimits[static_cast<int>(ArenaArea::Ring)];
+        wX[cyc] = left ? kRingLeft : kRingRight;
+        lLeft[cyc] = ring.left;
+        lRight[cyc] = ring.right;
+        return;
     }
-    if (wX[cyc] > kBesideRing && wX[cyc] < kSideFloorEdge && pY[cyc] < kBesideFront) {
-        wX[cyc] = kSideFloorEdge;
-        lLeft[cyc] = kSideFloorEdge;
-        lRight[cyc] = kFloorRight;
-        if (optCage == 1) {
-            wX[cyc] = kRingRight;
-            lLeft[cyc] = ring.left;
-            lRight[cyc] = ring.right;
-        }
-    }
+    wX[cyc] = left ? -kSideFloorEdge : kSideFloorEdge;
+    SetAreaLimits(cyc, left ? ArenaArea::FloorLeft : ArenaArea::FloorRight);
 }
 
 void clampTo(float& v, int low, int high) {
@@ -109,10 +106,12 @@ bool blocksOthers(int v, int cyc) { return v != cyc && pDown[v] == 0 && pAnim[v]
 // seconds walks a way round whatever holds him, and where none leads round, through the
 // men and items in his way until he stands clear.' Two referees holding their boxes
 // beside a man at the ropes, or tables and ladders dropped round him, held him on one
-// spot for the rest of the match. He walks through all of them but the man he goes for,
-// whom he comes up to as anyone does; the backstage wall holds him still.
+// spot for the rest of the match. He walks through all of them; the backstage wall and the
+// limits of his area (a side floor's end at the railing row) hold him still. The slip ends
+// once he has the man he goes for in reach, which comes before their boxes meet, so he
+// comes up to him as anyone does.
 bool slipping(int cyc) { return pGetFree[cyc] == kWaySlip; }
-bool manBlocks(int v, int cyc) { return blocksOthers(v, cyc) && (!slipping(cyc) || v == pChased[cyc]); }
+bool manBlocks(int v, int cyc) { return blocksOthers(v, cyc) && !slipping(cyc); }
 
 Box itemBox(int v) {
     const int k = iType[v] >= 0 && iType[v] < kItemKinds ? iType[v] : 0;

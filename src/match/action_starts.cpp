@@ -142,10 +142,7 @@ void pinPress(int i) {
     }
     if (pJob[i] != kJobWrestler || pinsNobody(i)) return;
     for (int v = 1; v <= no_plays && pPinning[i] == 0; ++v)
-        // A wrestler in someone's grapple is that wrestler's to finish, not a third man's.
-        if (v != i && near(i, v, kPinReach, kDepthReach) && pDown[v] == 1 && pJob[v] == kJobWrestler &&
-            pAnim[v] == kAnimLying && pGrappler[v] == 0)
-            pin(i, v);
+        if (v != i && near(i, v, kPinReach, kDepthReach) && PinMayStartOn(v)) pin(i, v);
 }
 
 void pick(int i) {
@@ -177,6 +174,10 @@ void taunt(int i) {
 }
 
 }  // namespace
+
+bool PinMayStartOn(int v) {
+    return pDown[v] == 1 && pJob[v] == kJobWrestler && pAnim[v] == kAnimLying && pGrappler[v] == 0;
+}
 
 void ActionStarts(int i) {
     gates(i);

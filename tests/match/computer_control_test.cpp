@@ -252,6 +252,38 @@ TEST_F(ComputerControlTest, KicksAPinnerToBreakThePinAndPinsAnOpponentDownForLon
     EXPECT_EQ(cPin[1], 0) << "no pin where a fall would not count";
 }
 
+// No pin is pressed at a man a pin cannot start on, and so none takes the blows pressed with
+// it away: beside a man another pins, the kick that breaks the pin stands. Pressed at the
+// pinned man every tick, the pin cleared the kick at his pinner, no pin started, and a man
+// trod beside the two for as long as the pin lasted (a quarter of a minute in an Iron Man
+// of twenty).
+TEST_F(ComputerControlTest, PressesNoPinAtAManAnotherPinsOrHolds) {
+    struct Case {
+        const char* what;
+        int anim, grappler;   // of the man on the mat
+        bool kicksThePinner;
+    } const cases[] = {
+        {"pinned by the man beside him", kAnimPinned, 0, true},
+        {"lying in the grip of a man out of reach", kAnimLying, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        no_plays = no_wrestlers = 3;
+        constexpr int kOther = 2, kOnTheMat = 3;
+        wX[kOther] = c.kicksThePinner ? 20 : 200;
+        pAnim[kOther] = c.kicksThePinner ? kAnimPinning : kAnimStanding;
+        wX[kOnTheMat] = 30;
+        pAnim[kOnTheMat] = c.anim;
+        pDown[kOnTheMat] = 1;
+        pDT[kOnTheMat] = 300;   // odds of one in 1: a pin every tick he could be pinned
+        pGrappler[kOnTheMat] = c.grappler;
+        AttackScan(1);
+        EXPECT_EQ(cPin[1], 0);
+        if (c.kicksThePinner) EXPECT_EQ(cKick[1], 1);
+    }
+}
+
 // Stomps draw no blood: where only blood wins, a man on the mat is left to get up; one who
 // cannot, badly injured, is grabbed, to be lifted into a lock-up or held on the mat, where
 // he can be cut, but never stomped.

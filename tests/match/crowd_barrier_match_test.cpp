@@ -10,11 +10,13 @@
 #include <cmath>
 #include <string>
 
+#include "anim/rope_crossing.h"
 #include "anim/strikes.h"
 #include "frontend/match_presets.h"
+#include "match/climbing.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
-#include "match/walk_step.h"
+#include "match/scene_kit.h"
 #include "shell/game.h"
 #include "stall_watch.h"
 #include "state/anim_numbers.h"
@@ -34,16 +36,6 @@ namespace {
 constexpr int kBehind = 1, kOther = 2, kReferee = 3;
 // Down for good: he works off 2 or 3 of it a tick, so it outlasts every scene here.
 constexpr int kDownForGood = 100000;
-// A rest in the box he walks to and a turn's hold-off, as every walking scene allows.
-constexpr int kRestAndTurns = 60;
-
-struct Spot {
-    float x, depth;
-};
-
-std::string said(int s) {
-    return "(" + std::to_string(static_cast<int>(wX[s])) + ", " + std::to_string(static_cast<int>(pY[s])) + ")";
-}
 
 struct Scene {
     const char* what;
@@ -70,13 +62,6 @@ constexpr Scene kScenes[] = {
      true},
 };
 
-// How long a slot takes to walk from one spot to another at his own step: across and
-// in depth one after the other, as though nothing stood in his way.
-int walk(int s, const Spot& from, const Spot& to) {
-    const WalkStep step = WalkStepOf(s);
-    return static_cast<int>(std::ceil(std::fabs(to.x - from.x) / step.x + std::fabs(to.depth - from.depth) / step.depth));
-}
-
 // The bound: the other man walks all the way to the man behind the railings, as if that
 // man stood still, rests and turns, and lands the slowest of his standing strikes (the big
 // attack, from its start to its blow); for a pin the referee walks there too (from where
@@ -84,9 +69,9 @@ int walk(int s, const Spot& from, const Spot& to) {
 // it walks to (at the hardest, 55 across and 10 layers against 30 and 5), so once there
 // he is in reach, and he strikes at once.
 int ticksAllowed(const Scene& s) {
-    const int toHim = walk(kOther, s.other, s.behind) + kRestAndTurns;
+    const int toHim = WalkTicks(kOther, s.other, s.behind) + kRestAndTurns;
     if (!s.lying) return toHim + kBigLands;
-    return std::max(toHim, walk(kReferee, s.referee, s.behind) + kRestAndTurns) + kThreeCounts;
+    return std::max(toHim, WalkTicks(kReferee, s.referee, s.behind) + kRestAndTurns) + kThreeCounts;
 }
 
 const Scene* g_scene = nullptr;
@@ -106,10 +91,10 @@ void keepTheScene() {
 
 class CrowdBarrier : public MatchTest {
 protected:
-    // The battle royal as the set-up screens leave it, the railing row up, its last two
-    // men and its referee where the scene puts them, both men empty-handed and the
-    // computer at its hardest, which strikes at a man in reach and facing at once.
-    void begin(const Scene& scene) {
+    // The battle royal as the set-up screens leave it, the railing row up, down to two men
+    // and a referee, both men empty-handed and the computer at its hardest, which strikes
+    // at a man in reach and facing at once.
+    void royal() {
         MatchTest::SetUp();
         const int row = MatchRowNamed("Battle Royal");
         ASSERT_GE(row, 0);
@@ -126,6 +111,10 @@ protected:
             pHolding[s] = pCarrying[s] = 0;
         }
         no_weaps = 0;
+    }
+    // The royal with its men and referee where the scene puts them.
+    void begin(const Scene& scene) {
+        royal();
         g_scene = &scene;
         const bool left = scene.behind.x < 0;
         StandReady(kBehind, scene.behind.x, scene.behind.depth, left ? 0 : 1);
@@ -157,9 +146,74 @@ TEST_F(CrowdBarrier, TheLastTwoMenComeToBlowsAndAPinIsCountedWhereOneWasHeldBehi
         }
         StallWatchEnd();
         EXPECT_GT(doneAt, 0) << (scene.lying ? "no pin counted" : "no blow landed") << ": the man behind the railings at "
-                             << said(kBehind) << ", the other at " << said(kOther) << ", the referee at "
-                             << said(kReferee);
+                             << SaidOf(kBehind) << ", the other at " << SaidOf(kOther) << ", the referee at "
+                             << SaidOf(kReferee);
         EXPECT_LE(doneAt, allowed) << "speeds " << pSpeed[kOther] << " and " << pSpeed[kReferee];
+        LeaveTheMatch();
+    }
+}
+
+// ---- a man at a side floor's inner end -----------------------------------------------------
+
+// Come down from a dive off the back post at the inner end of a side floor, where the
+// floor meets the ring's side apron, the railing row's front edge beside him, and his man
+// in the ring at the back rope. Royal
+// 10265 of the eight-man ledger landed a man there from a dive off the back post still
+// keeping the ring's back for his own: no crossing led anywhere from there, so he walked
+// up into the row, slipped through a railing's box and stood among the crowd for five
+// seconds. He climbs in and strikes his man within the landing, his walk, the ropes, a
+// rest and a turn and the big attack, and on no tick stands behind the row.
+TEST_F(CrowdBarrier, AManAtASideFloorsInnerEndClimbsInToHisManAndNeverStandsBehindTheRow) {
+    struct InnerEnd {
+        const char* what;
+        Spot man, hisMan;
+        int crossing;
+    } const rows[] = {
+        {"left: come down from a dive off the back post", {-290, 227.5f}, {-150, 175}, kAnimLeftIn},
+        {"right: come down from a dive off the back post", {290, 227.5f}, {150, 175}, kAnimRightIn},
+    };
+    constexpr Spot kInTheRing{0, 240}, kRefereeOut{0, 480};
+    static const InnerEnd* row = nullptr;
+    for (const InnerEnd& r : rows) {
+        SCOPED_TRACE(r.what);
+        royal();
+        row = &r;
+        StandAt(kBehind, kInTheRing);
+        StandAt(kOther, r.hisMan);
+        StandAt(kReferee, kRefereeOut);
+        // Out of the ring in the air, with the ring's limits he flew with.
+        wX[kBehind] = pOldX[kBehind] = r.man.x;
+        pY[kBehind] = pOldY[kBehind] = r.man.depth;
+        pInside[kBehind] = 0;
+        pAnim[kBehind] = kAnimFlyingLanding;
+        pAnimTim[kBehind] = 0;
+        pReady[kBehind] = 0;
+        const auto keep = [] {
+            pFoc[kBehind] = kOther;
+            if (pWalkAtt[kBehind] != kWalkStrikingRange) pWalkAtt[kBehind] = kWalkCloseIn;
+            HoldAround(kOther, row->hisMan, kWalkKeepTheBox);
+        };
+        keep();
+        matchTickObserver = keep;
+        int landed = 0;
+        while (pReady[kBehind] == 0 && landed < kRestAndTurns) {
+            MatchFrame(false);
+            ++landed;
+        }
+        const int allowed = landed + WalkTicks(kBehind, r.man, r.hisMan) + kRopePushToCross +
+                            CrossingTicks(r.crossing) + kRestAndTurns + kBigLands;
+        StallWatchStart();
+        int struckAt = 0;
+        for (int t = 1; t <= 2 * allowed && struckAt == 0; ++t) {
+            MatchFrame(false);
+            StallWatchTick(t);
+            if (InReach(kBehind, kOther) && Attacks(kBehind)) struckAt = landed + t;
+        }
+        StallWatchEnd();
+        EXPECT_GT(struckAt, 0) << "he never came to him: he stands at " << SaidOf(kBehind);
+        EXPECT_LE(struckAt, allowed);
+        EXPECT_EQ(StallsOf(StallKind::BehindTheBarrier), 0)
+            << "stood behind the row " << (Stalls().empty() ? "" : StallText(Stalls().front()));
         LeaveTheMatch();
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "anim/entrance_pose.h"
 #include "anim/rope_crossing.h"
 #include "anim/strikes.h"
 #include "combat/referee_calls.h"
@@ -20,6 +21,7 @@
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_start.h"
+#include "match/walk_step.h"
 #include "match/scene_kit.h"
 #include "shell/game.h"
 #include "stall_watch.h"
@@ -61,6 +63,7 @@ protected:
     }
     static void end() {
         matchTickObserver = nullptr;
+        wayObserver = nullptr;
         go = -1;
         LeaveMatch();
     }
@@ -245,6 +248,87 @@ TEST_F(GettingFree, AComputerManGoesOutAfterAPlayerWhoStaysOnTheFloor) {
     }
 }
 
+// ---- the entrances ---------------------------------------------------------------------------
+
+// The watches run from a man's entrance on. A referee holding his box at the top of the
+// aisle, right by where the next man comes out (Two on Two 41000498 of soak series 41,
+// a match with weapons holding him there), penned the man against the backstage wall,
+// where he walked on the spot for the rest of the run and the bell never rang. He gets
+// free and climbs into the ring within his entrance, two of the watch's waits, his walk,
+// the ropes, a rest and a turn.
+TEST_F(GettingFree, ARefereeHoldingTheTopOfTheAisleLetsTheNextManIn) {
+    static constexpr Spot kAisleTop{kBackstageX + 4, 203}, kLeftRopes{kRingLeft, 240};
+    constexpr int kReferee = 3;
+    MatchTest::SetUp();
+    Card(2, 1);
+    optEntrances = 1;
+    optDifficulty = 4;
+    SetUpMatch();
+    const int first = entranceTurn;   // the first man out: his turn is the last number
+    StandAt(kReferee, kAisleTop);
+    HoldAround(kReferee, kAisleTop, kRefereeHolds);
+    matchTickObserver = [] {
+        if (pWalkAtt[kReferee] != kWalkRoam && pWalkAtt[kReferee] != kWalkKeepTheBox) pWalkAtt[kReferee] = kRefereeHolds;
+    };
+    const int allowed = kEntranceEnd + 2 * kStayTooLong + WalkTicks(first, {kBackstageX, kAisleTop.depth}, kLeftRopes) +
+                        kRopePushToCross + CrossingTicks(kAnimLeftIn) + kRestAndTurns;
+    int inAt = 0;
+    for (int t = 1; t <= 2 * allowed && inAt == 0; ++t) {
+        MatchFrame(false);
+        if (pInside[first] == 1) inAt = t;
+    }
+    EXPECT_GT(inAt, 0) << "the first man out stands at " << SaidOf(first) << ", the referee at " << SaidOf(kReferee);
+    EXPECT_LE(inAt, allowed);
+    end();
+}
+
+// ---- a daze against the ropes ----------------------------------------------------------------
+
+// A dazed man staggers back from where he goes, and cannot strike. Held where his stagger
+// leads (the ropes behind him, a table on the floor), he stands out his daze rather than
+// walk on the spot: pressing on at his man, he trod at the back rope of a deathmatch
+// (7000637 of soak series 7) for a quarter of a minute, his man beside him. The ledger's
+// watch finds no walk on the spot in twice its own wait.
+TEST_F(GettingFree, ADazedManWhoseStaggerIsHeldStandsRatherThanTreads) {
+    struct Row {
+        const char* what;
+        Spot man, hisMan;
+        std::vector<Spot> tables;
+    } const rows[] = {
+        {"at the back rope, his man in front of him", {0, 171}, {0, 280}, {}},
+        {"on the floor with a table behind him, his man in front", {0, 478}, {0, 540}, {{0, 458}}},
+    };
+    constexpr int kDazedForLong = 100000;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        begin(2, 0, 0);
+        StandAt(kMan, r.man);
+        StandAt(kHisMan, r.hisMan);
+        for (const Spot& t : r.tables) LayItem(++no_items, kWoodenTable, t);
+        static Spot hisMan;
+        hisMan = r.hisMan;
+        const auto keep = [] {
+            pFoc[kMan] = kHisMan;
+            if (pWalkAtt[kMan] != kWalkStrikingRange) pWalkAtt[kMan] = kWalkCloseIn;
+            pDazed[kMan] = 1;
+            pDazeTim[kMan] = kDazedForLong;
+            HoldAround(kHisMan, hisMan, kWalkKeepTheBox);
+            pControl[kHisMan] = kKeyboardControl;   // no keys: he stands and strikes nobody
+        };
+        keep();
+        matchTickObserver = keep;
+        StallWatchStart();
+        for (int t = 1; t <= 2 * kStallTicks; ++t) {
+            MatchFrame(false);
+            StallWatchTick(t);
+        }
+        StallWatchEnd();
+        EXPECT_EQ(StallsOf(StallKind::OnTheSpot), 0)
+            << (Stalls().empty() ? "" : StallText(Stalls().front())) << "; he stands at " << SaidOf(kMan);
+        end();
+    }
+}
+
 // ---- the ways in their order -------------------------------------------------------------
 
 // A man who walks on one spot and never gets anywhere (the test holds everyone still)
@@ -262,15 +346,17 @@ TEST_F(GettingFree, AManWhoNeverGetsAnywhereTakesTheWaysInTheirOrder) {
         int man, hisMan, other;
         Spot hisManAt;
         bool tablesRound;            // tables above him and either side of him
-        std::vector<int> ways;       // the ways he takes, in order
+        std::vector<WayTaken> ways;  // the ways he takes, in order, the last giving the chase up
         bool goesForTheOther;        // given up, he goes for the other man; else he roams
     } const rows[] = {
         {"between tables, his man on the floor, a third man near", false, 1, 2, 3, kOnTheFloor, true,
-         {kWayRoute, kWaySlip}, true},
-        {"his man in the wall, a third man near", false, 1, 2, 3, kInTheWall, false, {kWaySlip}, true},
-        {"tag: his man in the wall, the other side's partner nearest", true, 2, 4, 3, kInTheWall, false, {kWaySlip},
-         false},
+         {WayTaken::Route, WayTaken::Slip, WayTaken::AnotherMan}, true},
+        {"his man in the wall, a third man near", false, 1, 2, 3, kInTheWall, false,
+         {WayTaken::Slip, WayTaken::AnotherMan}, true},
+        {"tag: his man in the wall, the other side's partner nearest", true, 2, 4, 3, kInTheWall, false,
+         {WayTaken::Slip, WayTaken::Roam}, false},
     };
+    static std::vector<WayTaken> taken;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         MatchTest::SetUp();
@@ -294,14 +380,13 @@ TEST_F(GettingFree, AManWhoNeverGetsAnywhereTakesTheWaysInTheirOrder) {
         }
         pFoc[r.man] = r.hisMan;
         pWalkAtt[r.man] = kWalkCloseIn;
-        std::vector<int> taken;
+        taken.clear();
+        wayObserver = [](const WayNote& note) { taken.push_back(note.way); };
         bool gaveUp = false;
         for (int t = 0; t < 4 * kNoNearerTooLong && !gaveUp; ++t) {
             pAnim[r.man] = kAnimWalking;
             pReady[r.man] = 1;
             GetFree(r.man);
-            if (pGetFree[r.man] != kWayNone && (taken.empty() || taken.back() != pGetFree[r.man]))
-                taken.push_back(pGetFree[r.man]);
             gaveUp = pFoc[r.man] != r.hisMan || pWalkAtt[r.man] == kWalkRoam;
         }
         EXPECT_EQ(taken, r.ways);
@@ -316,11 +401,137 @@ TEST_F(GettingFree, AManWhoNeverGetsAnywhereTakesTheWaysInTheirOrder) {
     }
 }
 
+// ---- the chase watch ------------------------------------------------------------------------
+
+// The watch on a chase counts his free ticks without coming nearer to having his man in
+// reach, and runs out past kNoNearerTooLong of them, whatever he does meanwhile: walking
+// after a man who keeps his distance, or standing where he waits. Once he has his man in
+// reach he has arrived, and what follows is a new chase: kept from the arrival, a best of
+// nothing no later step could beat had the watch count a whole walk after a man carried
+// off as coming no nearer. The test moves the men itself, a step a tick, and asks the
+// watch alone, so no new attitude the computer draws now and then breaks the chase.
+TEST_F(GettingFree, TheChaseWatchRunsOutOnlyWhenHeComesNoNearer) {
+    // The chase begins on the first tick, or anew on the tick his man is carried off; the
+    // watch runs out on the first tick past kNoNearerTooLong more.
+    constexpr int kBegins = 1, kCarriedOff = 2, kNever = 0;
+    struct Row {
+        const char* what;
+        bool walks;          // he walks after his man a step a tick while out of reach; else he stands
+        float hisMansStep;   // his man's step a tick, as a share of his own
+        bool reachesFirst;   // he has his man in reach first, who is carried off on the next tick
+        int wayAt;
+    } const rows[] = {
+        {"walking after a man who keeps his distance", true, 1.1f, false, kBegins + kNoNearerTooLong + 1},
+        {"standing where he waits, his man out of reach", false, 0, false, kBegins + kNoNearerTooLong + 1},
+        {"walking after a man carried off once he had him in reach", true, 0, true, kNever},
+        {"standing, his man carried off once he had him in reach", false, 0, true, kCarriedOff + kNoNearerTooLong + 1},
+    };
+    // Farther than he walks in the watch's time.
+    constexpr float kApart = 600;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        begin(2, 0, 0);
+        StandAt(kMan, {-450, 480});
+        StandAt(kHisMan, {r.reachesFirst ? -420.0f : -450 + kApart, 480});
+        pFoc[kMan] = kHisMan;
+        pWalkAtt[kMan] = kWalkCloseIn;
+        static int wayAt = 0, tick = 0;
+        wayAt = tick = 0;
+        wayObserver = [](const WayNote& note) {
+            if (wayAt == 0 && note.slot == kMan) wayAt = tick;
+        };
+        const float step = WalkStepOf(kMan).x;
+        for (tick = 1; tick <= 3 * kNoNearerTooLong; ++tick) {
+            if (r.reachesFirst && tick == kCarriedOff) wX[kHisMan] = wX[kMan] + kApart;
+            const bool walking = r.walks && wX[kHisMan] - wX[kMan] > static_cast<float>(cpuAware);
+            if (walking) {
+                wX[kMan] += step;
+                wX[kHisMan] += step * r.hisMansStep;
+            }
+            pAnim[kMan] = walking ? kAnimWalking : kAnimStanding;
+            pReady[kMan] = 1;
+            GetFree(kMan);
+        }
+        EXPECT_EQ(wayAt, r.wayAt);
+        end();
+    }
+}
+
+// ---- the slip's end ----------------------------------------------------------------------
+
+// A slip ends as he stands clear: the boxes hold him again. A referee slipping where he
+// stood clear of every box (a route searched again found none while he knelt) slipped on
+// for the rest of a match, 97 seconds, for the slip ended only once he was away from
+// where it began or where he was going. Sent on at a box past a man standing right beside
+// him, he walks into nobody: the man's box holds him, as it holds anyone, until the watch
+// on his stay sends him on his next way.
+TEST_F(GettingFree, ASlipEndsAsHeStandsClearAndTheNextManHoldsHim) {
+    constexpr int kReferee = 3;
+    static constexpr Spot kSlipFrom{0, 240}, kBeside{kBlockHalfWidth + kStayReach, 240}, kPast{120, 240};
+    begin(2, 1, 0);
+    StandAt(kReferee, kSlipFrom);
+    StandAt(kMan, kBeside);
+    StandAt(kHisMan, {-150, 180});
+    pGetFree[kReferee] = kWaySlip;
+    pWayX[kReferee] = kSlipFrom.x;
+    pWayY[kReferee] = kSlipFrom.depth;
+    const auto keep = [] {
+        HoldAround(kMan, kBeside, kWalkKeepTheBox);
+        HoldAround(kHisMan, {-150, 180}, kWalkKeepTheBox);
+        HoldAround(kReferee, kPast, kRefereeHolds);
+    };
+    keep();
+    matchTickObserver = keep;
+    int insideAt = 0;
+    for (int t = 1; t <= kStayTooLong && insideAt == 0; ++t) {
+        MatchFrame(false);
+        if (SlotBox(kMan).holds(wX[kReferee], pY[kReferee])) insideAt = t;
+    }
+    EXPECT_EQ(insideAt, 0) << "the referee walked into the man beside him, at " << SaidOf(kReferee);
+    end();
+}
+
+// Whether the step he presses is clear is asked where the walk would take it: held to his
+// limits. At the front rope, pressing down and to the left past a referee standing on the
+// rope, his step went past the rope and so clear of the referee's box; the slip ended
+// where he stood, and a man pushing out at the ropes (a partner of Tag Team 58000765 of
+// soak series 58, on his way to the apron) slipped and stopped again every watch for
+// seventeen seconds.
+TEST_F(GettingFree, ASlipGoesOnWhileTheStepHeTakesLeadsIntoABox) {
+    struct Row {
+        const char* what;
+        Spot referee;
+        int way;   // after one tick
+    } const rows[] = {
+        {"a referee on the rope beside him", {-174, 304.3f}, kWaySlip},
+        {"the referee across the ring", {100, 200}, kWaySlipped},
+    };
+    constexpr Spot kAtTheRope{-147.2f, kRingFront};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        begin(2, 1, 0);
+        StandAt(kMan, kAtTheRope);
+        StandAt(kHisMan, {150, 240});
+        StandAt(3, r.referee);
+        pFoc[kMan] = kHisMan;
+        pWalkAtt[kMan] = kWalkKeepTheBox;
+        pGetFree[kMan] = kWaySlip;
+        pWayX[kMan] = kAtTheRope.x;
+        pWayY[kMan] = kAtTheRope.depth;
+        cLeft[kMan] = cDown[kMan] = 1;
+        pAnim[kMan] = kAnimWalking;
+        GetFree(kMan);
+        EXPECT_EQ(pGetFree[kMan], r.way);
+        end();
+    }
+}
+
 // ---- the route over the free floor ---------------------------------------------------------
 
 // The first stretch of the shortest walk, on a floor laid with the scene's tables: straight
 // at an open goal, round the end of a wall across the way, nowhere out of a closed ring of
-// tables, none needed already there, and to the ropes for a goal beyond them.
+// tables, none needed already there, to the ropes for a goal beyond them, and between two
+// tables that meet only at their corners, where the blocking lets him round both.
 TEST_F(GettingFree, TheRouteOverTheFreeFloorGoesRoundWhatBlocksIt) {
     struct Case {
         const char* what;
@@ -339,6 +550,10 @@ TEST_F(GettingFree, TheRouteOverTheFreeFloorGoesRoundWhatBlocksIt) {
          {{0, 228}, {0, 256}, {-90, 240}, {90, 240}}, RouteFound::None, 0, 0},
         {"standing in the goal", {0, 240}, {-5, 5, 235, 245}, {}, RouteFound::AlreadyThere, 0, 0},
         {"a goal beyond the right ropes: to the ropes", {100, 240}, {400, 420, 235, 245}, {}, RouteFound::Found, 1, 0},
+        // Their boxes 3 apart across and 1 in depth at the corner, the way round the lower
+        // one three times as long.
+        {"two tables meeting corner to corner across his way: between them", {90, 245}, {40, 50, 200, 205},
+         {{-1, 249}, {152, 228}}, RouteFound::Found, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

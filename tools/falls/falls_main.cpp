@@ -22,6 +22,7 @@
 #include "combat/referee_calls.h"
 #include "frontend/match_presets.h"
 #include "frontend/team_setup.h"
+#include "match/ai/getting_free.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_start.h"
@@ -132,13 +133,44 @@ void closeHold(int h) {
     e = HoldEpisode{};
 }
 
+// With each slot's getting free: the way he is on, his walking ticks on one spot, his free
+// ticks of a chase without coming nearer and the man he chases.
 void traceSlots() {
     for (int s = 1; s <= no_plays && s < kSlotEntries; ++s)
-        std::fprintf(g_options.trace, "%llu,%d,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
+        std::fprintf(g_options.trace, "%llu,%d,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
                      static_cast<unsigned long long>(g_seed), g_ledger.tick, s, pJob[s], pAnim[s], pAnimTim[s],
                      static_cast<double>(wX[s]), static_cast<double>(pY[s]), pHealth[s], pDT[s], pWalkAtt[s], pFoc[s],
                      cPin[s], pCounting[s], pCounter[s], pPinning[s], pSubmitting[s], pTapping[s], pCount[s], pInside[s],
-                     pNowhere[s]);
+                     pNowhere[s], pGetFree[s], pStayed[s], pNoNearer[s], pChased[s]);
+}
+
+// ---- the ways taken to get free --------------------------------------------------------------
+
+constexpr int kWaysTaken = static_cast<int>(WayTaken::Roam) + 1;
+int g_ways[kWaysTaken];
+
+const char* wayText(WayTaken way) {
+    switch (way) {
+    case WayTaken::Route: return "takes a route over the free floor";
+    case WayTaken::Slip: return "slips through the boxes round him";
+    case WayTaken::AnotherMan: return "gives the chase up for another man";
+    case WayTaken::Roam: return "gives it up and roams";
+    }
+    return "";
+}
+
+// What ran out, the stay or the chase, and the watches' counts when it did.
+void heardWay(const WayNote& n) {
+    ++g_ways[static_cast<int>(n.way)];
+    if (!g_options.verbose) return;
+    char chased[32] = "nobody";
+    if (n.chased != 0) std::snprintf(chased, sizeof chased, "slot %d", n.chased);
+    std::printf("  seed %llu: tick %d, %s %d at (%.0f, %.0f) %s", static_cast<unsigned long long>(g_seed),
+                g_ledger.tick + 1, pJob[n.slot] == kJobReferee ? "referee" : "slot", n.slot, static_cast<double>(n.x),
+                static_cast<double>(n.depth), wayText(n.way));
+    std::printf(": %s, %d walking ticks on one spot, %d ticks no nearer, chasing %s\n",
+                n.stayed ? "the stay ran out" : "the chase ran out", n.stayedTicks, n.noNearer, chased);
+    if (n.way == WayTaken::AnotherMan) std::printf("    now going for slot %d\n", pFoc[n.slot]);
 }
 
 // A pin that a referee may count: both men take part, where a fall counts, on two sides,
@@ -226,6 +258,8 @@ struct Totals {
     int matches = 0, ended = 0, pins = 0, notCountable = 0, counted = 0, uncounted = 0, longUncounted = 0, staleLinks = 0;
     int holdDecisions = 0, holdsDecidedTwice = 0, extraHoldFalls = 0, falls = 0;
     int onTheSpot = 0, notFighting = 0, crossings = 0, noBlows = 0, stalled = 0, refereesOnTheSpot = 0, refereesCrossing = 0;
+    int behind = 0, behindMatches = 0, behindTicks = 0, longestBehind = 0;
+    int ways[kWaysTaken] = {};
     long long blows = 0, ticks = 0;
     int longestWithoutABlow = 0;
 };
@@ -244,6 +278,8 @@ void playOne(std::uint64_t seed, Totals& totals) {
     g_ledger = Ledger{};
     StallWatchStart();
     matchTickObserver = observe;
+    std::fill(std::begin(g_ways), std::end(g_ways), 0);
+    wayObserver = heardWay;
     const int cap = g_options.cap > 0 ? g_options.cap : (std::max(kCapMinutes, timelim) + kCapPastTheLimit) * kTicksPerMinute;
     int ticks = 0;
     while (matchstate < 2 && ticks < cap) {
@@ -256,16 +292,18 @@ void playOne(std::uint64_t seed, Totals& totals) {
     }
     StallWatchEnd();
     matchTickObserver = nullptr;
+    wayObserver = nullptr;
     const Ledger& l = g_ledger;
     std::string score;
     for (int s = 1; s <= no_wrestlers; ++s) score += (s > 1 ? "-" : "") + std::to_string(pFallsFor[s]);
     const int onTheSpot = StallsOf(StallKind::OnTheSpot), notFighting = StallsOf(StallKind::NotFighting),
-              crossings = StallsOf(StallKind::Crossings), noBlows = StallsOf(StallKind::NoBlows);
+              crossings = StallsOf(StallKind::Crossings), noBlows = StallsOf(StallKind::NoBlows),
+              behind = StallsOf(StallKind::BehindTheBarrier);
     const double minutes = static_cast<double>(ticks) / kTicksPerMinute;
-    std::printf("%6llu %7s %6d %5.1f %5d %5d %5d %8d %5d %6d %6d %8d %5d %5d %5d %6d %6.1f %5.1f %6s\n",
+    std::printf("%6llu %7s %6d %5.1f %5d %5d %5d %8d %5d %6d %6d %8d %5d %5d %5d %6d %6d %6.1f %5.1f %6s\n",
                 static_cast<unsigned long long>(seed), score.c_str(), totalFalls(), minutes, l.pins, l.counted, l.uncounted,
                 l.longUncounted, l.staleLinks, l.holdDecisions, l.holdsDecidedTwice, l.longestUncounted, onTheSpot, notFighting,
-                crossings, noBlows, minutes > 0 ? BlowsLanded() / minutes : 0.0,
+                crossings, noBlows, behind, minutes > 0 ? BlowsLanded() / minutes : 0.0,
                 static_cast<double>(LongestWithoutABlow()) / kTicksPerMinute, matchstate == 2 ? "ended" : "capped");
     if (g_options.verbose) printStalls();
     std::fflush(stdout);
@@ -291,6 +329,14 @@ void playOne(std::uint64_t seed, Totals& totals) {
     totals.refereesOnTheSpot += StallsOf(StallKind::OnTheSpot, true);
     totals.refereesCrossing += StallsOf(StallKind::Crossings, true);
     totals.stalled += Stalls().empty() ? 0 : 1;
+    totals.behind += behind;
+    totals.behindMatches += behind > 0 ? 1 : 0;
+    for (const Stall& st : Stalls()) {
+        if (st.kind != StallKind::BehindTheBarrier) continue;
+        totals.behindTicks += st.length;
+        totals.longestBehind = std::max(totals.longestBehind, st.length);
+    }
+    for (int w = 0; w < kWaysTaken; ++w) totals.ways[w] += g_ways[w];
     go = -1;
     LeaveMatch();
 }
@@ -414,17 +460,17 @@ constexpr CommandOption kOptions[] = {
          g_options.playerOut = ReadPlayerOut(v, g_options.out);
          return g_options.playerOut ? std::string() : "wants left, right or front, each with -wall or not";
      }},
-    {"--verbose", "", "print every uncounted pin, every hold decided twice and every stall, with its ticks",
+    {"--verbose", "", "print every uncounted pin, every hold decided twice, every stall and every way taken to get free, with its ticks",
      [](const std::string&) {
          g_options.verbose = true;
          return std::string();
      }},
-    {"--trace", "FILE", "write every slot's tick of the matches played, as the soak's trace",
+    {"--trace", "FILE", "write every slot's tick of the matches played, his way to get free with it",
      [](const std::string& v) {
          g_options.trace = std::fopen(v.c_str(), "w");
          if (!g_options.trace) return "cannot write " + v;
          std::fprintf(g_options.trace, "seed,tick,slot,job,anim,animtim,x,y,health,dt,walkatt,foc,cpin,counting,counter,"
-                                       "pinning,submitting,tapping,count,inside,nowhere\n");
+                                       "pinning,submitting,tapping,count,inside,nowhere,getfree,stayed,nonearer,chased\n");
          return std::string();
      }},
 };
@@ -438,7 +484,9 @@ const CommandLine kLine{
     "nor face each other (pair), a slot crossing the ropes again and again (cross), two men\n"
     "on their feet who land no blow on each other for long, wherever they stand (noblow;\n"
     "the run's clock runs slower the more men each may fight, apart: the longest run of\n"
-    "the match in minutes of that clock); and the blows landed a minute (bl/min).\n",
+    "the match in minutes of that clock), a man on his feet behind the crowd barrier\n"
+    "(crowd); and the blows landed a minute (bl/min). Its last lines count the ways the\n"
+    "computer's men took to get free where they got nowhere.\n",
     kOptions,
     "Each match starts from what the program started with, so a seed plays the same match\n"
     "alone or in a series. Without --cap a match that has not ended after 22 minutes of play\n"
@@ -467,9 +515,9 @@ int main(int argc, char** argv) {
         plat::shutdown();
         return 0;
     }
-    std::printf("%6s %7s %6s %5s %5s %5s %5s %8s %5s %6s %6s %8s %5s %5s %5s %6s %6s %5s\n", "seed", "score", "falls", "mins",
-                "pins", "cntd", "uncnt", "uncnt600", "stale", "holdfl", "twice", "longest", "spot", "pair", "cross", "noblow",
-                "bl/min", "apart");
+    std::printf("%6s %7s %6s %5s %5s %5s %5s %8s %5s %6s %6s %8s %5s %5s %5s %6s %6s %6s %5s\n", "seed", "score", "falls",
+                "mins", "pins", "cntd", "uncnt", "uncnt600", "stale", "holdfl", "twice", "longest", "spot", "pair", "cross",
+                "noblow", "crowd", "bl/min", "apart");
     Totals t;
     for (std::uint64_t seed : g_options.seeds) playOne(seed, t);
     const double share = t.pins > 0 ? 100.0 * t.counted / t.pins : 0.0;
@@ -488,6 +536,11 @@ int main(int argc, char** argv) {
                 "for %d ticks or more of the run's clock; the longest such run %d (%.1f minutes)\n",
                 t.blows, minutes, minutes > 0 ? static_cast<double>(t.blows) / minutes : 0.0, t.noBlows, kNoBlowTicks,
                 t.longestWithoutABlow, static_cast<double>(t.longestWithoutABlow) / kTicksPerMinute);
+    std::printf("behind the crowd barrier: %d times in %d matches, %d ticks on their feet in all, the longest %d\n", t.behind,
+                t.behindMatches, t.behindTicks, t.longestBehind);
+    std::printf("ways taken to get free: %d routes, %d slips, %d chases given up for another man, %d given up to roam\n",
+                t.ways[static_cast<int>(WayTaken::Route)], t.ways[static_cast<int>(WayTaken::Slip)],
+                t.ways[static_cast<int>(WayTaken::AnotherMan)], t.ways[static_cast<int>(WayTaken::Roam)]);
     if (g_options.trace) std::fclose(g_options.trace);
     plat::shutdown();
     return 0;

@@ -8,6 +8,7 @@
 #include "combat/referee_calls.h"
 #include "match/ai/computer_attacks.h"
 #include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slot_condition.h"
@@ -33,6 +34,11 @@ struct BlowlessRun {
     double owed = 0;                         // of those, the pair's shares (g_opponentsOf)
     float aX = 0, aDepth = 0, bX = 0, bDepth = 0;
 };
+struct BarrierRun {
+    bool open = false;
+    int start = 0, last = 0, ticks = 0;
+    float x = 0, depth = 0, deepest = 0;
+};
 struct CrossingRun {
     int count = 0, start = 0, last = 0;
     bool crossing = false;   // in a crossing now
@@ -42,6 +48,7 @@ struct CrossingRun {
 SpotRun g_spot[kSlotEntries];
 PairRun g_pair[kSlotEntries][kSlotEntries];
 CrossingRun g_cross[kSlotEntries];
+BarrierRun g_barrier[kSlotEntries];
 BlowlessRun g_blowless[kSlotEntries][kSlotEntries];
 std::vector<Stall> g_stalls;
 int g_blows = 0, g_longestBlowless = 0;
@@ -173,12 +180,44 @@ void watchCrossings(int s, int tick) {
     if (r.count > 0 && !onFoot(s)) closeCrossings(s);
 }
 
+// ---- the crowd barrier ----------------------------------------------------------------------
+
+// On a side floor, behind the front edge of the railing row: the crowd's strip, where the
+// floor ends while the arena has its row (LimitsOf).
+bool behindTheBarrier(int s) {
+    if (optRailings != 1 || !onFoot(s) || std::fabs(wX[s]) < static_cast<float>(kSideFloorEdge)) return false;
+    return pY[s] < static_cast<float>(LimitsOf(ArenaArea::FloorLeft).top);
+}
+
+void closeBarrier(int s) {
+    BarrierRun& r = g_barrier[s];
+    if (r.open) {
+        Stall stall{StallKind::BehindTheBarrier, s, pJob[s] == kJobReferee, 0, r.start, r.last, r.ticks, r.x, r.depth};
+        stall.deepest = r.deepest;
+        g_stalls.push_back(stall);
+    }
+    r = BarrierRun{};
+}
+
+void watchBarrier(int s, int tick) {
+    BarrierRun& r = g_barrier[s];
+    if (!behindTheBarrier(s)) {
+        closeBarrier(s);
+        return;
+    }
+    if (!r.open) r = BarrierRun{true, tick, tick, 0, wX[s], pY[s], pY[s]};
+    r.last = tick;
+    ++r.ticks;
+    r.deepest = std::min(r.deepest, pY[s]);
+}
+
 }  // namespace
 
 void StallWatchStart() {
     for (int s = 0; s < kSlotEntries; ++s) {
         g_spot[s] = SpotRun{};
         g_cross[s] = CrossingRun{};
+        g_barrier[s] = BarrierRun{};
         for (int t = 0; t < kSlotEntries; ++t) g_pair[s][t] = PairRun{}, g_blowless[s][t] = BlowlessRun{};
     }
     g_stalls.clear();
@@ -194,6 +233,7 @@ void StallWatchTick(int tick) {
         if (!watched(s)) continue;
         watchSpot(s, tick);
         watchCrossings(s, tick);
+        watchBarrier(s, tick);
         for (int t = s + 1; t <= plays; ++t) {
             watchPair(s, t, tick);
             watchBlowless(s, t, tick);
@@ -205,6 +245,7 @@ void StallWatchEnd() {
     for (int s = 1; s < kSlotEntries; ++s) {
         closeSpot(s);
         closeCrossings(s);
+        closeBarrier(s);
         for (int t = s + 1; t < kSlotEntries; ++t) {
             closePair(s, t);
             closeBlowless(s, t);
@@ -231,6 +272,7 @@ const char* StallName(StallKind kind) {
     case StallKind::NotFighting: return "in reach, not fighting";
     case StallKind::Crossings: return "crossings in a row";
     case StallKind::NoBlows: return "no blows between two men on their feet";
+    case StallKind::BehindTheBarrier: return "behind the crowd barrier";
     }
     return "";
 }
@@ -254,6 +296,10 @@ std::string StallText(const Stall& s) {
         std::snprintf(length, sizeof length, "%d ticks both on their feet, last at (%.0f, %.0f) and (%.0f, %.0f)", s.length,
                       static_cast<double>(s.x), static_cast<double>(s.depth), static_cast<double>(s.otherX),
                       static_cast<double>(s.otherDepth));
+        break;
+    case StallKind::BehindTheBarrier:
+        std::snprintf(length, sizeof length, "%d ticks on his feet, the furthest back at depth %.1f", s.length,
+                      static_cast<double>(s.deepest));
         break;
     }
     std::snprintf(line, sizeof line, "%s, %s, ticks %d-%d%s: %s", StallName(s.kind), who, s.start, s.end, where, length);

@@ -2,8 +2,10 @@
 // anywhere without anything being wrong with its rules. A man or a referee walking on
 // the spot; two men in each other's reach who neither face each other nor fight; a slot
 // going through the ropes and back again and again; two men on their feet who land no
-// blow on each other for long, wherever they stand. The ledger reports them, and the
-// tests that play scenes to their end ask it whether a scene stalled.
+// blow on each other for long, wherever they stand; and a man on his feet behind the
+// crowd barrier, among the crowd, out of everyone's reach, however briefly. The ledger
+// reports them, and the tests that play scenes to their end ask it whether a scene
+// stalled.
 #pragma once
 
 #include <string>
@@ -29,7 +31,7 @@ constexpr int kCrossingsInARow = 4;
 // royal, and to 0.8 in the others; a man held where nobody could reach him ran up 110.
 constexpr int kNoBlowTicks = 3 * 3600;
 
-enum class StallKind { OnTheSpot, NotFighting, Crossings, NoBlows };
+enum class StallKind { OnTheSpot, NotFighting, Crossings, NoBlows, BehindTheBarrier };
 
 struct Stall {
     StallKind kind;
@@ -38,10 +40,12 @@ struct Stall {
     int other = 0;       // the second man of a pair
     int start = 0, end = 0;
     int length = 0;      // walking ticks on the spot, ticks of the pair in reach, crossings,
-                         // ticks of the pair with no blow between them and neither lying
+                         // ticks of the pair with no blow between them and neither lying,
+                         // ticks behind the barrier
     float x = 0, depth = 0;   // where it began; for no blows, where the first man last stood
     int apart = 0;            // of a pair's ticks in reach, those it was not face to face
     float otherX = 0, otherDepth = 0;   // for no blows, where the second man last stood
+    float deepest = 0;                  // behind the barrier, the furthest back he stood
 };
 
 // A new match: every run forgotten, no stall found yet, no blow counted. From here to

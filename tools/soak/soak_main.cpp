@@ -84,12 +84,16 @@ long long g_tick = 0;
 int g_kind = -1;   // a list row to play alone, -1 for any
 
 // The referee's side of every slot, one line per tick per slot, for a match replayed
-// alone with --only: who goes for whom, who counts for whom, who pins whom.
+// alone with --only: who goes for whom, who counts for whom, who pins whom; and how each
+// gets free: the way he is on, his walking ticks on one spot, his free ticks of a chase
+// without coming nearer and the man he chases.
 void traceSlots() {
     for (int s = 1; s <= no_plays && s < kSlotEntries; ++s)
-        std::fprintf(g_trace, "%lld,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", g_tick, s, pJob[s], pAnim[s],
-                     pAnimTim[s], static_cast<double>(wX[s]), static_cast<double>(pY[s]), pHealth[s], pDT[s],
-                     pWalkAtt[s], pFoc[s], cPin[s], pCounting[s], pCounter[s], pPinning[s], pCount[s], pMatchState[s], pInside[s], pBloody[s], pInjured[s]);
+        std::fprintf(g_trace, "%lld,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", g_tick, s,
+                     pJob[s], pAnim[s], pAnimTim[s], static_cast<double>(wX[s]), static_cast<double>(pY[s]), pHealth[s],
+                     pDT[s], pWalkAtt[s], pFoc[s], cPin[s], pCounting[s], pCounter[s], pPinning[s], pCount[s],
+                     pMatchState[s], pInside[s], pBloody[s], pInjured[s], pGetFree[s], pStayed[s], pNoNearer[s],
+                     pChased[s]);
 }
 
 // A referee who can walk to a fall: neither down nor in somebody's grapple or move.
@@ -280,7 +284,7 @@ constexpr CommandOption kOptions[] = {
          g_trace = std::fopen(v.c_str(), "w");
          if (!g_trace) return "cannot write " + v;
          std::fprintf(g_trace, "tick,slot,job,anim,animtim,x,y,health,dt,walkatt,foc,cpin,counting,counter,pinning,"
-                               "count,state,inside,bloody,injured\n");
+                               "count,state,inside,bloody,injured,getfree,stayed,nonearer,chased\n");
          return std::string();
      }},
 };

@@ -5,6 +5,7 @@
 
 #include "combat/referee_calls.h"
 #include "combat/ring_zones.h"
+#include "match/action_starts.h"
 #include "match/ai/man_outside.h"
 #include "match/referee_counts.h"
 #include "platform/random.h"
@@ -87,8 +88,12 @@ void attackDowned(int i, int v, int r) {
         pressFrom(kDownedRolls, std::size(kDownedRolls), r, i);
         onlyBloodLetsHimUpOrGrabsHim(i, v);
     }
+    // README, Known limits: 'The computer presses no pin at a man a pin cannot start on,
+    // one another man pins or holds.' The pin clears the blows pressed with it: pressed at
+    // a man another pinned, it kept the kick that breaks that pin from him every tick, and
+    // he trod beside the two for as long as the pin lasted.
     const int p = std::max(1, kPinOddsBase - pDT[v]);
-    if (OneIn(p) && pins == 1 && TakingPart(v) && matchstate == 1 && FallCountsAt(v)) {
+    if (OneIn(p) && pins == 1 && TakingPart(v) && matchstate == 1 && FallCountsAt(v) && PinMayStartOn(v)) {
         cPin[i] = 1;
         cPunch[i] = cKick[i] = cBig[i] = cGrab[i] = cTaunt[i] = 0;
     }

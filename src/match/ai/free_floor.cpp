@@ -84,15 +84,16 @@ struct Step {
 // Straight steps first, so that of two walks as short the one with fewer turns is found.
 constexpr Step kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
-// The cell one step on, or -1 off the grid or shut; a diagonal step needs both of the
-// cells beside it open, or it would cut a box's corner.
+// The cell one step on, or -1 off the grid or shut. A diagonal step may pass the corner
+// of a shut cell, or go between two that meet only at their corners: the blocking slides a
+// diagonal step that lands in a box along it, round its corner, so such a way is open.
+// Kept from corners, a man whose way led between two tables meeting corner to corner
+// walked round the longer one, four times as far.
 int stepOn(const Grid& g, int c, const Step& s) {
     const int cx = c % g.across + s.dx, cy = c / g.across + s.dy;
     if (cx < 0 || cy < 0 || cx >= g.across || cy >= g.deep) return -1;
     const int to = cy * g.across + cx;
-    if (g.shut[to]) return -1;
-    if (s.dx != 0 && s.dy != 0 && (g.shut[c + s.dx] || g.shut[c + s.dy * g.across])) return -1;
-    return to;
+    return g.shut[to] ? -1 : to;
 }
 
 // The end of the route's first straight stretch, from the goal cell back to the start.

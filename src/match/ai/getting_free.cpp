@@ -25,6 +25,8 @@
 #include "state/slots.h"
 #include "state/walk_attitudes.h"
 
+void (*wayObserver)(const WayNote& note) = nullptr;
+
 namespace {
 
 // A route is searched again at its turn, or after this long: the men on it move.
@@ -110,18 +112,6 @@ void watchTheStay(int i) {
     else if (pAnim[i] == kAnimWalking && pDazed[i] == 0) ++pStayed[i];
 }
 
-// A referee at rest whose box meets the box of wrestler w, who has stayed on his spot too
-// long, steps away: he may be one of the walls round him.
-void refereesStepAside(int w) {
-    for (int r = 1; r <= no_plays; ++r) {
-        if (r == w || pJob[r] != kJobReferee || pControl[r] != kComputerControl || pReady[r] != 1 || cPin[r] == 1)
-            continue;
-        const bool boxesMeet = std::fabs(wX[r] - wX[w]) <= 2 * kBlockHalfWidth &&
-                               std::fabs(pY[r] - pY[w]) <= 2 * kBlockHalfDepth;
-        if (boxesMeet) RoamAWhile(r);
-    }
-}
-
 // ---- where he is going ------------------------------------------------------------------
 
 // The goal: the ground from which he has the man he chases in reach (a hair inside it),
@@ -187,7 +177,7 @@ int anotherMan(int i) {
 // Slipped free and still nowhere: what holds him is no box. A wrestler goes for another
 // man; with none, or as a referee, he roams a while and comes at it again from wherever
 // that takes him. He slips on until he stands clear.
-void giveItUp(int i) {
+WayTaken giveItUp(int i) {
     const int other = pJob[i] == kJobWrestler && pChased[i] != 0 ? anotherMan(i) : 0;
     if (other != 0) {
         pFoc[i] = other;
@@ -197,16 +187,20 @@ void giveItUp(int i) {
     }
     pChased[i] = 0;
     slipFree(i);
+    return other != 0 ? WayTaken::AnotherMan : WayTaken::Roam;
 }
 
 // A watch ran out: the next way, and both watches start again from here.
 void nextWay(int i, bool stayed) {
-    if (stayed && pJob[i] == kJobWrestler) refereesStepAside(i);
+    WayNote note{i, WayTaken::Route, stayed, pStayed[i], pNoNearer[i], pChased[i], wX[i], pY[i]};
     switch (pGetFree[i]) {
     case kWayNone: searchTheRoute(i, stayed); break;
     case kWayRoute: slipFree(i); break;
-    default: giveItUp(i); break;
+    default: note.way = giveItUp(i); break;
     }
+    if (note.way == WayTaken::Route && pGetFree[i] == kWaySlip) note.way = WayTaken::Slip;
+    // Already where he was going, and no stay: no way to take.
+    if (pGetFree[i] != kWayNone && wayObserver) wayObserver(note);
     startTheStay(i);
     pNoNearer[i] = 0;
     if (pChased[i] != 0) pNearest[i] = outOfReach(i, pChased[i]);
@@ -226,14 +220,33 @@ void followTheRoute(int i) {
     if (std::fabs(toY) > step.depth / 2) PressAnyway(i, toY > 0 ? Arrow::Down : Arrow::Up);
 }
 
-// Clear of every man's and item's box, the blocking holds him as it holds anyone again.
-bool standsClear(int i) {
+bool clearAt(int i, float x, float depth) {
     BlockBox box{};
-    return BlockerAt(i, wX[i], pY[i]) == 0 && !ItemBoxAt(wX[i], pY[i], box);
+    return BlockerAt(i, x, depth) == 0 && !ItemBoxAt(x, depth, box);
 }
 
+// Clear of every man's and item's box, where he stands and where the step he presses
+// goes, held to his limits as the walk is: the slip lets him through nothing more, and the
+// blocking may hold him again. A step pressed into the ropes as well as into a box beside
+// him counted as clear where it went past the rope, and a man pushing out at the ropes
+// beside a referee slipped and stopped again every watch, for seventeen seconds.
+bool standsClear(int i) {
+    const WalkStep step = WalkStepOf(i);
+    const float dx = cRight[i] == cLeft[i] ? 0 : cRight[i] == 1 ? step.x : -step.x;
+    const float dy = cDown[i] == cUp[i] ? 0 : cDown[i] == 1 ? step.depth : -step.depth;
+    const float x = std::clamp(wX[i] + dx, static_cast<float>(lLeft[i]), static_cast<float>(lRight[i]));
+    const float depth = std::clamp(pY[i] + dy, static_cast<float>(lTop[i]), static_cast<float>(lBot[i]));
+    return clearAt(i, wX[i], pY[i]) && clearAt(i, x, depth);
+}
+
+// Away from where the slip began, or there, he got somewhere: the ladder starts again.
+bool gotSomewhere(int i) { return awayFrom(i, pWayX[i], pWayY[i]) || there(i); }
+
+// The slip ends as he stands clear, or has the man he goes for in reach, before their boxes
+// meet. Kept on to the end of the match by a referee who stood clear on one spot, kneeling
+// and checking holds, it outlasted its work by minutes.
 void slipOn(int i) {
-    if (standsClear(i) && (awayFrom(i, pWayX[i], pWayY[i]) || there(i))) pGetFree[i] = kWayNone;
+    if (there(i) || standsClear(i)) pGetFree[i] = gotSomewhere(i) ? kWayNone : kWaySlipped;
 }
 
 void forgetIt(int i) {
@@ -252,4 +265,5 @@ void GetFree(int i) {
     if (stayed || pNoNearer[i] > kNoNearerTooLong) nextWay(i, stayed);
     if (pGetFree[i] == kWayRoute) followTheRoute(i);
     else if (pGetFree[i] == kWaySlip) slipOn(i);
+    else if (pGetFree[i] == kWaySlipped && gotSomewhere(i)) pGetFree[i] = kWayNone;
 }

@@ -20,6 +20,7 @@
 #include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
+#include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
@@ -336,6 +337,21 @@ void giveTheTargetUp(int i) {
     }
 }
 
+// ---- 7. a stagger held ------------------------------------------------------------------------
+
+// README, Known limits: 'A dazed computer wrestler whose stagger would not move him stands
+// rather than walk on the spot.' A dazed man staggers back from where he presses. Against
+// the ropes or a box behind him the stagger gets nowhere, and pressing on he trod on the
+// spot for as long as the daze lasted: a quarter of a minute at the back rope of a
+// deathmatch, lifted off the mat with his down time still to spend dazed.
+void standWhereTheStaggerIsHeld(int i) {
+    if (pDazed[i] != 1) return;
+    const auto [dx, dy] = pressedStep(i);
+    if ((dx == 0 && dy == 0) || movesTo(i, StepTo(i, wX[i] + dx, pY[i] + dy))) return;
+    Release(i, Arrow::Left);
+    Release(i, Arrow::Up);
+}
+
 }  // namespace
 
 void RoamAWhile(int i) {
@@ -347,13 +363,14 @@ void WayOut(int i) {
     turnToHisMen(i);
     // On a way of his own to get free (getting_free.h), the ways round a box here would
     // only undo it.
-    if (pGetFree[i] != kWayNone) {
+    if (pGetFree[i] == kWayRoute || pGetFree[i] == kWaySlip) {
         pNowhere[i] = 0;
-        return;
+    } else {
+        if (!stepOutOfHisBox(i) && !stepAside(i)) {
+            goRound(i);
+            takeTheHalfThatGoes(i);
+        }
+        giveTheTargetUp(i);
     }
-    if (!stepOutOfHisBox(i) && !stepAside(i)) {
-        goRound(i);
-        takeTheHalfThatGoes(i);
-    }
-    giveTheTargetUp(i);
+    standWhereTheStaggerIsHeld(i);
 }

@@ -23,8 +23,9 @@ constexpr int kStuckForLong = 50 * kStuckGainPerTick;
 //   4. unless 2 or 3 took him, a man's or a lying item's box in the way of one half of
 //      his step while the other half gets nowhere either: round it, on the other axis;
 //   5. and then a diagonal step taken back whole: the half of it that goes;
-//   6. whatever else he does, stuck for long: he gives his target up and roams.
-// A slot on a way of his own to get free (getting_free.h) takes only the first.
+//   6. whatever else he does, stuck for long: he gives his target up and roams;
+//   7. dazed, where the stagger his presses make would not move him: he stands.
+// A slot on a way of his own to get free (getting_free.h) takes only the first and the last.
 void WayOut(int i);
 // He roams for a while, kept from the special state's turn back at his man.
 void RoamAWhile(int i);
