@@ -57,6 +57,8 @@ AccessList accessListOf(const std::string& path) {
     return {AccessList::Kind::Unknown, {}};
 }
 
+bool hasAccessList(const std::string& path) { return ::getxattr(path.c_str(), kAccessListName, nullptr, 0) > 0; }
+
 bool giveAccessList(int fd, const AccessList& list) {
     switch (list.kind) {
     case AccessList::Kind::Listed:

@@ -26,6 +26,9 @@ struct AccessList {
 // The access list of what stands at path, a link not followed.
 AccessList accessListOf(const std::string& path);
 
+// Whether what stands at path, a link followed, has an access list of its own.
+bool hasAccessList(const std::string& path);
+
 // Gives the open file exactly that list: its own, or none (a list the file took from its
 // folder's default list is dropped). False when the system would not, or for Unknown.
 bool giveAccessList(int fd, const AccessList& list);

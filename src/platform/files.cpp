@@ -7,7 +7,6 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -111,8 +110,6 @@ constexpr std::chrono::seconds kWriteUnderWayElsewhere = std::chrono::minutes(10
 constexpr int kLockTries = 3;
 // Room for one entry of the user or group database; grown where an entry needs more.
 constexpr std::size_t kUserEntryRoom = 16384;
-// The attribute that holds a file's access ACL, where it has one.
-constexpr const char* kAccessAclAttribute = "system.posix_acl_access";
 
 // Opens a file of our own: a new one, never whatever stands at the name already. A FIFO
 // there would hold an open for writing until some reader came, a link would lead the
@@ -216,12 +213,6 @@ bool flushPath(const std::string& path) {
     const bool flushed = ::fsync(fd) == 0;
     ::close(fd);
     return flushed;
-}
-
-// The folder that holds path: what comes before its last separator.
-std::string folderOf(const std::string& path) {
-    const auto cut = path.rfind('/');
-    return cut == std::string::npos ? std::string(".") : cut == 0 ? std::string("/") : path.substr(0, cut);
 }
 
 // Whether a folder of the user's own stands at the path itself, not reached through a link.
@@ -565,6 +556,11 @@ void releaseFolderLock(int& handle) {
     handle = -1;
 }
 
+std::string folderOf(const std::string& path) {
+    const auto cut = path.rfind('/');
+    return cut == std::string::npos ? std::string(".") : cut == 0 ? std::string("/") : path.substr(0, cut);
+}
+
 FolderOwner folderOwner(const std::string& path) {
     FolderOwner found;
     const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -575,15 +571,17 @@ FolderOwner folderOwner(const std::string& path) {
         found.owner = st.st_uid;
         found.mine = st.st_uid == ::geteuid();
         found.mode = st.st_mode & kPermissionBits;
-        // With an access ACL, the group's bits are the most any named user or group gets.
-        const std::string self = "/proc/self/fd/" + std::to_string(fd);
-        const bool groupWrites = (st.st_mode & S_IWGRP) != 0 &&
-                                 (::getxattr(self.c_str(), kAccessAclAttribute, nullptr, 0) > 0 ||
-                                  groupHasOthers(st.st_gid, st.st_uid));
-        found.othersMayWrite = (st.st_mode & S_IWOTH) != 0 || groupWrites;
     }
     ::close(fd);
     return found;
+}
+
+bool othersMayWriteInto(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if ((st.st_mode & S_IWOTH) != 0) return true;
+    // With an access ACL, the group's bits are the most any named user or group gets.
+    return (st.st_mode & S_IWGRP) != 0 && (detail::hasAccessList(path) || groupHasOthers(st.st_gid, st.st_uid));
 }
 
 std::optional<unsigned> fileOwner(const std::string& path) {

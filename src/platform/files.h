@@ -45,6 +45,8 @@ std::vector<std::string> listFolder(const std::string& path);   // names, sorted
 // A folder's path as the rest of the code joins names to it: ending with '/'. An empty
 // path is the working folder, "./".
 std::string folderPath(std::string path);
+// The folder that holds path, by its name alone: what comes before its last separator.
+std::string folderOf(const std::string& path);
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out);
 // What a bounded read found. The user folder is outside the game's hands: a name there
 // can be a FIFO that never delivers, a link to an endless device or a file grown huge,
@@ -110,13 +112,13 @@ struct FolderOwner {
     bool stands = false;           // a folder stands at the path, links followed
     unsigned owner = 0;            // its owner's number
     bool mine = false;             // it is the folder of the user this process acts for
-    bool othersMayWrite = false;   // by its mode (or an access ACL) users besides its owner may
-                                   // add, replace and remove names in it: everyone, or a group
-                                   // that has other members
     unsigned mode = 0;             // its permission bits
 };
 // Found through a handle on the folder itself (one that needs no right to read it).
 FolderOwner folderOwner(const std::string& path);
+// Whether, by its mode (or an access ACL), users besides its owner may add, replace and
+// remove names in the folder at path: everyone, or a group that has other members.
+bool othersMayWriteInto(const std::string& path);
 // The owner of the plain file at path, not followed through a link; nullopt where there is
 // none.
 std::optional<unsigned> fileOwner(const std::string& path);

@@ -46,19 +46,13 @@ plat::FolderLock TakeUserFolder(const std::string& support) {
     return userFolderLock;
 }
 
-// The folder that holds `path`, by its name alone.
-std::string Holder(const std::string& path) {
-    const auto cut = path.rfind('/');
-    return cut == std::string::npos ? std::string(".") : cut == 0 ? std::string("/") : path.substr(0, cut);
-}
-
 // Whether the start must leave the user folder at `bare` alone, as another user's
 // (foreignUserFolder says whose, and says it on standard error): the folder itself where it
 // is another user's; for root, whose rights let it make and change anything, also any
 // folder above it of a user other than root.
 bool InAnotherUsersFolder(const std::string& support, const std::string& bare) {
     const bool root = plat::currentUser() == plat::kRootUser;
-    for (std::string at = bare;; at = Holder(at)) {
+    for (std::string at = bare;; at = plat::folderOf(at)) {
         const plat::FolderOwner folder = plat::folderOwner(at);
         if (folder.stands && !folder.mine && (at == bare || folder.owner != plat::kRootUser)) {
             foreignUserFolder = {plat::folderPath(at), plat::userName(folder.owner)};
@@ -80,11 +74,10 @@ bool InAnotherUsersFolder(const std::string& support, const std::string& bare) {
 // Others may add, replace and remove files in a folder of the player's: he is told, and
 // it is used, for he may have opened it on purpose.
 void TellIfOpenToOthers(const std::string& support, const std::string& bare) {
-    const plat::FolderOwner folder = plat::folderOwner(bare);
-    userFolderOpenToOthers = folder.othersMayWrite;
+    userFolderOpenToOthers = plat::othersMayWriteInto(bare);
     if (!userFolderOpenToOthers) return;
     char mode[8];
-    std::snprintf(mode, sizeof mode, "%03o", folder.mode);
+    std::snprintf(mode, sizeof mode, "%03o", plat::folderOwner(bare).mode);
     ReportFileProblem(support, "others may add, replace and remove files in this folder of yours (its mode is " +
                                    std::string(mode) + "): your saves land in it, but they can change or remove "
                                    "them; chmod 700 it to keep it yours alone");
