@@ -1,7 +1,6 @@
 #include "storage/file_reports.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 #include <utility>
 
@@ -13,14 +12,7 @@ std::set<std::pair<std::string, std::string>> g_told;
 std::vector<HeldFile> g_held;
 }  // namespace
 
-void ReportFileProblem(const std::string& path, const std::string& what) {
-    // The path, and whatever of the system's the words quote (where a link leads, a name
-    // beside the file), are outside text: a line break in a folder's name must not start a
-    // line of its own, nor an escape sequence in it reach the terminal. The game's own
-    // words are plain ASCII, which stands as it is.
-    const std::string line = "Kestrova: " + plat::escapedText(path + ": " + what) + "\n";
-    std::fputs(line.c_str(), stderr);
-}
+void ReportFileProblem(const std::string& path, const std::string& what) { plat::reportFileProblem(path, what); }
 
 void ReportFileDamage(const std::string& path, const std::string& what) {
     if (g_told.emplace(path, what).second) ReportFileProblem(path, what);

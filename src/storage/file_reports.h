@@ -10,7 +10,8 @@
 #include "platform/files.h"
 
 // One line, "Kestrova: <path>: <what>", with what is not the game's own written out as
-// the notices show it (plat::escapedText): one line, whatever the path holds.
+// the notices show it: one line, whatever the path holds (plat::reportFileProblem, the one
+// door that the data folder's readers below storage use too).
 void ReportFileProblem(const std::string& path, const std::string& what);
 
 // The same line, unless it was said already in this run.
