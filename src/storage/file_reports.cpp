@@ -56,7 +56,7 @@ std::string WhyUnread(const std::string& path, plat::ReadOutcome outcome, std::s
     case plat::ReadOutcome::Read: return "was read";
     case plat::ReadOutcome::Missing: return "is missing";
     case plat::ReadOutcome::NotAFile: return "is not a plain file (a folder, a device, a pipe or a link to one)";
-    case plat::ReadOutcome::TooLarge: return "is larger than the " + std::to_string(maxBytes) + " bytes its record can hold";
+    case plat::ReadOutcome::TooLarge: return "is larger than the " + BytesCounted(maxBytes) + " its record can hold";
     case plat::ReadOutcome::LinkToNothing:
         return "is a link to " + plat::linkTarget(path) + ", where there is no file (or its folder is not there)";
     case plat::ReadOutcome::LinkLoop: return "is a link that leads round in a loop (to " + plat::linkTarget(path) + ")";
@@ -65,6 +65,8 @@ std::string WhyUnread(const std::string& path, plat::ReadOutcome outcome, std::s
     }
     return "cannot be opened";
 }
+
+std::string BytesCounted(std::size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
 
 bool NothingToRead(plat::ReadOutcome outcome) {
     return outcome == plat::ReadOutcome::Missing || outcome == plat::ReadOutcome::Failed ||

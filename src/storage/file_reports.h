@@ -52,6 +52,9 @@ bool FoundUnreadable(plat::ReadOutcome outcome);
 // report names where it points.
 std::string WhyUnread(const std::string& path, plat::ReadOutcome outcome, std::size_t maxBytes);
 
+// "1 byte", "2 bytes": a count of bytes in a report's words.
+std::string BytesCounted(std::size_t count);
+
 // Whether an outcome means that no file of the game's stands there to be read (nothing,
 // or a link that leads to none), rather than something that is there and damaged.
 bool NothingToRead(plat::ReadOutcome outcome);
