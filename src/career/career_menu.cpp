@@ -10,19 +10,21 @@
 #include "state/progress.h"
 #include "state/roster.h"
 #include "state/sound_catalogue.h"
+#include "storage/progress_file.h"
 
 namespace {
 constexpr Shade kSlotFill{0, 0, 30};
 constexpr Shade kSlotEdge{100, 100, 100};
 constexpr int kSlotLeft = 300, kSlotWidth = 200, kSlotHeight = 30;
 constexpr int kSlotTop = 235, kSlotStep = 50, kSlotTextDrop = 15;
-constexpr int kHintY = 455;
+constexpr int kHintY = 455, kHintStep = 25;
 
 bool FocusedSlotEmpty() { return player[playslot] <= 0; }
 }  // namespace
 
 std::string CareerSlotLine(int s) {
     const std::string number = std::to_string(s) + ". ";
+    if (CareerSlotHeld(s)) return number + "CANNOT BE READ";
     const int c = player[s];
     if (c <= 0 || c >= kRosterSize) return number + "EMPTY";
     return number + charName[c] + " (Round " + std::to_string(stage[s]) + ")";
@@ -52,6 +54,8 @@ void CareerMenuScreen::tick(const CareerKeys& keys) {
         StepFocus(playslot, keys.menu, repeat);
         playslot = WrapValue(playslot, 1, kCareerSlots);
         if (keys.erase) {
+            // Erasing a slot that could not be read is the player's own word over it.
+            LetCareerSlotGo(playslot);
             EmptyCareerSlot(playslot);
             plat::playSound(sTrash);
             repeat.hold();
@@ -96,9 +100,12 @@ void CareerMenuScreen::draw() const {
         DrawText(wide(400), top + kSlotTextDrop, CareerSlotLine(s), edge);
     }
     if (FocusedSlotEmpty()) {
-        DrawShadowed({wide(400), kHintY,
-                      RosterHasRoom() ? "RETURN=Choose a wrestler, N=Create a new one" : "RETURN=Choose a wrestler",
-                      kHelpGrey});
+        const bool held = CareerSlotHeld(playslot);
+        if (held) DrawShadowed({wide(400), kHintY, "This career could not be read, and is kept as it stands.", kWhite});
+        const std::string choose =
+            RosterHasRoom() ? "RETURN=Choose a wrestler, N=Create a new one" : "RETURN=Choose a wrestler";
+        DrawShadowed({wide(400), held ? kHintY + kHintStep : kHintY,
+                      held ? choose + ": a new career replaces it" : choose, kHelpGrey});
     }
     DrawHelpLine("UP/DOWN=Select slot, DELETE=Erase, RETURN/BUTTON1=Proceed, ESC=Exit");
     color(255, 255, 255);

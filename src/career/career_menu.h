@@ -2,7 +2,8 @@
 // wrestler at his round, with the focused slot's profile card. Return opens the
 // tournament for a slot in use and the wrestler selection for an empty one; N on an
 // empty slot creates a new wrestler in the editor instead; Backspace erases a slot in
-// memory (the browser's save makes it stick).
+// memory (the browser's save makes it stick). A slot that data.dat holds as the game
+// could not read it plays as empty and says so, until a new career or an erase replaces it.
 #pragma once
 
 #include <string>
@@ -19,7 +20,7 @@ struct CareerMenuScreen {
     void draw() const;
 };
 
-// "1. EMPTY", or "2. Name (Round 7)".
+// "1. EMPTY", "2. Name (Round 7)", or "3. CANNOT BE READ".
 std::string CareerSlotLine(int s);
 // A new wrestler can be made only while the roster has room for one more.
 bool RosterHasRoom();

@@ -1,5 +1,6 @@
 #include "frontend/folder_notice.h"
 
+#include "frontend/career_slot_notice.h"
 #include "storage/file_reports.h"
 #include "storage/folders.h"
 
@@ -73,7 +74,7 @@ FolderNoticeWords UnclearLockWords() {
 FolderNoticeWords HeldFileWords(const std::vector<HeldFile>& held) {
     const std::string count = std::to_string(held.size());
     const bool one = held.size() == 1;
-    return {one ? "A FILE COULD NOT BE READ" : count + " FILES COULD NOT BE READ",
+    return {(one ? "A FILE" : count + " FILES") + HeldCareerSlotsBeside() + " COULD NOT BE READ",
             {{one ? "The game could not read this file of yours, and will not write over it:"
                   : "The game could not read " + count + " files of yours, and writes over none. The first:",
               kWhite},
@@ -96,6 +97,7 @@ std::optional<FolderNoticeWords> FolderNotice() {
     case plat::FolderLock::Unsupported: break;
     }
     if (!HeldUnreadFiles().empty()) return HeldFileWords(HeldUnreadFiles());
+    if (auto careers = HeldCareerSlotWords()) return careers;
     if (userFolderOpenToOthers) return OpenFolderWords();
     return std::nullopt;
 }

@@ -33,7 +33,9 @@ void ResetCareer() {
     champInter = 5;
     champTag1 = 8;
     champTag2 = 9;
+    // The reset is the player's word over every slot, one the game could not read too.
     for (int slot = 1; slot <= kCareerSlots; ++slot) {
+        LetCareerSlotGo(slot);
         stage[slot] = 0;
         route[slot] = 0;
         player[slot] = 0;

@@ -42,6 +42,13 @@ void setMessageFont(const std::string& name);
 // that it never reaches the terminal.
 std::string escapedText(std::string_view outside);
 
+// The one line on standard error that tells of a file, of the user folder or the data
+// folder: "Kestrova: <path>: <what>", the path and whatever of the system's the words
+// quote written out as escapedText does, so that a folder's name never makes a line of its
+// own nor sends an escape sequence to the terminal. The game's own words are plain ASCII,
+// which stands as it is.
+void reportFileProblem(const std::string& path, const std::string& what);
+
 // A line on standard output (the movie screens print "error").
 void printLine(const std::string& line);
 

@@ -147,4 +147,9 @@ std::string utf8Of(const ShownText& text) {
 
 std::string escapedText(std::string_view outside) { return utf8Of(shownText(outside)); }
 
+void reportFileProblem(const std::string& path, const std::string& what) {
+    const std::string line = "Kestrova: " + escapedText(path + ": " + what) + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/app.h"
 #include "platform/files.h"
 
 namespace {
@@ -36,13 +37,15 @@ std::string OptionColumn(const CommandOption& option) {
     return option.value.empty() ? Said(option.name) : Said(option.name) + " " + Said(option.value);
 }
 
+// The folders' paths are outside text, written out as every line that names a file
+// writes them: a line break in a folder's name must not start a line of its own here either.
 std::string FoldersText() {
     return "Folders:\n"
-           "  user folder  " + plat::userFolder() + "\n"
+           "  user folder  " + plat::escapedText(plat::userFolder()) + "\n"
            "               $XDG_DATA_HOME/Kestrova/, by default ~/.local/share/Kestrova/: the\n"
            "               roster, the career and the settings, filled from the template at the\n"
            "               first start\n"
-           "  data folder  " + plat::dataFolder() + "\n"
+           "  data folder  " + plat::escapedText(plat::dataFolder()) + "\n"
            "               data/ beside the program, or ../share/kestrova/data/ from it: the\n"
            "               pictures, sounds and movies\n";
 }

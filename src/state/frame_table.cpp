@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <climits>
-#include <cstdio>
 #include <cstdint>
 
+#include "platform/app.h"
 #include "platform/files.h"
 #include "state/data_folder.h"
 #include "state/image_catalogue.h"
@@ -131,9 +131,9 @@ FrameTableReport ApplyFrameText(std::string_view text, const std::string& source
         const std::string problem = parseLine(line, values, blank);
         if (blank) continue;
         if (!problem.empty()) {
-            report.problems.push_back(source + ":" + std::to_string(lineNumber) + ": " + problem +
-                                      "; line skipped");
-            std::fprintf(stderr, "%s\n", report.problems.back().c_str());
+            const std::string where = source + ":" + std::to_string(lineNumber), what = problem + "; line skipped";
+            report.problems.push_back(where + ": " + what);
+            plat::reportFileProblem(where, what);
             continue;
         }
         store(values);
@@ -147,8 +147,9 @@ FrameTableReport ReadFrameTable(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     if (!plat::readWholeFile(path, bytes)) {
         FrameTableReport report;
-        report.problems.push_back(path + ": cannot be read; every figure shows cell 0 of each part");
-        std::fprintf(stderr, "%s\n", report.problems.back().c_str());
+        const std::string what = "cannot be read; every figure shows cell 0 of each part";
+        report.problems.push_back(path + ": " + what);
+        plat::reportFileProblem(path, what);
         return report;
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -1,7 +1,6 @@
 #include "storage/file_reports.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 #include <utility>
 
@@ -13,14 +12,7 @@ std::set<std::pair<std::string, std::string>> g_told;
 std::vector<HeldFile> g_held;
 }  // namespace
 
-void ReportFileProblem(const std::string& path, const std::string& what) {
-    // The path, and whatever of the system's the words quote (where a link leads, a name
-    // beside the file), are outside text: a line break in a folder's name must not start a
-    // line of its own, nor an escape sequence in it reach the terminal. The game's own
-    // words are plain ASCII, which stands as it is.
-    const std::string line = "Kestrova: " + plat::escapedText(path + ": " + what) + "\n";
-    std::fputs(line.c_str(), stderr);
-}
+void ReportFileProblem(const std::string& path, const std::string& what) { plat::reportFileProblem(path, what); }
 
 void ReportFileDamage(const std::string& path, const std::string& what) {
     if (g_told.emplace(path, what).second) ReportFileProblem(path, what);
@@ -64,7 +56,7 @@ std::string WhyUnread(const std::string& path, plat::ReadOutcome outcome, std::s
     case plat::ReadOutcome::Read: return "was read";
     case plat::ReadOutcome::Missing: return "is missing";
     case plat::ReadOutcome::NotAFile: return "is not a plain file (a folder, a device, a pipe or a link to one)";
-    case plat::ReadOutcome::TooLarge: return "is larger than the " + std::to_string(maxBytes) + " bytes its record can hold";
+    case plat::ReadOutcome::TooLarge: return "is larger than the " + BytesCounted(maxBytes) + " its record can hold";
     case plat::ReadOutcome::LinkToNothing:
         return "is a link to " + plat::linkTarget(path) + ", where there is no file (or its folder is not there)";
     case plat::ReadOutcome::LinkLoop: return "is a link that leads round in a loop (to " + plat::linkTarget(path) + ")";
@@ -73,6 +65,8 @@ std::string WhyUnread(const std::string& path, plat::ReadOutcome outcome, std::s
     }
     return "cannot be opened";
 }
+
+std::string BytesCounted(std::size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
 
 bool NothingToRead(plat::ReadOutcome outcome) {
     return outcome == plat::ReadOutcome::Missing || outcome == plat::ReadOutcome::Failed ||

@@ -10,7 +10,8 @@
 #include "platform/files.h"
 
 // One line, "Kestrova: <path>: <what>", with what is not the game's own written out as
-// the notices show it (plat::escapedText): one line, whatever the path holds.
+// the notices show it: one line, whatever the path holds (plat::reportFileProblem, the one
+// door that the data folder's readers below storage use too).
 void ReportFileProblem(const std::string& path, const std::string& what);
 
 // The same line, unless it was said already in this run.
@@ -50,6 +51,9 @@ bool FoundUnreadable(plat::ReadOutcome outcome);
 // Why a user-folder file was not read, for the report ("is not a plain file"); a link's
 // report names where it points.
 std::string WhyUnread(const std::string& path, plat::ReadOutcome outcome, std::size_t maxBytes);
+
+// "1 byte", "2 bytes": a count of bytes in a report's words.
+std::string BytesCounted(std::size_t count);
 
 // Whether an outcome means that no file of the game's stands there to be read (nothing,
 // or a link that leads to none), rather than something that is there and damaged.

@@ -15,8 +15,8 @@ namespace {
 
 // Character numbers from the file index the roster arrays: one outside the roster's
 // range falls back to the start value rather than to a neighbouring wrestler. A career
-// slot's wrestler, round and route are read as they stand and checked together: a slot
-// with any of them unusable opens empty rather than as some other career.
+// slot's four values are read as they stand and checked together: a slot with any of them
+// unusable is held as the file holds it rather than played as some other career.
 const IntField kProgress[] = {
     {&no_chars, 0, 0, kCharLimit, OutOfRange::Later},
     {&champWorld, 2, 0, kCharLimit, OutOfRange::Start},
@@ -32,9 +32,9 @@ const IntField kProgress[] = {
     {&player[1], 0, 0, kCharLimit, OutOfRange::Later},
     {&player[2], 0, 0, kCharLimit, OutOfRange::Later},
     {&player[3], 0, 0, kCharLimit, OutOfRange::Later},
-    {&score[1], 0, 0, INT_MAX, OutOfRange::Clamp},
-    {&score[2], 0, 0, INT_MAX, OutOfRange::Clamp},
-    {&score[3], 0, 0, INT_MAX, OutOfRange::Clamp},
+    {&score[1], 0, 0, INT_MAX, OutOfRange::Later},
+    {&score[2], 0, 0, INT_MAX, OutOfRange::Later},
+    {&score[3], 0, 0, INT_MAX, OutOfRange::Later},
     {&completed, 0, 0, 1, OutOfRange::Clamp},
 };
 
@@ -107,25 +107,76 @@ void ReadProgress(std::size_t use) {
     if (!said.empty()) ReportFileDamage(ProgressPath(), said);
 }
 
-// A slot whose stored wrestler, round or route the game cannot use (a wrestler beyond
-// the roster, a round outside 0..48, a route other than 0 or 1) opens as an empty slot
-// and says so. Memory only: the file keeps what it holds until the next save. Round 0 is
-// what a reset leaves: the browser starts a new run from it.
-void emptyUnusableCareerSlots() {
+// A career slot's values as the file holds them, and where each stands in a held slot.
+struct SlotField {
+    int* values;   // the career array, indexed by slot
+    int HeldCareerSlot::*held;
+};
+const SlotField kSlotFields[] = {
+    {player, &HeldCareerSlot::wrestler},
+    {stage, &HeldCareerSlot::round},
+    {route, &HeldCareerSlot::route},
+    {score, &HeldCareerSlot::score},
+};
+
+// What the game cannot use in slot s, or "" when it can play it. Round 0 is what a reset
+// leaves (the browser starts a new run from it), route 0 a lost round; the score only
+// counts the run's matches, and one below 0 reads as 0.
+std::string WhyCareerSlotUnusable(int s) {
+    std::string why;
+    const auto add = [&](const std::string& part) { why += (why.empty() ? "" : ", ") + part; };
+    const int c = player[s];
+    if (c < 0) add("wrestler " + std::to_string(c) + " is below 0");
+    if (c > no_chars) add("wrestler " + std::to_string(c) + " is past the roster's last, " + std::to_string(no_chars));
+    if (stage[s] < 0 || stage[s] > kCareerRounds)
+        add("round " + std::to_string(stage[s]) + " is outside 0 to " + std::to_string(kCareerRounds));
+    if (route[s] != 0 && route[s] != 1) add("route " + std::to_string(route[s]) + " is neither 0 (lost) nor 1 (won)");
+    return why;
+}
+
+// A slot the game cannot use is held: memory's slot is empty, and the file's values stand
+// for it at every save until the player writes over it (HeldCareerSlot). A roster count
+// past the wrestler files can hold a slot too: the roster no longer reaches its wrestler.
+void HoldUnusableCareerSlots() {
     for (int s = 1; s <= kCareerSlots; ++s) {
-        const bool usable = player[s] >= 0 && player[s] <= no_chars && player[s] < kRosterSize && stage[s] >= 0 &&
-                            stage[s] <= kCareerRounds && (route[s] == 0 || route[s] == 1);
-        if (usable) continue;
+        HeldCareerSlot& held = heldCareerSlots[s];
+        held = {};
+        const std::string why = WhyCareerSlotUnusable(s);
+        if (why.empty()) {
+            score[s] = HoldInRange(score[s], 0, 0, INT_MAX, OutOfRange::Clamp);
+            continue;
+        }
+        held.held = true;
+        for (const SlotField& f : kSlotFields) held.*f.held = f.values[s];
         ReportFileDamage(ProgressPath(), "career slot " + std::to_string(s) + " holds wrestler " +
-                                              std::to_string(player[s]) + ", round " + std::to_string(stage[s]) +
-                                              ", route " + std::to_string(route[s]) +
-                                              ", which the game cannot use; it opens empty");
+                                              std::to_string(held.wrestler) + ", round " + std::to_string(held.round) +
+                                              ", route " + std::to_string(held.route) + " and score " +
+                                              std::to_string(held.score) + ": " + why +
+                                              "; it plays as an empty slot, and no save writes over it until you "
+                                              "start a new career in it or erase it");
         EmptyCareerSlot(s);
     }
+}
+
+// What a save writes for a field: a held slot's value as the file holds it.
+int StoredValue(const int* field) {
+    for (int s = 1; s <= kCareerSlots; ++s) {
+        if (!CareerSlotHeld(s)) continue;
+        for (const SlotField& f : kSlotFields)
+            if (field == &f.values[s]) return heldCareerSlots[s].*f.held;
+    }
+    return *field;
 }
 }  // namespace
 
 StoredRosterCount storedRosterCount;
+HeldCareerSlot heldCareerSlots[kCareerSlots + 1];
+
+bool CareerSlotHeld(int s) { return s >= 1 && s <= kCareerSlots && heldCareerSlots[s].held && player[s] <= 0; }
+
+void LetCareerSlotGo(int s) {
+    if (s >= 1 && s <= kCareerSlots) heldCareerSlots[s] = {};
+}
 
 std::span<const IntField> ProgressFields() { return kProgress; }
 
@@ -133,7 +184,7 @@ std::vector<std::uint8_t> ProgressBytes(bool playerSaves) {
     const bool keep = !playerSaves && !storedRosterCount.usable && storedRosterCount.held;
     plat::OutFile out;
     out.writeInt(keep ? storedRosterCount.value : no_chars);
-    WriteFields(out, ProgressFields().subspan(1));
+    for (const IntField& f : ProgressFields().subspan(1)) out.writeInt(StoredValue(f.value));
     return out.bytes();
 }
 
@@ -141,6 +192,9 @@ bool SaveProgress() { return ProgressSaved(SaveUserFile(ProgressPath(), Progress
 
 bool ProgressSaved(bool landed) {
     if (landed) {
+        // A held slot the player gave a wrestler was written as his new career.
+        for (int s = 1; s <= kCareerSlots; ++s)
+            if (heldCareerSlots[s].held && player[s] > 0) LetCareerSlotGo(s);
         NoteProgressOnDisk();
     } else if (!g_onDisk.empty()) {
         std::size_t i = 0;
@@ -151,7 +205,7 @@ bool ProgressSaved(bool landed) {
 
 void LoadProgress() {
     ReadProgress(std::size(kProgress));
-    emptyUnusableCareerSlots();
+    HoldUnusableCareerSlots();
     NoteProgressOnDisk();
 }
 

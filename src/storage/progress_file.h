@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "state/progress.h"
 #include "storage/int_fields.h"
 
 constexpr const char* kProgressFile = "data.dat";
@@ -26,9 +27,30 @@ struct StoredRosterCount {
 };
 extern StoredRosterCount storedRosterCount;
 
-// data.dat's bytes from memory. The roster count is the roster's when `playerSaves` (the
-// player's own save of a wrestler) or when the file's count was usable or missing; else
-// the file's count stays as it stands, for only the player's save mends it.
+// A career slot whose wrestler, round or route the game cannot use (a wrestler below 0 or
+// past the roster's last, a round outside 0..48, a route other than 0 or 1) holds a career
+// the game could not read: the player's wrestler and his round, perhaps, where one byte is
+// damaged. The slot plays as empty, and every save of data.dat writes its four values back
+// as the file holds them, until the player writes over it himself: a new career started in
+// the slot, an erase or a career reset. Found afresh at every read of the file.
+struct HeldCareerSlot {
+    bool held = false;
+    int wrestler = 0, round = 0, route = 0, score = 0;   // as data.dat holds them
+};
+extern HeldCareerSlot heldCareerSlots[kCareerSlots + 1];
+
+// Whether slot s is held now: the file's values stand for it, and memory's slot is empty.
+bool CareerSlotHeld(int s);
+
+// The player's own word over a held slot (he erased it, or reset the career): memory's
+// slot is what the next save writes. Re-reading data.dat (the title menu) holds it again
+// while the file still holds what the game cannot use.
+void LetCareerSlotGo(int s);
+
+// data.dat's bytes from memory, a held career slot's as the file holds it. The roster
+// count is the roster's when `playerSaves` (the player's own save of a wrestler) or when
+// the file's count was usable or missing; else the file's count stays as it stands, for
+// only the player's save mends it.
 std::vector<std::uint8_t> ProgressBytes(bool playerSaves);
 
 // Writes data.dat from memory, atomically (ProgressBytes without the player's save).
@@ -37,12 +59,12 @@ std::vector<std::uint8_t> ProgressBytes(bool playerSaves);
 // (ProgressSaved).
 bool SaveProgress();
 
-// After a save that carried data.dat: one that landed is what the file holds now; after
-// one that did not, the career slots, the champions and the completed flag in memory go
-// back to what the file held when it was last read or saved, so that no screen shows a
-// round won or lost, a slot emptied or a title changed that the file does not hold. The
-// roster count is the roster's own business (the editor's save keeps it). Returns
-// `landed`.
+// After a save that carried data.dat: one that landed is what the file holds now (a held
+// slot the player had given a new career is his from then on); after one that did not,
+// the career slots, the champions and the completed flag in memory go back to what the
+// file held when it was last read or saved, so that no screen shows a round won or lost,
+// a slot emptied or a title changed that the file does not hold. The roster count is the
+// roster's own business (the editor's save keeps it). Returns `landed`.
 bool ProgressSaved(bool landed);
 
 // Reads data.dat into its globals; LoadConfig runs it between the controls and the

@@ -14,11 +14,26 @@ void StopForMissingHead(int n, int which) {
                 ".\nFile: " + WrestlerFileName(n) + "\nFolder: " + plat::escapedText(appSupport));
 }
 
-// A replacement for an entry whose own file cannot be used.
-RosterEntry StandInEntry(int n) {
+// A replacement for an entry whose own file cannot be used: the template's entry of the
+// same number, or, for a wrestler the player made himself, a new wrestler's values (the
+// roster shows "New Wrestler"). Stores it, and returns what the player is told of it:
+// what the wrestler plays as, and whether a save may write his file.
+std::string StandIn(int n, bool held) {
     RosterEntry entry = NewWrestlerEntry();
-    ReadTemplateEntry(n, entry);
-    return entry;
+    const bool fromTemplate = ReadTemplateEntry(n, entry);
+    StoreEntry(n, entry);
+    const std::string plays = fromTemplate ? (held ? "plays on" : "takes") + std::string(" the template's entry")
+                                           : "plays as a new wrestler (\"" + entry.name +
+                                                 "\": the template has no wrestler " + std::to_string(n) + ")";
+    return "this wrestler " + plays + (held ? ", and no save writes over it" : " until it is saved");
+}
+
+// What a file without a readable name holds: an empty file or one cut short before the
+// name is no damaged length; the rest is.
+std::string WhyNoName(std::size_t bytes) {
+    if (bytes == 0) return "is empty";
+    if (bytes < sizeof(std::int32_t)) return "holds only " + BytesCounted(bytes) + ", cut short before its name";
+    return "has no readable name (its name's length may be damaged)";
 }
 
 void LoadEntry(int n) {
@@ -27,23 +42,20 @@ void LoadEntry(int n) {
     if (!in.isOpen()) {
         const bool held = FoundUnreadable(in.outcome());
         if (held) HoldUnreadFile(path, HeldWhyOf(in.outcome()));
-        ReportFileDamage(path, WhyUnread(path, in.outcome(), kRecordMaxBytes) +
-                                   (held ? "; this wrestler plays on the template's entry, and no save writes over it"
-                                         : "; this wrestler takes the template's entry until it is saved"));
-        StoreEntry(n, StandInEntry(n));
+        ReportFileDamage(path, WhyUnread(path, in.outcome(), kRecordMaxBytes) + "; " + StandIn(n, held));
         return;
     }
     RosterEntry entry = NewWrestlerEntry();
     const RecordReadResult read = ReadRecord(in, entry);
     if (IsDamagedRecord(read.outcome)) {
-        // Held as it stands: mending the one damaged byte brings the whole wrestler back.
+        // Held as it stands: where the name's length is damaged, mending that one byte brings
+        // the whole wrestler back.
         HoldUnreadFile(path, HeldWhy::Damaged);
         ReportFileDamage(path, (read.outcome == RecordRead::Corrupt
-                                    ? std::string("has no readable name")
-                                    : "holds " + std::to_string(in.remaining()) + " bytes past the end of its record") +
-                                   " (its name's length may be damaged); this wrestler plays on the template's "
-                                   "entry, and no save writes over it");
-        StoreEntry(n, StandInEntry(n));
+                                    ? WhyNoName(in.size())
+                                    : "holds " + BytesCounted(in.remaining()) +
+                                          " past the end of its record (its name's length may be damaged)") +
+                                   "; " + StandIn(n, true));
         return;
     }
     if (read.fieldsRead >= 1 && entry.fields[0] == 0) StopForMissingHead(n, 1);

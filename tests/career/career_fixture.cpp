@@ -9,6 +9,7 @@
 #include "state/progress.h"
 #include "state/roster.h"
 #include "state/selection_grid.h"
+#include "storage/progress_file.h"
 
 void CareerTest::SetUp() {
     appSupport = folder_.path();
@@ -23,6 +24,7 @@ void CareerTest::SetUp() {
         charHead1[c] = c + 1;
     }
     for (int s = 1; s <= kCareerSlots; ++s) {
+        LetCareerSlotGo(s);
         player[s] = 0;
         stage[s] = 1;
         route[s] = 1;
@@ -49,6 +51,13 @@ std::vector<int> CareerTest::StoredProgress() const {
         values.push_back(int(std::uint32_t(bytes[i]) | std::uint32_t(bytes[i + 1]) << 8 |
                              std::uint32_t(bytes[i + 2]) << 16 | std::uint32_t(bytes[i + 3]) << 24));
     return values;
+}
+
+void CareerTest::PutProgress(const std::vector<int>& fields) const {
+    std::vector<std::uint8_t> bytes;
+    for (const int v : fields)
+        for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
+    ASSERT_TRUE(plat::writeFileAtomic(folder_.path() + "data.dat", bytes.data(), bytes.size()));
 }
 
 CareerKeys Press(bool MenuKeys::*key) {

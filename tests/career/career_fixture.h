@@ -17,6 +17,8 @@ protected:
 
     // data.dat as stored, one integer per field.
     std::vector<int> StoredProgress() const;
+    // data.dat written as given, one integer per field.
+    void PutProgress(const std::vector<int>& fields) const;
 
     testing_support::TempFolder folder_;
 };

@@ -3,7 +3,10 @@
 // the middle; the won final's way to the end credits; slots stored out of range.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/screen_table.h"
 #include "career/career_fixture.h"
@@ -26,12 +29,13 @@
 #include "state/roster.h"
 #include "storage/progress_file.h"
 #include "storage/settings_files.h"
+#include "storage/wrestler_file.h"
 
 namespace {
 constexpr int kCareerWrestler = 5;
 // data.dat fields: no_chars, four champions, then stage, route, player and score of the
 // three slots, then completed.
-constexpr int kStoredWorldChampion = 1, kStoredStage1 = 5, kStoredRoute1 = 8, kStoredPlayer1 = 11;
+constexpr int kStoredWorldChampion = 1, kStoredStage1 = 5, kStoredRoute1 = 8, kStoredPlayer1 = 11, kStoredScore1 = 14;
 
 // The browser from entry to Play, as the player would: the strip shows, Return.
 void PlayFromTheBrowser() {
@@ -145,46 +149,151 @@ TEST_F(CareerRun, OnlyTheFinalJustWonLeadsToTheCredits) {
     EXPECT_EQ(GameScreens()[kScreenCredits], &Credits);
 }
 
-TEST_F(CareerRun, ASlotStoredOutOfRangeOpensEmptyAndTheFileIsLeftAlone) {
+namespace {
+// A career slot's four values, in the order data.dat keeps its arrays.
+struct Slot {
+    int round, route, wrestler, score;
+    bool operator==(const Slot&) const = default;
+};
+// data.dat with the roster count and slots 1 and 2 as given, the rest as a reset leaves it.
+std::vector<int> ProgressWith(int roster, const Slot& slot1, const Slot& slot2) {
+    std::vector<int> fields = {roster, 3, 5, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (const auto& [s, slot] : {std::pair{1, slot1}, std::pair{2, slot2}}) {
+        fields[kStoredStage1 + s - 1] = slot.round;
+        fields[kStoredRoute1 + s - 1] = slot.route;
+        fields[kStoredPlayer1 + s - 1] = slot.wrestler;
+        fields[kStoredScore1 + s - 1] = slot.score;
+    }
+    return fields;
+}
+
+Slot StoredSlot(const std::vector<int>& stored, int s) {
+    if (stored.size() != 18) return {};
+    return {stored[kStoredStage1 + s - 1], stored[kStoredRoute1 + s - 1], stored[kStoredPlayer1 + s - 1],
+            stored[kStoredScore1 + s - 1]};
+}
+
+constexpr Slot kSlotOne{12, 1, 4, 3};
+}  // namespace
+
+// A slot stored out of range holds a career the game could not read: one damaged byte
+// away from the player's wrestler at his round. It plays as empty and says so, and no save
+// of data.dat writes over it, whatever the player does elsewhere.
+TEST_F(CareerRun, ASlotStoredOutOfRangeIsKeptAsItStandsThroughEverySave) {
     struct Case {
         const char* what;
-        int wrestler, round, road;
+        Slot stored;
     } cases[] = {
-        {"a wrestler beyond the roster", kRoster + 1, 5, 1},
-        {"a wrestler below 0", -3, 5, 1},
-        {"a round past the final", 7, 49, 1},
-        {"a round below 0", 7, -1, 1},
-        {"a route that is neither won nor lost", 7, 5, 2},
+        {"a wrestler beyond the roster", {5, 1, kRoster + 1, 8}},
+        {"a wrestler past the last entry", {5, 1, kCharLimit + 1, 8}},
+        {"a wrestler below 0", {5, 1, -3, 8}},
+        {"a round past the final", {49, 1, 7, 8}},
+        {"a round far past it", {2000, 1, 7, 8}},
+        {"a round below 0", {-1, 1, 7, 8}},
+        {"a route that is neither won nor lost", {5, 2, 7, 8}},
+        {"an empty slot's round below 0", {-1, 1, 0, 0}},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> save;
+    } saves[] = {
+        {"a round played in slot 1",
+         [] {
+             playslot = 1;
+             PlayFromTheBrowser();
+             DecideRound(true);
+         }},
+        {"a match's records", [] { EXPECT_TRUE(SaveMatchRecords(std::vector<int>{1, 2})); }},
+        {"the editor's new wrestler",
+         [] {
+             saver = no_chars + 1;
+             EXPECT_TRUE(Save());
+         }},
+        {"the options", [] { EXPECT_TRUE(SaveConfig()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         no_chars = kRoster;
-        player[1] = 4, stage[1] = 12, route[1] = 1;
-        player[2] = c.wrestler, stage[2] = c.round, route[2] = c.road, score[2] = 8;
-        ASSERT_TRUE(SaveProgress());
-        std::vector<std::uint8_t> before;
-        ASSERT_TRUE(plat::readWholeFile(folder_.path() + "data.dat", before));
+        PutProgress(ProgressWith(kRoster, kSlotOne, c.stored));
+        const std::vector<int> before = StoredProgress();
         testing::internal::CaptureStderr();
-        LoadProgress();
+        LoadConfig();
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find("career slot 2"), std::string::npos) << said;
-        EXPECT_NE(said.find("data.dat"), std::string::npos) << said;
-        EXPECT_EQ(player[2], 0);
-        EXPECT_EQ(stage[2], 1);
-        EXPECT_EQ(route[2], 1);
-        EXPECT_EQ(score[2], 0);
-        EXPECT_EQ(CareerSlotLine(2), "2. EMPTY");
+        EXPECT_NE(said.find("data.dat: career slot 2 holds"), std::string::npos) << said;
+        EXPECT_EQ(player[2], 0) << "it plays as empty";
+        EXPECT_EQ(CareerSlotLine(2), "2. CANNOT BE READ");
         EXPECT_EQ(player[1], 4) << "the other slots are as stored";
         EXPECT_EQ(stage[1], 12);
-        std::vector<std::uint8_t> after;
-        ASSERT_TRUE(plat::readWholeFile(folder_.path() + "data.dat", after));
-        EXPECT_EQ(after, before) << "nothing is written until the player saves";
+        EXPECT_EQ(StoredProgress(), before) << "reading writes nothing";
+        for (const auto& s : saves) {
+            SCOPED_TRACE(s.what);
+            s.save();
+            EXPECT_EQ(StoredSlot(StoredProgress(), 2), c.stored) << "written over";
+        }
+        EXPECT_EQ(StoredSlot(StoredProgress(), 1).round, 13) << "slot 1's round was saved";
     }
     // A slot as a reset leaves it (round 0, route 0) is a usable empty slot.
-    player[3] = 0, stage[3] = 0, route[3] = 0;
-    ASSERT_TRUE(SaveProgress());
+    PutProgress(ProgressWith(kRoster, kSlotOne, {0, 0, 0, 0}));
     testing::internal::CaptureStderr();
     LoadProgress();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(stage[3], 0);
+    EXPECT_EQ(stage[2], 0);
+    EXPECT_EQ(CareerSlotLine(2), "2. EMPTY");
+}
+
+// Only the player writes over a held slot: a new career started in it (after which it is
+// his career like any other, emptied when he loses its first round), an erase that a save
+// makes stick (the title menu undoes an erase not yet saved, as it undoes any), a reset.
+TEST_F(CareerRun, AHeldSlotIsWrittenOverOnlyByThePlayersOwnWord) {
+    const Slot damaged{2000, 1, 7, 8};
+    const auto focusSlotTwo = [] {
+        CareerMenuScreen menu;
+        menu.open();
+        Hold(menu, Press(&MenuKeys::down));
+        Hold(menu, CareerKeys{}, menu.repeat.ticks());   // the next key waits for the repeat
+        return menu;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> word;
+        Slot written;
+    } words[] = {
+        {"a new career, its first round lost",
+         [&] {
+             CareerMenuScreen menu = focusSlotTwo();
+             Hold(menu, Press(&MenuKeys::proceed), kLeaveDelay + 1);
+             menu.leave();
+             ASSERT_EQ(screen, kScreenWrestlers);
+             player[playslot] = 9;   // as the career's wrestler page takes the focused one
+             PlayFromTheBrowser();
+             EXPECT_EQ(StoredSlot(StoredProgress(), 2), (Slot{1, 1, 9, 0})) << "the new career is written";
+             DecideRound(false);
+         },
+         {1, 1, 0, 0}},
+        {"an erase, saved with slot 1's round",
+         [&] {
+             CareerMenuScreen menu = focusSlotTwo();
+             Hold(menu, Erase());
+             EXPECT_EQ(CareerSlotLine(2), "2. EMPTY");
+             TitleMenu title;
+             title.open();
+             EXPECT_EQ(CareerSlotLine(2), "2. CANNOT BE READ") << "the title undoes an erase not saved";
+             menu = focusSlotTwo();
+             Hold(menu, Erase());
+             playslot = 1;
+             PlayFromTheBrowser();
+         },
+         {1, 1, 0, 0}},
+        {"a career reset", [] { ResetCareer(); }, {0, 0, 0, 0}},
+    };
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.what);
+        PutProgress(ProgressWith(kRoster, kSlotOne, damaged));
+        testing::internal::CaptureStderr();
+        LoadConfig();
+        w.word();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(StoredSlot(StoredProgress(), 2), w.written);
+        EXPECT_EQ(CareerSlotLine(2), "2. EMPTY");
+    }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/frame_table.h"
+#include "support/folder_names.h"
 
 namespace {
 
@@ -116,4 +117,19 @@ TEST(FrameTableFile, TextWithoutFinalNewlineAndWithCarriageReturns) {
     EXPECT_TRUE(report.problems.empty());
     EXPECT_EQ(report.frames, 2);
     expectRow({2, 0, 1, -40, 1, 1, 0, 0, -36, 0, 1, 0, 30, -1});
+}
+
+// A line skipped is told with the file's path and what it holds written out, as every line
+// that names a file is: one line, whatever the data folder is called or the line holds.
+TEST(FrameTableFile, ASkippedLineIsToldInOneLineWhateverTheFolderAndTheLineHold) {
+    for (const testing_support::FolderName& f : testing_support::FolderNames()) {
+        SCOPED_TRACE(f.what);
+        const std::string source = "/data/" + f.name + "/frames.txt";
+        testing::internal::CaptureStderr();
+        const FrameTableReport report = ApplyFrameText("7 \x1B[2J 4 -40 1 0 0 10 0 0 44 0 0 0\n", source);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(report.problems.size(), 1u);
+        EXPECT_EQ(said, "Kestrova: /data/" + f.written +
+                            "/frames.txt:1: head cell \"\\x1B[2J\" is not a whole number; line skipped\n");
+    }
 }

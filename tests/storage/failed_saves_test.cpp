@@ -180,19 +180,6 @@ TEST(SaveFailures, OneWaitingToBeShownGivesWayOnlyToOneThatLostMore) {
 
 namespace {
 
-// An exhibition match left at once through the quit prompt (every participant's record
-// and data.dat are saved), the title after it, the same after a key that the title itself
-// does not take, then the title once more.
-const std::string kMatchLeftAtOnce =
-    "1 press Escape\n"
-    "+21 press Return\n+21 press Return\n+21 press Return\n"
-    "+21 press Return\n+10 press Right\n+10 press Return\n+10 press Up\n+1 press Return\n"
-    "+21 press Return\n+10 press Up\n+1 press Return\n"
-    "+30 press Escape\n+10 press Y\n"
-    "+40 shot title_after_match\n"
-    "+10 press Space\n+20 shot title_after_keys\n"
-    "+21 press Return\n+30 press Escape\n+40 shot title_again\n+1 end\n";
-
 // A player's folder under `home` as a first start leaves it, then blocked: read-only, or
 // with a folder in the place of `file`. Returns the user folder.
 std::string StartedAndBlocked(const std::string& home, Block block, const std::string& file) {

@@ -17,42 +17,17 @@
 #include "storage/settings_files.h"
 #include "storage/user_folder_fixture.h"
 #include "storage/wrestler_file.h"
+#include "support/folder_names.h"
 
-namespace {
-
-struct FolderName {
-    const char* what;
-    std::string name;      // as the system holds it
-    std::string written;   // as every line shows it
-};
-
-const FolderName kFolderNames[] = {
-    {"a line break and a false line", "line1\nKestrova: FAKE", "line1\\nKestrova: FAKE"},
-    {"an escape sequence", "\x1B[2J\x1B[31mred", "\\x1B[2J\\x1B[31mred"},
-    {"a byte of Latin-1", "caf\xE9", "caf\\xE9"},
-    {"the same typed with a backslash", "caf\\xE9", "caf\\\\xE9"},
-    {"a turn to right to left", "gnp.\xE2\x80\xAE" "exe", "gnp.\\u202Eexe"},
-    {"letters beyond ASCII", "Jos\xC3\xA9", "Jos\xC3\xA9"},
-};
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find('\n', at);
-        lines.push_back(text.substr(at, end - at));
-        at = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
-}
-
-}  // namespace
+using testing_support::FolderName;
+using testing_support::Lines;
 
 // A missing file, a file held unread, a save that failed and a lock file that is no plain
 // file of the player's: each said in one line of its own, whose path is the folder's
 // written out.
 TEST_F(UserFolderTest, EveryLineOnAFileNamesItsPathWrittenOut) {
     PutRoster(2);
-    for (const FolderName& f : kFolderNames) {
+    for (const FolderName& f : testing_support::FolderNames()) {
         SCOPED_TRACE(f.what);
         const std::string folder = dir_.path() + f.name + "/";
         const std::string shown = "Kestrova: " + dir_.path() + f.written + "/";

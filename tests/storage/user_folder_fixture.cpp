@@ -75,6 +75,16 @@ RosterEntry SampleEntry(int seed) {
     return e;
 }
 
+const std::string kMatchLeftAtOnce =
+    "1 press Escape\n+20 shot first_title\n"
+    "+1 press Return\n+21 press Return\n+21 press Return\n"
+    "+21 press Return\n+10 press Right\n+10 press Return\n+10 press Up\n+1 press Return\n"
+    "+21 press Return\n+10 press Up\n+1 press Return\n"
+    "+30 press Escape\n+10 press Y\n"
+    "+40 shot title_after_match\n"
+    "+10 press Space\n+20 shot title_after_keys\n"
+    "+21 press Return\n+30 press Escape\n+40 shot title_again\n+1 end\n";
+
 GameRun RunTheGame(const std::string& home, const std::string& script, FileRights rights) {
     const std::string shots = home + "shots/";
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + home + " " +
@@ -118,6 +128,7 @@ void UserFolderTest::SetUp() {
         for (const IntField& f : fields) *f.value = f.start;
     saver = loader = 0;
     storedRosterCount = {};
+    for (int s = 1; s <= kCareerSlots; ++s) LetCareerSlotGo(s);
     unusableUserFolder.clear();
     foreignUserFolder = {};
     userFolderOpenToOthers = false;

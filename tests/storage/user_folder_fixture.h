@@ -47,6 +47,10 @@ struct GameRun {
 };
 enum class FileRights { Kept, Dropped };
 GameRun RunTheGame(const std::string& home, const std::string& script, FileRights rights = FileRights::Kept);
+// A script: the first title (shot first_title), an exhibition match left at once through
+// the quit prompt (every participant's record and data.dat are saved), the title after it,
+// the same after a key that the title itself does not take, then the title once more.
+extern const std::string kMatchLeftAtOnce;
 // A screenshot's pixels, empty when there is none.
 std::vector<std::uint8_t> ShotPixels(const std::string& home, const std::string& name);
 // How many pixels of a screenshot are in the notices' band of crimson, which no editor

@@ -340,3 +340,66 @@ TEST_F(UserFolderTest, AHeadOfZeroStopsTheGameWithItsMessage) {
         EXPECT_EQ(loader, 1) << "the files after it are not read";
     }
 }
+
+// The line on a wrestler file says what the file holds and what the wrestler plays as
+// meanwhile, in the words the player acts on: one byte is no "bytes", an empty file or one
+// cut before its name has no damaged length to mend, and a wrestler the player made, whom
+// the template lacks, plays as the "New Wrestler" the roster shows, not the template's
+// entry that moving the file away would bring back.
+TEST_F(UserFolderTest, TheLineOnAWrestlerFileSaysWhatItHoldsAndWhatHePlaysAs) {
+    enum class Stands { TheBytes, AFolder, Nothing };
+    struct Case {
+        const char* what;
+        int n;
+        Stands stands;
+        Bytes file;
+        std::string says;   // after the path
+    };
+    const std::string onTheTemplate = "this wrestler plays on the template's entry, and no save writes over it";
+    const auto asNew = [](int n) {
+        return "this wrestler plays as a new wrestler (\"New Wrestler\": the template has no wrestler " +
+               std::to_string(n) + ")";
+    };
+    PutRoster(3);
+    const Bytes whole = Get(user_ + "wrestler1.dat");
+    const Bytes afterLength(whole.begin() + 4, whole.end());
+    const Case cases[] = {
+        {"a byte over", 1, Stands::TheBytes, whole + Bytes{0},
+         "holds 1 byte past the end of its record (its name's length may be damaged); " + onTheTemplate},
+        {"two bytes over", 1, Stands::TheBytes, whole + Bytes{0, 0},
+         "holds 2 bytes past the end of its record (its name's length may be damaged); " + onTheTemplate},
+        {"an empty file", 1, Stands::TheBytes, {}, "is empty; " + onTheTemplate},
+        {"a file cut inside its name's length", 1, Stands::TheBytes, Bytes{3, 0},
+         "holds only 2 bytes, cut short before its name; " + onTheTemplate},
+        {"a damaged length in a wrestler the player made", 3, Stands::TheBytes, Ints({-1}) + afterLength,
+         "has no readable name (its name's length may be damaged); " + asNew(3) + ", and no save writes over it"},
+        {"an empty file of a wrestler the player made", 3, Stands::TheBytes, {},
+         "is empty; " + asNew(3) + ", and no save writes over it"},
+        {"a folder in the place of a wrestler the player made", 3, Stands::AFolder, {},
+         "is not a plain file (a folder, a device, a pipe or a link to one); " + asNew(3) +
+             ", and no save writes over it"},
+        {"a wrestler the player made gone missing", 2, Stands::Nothing, {},
+         "is missing; " + asNew(2) + " until it is saved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutRoster(3);
+        // Entries 2 and 3 are the player's own: the template ends at 1.
+        for (const int n : {2, 3}) ASSERT_TRUE(plat::removeFile(template_ + WrestlerFileName(n)));
+        const std::string path = user_ + WrestlerFileName(c.n);
+        ASSERT_TRUE(plat::removeFile(path));
+        if (c.stands == Stands::AFolder) {
+            ASSERT_TRUE(plat::makeFolders(path));
+        }
+        if (c.stands == Stands::TheBytes) Put(user_, WrestlerFileName(c.n), c.file);
+        ForgetToldFileDamage();
+        testing::internal::CaptureStderr();
+        Load();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "Kestrova: " + path + ": " + c.says + "\n");
+        if (c.n > 1) {
+            EXPECT_EQ(FetchEntry(c.n).name, "New Wrestler") << "what the roster shows";
+        }
+        std::filesystem::remove_all(path);
+    }
+}

@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
     if (!g_scriptPath.empty()) {
         std::vector<std::uint8_t> bytes;
         if (!plat::readWholeFile(g_scriptPath, bytes)) {
-            std::fprintf(stderr, "cannot read script %s\n", g_scriptPath.c_str());
+            std::fprintf(stderr, "cannot read script %s\n", plat::escapedText(g_scriptPath).c_str());
             return kCommandLineExit;
         }
         options.script.assign(bytes.begin(), bytes.end());

@@ -1,0 +1,154 @@
+// A career slot that data.dat holds out of range (one value damaged: a round, a route or a
+// wrestler the game cannot use) is still the player's career, a byte's mending away: the
+// slot plays as empty, the first title tells of it, and a match's save keeps its four
+// values as they stand, where it once wrote the slot empty and lost the wrestler and his
+// score.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frontend/folder_notice.h"
+#include "platform/files.h"
+#include "state/progress.h"
+#include "storage/file_reports.h"
+#include "storage/progress_file.h"
+#include "storage/user_folder_fixture.h"
+#include "storage/wrestler_file.h"
+
+namespace {
+
+// data.dat's fields: the roster count, four champions, then stage, route, player and score
+// of the three slots, then the completed flag.
+constexpr int kStage = 5, kRoute = 8, kPlayer = 11, kScore = 14;
+constexpr int kFields = 18;
+
+struct Slot {
+    std::int32_t wrestler, round, route, score;
+};
+
+// Slot 1 plays a career; slot 2 holds one whose values are damaged as each case says.
+constexpr Slot kPlaying{4, 12, 1, 3};
+struct Damaged {
+    const char* what;
+    Slot slot;
+};
+const Damaged kDamaged[] = {
+    {"round -1", {7, -1, 1, 11}},     {"round 49", {7, 49, 1, 11}},     {"round 2000", {7, 2000, 1, 11}},
+    {"route 2", {7, 12, 2, 11}},      {"route 5", {7, 12, 5, 11}},      {"wrestler 64", {64, 12, 1, 11}},
+    {"wrestler 99", {99, 12, 1, 11}},
+};
+
+std::int32_t IntAt(const Bytes& bytes, int field) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | bytes.at(4 * field + i);
+    return static_cast<std::int32_t>(v);
+}
+
+void SetInt(Bytes& bytes, int field, std::int32_t value) {
+    const Bytes v = Ints({value});
+    std::copy(v.begin(), v.end(), bytes.begin() + 4 * field);
+}
+
+void SetSlot(Bytes& data, int s, const Slot& slot) {
+    SetInt(data, kPlayer + s - 1, slot.wrestler);
+    SetInt(data, kStage + s - 1, slot.round);
+    SetInt(data, kRoute + s - 1, slot.route);
+    SetInt(data, kScore + s - 1, slot.score);
+}
+
+Slot SlotIn(const Bytes& data, int s) {
+    return {IntAt(data, kPlayer + s - 1), IntAt(data, kStage + s - 1), IntAt(data, kRoute + s - 1),
+            IntAt(data, kScore + s - 1)};
+}
+
+bool operator==(const Slot& a, const Slot& b) {
+    return a.wrestler == b.wrestler && a.round == b.round && a.route == b.route && a.score == b.score;
+}
+
+std::ostream& operator<<(std::ostream& out, const Slot& s) {
+    return out << "wrestler " << s.wrestler << ", round " << s.round << ", route " << s.route << ", score " << s.score;
+}
+
+}  // namespace
+
+// The whole game: a player's folder as a first start left it, with slot 2 damaged; the
+// first title, then an exhibition match, which saves data.dat with the match's records.
+TEST(HeldCareerSlot, AMatchKeepsADamagedSlotAsItStandsAndTheFirstTitleTellsIt) {
+    testing_support::TempFolder dir;
+    const std::string script = dir.path() + "match.script", startOnly = dir.path() + "start.script";
+    PutText(script, kMatchLeftAtOnce);
+    PutText(startOnly, "1 press Escape\n+5 end\n");
+    const auto band = [](const std::string& home, const char* shot) { return CrimsonPixels(ShotPixels(home, shot)); };
+    int n = 0;
+    for (const Damaged& d : kDamaged) {
+        SCOPED_TRACE(d.what);
+        const std::string home = dir.path() + std::to_string(++n) + "/", user = home + "Kestrova/";
+        ASSERT_TRUE(plat::makeFolders(home + "shots"));
+        ASSERT_EQ(RunTheGame(home, startOnly).exit, 0);
+        Bytes data;
+        ASSERT_TRUE(plat::readWholeFile(user + "data.dat", data));
+        ASSERT_EQ(data.size(), 4u * kFields);
+        SetSlot(data, 1, kPlaying);
+        SetSlot(data, 2, d.slot);
+        ASSERT_TRUE(plat::writeFileAtomic(user + "data.dat", data.data(), data.size()));
+        const Files before = Everything(user);
+
+        const GameRun run = RunTheGame(home, script, FileRights::Dropped);
+        EXPECT_EQ(run.exit, 0) << run.err;
+        EXPECT_EQ(Occurrences(run.err, "Kestrova: " + user + "data.dat: career slot 2 holds "), 1) << run.err;
+        EXPECT_GT(band(home, "first_title"), kBandPixels) << "the first title tells the player";
+        EXPECT_LT(band(home, "title_again"), kBandPixels) << "once";
+        const Files after = Everything(user);
+        ASSERT_EQ(after.count("data.dat"), 1u);
+        EXPECT_EQ(SlotIn(after.at("data.dat"), 2), d.slot) << "the damaged slot is written over";
+        EXPECT_EQ(SlotIn(after.at("data.dat"), 1), kPlaying);
+        int changed = 0;
+        for (const auto& [name, bytes] : after) changed += before.count(name) && before.at(name) != bytes;
+        EXPECT_GE(changed, 2) << "the match's records landed";
+    }
+}
+
+// What the first title says: the slot and the file, that it is kept, what mends it and
+// what writes over it; beside a file that could not be read, the headline counts both.
+TEST_F(UserFolderTest, TheNoticeOfAHeldSlotNamesItTheFileAndWhatThePlayerMayDo) {
+    struct Case {
+        const char* what;
+        std::vector<int> slots;   // held
+        bool heldFile;            // wrestler1.dat damaged too
+        const char* headline;
+        const char* first;        // the first line
+    } cases[] = {
+        {"one slot", {2}, false, "A CAREER COULD NOT BE READ",
+         "The game could not read career slot 2 of this file, and will not write over it:"},
+        {"two slots", {1, 3}, false, "2 CAREERS COULD NOT BE READ",
+         "The game could not read career slots 1 and 3 of this file, and will not write over them:"},
+        {"a slot and a wrestler file", {2}, true, "A FILE AND A CAREER COULD NOT BE READ",
+         "The game could not read this file of yours, and will not write over it:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutRoster(2);
+        Bytes data = Get(user_ + "data.dat");
+        for (const int s : c.slots) SetSlot(data, s, kDamaged[0].slot);
+        Put(user_, "data.dat", data);
+        if (c.heldFile) Put(user_, "wrestler1.dat", Ints({-1}) + Get(user_ + "wrestler1.dat"));
+        ForgetToldFileDamage();
+        testing::internal::CaptureStderr();
+        Load();
+        LoadProgress();
+        testing::internal::GetCapturedStderr();
+        const auto notice = FolderNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->headline, c.headline);
+        ASSERT_EQ(notice->lines.size(), 4u);
+        EXPECT_EQ(notice->lines[0].text, c.first);
+        if (c.heldFile) continue;
+        EXPECT_EQ(notice->lines[1].text, user_ + "data.dat");
+        std::string text;
+        for (const NoticeLine& line : notice->lines) text += line.text + "\n";
+        for (const char* words : {"empty slot", "Mend the file from a copy", "start a new career"})
+            EXPECT_NE(text.find(words), std::string::npos) << words << " in\n" << text;
+    }
+}
