@@ -33,6 +33,7 @@
 #include "state/sound_catalogue.h"
 #include "state/teams.h"
 #include "state/weapons.h"
+#include "storage/int_fields.h"
 #include "storage/wrestler_file.h"
 
 namespace {
@@ -162,7 +163,9 @@ void SetUpMatchFlags() {
     actor1 = Lookup(promoActor1, promo);
     actor2 = Lookup(promoActor2, promo);
 
-    if (game == 1 && Lookup(route, playslot) == 1 && InTable(score, playslot)) ++score[playslot];
+    // A score data.dat holds at the largest int stays there: counted on, it wrapped round.
+    if (game == 1 && Lookup(route, playslot) == 1 && InTable(score, playslot))
+        score[playslot] = SaturatingIncrement(score[playslot]);
 
     champLine = optChamps == 2   ? kChampWorld
                 : optChamps == 3 ? kChampHardcore

@@ -2,6 +2,7 @@
 // appended managers and the promo speaker, weapons brought, items and weapons laid out,
 // and what the last match must not leave behind.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <ostream>
 #include <set>
@@ -13,6 +14,7 @@
 #include "match/match_start.h"
 #include "platform/random.h"
 #include "state/arena_geometry.h"
+#include "state/career_state.h"
 #include "state/explosions.h"
 #include "state/items.h"
 #include "state/match_settings.h"
@@ -269,6 +271,30 @@ TEST_F(MatchSetUp, WeaponsBroughtAndTitlesAtStake) {
         for (int s = 1; s <= 3; ++s) EXPECT_EQ(attWeapon[s], c.wantWeapon[s - 1]) << s;
         EXPECT_EQ(champLine, c.wantLine);
     }
+}
+
+// A career match on the winners' route counts one more to the slot's score; a score that
+// data.dat holds at the largest int (a damaged file) stays there rather than overflow.
+TEST_F(MatchSetUp, ACareerMatchOnTheWinnersRouteCountsOneToTheScoreUpToTheLargestInt) {
+    struct Case {
+        int routeTaken, scoreBefore, want;
+    };
+    const Case cases[] = {{1, 0, 1}, {1, 41, 42}, {0, 41, 41}, {1, INT_MAX - 1, INT_MAX}, {1, INT_MAX, INT_MAX}};
+    const int gameBefore = game, slotBefore = playslot;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "route " << c.routeTaken << ", score " << c.scoreBefore);
+        ClearMatchState();
+        game = 1;
+        playslot = 2;
+        route[2] = c.routeTaken;
+        score[2] = c.scoreBefore;
+        Card(2, 1);
+        SetUpSlots();
+        EXPECT_EQ(score[2], c.want);
+    }
+    game = gameBefore;
+    playslot = slotBefore;
+    route[2] = score[2] = 0;
 }
 
 TEST_F(MatchSetUp, ItemsLaidOutByKindAndPlace) {
