@@ -46,12 +46,17 @@ FileType fileType(const std::string& path) {
     return FileType::File;
 }
 
-EntryKind entryKind(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return EntryKind::None;
+namespace {
+EntryKind kindOf(const struct stat& st) {
     if (S_ISLNK(st.st_mode)) return EntryKind::Link;
     if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
     return S_ISREG(st.st_mode) ? EntryKind::PlainFile : EntryKind::Other;
+}
+}  // namespace
+
+EntryKind entryKind(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? kindOf(st) : EntryKind::None;
 }
 
 std::string linkTarget(const std::string& path) {
@@ -584,9 +589,9 @@ bool othersMayWriteInto(const std::string& path) {
     return (st.st_mode & S_IWGRP) != 0 && (detail::hasAccessList(path) || groupHasOthers(st.st_gid, st.st_uid));
 }
 
-std::optional<unsigned> fileOwner(const std::string& path) {
+std::optional<unsigned> ownerOf(const std::string& path, EntryKind kind) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::lstat(path.c_str(), &st) != 0 || kindOf(st) != kind) return std::nullopt;
     return st.st_uid;
 }
 

@@ -119,9 +119,9 @@ FolderOwner folderOwner(const std::string& path);
 // Whether, by its mode (or an access ACL), users besides its owner may add, replace and
 // remove names in the folder at path: everyone, or a group that has other members.
 bool othersMayWriteInto(const std::string& path);
-// The owner of the plain file at path, not followed through a link; nullopt where there is
-// none.
-std::optional<unsigned> fileOwner(const std::string& path);
+// The owner of what stands at path itself, a link not followed, where it is of that kind (a
+// plain file, a link); nullopt where there is none.
+std::optional<unsigned> ownerOf(const std::string& path, EntryKind kind);
 // A user's login name, or "user <number>" where he has none.
 std::string userName(unsigned user);
 // The user this process acts for (its effective user).

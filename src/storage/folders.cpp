@@ -47,25 +47,41 @@ plat::FolderLock TakeUserFolder(const std::string& support) {
 }
 
 // Whether the start must leave the user folder at `bare` alone, as another user's
-// (foreignUserFolder says whose, and says it on standard error): the folder itself where it
-// is another user's; for root, whose rights let it make and change anything, also any
-// folder above it of a user other than root.
+// (foreignUserFolder says whose, and says it on standard error): a link of another user's
+// at its name, wherever it leads; the folder itself where it is another user's; for root,
+// whose rights let it make and change anything, also any folder above it of a user other
+// than root. A link at the name is followed only where the player or root made it, as the
+// system's own rule follows a link in a folder that everyone may write: in a shared
+// folder, another user can put one there that leads to a folder of the player's that he
+// may read, and have the player's files made and saved where he reads them.
 bool InAnotherUsersFolder(const std::string& support, const std::string& bare) {
     const bool root = plat::currentUser() == plat::kRootUser;
+    const auto refuse = [&](const ForeignFolder& foreign, const std::string& what) {
+        foreignUserFolder = foreign;
+        const std::string& owner = foreign.owner;
+        ReportFileProblem(support, what + (root ? "; to play in it, start the game as " + owner
+                                                : foreign.link ? "; to keep your files there, have it removed and "
+                                                                 "make the folder, or a link, of your own"
+                                                               : "; if it holds your files, have it given back to "
+                                                                 "you (chown -R " +
+                                                                     plat::userName(plat::currentUser()) +
+                                                                     "), else move it away"));
+        return true;
+    };
+    const std::optional<unsigned> linkedBy = plat::ownerOf(bare, plat::EntryKind::Link);
+    if (linkedBy && *linkedBy != plat::currentUser() && *linkedBy != plat::kRootUser) {
+        const std::string owner = plat::userName(*linkedBy);
+        return refuse({plat::folderPath(bare), owner, true},
+                      "is a link that " + owner + " made, not you, and the game follows no other user's link");
+    }
     for (std::string at = bare;; at = plat::folderOf(at)) {
         const plat::FolderOwner folder = plat::folderOwner(at);
         if (folder.stands && !folder.mine && (at == bare || folder.owner != plat::kRootUser)) {
-            foreignUserFolder = {plat::folderPath(at), plat::userName(folder.owner)};
-            const std::string& owner = foreignUserFolder.owner;
-            const std::string advice = root ? "; to play in it, start the game as " + owner
-                                            : "; if it holds your files, have it given back to you (chown -R " +
-                                                  plat::userName(plat::currentUser()) + "), else move it away";
-            ReportFileProblem(support, (at == bare ? "is not yours but " + owner + "'s"
-                                                   : "lies in " + foreignUserFolder.folder + ", which is " + owner +
-                                                         "'s") +
-                                           ", and the game makes and changes nothing in another user's folder" +
-                                           advice);
-            return true;
+            const std::string owner = plat::userName(folder.owner);
+            return refuse({plat::folderPath(at), owner},
+                          (at == bare ? "is not yours but " + owner + "'s"
+                                      : "lies in " + plat::folderPath(at) + ", which is " + owner + "'s") +
+                              ", and the game makes and changes nothing in another user's folder");
         }
         if (!root || at == "/" || at == ".") return false;
     }
@@ -184,7 +200,7 @@ UserFolderState OpenUserFolder() {
         return state;
     case plat::FolderLock::NotLockable: {
         // The folder is his own, so a lock file of another user's in it is no file of his.
-        const std::optional<unsigned> owner = plat::fileOwner(lockFile);
+        const std::optional<unsigned> owner = plat::ownerOf(lockFile, plat::EntryKind::PlainFile);
         const std::string whose =
             owner && *owner != plat::currentUser() ? " (it is " + plat::userName(*owner) + "'s)" : "";
         ReportFileProblem(lockFile, "is not a plain file of yours" + whose + ", so the folder cannot be locked, and "

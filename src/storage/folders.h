@@ -19,10 +19,12 @@ inline bool UserFolderUsable() { return unusableUserFolder.empty(); }
 // Where the user folder cannot be used because it is another user's, or, for root, lies in
 // a folder of another user's (under his home, say): that folder and whose it is. Nothing is
 // made or changed there: root's rights would let it, and what root made would be closed to
-// the user whose home it is. Empty folder otherwise.
+// the user whose home it is. A link of another user's at the user folder's name is his
+// too, wherever it leads. Empty folder otherwise.
 struct ForeignFolder {
     std::string folder;   // ends with '/'
     std::string owner;    // his login name
+    bool link = false;    // a link of his stands at the folder's name
 };
 extern ForeignFolder foreignUserFolder;
 // The user folder is the player's own, but others may add, replace and remove files in it
