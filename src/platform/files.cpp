@@ -130,6 +130,12 @@ int createNew(const std::string& path, mode_t mode) {
 // Where the group or the list cannot be kept, everyone but the owner keeps only what the
 // old file gave every one of them, so that a save never opens a file to anyone it was
 // closed to. Where no plain file stands, the file is made as any new one.
+//
+// At no step is the new file open to anyone whom the finished one shuts out: it is made
+// closed to all but its maker (a folder's default list gives it its users and groups, but
+// masked by that mode: with no rights), and is then given the old file's list, which sets
+// the mode's bits to the old file's own, before its mode. Given the other way round, the
+// mode would open the default list's users to it until the list came.
 int createReplacement(const std::string& path, const std::string& target) {
     struct stat old {};
     if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return createNew(path, kNewFileMode);
@@ -141,15 +147,15 @@ int createReplacement(const std::string& path, const std::string& target) {
         ::fstat(fd, &made) == 0 && (made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0);
     const mode_t kept = old.st_mode & kPermissionBits;
     // The list names the file's group among its classes, so it goes only with the group.
-    // Either is given after the mode: a list sets the mode's bits to its own.
-    if (groupKept && ::fchmod(fd, kept) == 0 && detail::giveAccessList(fd, list)) return fd;
+    if (groupKept && detail::giveAccessList(fd, list) && ::fchmod(fd, kept) == 0) return fd;
     // In a group of its own, the new file's group class holds people who were others, and
     // the old group's people who are not in it fall among the others; without the list, the
     // users and groups it named fall into either: each class keeps only what the old file
-    // gave all of them alike.
+    // gave all of them alike. The mode comes first: while a list stands, it bounds the
+    // list's users and groups to what the mode gives its group.
     const mode_t givenToAll = detail::rightsGivenToAll(list, kept);
-    detail::giveAccessList(fd, {});
     ::fchmod(fd, (kept & kOwnerBits) | givenToAll << kClassBits | givenToAll);
+    detail::giveAccessList(fd, {});
     return fd;
 }
 

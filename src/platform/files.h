@@ -194,8 +194,9 @@ private:
 // with EEXIST and is not touched. The new file keeps the permissions and the access list
 // (ACL) of the plain file it replaces, and its group where this process may give it (else,
 // or where the list cannot be kept, it has no list, and its group and its others keep only
-// what the old file gave all who are not its owner); one that replaces nothing is made read
-// and write for all, less the umask. On failure errno is as the failing step set it.
+// what the old file gave all who are not its owner); at no step of its making is it open to
+// anyone whom the finished file shuts out. One that replaces nothing is made read and write
+// for all, less the umask. On failure errno is as the failing step set it.
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
 // The temporary file beside `path` that this process writes it through.
 std::string unfinishedPath(const std::string& path);

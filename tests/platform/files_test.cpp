@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/replacing_writes.h"
 #include "support/file_rights.h"
 #include "support/second_process.h"
 #include "support/test_support.h"
@@ -126,21 +127,6 @@ std::optional<gid_t> AnotherGroupToGive() {
     return std::nullopt;
 }
 
-// The two writers that put a new file in an old one's place: a save of one file, and a
-// set's file, written beside it and renamed once the set is whole.
-struct Replacing {
-    const char* what;
-    bool (*write)(const std::string& path, const std::uint8_t* data, std::size_t size);
-};
-const Replacing kReplacings[] = {
-    {"a save of one file", plat::writeFileAtomic},
-    {"a set's file",
-     [](const std::string& path, const std::uint8_t* data, std::size_t size) {
-         const std::string temp = plat::unfinishedPath(path);
-         return plat::writeNewFileUnflushed(temp, path, data, size) && plat::renameFile(temp, path);
-     }},
-};
-
 // The modes a player gives his files, and what a replacement that cannot keep the file's
 // group is given: its group and its others keep only what the old file gave both.
 struct GroupLost {
@@ -212,11 +198,6 @@ TEST(BinaryFiles, AReplacementKeepsItsFilesGroupOrOpensItToNobodyNew) {
 
 namespace {
 
-// Numbers of a user and a group that no one has here, named in the access lists below.
-constexpr uid_t kNamedUser = 4321;
-constexpr uid_t kSomeoneElse = 4322;
-constexpr gid_t kSomeGroup = 4331;
-
 // A list that names a user, and what a replacement that cannot keep it (nor its file's
 // group) is given: everyone but the owner keeps only what every class of the old file gave.
 struct ListLost {
@@ -257,8 +238,7 @@ TEST(BinaryFiles, AReplacementKeepsItsFilesAccessListAndNoOther) {
         ASSERT_TRUE(plat::writeFileAtomic(path, old, sizeof old));
         ASSERT_EQ(::chmod(path.c_str(), mode), 0);
     };
-    const std::vector<std::uint8_t> lettingIn = testing_support::AccessListBytes(
-        {{ACL_USER_OBJ, 7}, {ACL_USER, 6, kNamedUser}, {ACL_GROUP_OBJ, 5}, {ACL_MASK, 7}, {ACL_OTHER, 5}});
+    const std::vector<std::uint8_t> lettingIn = LettingInByDefault();
     for (const Replacing& r : kReplacings) {
         SCOPED_TRACE(std::string(r.what) + ", a file of 640 without a list, in a folder whose new files let a user in");
         putOld(0640);
