@@ -32,6 +32,7 @@ FolderNoticeWords UnusableFolderWords() {
     FolderNoticeWords words{"NOTHING WILL BE SAVED",
                             {{"The game cannot keep your files in its folder:", kWhite},
                              {unusableUserFolder, kNoticePathGold}}};
+    if (!unusableUserFolderWhy.empty()) words.lines.push_back({"It " + unusableUserFolderWhy + ".", kWhite});
     const ForeignFolder& foreign = foreignUserFolder;
     if (!foreign.folder.empty())
         words.lines.push_back(

@@ -386,9 +386,15 @@ bool makePrivateFolders(const std::string& path) {
         if (part.empty()) continue;
         // One that stands (a folder, or a link to one) is passed through as it is.
         const bool made = ::mkdirat(at, part.c_str(), kPrivateFolderMode) == 0;
+        const int whyNotMade = errno;
         const int next = made ? openOwnFolder(at, part.c_str(), O_PATH)
                               : ::openat(at, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        // Where none stands, the reason is the one the folder could not be made for (no
+        // right to write where it goes, a full disk), not that it is missing.
+        if (next < 0 && !made && errno == ENOENT) errno = whyNotMade;
+        const int why = errno;
         ::close(at);
+        errno = why;
         at = next;
     }
     if (at < 0) return false;
@@ -428,6 +434,8 @@ bool copyFolderWhole(const std::string& src, const std::string& dst) {
     // is not the folder filled after the rename had another's in its place: what stands at
     // dst is then for the caller to judge.
     ok = ok && renameWhereNothingIs(at, tempName.c_str(), name.c_str());
+    // Said as the step that failed had it, whatever the clearing up sets.
+    const int why = errno;
     const bool landed = ok && namesFolder(at, name.c_str(), temp);
     if (!ok && temp >= 0 && namesFolder(at, tempName.c_str(), temp)) {
         emptyOwnFolder(temp);
@@ -436,6 +444,7 @@ bool copyFolderWhole(const std::string& src, const std::string& dst) {
     if (landed) ::fsync(at);
     if (temp >= 0) ::close(temp);
     if (at >= 0) ::close(at);
+    errno = why;
     return landed;
 }
 

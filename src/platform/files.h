@@ -27,6 +27,7 @@ bool makeFolders(const std::string& path);
 // it that were missing. A folder that stands keeps its mode. Each one it makes is opened
 // without following a link and must be a folder of the user's own: in a folder others may
 // write, another user can put a link or a folder of his in its place the moment it is made.
+// On failure errno says why the first folder that failed could not be made or opened.
 bool makePrivateFolders(const std::string& path);
 // Copies src into dst recursively. Files that already exist at the destination are
 // left alone, so a copy over a partial earlier copy only fills in what is missing.
@@ -39,7 +40,8 @@ bool copyFolder(const std::string& src, const std::string& dst);
 // temporary folder is one this call made, filled through a handle on it that was opened
 // without following a link: whatever another user puts at its name gets nothing. False,
 // with nothing of its own left behind, when anything fails, dst appeared meanwhile or what
-// took dst's name is not the folder it filled.
+// took dst's name is not the folder it filled; errno then says why the step that failed
+// did (EEXIST where something took dst's name first).
 bool copyFolderWhole(const std::string& src, const std::string& dst);
 std::vector<std::string> listFolder(const std::string& path);   // names, sorted
 // A folder's path as the rest of the code joins names to it: ending with '/'. An empty

@@ -12,7 +12,7 @@
 #include "storage/save_set.h"
 
 std::string appName, appSupport, appResource;
-std::string unusableUserFolder;
+std::string unusableUserFolder, unusableUserFolderWhy;
 ForeignFolder foreignUserFolder;
 bool userFolderOpenToOthers = false;
 plat::FolderLock userFolderLock = plat::FolderLock::Taken;
@@ -99,6 +99,12 @@ void TellIfOpenToOthers(const std::string& support, const std::string& bare) {
                                    "them; chmod 700 it to keep it yours alone");
 }
 
+// Why the user folder cannot be used, on standard error and for the title's notice.
+void TellUnusable(const std::string& support, const std::string& why) {
+    unusableUserFolderWhy = why;
+    ReportFileProblem(support, why);
+}
+
 bool HoldsAnyTemplateFile(const std::string& support, const std::vector<std::string>& templateFiles) {
     return std::any_of(templateFiles.begin(), templateFiles.end(), [&](const std::string& name) {
         return plat::entryKind(support + name) != plat::EntryKind::None;
@@ -126,13 +132,14 @@ bool PutBackMissingFiles(const std::string& support, const std::string& resource
 
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource) {
     foreignUserFolder = {};
+    unusableUserFolderWhy.clear();
     userFolderOpenToOthers = false;
     // "name/" does not name a file, so the test looks at the path without its separator.
     std::string bare = support;
     while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
     const plat::FileType there = plat::fileType(bare);
     if (there == plat::FileType::File) {
-        ReportFileProblem(support, "is a file or a device, not a folder");
+        TellUnusable(support, "is a file or a device, not a folder");
         return UserFolderState::NotAFolder;
     }
     if (plat::fileType(resource) != plat::FileType::Folder) {
@@ -144,17 +151,19 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
     // put its copy there first, that one is checked as any existing folder is, and so is
     // one that another user put there meanwhile.
     const bool copied = there == plat::FileType::None && plat::copyFolderWhole(resource, support);
+    const int whyNotCopied = errno;
     if (!copied && InAnotherUsersFolder(support, bare)) return UserFolderState::AnotherUsers;
     if (!copied && !plat::canOpenFolder(support)) {
-        // The system's words say why (a name longer than it takes, a file in the path); a
-        // link that leads nowhere is named as one.
-        const std::string why = std::strerror(errno);
-        ReportFileProblem(support, there == plat::FileType::Folder
-                                       ? "cannot be opened: the folder is closed to you"
-                                       : "cannot be opened or made (" + why + ")" +
-                                             (plat::entryKind(bare) == plat::EntryKind::Link
-                                                  ? ": a link that leads nowhere or round in a loop stands there"
-                                                  : ""));
+        // The system's words say why (no right to make it, a name longer than it takes, a
+        // file in the path): those of the copy where it made nothing, else those of the
+        // open. A link that leads nowhere is named as one.
+        const int whyNotOpened = errno;
+        const plat::EntryKind standing = plat::entryKind(bare);
+        const std::string why = std::strerror(standing == plat::EntryKind::None ? whyNotCopied : whyNotOpened);
+        TellUnusable(support, there == plat::FileType::Folder ? "cannot be opened: the folder is closed to you"
+                              : standing == plat::EntryKind::Link
+                                  ? "is a link that leads nowhere or round in a loop (" + why + ")"
+                                  : "cannot be opened or made (" + why + ")");
         return UserFolderState::Unreadable;
     }
     TellIfOpenToOthers(support, bare);

@@ -15,6 +15,10 @@ extern std::string appResource;   // the template user folder, ends with '/'
 // place appSupport then names the template: the game plays on the template's roster and
 // saves nothing.
 extern std::string unusableUserFolder;
+// Why the user folder cannot be used, as standard error said it after its path ("cannot be
+// opened or made (Permission denied)"), for the title's notice; empty where it is another
+// user's (foreignUserFolder tells that) or is used.
+extern std::string unusableUserFolderWhy;
 inline bool UserFolderUsable() { return unusableUserFolder.empty(); }
 // Where the user folder cannot be used because it is another user's, or, for root, lies in
 // a folder of another user's (under his home, say): that folder and whose it is. Nothing is
