@@ -75,6 +75,21 @@ bool makeFolders(const std::string& path) {
 namespace {
 
 constexpr const char* kUnfinishedMark = ".tmp-";
+// What stands between a name and the number of the process whose own file it names.
+constexpr const char* kCopysOwnMark = "-";
+
+// Whether `name` is `base`, then `mark`, then a process's number.
+bool isNumberedName(const std::string& name, const std::string& base, const char* mark) {
+    const std::size_t marked = base.size() + std::char_traits<char>::length(mark);
+    return !base.empty() && name.size() > marked && name.compare(0, base.size(), base) == 0 &&
+           name.compare(base.size(), marked - base.size(), mark) == 0 &&
+           name.find_first_not_of("0123456789", marked) == std::string::npos;
+}
+
+// What a whole write may take the place of at its name.
+enum class Over { WhateverFileStands, Nothing };
+// writeFileAtomic and writeNewFileAtomic: a temporary beside `path`, flushed, given its name.
+bool writeWhole(const std::string& path, const std::uint8_t* data, std::size_t size, Over over);
 
 // Writes the whole buffer, through interruptions and short writes.
 bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
@@ -321,12 +336,21 @@ bool namesFolder(int at, const char* name, int fd) {
            named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
-// Renames `from` to `to` in the folder `at` where nothing stands at `to`. A filesystem
-// that cannot tell (no RENAME_NOREPLACE) renames as rename does, which still refuses a
-// folder in the place of anything but an empty folder.
+// Renames `from` to `to` in the folder `at` where nothing stands at `to` (EEXIST where
+// anything does). A filesystem that cannot rename so (no RENAME_NOREPLACE: a network
+// filesystem, say) gives a file its new name as a second link, which a name that stands
+// refuses as well, and then takes the old one away; a folder, which takes no second link,
+// it renames as rename does, which still refuses a folder in the place of anything but an
+// empty folder.
 bool renameWhereNothingIs(int at, const char* from, const char* to) {
     if (::renameat2(at, from, at, to, RENAME_NOREPLACE) == 0) return true;
-    return errno == EINVAL && ::renameat(at, from, at, to) == 0;
+    if (errno != EINVAL) return false;
+    if (::linkat(at, from, at, to, 0) == 0) {
+        // In place: the old name, should it stay, is cleared as any temporary left behind.
+        ::unlinkat(at, from, 0);
+        return true;
+    }
+    return errno == EPERM && ::renameat(at, from, at, to) == 0;
 }
 
 // Whether the group `group` has members besides the user `owner`: named in the group's
@@ -757,21 +781,35 @@ bool writeNewFileUnflushed(const std::string& path, const std::string& replacing
 }
 
 bool isUnfinishedWriteOf(const std::string& temp, const std::string& name) {
-    const std::size_t mark = std::char_traits<char>::length(kUnfinishedMark);
-    return !name.empty() && temp.size() > name.size() + mark && temp.compare(0, name.size(), name) == 0 &&
-           temp.compare(name.size(), mark, kUnfinishedMark) == 0 &&
-           temp.find_first_not_of("0123456789", name.size() + mark) == std::string::npos;
+    return isNumberedName(temp, name, kUnfinishedMark);
+}
+
+std::string copysOwnName(const std::string& name) { return name + kCopysOwnMark + std::to_string(::getpid()); }
+
+bool isCopysOwnName(const std::string& name, const std::string& base) {
+    return isNumberedName(name, base, kCopysOwnMark);
 }
 
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    return writeWhole(path, data, size, Over::WhateverFileStands);
+}
+
+bool writeNewFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    return writeWhole(path, data, size, Over::Nothing);
+}
+
+namespace {
+
+bool writeWhole(const std::string& path, const std::uint8_t* data, std::size_t size, Over over) {
     detail::fileChanging();
     const std::string temp = unfinishedPath(path);
-    const int fd = createReplacement(temp, path);
+    const int fd = over == Over::Nothing ? createNew(temp, kNewFileMode) : createReplacement(temp, path);
     if (fd < 0) return false;
     bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
     int why = errno;
     ::close(fd);
-    if (written && std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (written && !(over == Over::Nothing ? renameWhereNothingIs(AT_FDCWD, temp.c_str(), path.c_str())
+                                           : std::rename(temp.c_str(), path.c_str()) == 0)) {
         written = false;
         why = errno;
     }
@@ -786,5 +824,7 @@ bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::siz
     flushPath(folderOf(path));
     return true;
 }
+
+}  // namespace
 
 }  // namespace plat

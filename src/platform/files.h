@@ -200,8 +200,18 @@ private:
 // anyone whom the finished file shuts out. One that replaces nothing is made read and write
 // for all, less the umask. On failure errno is as the failing step set it.
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
+// As writeFileAtomic, but only where nothing stands at path: the new file appears there
+// whole or not at all, and whatever stands there already fails the write with EEXIST and
+// is left as it is. It is made as a file that replaces nothing is.
+bool writeNewFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
 // The temporary file beside `path` that this process writes it through.
 std::string unfinishedPath(const std::string& path);
+// A name of this process's own for a file of a kind that every copy of the game keeps
+// one of (a save's journal, where no lock keeps other copies out of the folder): `name`,
+// '-' and the process's number.
+std::string copysOwnName(const std::string& name);
+// Whether `name` is one of copysOwnName's names for `base`, by any process.
+bool isCopysOwnName(const std::string& name, const std::string& base);
 // Writes a whole buffer to a new file at path, without flushing it to disk: for files that
 // are flushed together afterwards (flushFiles) and then renamed over `replacing`, whose
 // permissions the new file takes as writeFileAtomic's does. Fails with EEXIST where

@@ -239,14 +239,17 @@ void KeepUserFolder(const std::string& support, plat::FolderLock lock) {
 
 int ClearUnfinishedSaves(const std::string& support, plat::FolderLock lock) {
     int removed = 0;
+    // A set whose journal still stands is its copy's, which lands it: the start left it
+    // whole, and its temporaries go with it, never one of them on its own.
+    const std::vector<std::string> journalled = TemporariesOfStandingSets(support);
     for (const std::string& name : plat::listFolder(support)) {
         // A folder of that name is not one of ours; a file or a link of that name is the
         // game's, or one planted in its way, and goes.
         if (!plat::isUnfinishedWrite(name) || plat::entryKind(support + name) == plat::EntryKind::Folder ||
-            plat::entryKind(support + name) == plat::EntryKind::None)
+            plat::entryKind(support + name) == plat::EntryKind::None ||
+            std::find(journalled.begin(), journalled.end(), name) != journalled.end())
             continue;
-        // Without the lock, another copy may be saving into the folder this moment.
-        if (lock != plat::FolderLock::Taken && !plat::isAbandonedWrite(support + name)) continue;
+        if (AnotherCopyMayBeWriting(support + name, lock)) continue;
         if (plat::removeFile(support + name)) {
             ReportFileProblem(support + name, "was left by a save that did not finish; removed");
             ++removed;

@@ -109,6 +109,7 @@ void KeepUserFolder(const std::string& support, plat::FolderLock lock);
 // Removes the temporary files that a save cut off before its rename left in `support`
 // (the saved file itself is then the old one, whole). Each is named on standard error.
 // Under the folder's lock (Taken) every one is cut off: no other copy of the game may save
-// there. Without it, only those that no copy can still be writing (plat::isAbandonedWrite)
-// go. Returns how many were removed.
+// there. Without it, only those that no copy can still be writing (AnotherCopyMayBeWriting)
+// go. Those that a standing journal names stay with their set (FinishLandingSet left it to
+// the copy landing it). Returns how many were removed.
 int ClearUnfinishedSaves(const std::string& support, plat::FolderLock lock);
