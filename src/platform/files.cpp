@@ -24,6 +24,7 @@
 
 #include "platform/access_list.h"
 #include "platform/layers.h"
+#include "platform/mode_classes.h"
 
 namespace fs = std::filesystem;
 
@@ -112,13 +113,6 @@ constexpr mode_t kNewFileMode = 0666;
 // the file's own permissions once made, and should the system refuse that (a folder with
 // no modes of its own), it stays no more open than it started.
 constexpr mode_t kPrivateMode = 0600;
-// What a copy keeps of its file's mode: the permissions, never the set-id bits.
-constexpr mode_t kPermissionBits = 0777;
-constexpr mode_t kOwnerBits = 0700;
-constexpr mode_t kGroupBits = 0070;
-constexpr mode_t kOthersBits = 0007;
-// A class's rights (read, write, run) take three bits: the group's lie above the others'.
-constexpr int kClassBits = 3;
 // The folders of the player's data, where the game makes them.
 constexpr mode_t kPrivateFolderMode = 0700;
 // A save under way on another machine that shares the folder has this long to finish
@@ -160,6 +154,7 @@ int createReplacement(const std::string& path, const std::string& target) {
     struct stat made {};
     const bool groupKept =
         ::fstat(fd, &made) == 0 && (made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0);
+    // The permissions, never the set-id bits.
     const mode_t kept = old.st_mode & kPermissionBits;
     // The list names the file's group among its classes, so it goes only with the group.
     if (groupKept && detail::giveAccessList(fd, list) && ::fchmod(fd, kept) == 0) return fd;
@@ -169,7 +164,8 @@ int createReplacement(const std::string& path, const std::string& target) {
     // gave all of them alike. The mode comes first: while a list stands, it bounds the
     // list's users and groups to what the mode gives its group.
     const mode_t givenToAll = detail::rightsGivenToAll(list, kept);
-    ::fchmod(fd, (kept & kOwnerBits) | givenToAll << kClassBits | givenToAll);
+    ::fchmod(fd, (kept & kOwnerBits) | modeGiving(givenToAll, ModeClass::Group) |
+                     modeGiving(givenToAll, ModeClass::Others));
     detail::giveAccessList(fd, {});
     return fd;
 }

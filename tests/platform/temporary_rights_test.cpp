@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/mode_classes.h"
 #include "platform/replacing_writes.h"
 #include "support/file_rights.h"
 #include "support/test_support.h"
@@ -43,12 +44,12 @@ constexpr Someone kWatched[] = {{"the user the folder's default list names", kNa
 // only) over the open file: a named user's entry bounded by the mask, else the others'.
 mode_t RightsOver(int fd, uid_t uid) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return 07;
+    if (::fstat(fd, &st) != 0) return plat::kClassRights;
     std::vector<std::uint8_t> list(4096);
     const ssize_t size = ::fgetxattr(fd, "system.posix_acl_access", list.data(), list.size());
-    const mode_t others = st.st_mode & 07;
+    const mode_t others = plat::rightsOf(st.st_mode, plat::ModeClass::Others);
     if (size < 0) return others;
-    mode_t mask = 07, named = 0;
+    mode_t mask = plat::kClassRights, named = 0;
     bool isNamed = false;
     for (std::size_t at = sizeof(posix_acl_xattr_header); at + sizeof(posix_acl_xattr_entry) <= std::size_t(size);
          at += sizeof(posix_acl_xattr_entry)) {

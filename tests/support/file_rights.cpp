@@ -12,6 +12,8 @@
 
 #include <utility>
 
+#include "platform/mode_classes.h"
+
 namespace testing_support {
 namespace {
 
@@ -72,9 +74,9 @@ int RunCommandWithoutFileRights(const std::string& commandLine) {
 }
 
 std::string RightsGained(gid_t oldGroup, mode_t oldMode, gid_t newGroup, mode_t newMode) {
-    constexpr int kClassBits = 3;
-    constexpr mode_t kClassRights = 07;
-    const auto rights = [&](mode_t mode, bool inGroup) { return (inGroup ? mode >> kClassBits : mode) & kClassRights; };
+    const auto rights = [&](mode_t mode, bool inGroup) {
+        return plat::rightsOf(mode, inGroup ? plat::ModeClass::Group : plat::ModeClass::Others);
+    };
     const auto words = [](mode_t gained) {
         std::string w;
         for (const auto& [bit, name] : {std::pair{04u, "read"}, {02u, "write"}, {01u, "run"}})
