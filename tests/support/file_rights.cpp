@@ -127,13 +127,17 @@ std::vector<std::uint8_t> AccessListOf(const std::string& path) {
 }
 
 std::optional<bool> MayRead(const std::string& path, uid_t uid, const std::vector<gid_t>& groups) {
+    return MayOpen(path, uid, groups, O_RDONLY);
+}
+
+std::optional<bool> MayOpen(const std::string& path, uid_t uid, const std::vector<gid_t>& groups, int access) {
     if (::geteuid() != 0 || groups.empty()) return std::nullopt;
     const pid_t child = ::fork();
     if (child < 0) return std::nullopt;
     if (child == 0) {
         if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(groups.front()) != 0 || ::setuid(uid) != 0)
             ::_exit(2);
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open(path.c_str(), access | O_CLOEXEC);
         ::_exit(fd >= 0 ? 0 : 1);
     }
     int status = 0;
