@@ -58,14 +58,15 @@ bool InAnotherUsersFolder(const std::string& support, const std::string& bare) {
     const bool root = plat::currentUser() == plat::kRootUser;
     const auto refuse = [&](const ForeignFolder& foreign, const std::string& what) {
         foreignUserFolder = foreign;
-        const std::string& owner = foreign.owner;
-        ReportFileProblem(support, what + (root ? "; to play in it, start the game as " + owner
-                                                : foreign.link ? "; to keep your files there, have it removed and "
-                                                                 "make the folder, or a link, of your own"
-                                                               : "; if it holds your files, have it given back to "
-                                                                 "you (chown -R " +
-                                                                     plat::userName(plat::currentUser()) +
-                                                                     "), else move it away"));
+        // Root may have been started with that user's home; a link in a shared folder is
+        // no one's to play in.
+        const std::string asHim = "; to play in it, start the game as " + foreign.owner;
+        const std::string ownLink = " have it removed and make the folder, or a link, of your own";
+        ReportFileProblem(support,
+                          what + (foreign.link ? (root ? asHim + ", or" : "; to keep your files there,") + ownLink
+                                  : root       ? asHim
+                                               : "; if it holds your files, have it given back to you (chown -R " +
+                                                     plat::userName(plat::currentUser()) + "), else move it away"));
         return true;
     };
     const std::optional<unsigned> linkedBy = plat::ownerOf(bare, plat::EntryKind::Link);
