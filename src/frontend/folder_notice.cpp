@@ -33,10 +33,12 @@ FolderNoticeWords UnusableFolderWords() {
     FolderNoticeWords words{"NOTHING WILL BE SAVED",
                             {{"The game cannot keep your files in its folder:", kWhite},
                              {unusableUserFolder, kNoticePathGold}}};
+    if (!unusableUserFolderWhy.empty()) words.lines.push_back({"It " + unusableUserFolderWhy + ".", kWhite});
     const ForeignFolder& foreign = foreignUserFolder;
     if (!foreign.folder.empty())
         words.lines.push_back(
-            {foreign.folder == unusableUserFolder
+            {foreign.link ? "It is a link that " + foreign.owner + " made: the game follows no other user's link."
+             : foreign.folder == unusableUserFolder
                  ? "It is " + foreign.owner + "'s: the game writes nothing into another user's folder."
                  : "It lies in a folder of " + foreign.owner + "'s, where the game makes nothing.",
              kWhite});

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "platform/mode_classes.h"
+
 namespace plat::detail {
 namespace {
 
@@ -17,8 +19,6 @@ constexpr std::size_t kHeadBytes = sizeof(posix_acl_xattr_header);
 constexpr std::size_t kEntryBytes = sizeof(posix_acl_xattr_entry);
 // A list that grows between its size and its read is asked again, a few times.
 constexpr int kReadTries = 3;
-constexpr mode_t kClassRights = 07;
-constexpr int kClassBits = 3;
 
 unsigned littleEndian(const std::uint8_t* at, std::size_t bytes) {
     unsigned value = 0;
@@ -70,7 +70,7 @@ bool giveAccessList(int fd, const AccessList& list) {
 }
 
 mode_t rightsGivenToAll(const AccessList& list, mode_t permissions) {
-    const mode_t group = permissions >> kClassBits & kClassRights, others = permissions & kClassRights;
+    const mode_t group = rightsOf(permissions, ModeClass::Group), others = rightsOf(permissions, ModeClass::Others);
     if (list.kind == AccessList::Kind::None) return group & others;
     const std::vector<std::uint8_t>& b = list.bytes;
     if (list.kind != AccessList::Kind::Listed || b.size() < kHeadBytes || (b.size() - kHeadBytes) % kEntryBytes != 0 ||

@@ -24,6 +24,7 @@
 
 #include "platform/access_list.h"
 #include "platform/layers.h"
+#include "platform/mode_classes.h"
 
 namespace fs = std::filesystem;
 
@@ -46,12 +47,17 @@ FileType fileType(const std::string& path) {
     return FileType::File;
 }
 
-EntryKind entryKind(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return EntryKind::None;
+namespace {
+EntryKind kindOf(const struct stat& st) {
     if (S_ISLNK(st.st_mode)) return EntryKind::Link;
     if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
     return S_ISREG(st.st_mode) ? EntryKind::PlainFile : EntryKind::Other;
+}
+}  // namespace
+
+EntryKind entryKind(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? kindOf(st) : EntryKind::None;
 }
 
 std::string linkTarget(const std::string& path) {
@@ -70,6 +76,21 @@ bool makeFolders(const std::string& path) {
 namespace {
 
 constexpr const char* kUnfinishedMark = ".tmp-";
+// What stands between a name and the number of the process whose own file it names.
+constexpr const char* kCopysOwnMark = "-";
+
+// Whether `name` is `base`, then `mark`, then a process's number.
+bool isNumberedName(const std::string& name, const std::string& base, const char* mark) {
+    const std::size_t marked = base.size() + std::char_traits<char>::length(mark);
+    return !base.empty() && name.size() > marked && name.compare(0, base.size(), base) == 0 &&
+           name.compare(base.size(), marked - base.size(), mark) == 0 &&
+           name.find_first_not_of("0123456789", marked) == std::string::npos;
+}
+
+// What a whole write may take the place of at its name.
+enum class Over { WhateverFileStands, Nothing };
+// writeFileAtomic and writeNewFileAtomic: a temporary beside `path`, flushed, given its name.
+bool writeWhole(const std::string& path, const std::uint8_t* data, std::size_t size, Over over);
 
 // Writes the whole buffer, through interruptions and short writes.
 bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
@@ -92,13 +113,6 @@ constexpr mode_t kNewFileMode = 0666;
 // the file's own permissions once made, and should the system refuse that (a folder with
 // no modes of its own), it stays no more open than it started.
 constexpr mode_t kPrivateMode = 0600;
-// What a copy keeps of its file's mode: the permissions, never the set-id bits.
-constexpr mode_t kPermissionBits = 0777;
-constexpr mode_t kOwnerBits = 0700;
-constexpr mode_t kGroupBits = 0070;
-constexpr mode_t kOthersBits = 0007;
-// A class's rights (read, write, run) take three bits: the group's lie above the others'.
-constexpr int kClassBits = 3;
 // The folders of the player's data, where the game makes them.
 constexpr mode_t kPrivateFolderMode = 0700;
 // A save under way on another machine that shares the folder has this long to finish
@@ -125,6 +139,12 @@ int createNew(const std::string& path, mode_t mode) {
 // Where the group or the list cannot be kept, everyone but the owner keeps only what the
 // old file gave every one of them, so that a save never opens a file to anyone it was
 // closed to. Where no plain file stands, the file is made as any new one.
+//
+// At no step is the new file open to anyone whom the finished one shuts out: it is made
+// closed to all but its maker (a folder's default list gives it its users and groups, but
+// masked by that mode: with no rights), and is then given the old file's list, which sets
+// the mode's bits to the old file's own, before its mode. Given the other way round, the
+// mode would open the default list's users to it until the list came.
 int createReplacement(const std::string& path, const std::string& target) {
     struct stat old {};
     if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return createNew(path, kNewFileMode);
@@ -134,17 +154,19 @@ int createReplacement(const std::string& path, const std::string& target) {
     struct stat made {};
     const bool groupKept =
         ::fstat(fd, &made) == 0 && (made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0);
+    // The permissions, never the set-id bits.
     const mode_t kept = old.st_mode & kPermissionBits;
     // The list names the file's group among its classes, so it goes only with the group.
-    // Either is given after the mode: a list sets the mode's bits to its own.
-    if (groupKept && ::fchmod(fd, kept) == 0 && detail::giveAccessList(fd, list)) return fd;
+    if (groupKept && detail::giveAccessList(fd, list) && ::fchmod(fd, kept) == 0) return fd;
     // In a group of its own, the new file's group class holds people who were others, and
     // the old group's people who are not in it fall among the others; without the list, the
     // users and groups it named fall into either: each class keeps only what the old file
-    // gave all of them alike.
+    // gave all of them alike. The mode comes first: while a list stands, it bounds the
+    // list's users and groups to what the mode gives its group.
     const mode_t givenToAll = detail::rightsGivenToAll(list, kept);
+    ::fchmod(fd, (kept & kOwnerBits) | modeGiving(givenToAll, ModeClass::Group) |
+                     modeGiving(givenToAll, ModeClass::Others));
     detail::giveAccessList(fd, {});
-    ::fchmod(fd, (kept & kOwnerBits) | givenToAll << kClassBits | givenToAll);
     return fd;
 }
 
@@ -310,12 +332,21 @@ bool namesFolder(int at, const char* name, int fd) {
            named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
-// Renames `from` to `to` in the folder `at` where nothing stands at `to`. A filesystem
-// that cannot tell (no RENAME_NOREPLACE) renames as rename does, which still refuses a
-// folder in the place of anything but an empty folder.
+// Renames `from` to `to` in the folder `at` where nothing stands at `to` (EEXIST where
+// anything does). A filesystem that cannot rename so (no RENAME_NOREPLACE: a network
+// filesystem, say) gives a file its new name as a second link, which a name that stands
+// refuses as well, and then takes the old one away; a folder, which takes no second link,
+// it renames as rename does, which still refuses a folder in the place of anything but an
+// empty folder.
 bool renameWhereNothingIs(int at, const char* from, const char* to) {
     if (::renameat2(at, from, at, to, RENAME_NOREPLACE) == 0) return true;
-    return errno == EINVAL && ::renameat(at, from, at, to) == 0;
+    if (errno != EINVAL) return false;
+    if (::linkat(at, from, at, to, 0) == 0) {
+        // In place: the old name, should it stay, is cleared as any temporary left behind.
+        ::unlinkat(at, from, 0);
+        return true;
+    }
+    return errno == EPERM && ::renameat(at, from, at, to) == 0;
 }
 
 // Whether the group `group` has members besides the user `owner`: named in the group's
@@ -375,9 +406,15 @@ bool makePrivateFolders(const std::string& path) {
         if (part.empty()) continue;
         // One that stands (a folder, or a link to one) is passed through as it is.
         const bool made = ::mkdirat(at, part.c_str(), kPrivateFolderMode) == 0;
+        const int whyNotMade = errno;
         const int next = made ? openOwnFolder(at, part.c_str(), O_PATH)
                               : ::openat(at, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        // Where none stands, the reason is the one the folder could not be made for (no
+        // right to write where it goes, a full disk), not that it is missing.
+        if (next < 0 && !made && errno == ENOENT) errno = whyNotMade;
+        const int why = errno;
         ::close(at);
+        errno = why;
         at = next;
     }
     if (at < 0) return false;
@@ -417,6 +454,8 @@ bool copyFolderWhole(const std::string& src, const std::string& dst) {
     // is not the folder filled after the rename had another's in its place: what stands at
     // dst is then for the caller to judge.
     ok = ok && renameWhereNothingIs(at, tempName.c_str(), name.c_str());
+    // Said as the step that failed had it, whatever the clearing up sets.
+    const int why = errno;
     const bool landed = ok && namesFolder(at, name.c_str(), temp);
     if (!ok && temp >= 0 && namesFolder(at, tempName.c_str(), temp)) {
         emptyOwnFolder(temp);
@@ -425,6 +464,7 @@ bool copyFolderWhole(const std::string& src, const std::string& dst) {
     if (landed) ::fsync(at);
     if (temp >= 0) ::close(temp);
     if (at >= 0) ::close(at);
+    errno = why;
     return landed;
 }
 
@@ -584,9 +624,9 @@ bool othersMayWriteInto(const std::string& path) {
     return (st.st_mode & S_IWGRP) != 0 && (detail::hasAccessList(path) || groupHasOthers(st.st_gid, st.st_uid));
 }
 
-std::optional<unsigned> fileOwner(const std::string& path) {
+std::optional<unsigned> ownerOf(const std::string& path, EntryKind kind) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::lstat(path.c_str(), &st) != 0 || kindOf(st) != kind) return std::nullopt;
     return st.st_uid;
 }
 
@@ -737,21 +777,35 @@ bool writeNewFileUnflushed(const std::string& path, const std::string& replacing
 }
 
 bool isUnfinishedWriteOf(const std::string& temp, const std::string& name) {
-    const std::size_t mark = std::char_traits<char>::length(kUnfinishedMark);
-    return !name.empty() && temp.size() > name.size() + mark && temp.compare(0, name.size(), name) == 0 &&
-           temp.compare(name.size(), mark, kUnfinishedMark) == 0 &&
-           temp.find_first_not_of("0123456789", name.size() + mark) == std::string::npos;
+    return isNumberedName(temp, name, kUnfinishedMark);
+}
+
+std::string copysOwnName(const std::string& name) { return name + kCopysOwnMark + std::to_string(::getpid()); }
+
+bool isCopysOwnName(const std::string& name, const std::string& base) {
+    return isNumberedName(name, base, kCopysOwnMark);
 }
 
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    return writeWhole(path, data, size, Over::WhateverFileStands);
+}
+
+bool writeNewFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    return writeWhole(path, data, size, Over::Nothing);
+}
+
+namespace {
+
+bool writeWhole(const std::string& path, const std::uint8_t* data, std::size_t size, Over over) {
     detail::fileChanging();
     const std::string temp = unfinishedPath(path);
-    const int fd = createReplacement(temp, path);
+    const int fd = over == Over::Nothing ? createNew(temp, kNewFileMode) : createReplacement(temp, path);
     if (fd < 0) return false;
     bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
     int why = errno;
     ::close(fd);
-    if (written && std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (written && !(over == Over::Nothing ? renameWhereNothingIs(AT_FDCWD, temp.c_str(), path.c_str())
+                                           : std::rename(temp.c_str(), path.c_str()) == 0)) {
         written = false;
         why = errno;
     }
@@ -766,5 +820,7 @@ bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::siz
     flushPath(folderOf(path));
     return true;
 }
+
+}  // namespace
 
 }  // namespace plat

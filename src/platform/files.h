@@ -27,6 +27,7 @@ bool makeFolders(const std::string& path);
 // it that were missing. A folder that stands keeps its mode. Each one it makes is opened
 // without following a link and must be a folder of the user's own: in a folder others may
 // write, another user can put a link or a folder of his in its place the moment it is made.
+// On failure errno says why the first folder that failed could not be made or opened.
 bool makePrivateFolders(const std::string& path);
 // Copies src into dst recursively. Files that already exist at the destination are
 // left alone, so a copy over a partial earlier copy only fills in what is missing.
@@ -39,7 +40,8 @@ bool copyFolder(const std::string& src, const std::string& dst);
 // temporary folder is one this call made, filled through a handle on it that was opened
 // without following a link: whatever another user puts at its name gets nothing. False,
 // with nothing of its own left behind, when anything fails, dst appeared meanwhile or what
-// took dst's name is not the folder it filled.
+// took dst's name is not the folder it filled; errno then says why the step that failed
+// did (EEXIST where something took dst's name first).
 bool copyFolderWhole(const std::string& src, const std::string& dst);
 std::vector<std::string> listFolder(const std::string& path);   // names, sorted
 // A folder's path as the rest of the code joins names to it: ending with '/'. An empty
@@ -119,9 +121,9 @@ FolderOwner folderOwner(const std::string& path);
 // Whether, by its mode (or an access ACL), users besides its owner may add, replace and
 // remove names in the folder at path: everyone, or a group that has other members.
 bool othersMayWriteInto(const std::string& path);
-// The owner of the plain file at path, not followed through a link; nullopt where there is
-// none.
-std::optional<unsigned> fileOwner(const std::string& path);
+// The owner of what stands at path itself, a link not followed, where it is of that kind (a
+// plain file, a link); nullopt where there is none.
+std::optional<unsigned> ownerOf(const std::string& path, EntryKind kind);
 // A user's login name, or "user <number>" where he has none.
 std::string userName(unsigned user);
 // The user this process acts for (its effective user).
@@ -194,11 +196,22 @@ private:
 // with EEXIST and is not touched. The new file keeps the permissions and the access list
 // (ACL) of the plain file it replaces, and its group where this process may give it (else,
 // or where the list cannot be kept, it has no list, and its group and its others keep only
-// what the old file gave all who are not its owner); one that replaces nothing is made read
-// and write for all, less the umask. On failure errno is as the failing step set it.
+// what the old file gave all who are not its owner); at no step of its making is it open to
+// anyone whom the finished file shuts out. One that replaces nothing is made read and write
+// for all, less the umask. On failure errno is as the failing step set it.
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
+// As writeFileAtomic, but only where nothing stands at path: the new file appears there
+// whole or not at all, and whatever stands there already fails the write with EEXIST and
+// is left as it is. It is made as a file that replaces nothing is.
+bool writeNewFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
 // The temporary file beside `path` that this process writes it through.
 std::string unfinishedPath(const std::string& path);
+// A name of this process's own for a file of a kind that every copy of the game keeps
+// one of (a save's journal, where no lock keeps other copies out of the folder): `name`,
+// '-' and the process's number.
+std::string copysOwnName(const std::string& name);
+// Whether `name` is one of copysOwnName's names for `base`, by any process.
+bool isCopysOwnName(const std::string& name, const std::string& base);
 // Writes a whole buffer to a new file at path, without flushing it to disk: for files that
 // are flushed together afterwards (flushFiles) and then renamed over `replacing`, whose
 // permissions the new file takes as writeFileAtomic's does. Fails with EEXIST where

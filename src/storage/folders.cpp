@@ -12,7 +12,7 @@
 #include "storage/save_set.h"
 
 std::string appName, appSupport, appResource;
-std::string unusableUserFolder;
+std::string unusableUserFolder, unusableUserFolderWhy;
 ForeignFolder foreignUserFolder;
 bool userFolderOpenToOthers = false;
 plat::FolderLock userFolderLock = plat::FolderLock::Taken;
@@ -47,25 +47,42 @@ plat::FolderLock TakeUserFolder(const std::string& support) {
 }
 
 // Whether the start must leave the user folder at `bare` alone, as another user's
-// (foreignUserFolder says whose, and says it on standard error): the folder itself where it
-// is another user's; for root, whose rights let it make and change anything, also any
-// folder above it of a user other than root.
+// (foreignUserFolder says whose, and says it on standard error): a link of another user's
+// at its name, wherever it leads; the folder itself where it is another user's; for root,
+// whose rights let it make and change anything, also any folder above it of a user other
+// than root. A link at the name is followed only where the player or root made it, as the
+// system's own rule follows a link in a folder that everyone may write: in a shared
+// folder, another user can put one there that leads to a folder of the player's that he
+// may read, and have the player's files made and saved where he reads them.
 bool InAnotherUsersFolder(const std::string& support, const std::string& bare) {
     const bool root = plat::currentUser() == plat::kRootUser;
+    const auto refuse = [&](const ForeignFolder& foreign, const std::string& what) {
+        foreignUserFolder = foreign;
+        // Root may have been started with that user's home; a link in a shared folder is
+        // no one's to play in.
+        const std::string asHim = "; to play in it, start the game as " + foreign.owner;
+        const std::string ownLink = " have it removed and make the folder, or a link, of your own";
+        ReportFileProblem(support,
+                          what + (foreign.link ? (root ? asHim + ", or" : "; to keep your files there,") + ownLink
+                                  : root       ? asHim
+                                               : "; if it holds your files, have it given back to you (chown -R " +
+                                                     plat::userName(plat::currentUser()) + "), else move it away"));
+        return true;
+    };
+    const std::optional<unsigned> linkedBy = plat::ownerOf(bare, plat::EntryKind::Link);
+    if (linkedBy && *linkedBy != plat::currentUser() && *linkedBy != plat::kRootUser) {
+        const std::string owner = plat::userName(*linkedBy);
+        return refuse({plat::folderPath(bare), owner, true},
+                      "is a link that " + owner + " made, not you, and the game follows no other user's link");
+    }
     for (std::string at = bare;; at = plat::folderOf(at)) {
         const plat::FolderOwner folder = plat::folderOwner(at);
         if (folder.stands && !folder.mine && (at == bare || folder.owner != plat::kRootUser)) {
-            foreignUserFolder = {plat::folderPath(at), plat::userName(folder.owner)};
-            const std::string& owner = foreignUserFolder.owner;
-            const std::string advice = root ? "; to play in it, start the game as " + owner
-                                            : "; if it holds your files, have it given back to you (chown -R " +
-                                                  plat::userName(plat::currentUser()) + "), else move it away";
-            ReportFileProblem(support, (at == bare ? "is not yours but " + owner + "'s"
-                                                   : "lies in " + foreignUserFolder.folder + ", which is " + owner +
-                                                         "'s") +
-                                           ", and the game makes and changes nothing in another user's folder" +
-                                           advice);
-            return true;
+            const std::string owner = plat::userName(folder.owner);
+            return refuse({plat::folderPath(at), owner},
+                          (at == bare ? "is not yours but " + owner + "'s"
+                                      : "lies in " + plat::folderPath(at) + ", which is " + owner + "'s") +
+                              ", and the game makes and changes nothing in another user's folder");
         }
         if (!root || at == "/" || at == ".") return false;
     }
@@ -81,6 +98,12 @@ void TellIfOpenToOthers(const std::string& support, const std::string& bare) {
     ReportFileProblem(support, "others may add, replace and remove files in this folder of yours (its mode is " +
                                    std::string(mode) + "): your saves land in it, but they can change or remove "
                                    "them; chmod 700 it to keep it yours alone");
+}
+
+// Why the user folder cannot be used, on standard error and for the title's notice.
+void TellUnusable(const std::string& support, const std::string& why) {
+    unusableUserFolderWhy = why;
+    ReportFileProblem(support, why);
 }
 
 bool HoldsAnyTemplateFile(const std::string& support, const std::vector<std::string>& templateFiles) {
@@ -110,13 +133,14 @@ bool PutBackMissingFiles(const std::string& support, const std::string& resource
 
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource) {
     foreignUserFolder = {};
+    unusableUserFolderWhy.clear();
     userFolderOpenToOthers = false;
     // "name/" does not name a file, so the test looks at the path without its separator.
     std::string bare = support;
     while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
     const plat::FileType there = plat::fileType(bare);
     if (there == plat::FileType::File) {
-        ReportFileProblem(support, "is a file or a device, not a folder");
+        TellUnusable(support, "is a file or a device, not a folder");
         return UserFolderState::NotAFolder;
     }
     if (plat::fileType(resource) != plat::FileType::Folder) {
@@ -128,17 +152,19 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
     // put its copy there first, that one is checked as any existing folder is, and so is
     // one that another user put there meanwhile.
     const bool copied = there == plat::FileType::None && plat::copyFolderWhole(resource, support);
+    const int whyNotCopied = errno;
     if (!copied && InAnotherUsersFolder(support, bare)) return UserFolderState::AnotherUsers;
     if (!copied && !plat::canOpenFolder(support)) {
-        // The system's words say why (a name longer than it takes, a file in the path); a
-        // link that leads nowhere is named as one.
-        const std::string why = std::strerror(errno);
-        ReportFileProblem(support, there == plat::FileType::Folder
-                                       ? "cannot be opened: the folder is closed to you"
-                                       : "cannot be opened or made (" + why + ")" +
-                                             (plat::entryKind(bare) == plat::EntryKind::Link
-                                                  ? ": a link that leads nowhere or round in a loop stands there"
-                                                  : ""));
+        // The system's words say why (no right to make it, a name longer than it takes, a
+        // file in the path): those of the copy where it made nothing, else those of the
+        // open. A link that leads nowhere is named as one.
+        const int whyNotOpened = errno;
+        const plat::EntryKind standing = plat::entryKind(bare);
+        const std::string why = std::strerror(standing == plat::EntryKind::None ? whyNotCopied : whyNotOpened);
+        TellUnusable(support, there == plat::FileType::Folder ? "cannot be opened: the folder is closed to you"
+                              : standing == plat::EntryKind::Link
+                                  ? "is a link that leads nowhere or round in a loop (" + why + ")"
+                                  : "cannot be opened or made (" + why + ")");
         return UserFolderState::Unreadable;
     }
     TellIfOpenToOthers(support, bare);
@@ -184,7 +210,7 @@ UserFolderState OpenUserFolder() {
         return state;
     case plat::FolderLock::NotLockable: {
         // The folder is his own, so a lock file of another user's in it is no file of his.
-        const std::optional<unsigned> owner = plat::fileOwner(lockFile);
+        const std::optional<unsigned> owner = plat::ownerOf(lockFile, plat::EntryKind::PlainFile);
         const std::string whose =
             owner && *owner != plat::currentUser() ? " (it is " + plat::userName(*owner) + "'s)" : "";
         ReportFileProblem(lockFile, "is not a plain file of yours" + whose + ", so the folder cannot be locked, and "
@@ -214,14 +240,17 @@ void KeepUserFolder(const std::string& support, plat::FolderLock lock) {
 
 int ClearUnfinishedSaves(const std::string& support, plat::FolderLock lock) {
     int removed = 0;
+    // A set whose journal still stands is its copy's, which lands it: the start left it
+    // whole, and its temporaries go with it, never one of them on its own.
+    const std::vector<std::string> journalled = TemporariesOfStandingSets(support);
     for (const std::string& name : plat::listFolder(support)) {
         // A folder of that name is not one of ours; a file or a link of that name is the
         // game's, or one planted in its way, and goes.
         if (!plat::isUnfinishedWrite(name) || plat::entryKind(support + name) == plat::EntryKind::Folder ||
-            plat::entryKind(support + name) == plat::EntryKind::None)
+            plat::entryKind(support + name) == plat::EntryKind::None ||
+            std::find(journalled.begin(), journalled.end(), name) != journalled.end())
             continue;
-        // Without the lock, another copy may be saving into the folder this moment.
-        if (lock != plat::FolderLock::Taken && !plat::isAbandonedWrite(support + name)) continue;
+        if (AnotherCopyMayBeWriting(support + name, lock)) continue;
         if (plat::removeFile(support + name)) {
             ReportFileProblem(support + name, "was left by a save that did not finish; removed");
             ++removed;

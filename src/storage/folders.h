@@ -15,14 +15,20 @@ extern std::string appResource;   // the template user folder, ends with '/'
 // place appSupport then names the template: the game plays on the template's roster and
 // saves nothing.
 extern std::string unusableUserFolder;
+// Why the user folder cannot be used, as standard error said it after its path ("cannot be
+// opened or made (Permission denied)"), for the title's notice; empty where it is another
+// user's (foreignUserFolder tells that) or is used.
+extern std::string unusableUserFolderWhy;
 inline bool UserFolderUsable() { return unusableUserFolder.empty(); }
 // Where the user folder cannot be used because it is another user's, or, for root, lies in
 // a folder of another user's (under his home, say): that folder and whose it is. Nothing is
 // made or changed there: root's rights would let it, and what root made would be closed to
-// the user whose home it is. Empty folder otherwise.
+// the user whose home it is. A link of another user's at the user folder's name is his
+// too, wherever it leads. Empty folder otherwise.
 struct ForeignFolder {
     std::string folder;   // ends with '/'
     std::string owner;    // his login name
+    bool link = false;    // a link of his stands at the folder's name
 };
 extern ForeignFolder foreignUserFolder;
 // The user folder is the player's own, but others may add, replace and remove files in it
@@ -103,6 +109,7 @@ void KeepUserFolder(const std::string& support, plat::FolderLock lock);
 // Removes the temporary files that a save cut off before its rename left in `support`
 // (the saved file itself is then the old one, whole). Each is named on standard error.
 // Under the folder's lock (Taken) every one is cut off: no other copy of the game may save
-// there. Without it, only those that no copy can still be writing (plat::isAbandonedWrite)
-// go. Returns how many were removed.
+// there. Without it, only those that no copy can still be writing (AnotherCopyMayBeWriting)
+// go. Those that a standing journal names stay with their set (FinishLandingSet left it to
+// the copy landing it). Returns how many were removed.
 int ClearUnfinishedSaves(const std::string& support, plat::FolderLock lock);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <sstream>
 
 #include "platform/files.h"
@@ -72,21 +73,24 @@ void RemoveAll(const std::vector<std::string>& paths) {
 }
 
 // Why a write of `path` failed, for standard error: the system's words, and where
-// something stood in the way, where that is.
+// something stood in the way, where that is: at its temporary's name, or at a name of a
+// copy's own (its journal) that only a new file may take.
 std::string SystemWords(int error, const std::string& path) {
     const std::string words = std::strerror(error);
-    return error == EEXIST ? words + " at " + NameOf(plat::unfinishedPath(path)) + ", which the game did not make"
-                           : words;
+    if (error != EEXIST) return words;
+    const std::string temp = plat::unfinishedPath(path);
+    return words + " at " + NameOf(plat::entryKind(temp) != plat::EntryKind::None ? temp : path) +
+           ", which this save did not make";
 }
 
 // Where a folder at the journal's name goes: beside it, under the first free name.
 constexpr int kAsideNames = 100;
 
-// Makes the journal's name free for a journal: a folder there (the player's, or anyone's)
+// Makes a journal's name free for a journal: a folder there (the player's, or anyone's)
 // is moved aside whole, a link, a pipe or a device is removed. A plain file is left, for
-// the journal is written over it. False when the name cannot be made free.
-bool FreeJournalName(const std::string& folder) {
-    const std::string journal = folder + kSaveJournal;
+// the journal is written over it, or is one to finish. False when the name cannot be made
+// free.
+bool FreeJournalName(const std::string& journal) {
     const plat::EntryKind kind = plat::entryKind(journal);
     if (kind == plat::EntryKind::None || kind == plat::EntryKind::PlainFile) return true;
     if (kind != plat::EntryKind::Folder) {
@@ -146,7 +150,123 @@ Found Examine(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     return {Standing::Free, {}, {}};
 }
 
+// The journal this copy of the game writes: the folder's one where it holds the folder's
+// lock, so that no other copy saves there; without the lock, one of its own, or a second
+// copy's journal, written over the first's, would leave the first's set with none.
+std::string OwnJournal(const std::string& folder) {
+    return folder + (userFolderLock == plat::FolderLock::Taken ? kSaveJournal : plat::copysOwnName(kSaveJournal));
+}
+
+// Lands a set's journal: the folder's one over a file that stands there (under the lock,
+// this copy's own, of a set it could not put in place), a copy's own only where nothing
+// stands at its name: a journal there is an earlier run's, of a process of the same
+// number, and its set is for the next start to finish.
+bool LandJournal(const std::string& journal, const std::vector<std::uint8_t>& bytes) {
+    return NameOf(journal) == kSaveJournal ? plat::writeFileAtomic(journal, bytes.data(), bytes.size())
+                                           : plat::writeNewFileAtomic(journal, bytes.data(), bytes.size());
+}
+
+// Whether a name of the folder is a set's journal: the folder's one (as every build
+// before wrote it), or a copy's own.
+bool IsJournalName(const std::string& name) {
+    return name == kSaveJournal || plat::isCopysOwnName(name, kSaveJournal);
+}
+
+// A journal, read whole; nothing where it cannot be read or is not one of the game's.
+std::optional<std::vector<JournalEntry>> ReadJournal(const std::string& journal, plat::ReadOutcome& outcome) {
+    std::vector<std::uint8_t> bytes;
+    outcome = plat::readRegularFile(journal, kJournalMaxBytes, bytes);
+    std::vector<JournalEntry> entries;
+    if (outcome != plat::ReadOutcome::Read || !ParseJournal(bytes, entries)) return std::nullopt;
+    return entries;
+}
+
+// How a set's files went at a start's finish.
+struct Finished {
+    int landed = 0;    // put in place now
+    int refused = 0;   // left as they were: something not the game's stands at the temporary's name
+    int before = 0;    // in place before the stop
+};
+
+// Puts each new file still at its temporary's name in its file's place. Only a plain file
+// can be landed: a link or anything else at a temporary's name is not the game's write.
+Finished LandEntries(const std::string& folder, const std::vector<JournalEntry>& entries) {
+    Finished f;
+    for (const JournalEntry& e : entries) {
+        const std::string temp = folder + e.temp;
+        const plat::EntryKind tempKind = plat::entryKind(temp);
+        // A temporary already gone was renamed before the stop.
+        if (tempKind == plat::EntryKind::None) {
+            ++f.before;
+            continue;
+        }
+        if (tempKind == plat::EntryKind::Folder) {
+            ReportFileProblem(temp, "is a folder, not a file a save wrote; it is left alone, and so is " + e.name);
+            ++f.refused;
+        } else if (tempKind != plat::EntryKind::PlainFile) {
+            ReportFileProblem(temp, std::string("is a link or a device, not a file a save wrote; ") +
+                                        (plat::removeFile(temp) ? "it was removed, and " : "") + e.name +
+                                        " is left as it was");
+            ++f.refused;
+        } else if (plat::renameFile(temp, folder + e.name)) {
+            ++f.landed;
+        } else {
+            ReportFileProblem(folder + e.name, "could not be put in place; the old file is left as it was");
+            ++f.refused;
+        }
+    }
+    return f;
+}
+
+// What the start says of a set it finished.
+void TellFinished(const std::string& journal, const Finished& f, std::size_t files) {
+    const std::string of = " of " + std::to_string(files) + " files";
+    const std::string what = f.refused ? std::to_string(f.landed) + of + " put in place now, " +
+                                             std::to_string(f.before) +
+                                             " in place before the stop, the others left as they were"
+                             : f.landed ? "it was finished: " + std::to_string(f.landed) + of + " put in place now" +
+                                              (f.before ? ", the others before the stop" : "")
+                                        : "its files were all in place before the stop; its journal is removed";
+    ReportFileProblem(journal, "a save was cut off while its files were landing; " + what);
+}
+
+// The start's finish of one journal's set (FinishLandingSet).
+int FinishJournal(const std::string& folder, const std::string& journal, plat::FolderLock lock) {
+    if (plat::entryKind(journal) != plat::EntryKind::PlainFile) {
+        // Not one the game wrote: nothing of it is landed.
+        FreeJournalName(journal);
+        return 0;
+    }
+    plat::ReadOutcome outcome = plat::ReadOutcome::Read;
+    const auto entries = ReadJournal(journal, outcome);
+    if (!entries) {
+        ReportFileProblem(journal, (outcome == plat::ReadOutcome::Read ? std::string("cannot be read")
+                                                                       : WhyUnread(journal, outcome, kJournalMaxBytes)) +
+                                       "; the save it names is dropped and the old files stand");
+        plat::removeFile(journal);
+        plat::flushFolder(folder);
+        return 0;
+    }
+    // The copy that wrote the journal may be landing its set this moment: while a temporary
+    // it names is one that copy may still want, the set is its own.
+    if (std::any_of(entries->begin(), entries->end(), [&](const JournalEntry& e) {
+            const std::string temp = folder + e.temp;
+            return plat::entryKind(temp) != plat::EntryKind::None && AnotherCopyMayBeWriting(temp, lock);
+        }))
+        return 0;
+    const Finished f = LandEntries(folder, *entries);
+    plat::flushFolder(folder);
+    plat::removeFile(journal);
+    plat::flushFolder(folder);
+    TellFinished(journal, f, entries->size());
+    return f.landed;
+}
+
 }  // namespace
+
+bool AnotherCopyMayBeWriting(const std::string& path, plat::FolderLock lock) {
+    return lock != plat::FolderLock::Taken && !plat::isAbandonedWrite(path);
+}
 
 void SaveSet::add(const std::string& name, std::vector<std::uint8_t> bytes) {
     for (auto& file : files_) {
@@ -190,13 +310,28 @@ bool SaveSet::landOne() {
 }
 
 bool SaveSet::landSet() {
-    if (!FreeJournalName(folder_)) {
-        return fail(folder_ + kSaveJournal,
+    const std::string journal = OwnJournal(folder_);
+    if (!FreeJournalName(journal)) {
+        return fail(journal,
                     "stands where the save's journal goes and cannot be moved aside; nothing of this save was written",
-                    std::string("Something named ") + kSaveJournal + " is in the way");
+                    "Something named " + NameOf(journal) + " is in the way");
     }
-    std::vector<JournalEntry> entries;
     std::vector<std::string> temps;
+    const std::vector<std::uint8_t> written = writeNewFiles(journal, temps);
+    if (written.empty()) return false;
+    const bool whole = putInPlace(temps);
+    plat::flushFolder(folder_);
+    // Only this set's own journal goes: where another start finished the set, another
+    // set's may stand there by now.
+    if (whole && HoldsBytes(journal, written)) {
+        plat::removeFile(journal);
+        plat::flushFolder(folder_);
+    }
+    return whole;
+}
+
+std::vector<std::uint8_t> SaveSet::writeNewFiles(const std::string& journal, std::vector<std::string>& temps) {
+    std::vector<JournalEntry> entries;
     // The file that could not be written, when one could not: the player is shown the one
     // to look at.
     std::string failed;
@@ -212,45 +347,42 @@ bool SaveSet::landSet() {
         }
         temps.push_back(temp);
     }
-    const std::vector<std::uint8_t> journal = JournalBytes(entries);
+    const std::vector<std::uint8_t> bytes = JournalBytes(entries);
     // The journal lands only over new files that are whole on disk: from then on the set
     // is as good as landed, whatever stops the game.
     if (failed.empty() && !plat::flushFiles(temps)) {
         error = EIO;
         failed = folder_ + files_[0].first;
     }
-    if (failed.empty() && !plat::writeFileAtomic(folder_ + kSaveJournal, journal.data(), journal.size())) {
+    if (failed.empty() && !LandJournal(journal, bytes)) {
         error = errno;
-        failed = folder_ + kSaveJournal;
+        failed = journal;
     }
-    if (!failed.empty()) {
-        RemoveAll(temps);
-        return fail(failed,
-                    "could not be written (" + SystemWords(error, failed) + "), so none of this save's " +
-                        std::to_string(files_.size()) + " files was; the old files are left as they were",
-                    WhyNotWritten(error));
-    }
+    if (failed.empty()) return bytes;
+    RemoveAll(temps);
+    fail(failed,
+         "could not be written (" + SystemWords(error, failed) + "), so none of this save's " +
+             std::to_string(files_.size()) + " files was; the old files are left as they were",
+         WhyNotWritten(error));
+    return {};
+}
+
+bool SaveSet::putInPlace(const std::vector<std::string>& temps) {
     bool whole = true;
     for (std::size_t i = 0; i < files_.size(); ++i) {
-        if (plat::renameFile(temps[i], folder_ + files_[i].first)) continue;
-        error = errno;
+        const std::string path = folder_ + files_[i].first;
+        if (plat::renameFile(temps[i], path)) continue;
+        const int error = errno;
         // Without the lock, another start may have finished this very set from its journal:
         // the new file is in place, and the save landed.
-        if (HoldsBytes(folder_ + files_[i].first, files_[i].second)) {
+        if (HoldsBytes(path, files_[i].second)) {
             plat::removeFile(temps[i]);
             continue;
         }
-        ReportFileProblem(folder_ + files_[i].first, "could not be put in place (" + std::string(std::strerror(error)) +
-                                                          "); the next start tries again");
-        if (whole) NoteSaveFailure({what_, folder_ + files_[i].first, WhyNotWritten(error)});
+        ReportFileProblem(path, "could not be put in place (" + std::string(std::strerror(error)) +
+                                    "); the next start tries again");
+        if (whole) NoteSaveFailure({what_, path, WhyNotWritten(error)});
         whole = false;
-    }
-    plat::flushFolder(folder_);
-    // Only this set's own journal goes: where another start finished the set, another
-    // copy's may stand there by now.
-    if (whole && HoldsBytes(folder_ + kSaveJournal, journal)) {
-        plat::removeFile(folder_ + kSaveJournal);
-        plat::flushFolder(folder_);
     }
     return whole;
 }
@@ -263,65 +395,19 @@ bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& byte
 }
 
 int FinishLandingSet(const std::string& folder, plat::FolderLock lock) {
-    const std::string journal = folder + kSaveJournal;
-    const plat::EntryKind kind = plat::entryKind(journal);
-    if (kind == plat::EntryKind::None) return 0;
-    if (kind != plat::EntryKind::PlainFile) {
-        // Not one the game wrote: nothing of it is landed.
-        FreeJournalName(folder);
-        return 0;
-    }
-    std::vector<std::uint8_t> bytes;
-    const plat::ReadOutcome outcome = plat::readRegularFile(journal, kJournalMaxBytes, bytes);
-    std::vector<JournalEntry> entries;
-    if (outcome != plat::ReadOutcome::Read || !ParseJournal(bytes, entries)) {
-        ReportFileProblem(journal, (outcome == plat::ReadOutcome::Read ? std::string("cannot be read")
-                                                                       : WhyUnread(journal, outcome, kJournalMaxBytes)) +
-                                       "; the save it names is dropped and the old files stand");
-        plat::removeFile(journal);
-        plat::flushFolder(folder);
-        return 0;
-    }
-    // Without the lock, the copy that wrote the journal may be landing its set this moment:
-    // while a temporary it names is one that copy may still want, the set is its own.
-    if (lock != plat::FolderLock::Taken && std::any_of(entries.begin(), entries.end(), [&](const JournalEntry& e) {
-            const std::string temp = folder + e.temp;
-            return plat::entryKind(temp) != plat::EntryKind::None && !plat::isAbandonedWrite(temp);
-        }))
-        return 0;
-    int landed = 0, refused = 0, before = 0;
-    for (const JournalEntry& e : entries) {
-        const std::string temp = folder + e.temp;
-        const plat::EntryKind tempKind = plat::entryKind(temp);
-        // A temporary already gone was renamed before the stop.
-        if (tempKind == plat::EntryKind::None) {
-            ++before;
-            continue;
-        }
-        if (tempKind == plat::EntryKind::Folder) {
-            ReportFileProblem(temp, "is a folder, not a file a save wrote; it is left alone, and so is " + e.name);
-            ++refused;
-        } else if (tempKind != plat::EntryKind::PlainFile) {
-            ReportFileProblem(temp, std::string("is a link or a device, not a file a save wrote; ") +
-                                        (plat::removeFile(temp) ? "it was removed, and " : "") + e.name +
-                                        " is left as it was");
-            ++refused;
-        } else if (plat::renameFile(temp, folder + e.name)) {
-            ++landed;
-        } else {
-            ReportFileProblem(folder + e.name, "could not be put in place; the old file is left as it was");
-            ++refused;
-        }
-    }
-    plat::flushFolder(folder);
-    plat::removeFile(journal);
-    plat::flushFolder(folder);
-    const std::string of = " of " + std::to_string(entries.size()) + " files";
-    const std::string what = refused ? std::to_string(landed) + of + " put in place now, " + std::to_string(before) +
-                                           " in place before the stop, the others left as they were"
-                             : landed ? "it was finished: " + std::to_string(landed) + of + " put in place now" +
-                                            (before ? ", the others before the stop" : "")
-                                      : "its files were all in place before the stop; its journal is removed";
-    ReportFileProblem(journal, "a save was cut off while its files were landing; " + what);
+    int landed = 0;
+    for (const std::string& name : plat::listFolder(folder))
+        if (IsJournalName(name)) landed += FinishJournal(folder, folder + name, lock);
     return landed;
+}
+
+std::vector<std::string> TemporariesOfStandingSets(const std::string& folder) {
+    std::vector<std::string> temps;
+    for (const std::string& name : plat::listFolder(folder)) {
+        plat::ReadOutcome outcome = plat::ReadOutcome::Read;
+        const auto entries = IsJournalName(name) ? ReadJournal(folder + name, outcome) : std::nullopt;
+        if (entries)
+            for (const JournalEntry& e : *entries) temps.push_back(e.temp);
+    }
+    return temps;
 }

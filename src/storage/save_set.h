@@ -7,6 +7,12 @@
 // and the journal removed. A kill at any moment leaves either no journal, and the old
 // files whole, or a journal whose new files are all whole on disk: the next start
 // finishes landing them (FinishLandingSet). Either way the set is all old or all new.
+//
+// The journal is the folder's one where this copy of the game holds the folder's lock.
+// Without the lock (a filesystem that takes none), other copies may be saving into the
+// folder at the same moment, and each writes a journal of its own: written over by a
+// second copy's, the first's set would have none should the first be stopped before its
+// files took their names.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +23,9 @@
 #include "platform/files.h"
 #include "storage/save_failure.h"
 
-// The journal's name in the user folder.
+// The journal's name in the user folder, as a copy that holds the folder's lock (and every
+// build before the copies' own journals) writes it; a copy without the lock writes its own,
+// this name, '-' and its process's number (plat::copysOwnName).
 constexpr const char* kSaveJournal = "saves.journal";
 
 class SaveSet {
@@ -42,6 +50,11 @@ public:
 private:
     bool landOne();
     bool landSet();
+    // The set's new files written beside their files and flushed, and the journal naming
+    // them landed; its bytes, or none where anything failed (said, and nothing left).
+    std::vector<std::uint8_t> writeNewFiles(const std::string& journal, std::vector<std::string>& temps);
+    // The new files renamed into place; false where one could not be (said).
+    bool putInPlace(const std::vector<std::string>& temps);
     bool fail(const std::string& path, const std::string& line, const std::string& why);
 
     std::string folder_;
@@ -54,13 +67,23 @@ private:
 // standard error and noted for the player's screen as a failed save of `what`.
 bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& bytes, SaveWhat what);
 
-// The start's finish of a set whose journal landed but whose files had not all: each new
-// file still in its temporary is renamed into place, the folder flushed and the journal
-// removed. Only a plain file can be landed: a link or anything else at a temporary's
-// name is not the game's write, and is removed rather than put over a file. A journal
-// the game cannot read is removed with its set (the old files stand), and a folder at
-// the journal's name is moved aside. Says on standard error what it did. Returns how
-// many files it landed. Without the folder's lock (`lock` other than Taken), a set whose
-// temporaries another copy may still be writing (plat::isAbandonedWrite) is that copy's
-// own, landing now: it and its journal are left to it, and nothing is said.
+// The start's finish of every set whose journal landed but whose files had not all, the
+// folder's journal's and each copy's own: each new file still in its temporary is renamed
+// into place, the folder flushed and the journal removed. Only a plain file can be
+// landed: a link or anything else at a temporary's name is not the game's write, and is
+// removed rather than put over a file. A journal the game cannot read is removed with its
+// set (the old files stand), and a folder at a journal's name is moved aside. Says on
+// standard error what it did. Returns how many files it landed. A set whose temporaries
+// another copy may still be writing (AnotherCopyMayBeWriting) is that copy's own, landing
+// now: it and its journal are left to it, and nothing is said.
 int FinishLandingSet(const std::string& folder, plat::FolderLock lock);
+
+// Whether another copy of the game may still be writing the temporary at `path`, so that
+// a start must leave it: never under the folder's lock (`lock` Taken), which keeps every
+// other copy out; without it, until the process that made it has ended and nothing has
+// written it for a while (plat::isAbandonedWrite).
+bool AnotherCopyMayBeWriting(const std::string& path, plat::FolderLock lock);
+
+// The temporaries that the journals standing in the folder name: a set left to the copy
+// still landing it, whose temporaries go with it.
+std::vector<std::string> TemporariesOfStandingSets(const std::string& folder);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <linux/posix_acl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/replacing_writes.h"
 #include "support/file_rights.h"
 #include "support/second_process.h"
 #include "support/test_support.h"
@@ -126,21 +128,6 @@ std::optional<gid_t> AnotherGroupToGive() {
     return std::nullopt;
 }
 
-// The two writers that put a new file in an old one's place: a save of one file, and a
-// set's file, written beside it and renamed once the set is whole.
-struct Replacing {
-    const char* what;
-    bool (*write)(const std::string& path, const std::uint8_t* data, std::size_t size);
-};
-const Replacing kReplacings[] = {
-    {"a save of one file", plat::writeFileAtomic},
-    {"a set's file",
-     [](const std::string& path, const std::uint8_t* data, std::size_t size) {
-         const std::string temp = plat::unfinishedPath(path);
-         return plat::writeNewFileUnflushed(temp, path, data, size) && plat::renameFile(temp, path);
-     }},
-};
-
 // The modes a player gives his files, and what a replacement that cannot keep the file's
 // group is given: its group and its others keep only what the old file gave both.
 struct GroupLost {
@@ -212,16 +199,13 @@ TEST(BinaryFiles, AReplacementKeepsItsFilesGroupOrOpensItToNobodyNew) {
 
 namespace {
 
-// Numbers of a user and a group that no one has here, named in the access lists below.
-constexpr uid_t kNamedUser = 4321;
-constexpr uid_t kSomeoneElse = 4322;
-constexpr gid_t kSomeGroup = 4331;
-
-// A list that names a user, and what a replacement that cannot keep it (nor its file's
-// group) is given: everyone but the owner keeps only what every class of the old file gave.
+// A list that names a user, which a replacement carries where it keeps its file's group,
+// and what a replacement that cannot keep it (nor its file's group) is given: everyone but
+// the owner keeps only what every class of the old file gave.
 struct ListLost {
     const char* what;
     std::vector<std::uint8_t> list;
+    bool namedUserReads;   // where the list goes with the file
     mode_t after;
 };
 
@@ -230,23 +214,30 @@ std::vector<ListLost> ListsLost() {
     return {
         {"644 with one user shut out",
          AccessListBytes({{ACL_USER_OBJ, 6}, {ACL_USER, 0, kNamedUser}, {ACL_GROUP_OBJ, 4}, {ACL_MASK, 4}, {ACL_OTHER, 4}}),
-         0600},
+         false, 0600},
         {"600 with one user let in to read",
          AccessListBytes({{ACL_USER_OBJ, 6}, {ACL_USER, 4, kNamedUser}, {ACL_GROUP_OBJ, 0}, {ACL_MASK, 4}, {ACL_OTHER, 0}}),
-         0600},
+         true, 0600},
         {"644 with one user given write, masked to read",
          AccessListBytes({{ACL_USER_OBJ, 6}, {ACL_USER, 6, kNamedUser}, {ACL_GROUP_OBJ, 4}, {ACL_MASK, 4}, {ACL_OTHER, 4}}),
-         0644},
+         true, 0644},
+        // The mask alone keeps the user and the group from writing: without it, a file
+        // that everyone else may write.
+        {"646 with one user and the group given write, the mask read",
+         AccessListBytes({{ACL_USER_OBJ, 6}, {ACL_USER, 6, kNamedUser}, {ACL_GROUP_OBJ, 6}, {ACL_MASK, 4}, {ACL_OTHER, 6}}),
+         true, 0644},
     };
 }
 
 }  // namespace
 
 // A replacement carries its file's access list, and nothing more: a file without one does
-// not take the one its folder gives new files (a default list that lets a user in), and
-// where the list cannot go with the new file (its group cannot be kept: as root, in a
-// process that gives up root's rights over owners), the new file has none, and everyone but
-// its owner keeps only what the old file gave all of them.
+// not take the one its folder gives new files (a default list that lets a user in); one
+// with a list has it whole on the new file, its mask too, so that a user it names may do
+// no more than the mask lets him (tried where the tests run as root); and where the list
+// cannot go with the new file (its group cannot be kept: as root, in a process that gives
+// up root's rights over owners), the new file has none, and everyone but its owner keeps
+// only what the old file gave all of them.
 TEST(BinaryFiles, AReplacementKeepsItsFilesAccessListAndNoOther) {
     TempFolder dir;
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0) << "the users tried must reach the folder";
@@ -257,8 +248,7 @@ TEST(BinaryFiles, AReplacementKeepsItsFilesAccessListAndNoOther) {
         ASSERT_TRUE(plat::writeFileAtomic(path, old, sizeof old));
         ASSERT_EQ(::chmod(path.c_str(), mode), 0);
     };
-    const std::vector<std::uint8_t> lettingIn = testing_support::AccessListBytes(
-        {{ACL_USER_OBJ, 7}, {ACL_USER, 6, kNamedUser}, {ACL_GROUP_OBJ, 5}, {ACL_MASK, 7}, {ACL_OTHER, 5}});
+    const std::vector<std::uint8_t> lettingIn = LettingInByDefault();
     for (const Replacing& r : kReplacings) {
         SCOPED_TRACE(std::string(r.what) + ", a file of 640 without a list, in a folder whose new files let a user in");
         putOld(0640);
@@ -269,6 +259,23 @@ TEST(BinaryFiles, AReplacementKeepsItsFilesAccessListAndNoOther) {
         EXPECT_EQ(Octal(OwnedAs(path).mode), Octal(0640));
         if (const auto mayRead = testing_support::MayRead(path, kNamedUser, {kSomeGroup})) {
             EXPECT_FALSE(*mayRead);
+        }
+    }
+    for (const Replacing& r : kReplacings) {
+        for (const ListLost& l : ListsLost()) {
+            SCOPED_TRACE(std::string(r.what) + ", a file of " + l.what + ", of this process's group");
+            putOld(0600);
+            ASSERT_TRUE(testing_support::GiveAccessList(path, l.list));
+            const mode_t listed = OwnedAs(path).mode;
+            ASSERT_TRUE(r.write(path, fresh, sizeof fresh));
+            EXPECT_EQ(testing_support::AccessListOf(path), l.list) << "the list goes with it, its mask too";
+            EXPECT_EQ(Octal(OwnedAs(path).mode), Octal(listed));
+            // The named user, within the mask.
+            const auto may = [&](int access) { return testing_support::MayOpen(path, kNamedUser, {kSomeGroup}, access); };
+            if (const auto reads = may(O_RDONLY), writes = may(O_WRONLY); reads && writes) {
+                EXPECT_EQ(*reads, l.namedUserReads) << "read";
+                EXPECT_FALSE(*writes) << "write";
+            }
         }
     }
     if (::geteuid() != 0) return;

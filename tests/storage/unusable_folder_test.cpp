@@ -1,14 +1,17 @@
 // A start whose user folder cannot be used (a file or a device in its place, a link that
-// leads nowhere or round in a loop, a folder closed to the user) plays on the template's
-// roster, saves nothing, leaves what stands there alone, and tells the player once.
+// leads nowhere or round in a loop, a folder closed to the user, one that cannot be made)
+// plays on the template's roster, saves nothing, leaves what stands there alone, and tells
+// the player once, why in the system's words.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "frontend/folder_notice.h"
 #include "platform/files.h"
 #include "state/roster.h"
 #include "storage/folders.h"
@@ -20,20 +23,30 @@
 
 namespace {
 
-enum class Unusable { File, LinkToZero, LinkLoop, LinkToNowhere, ClosedFolder };
+enum class Unusable { File, LinkToZero, LinkLoop, LinkToNowhere, ClosedFolder, NoFolderMayBeMade };
 
 struct UnusableKind {
     Unusable kind;
     const char* what;
     UserFolderState state;
+    const char* why;     // on standard error after the folder's path, and on the title
+    const char* below;   // the user folder's path from what stands there
 };
 
 const UnusableKind kUnusable[] = {
-    {Unusable::File, "a file", UserFolderState::NotAFolder},
-    {Unusable::LinkToZero, "a link to /dev/zero", UserFolderState::NotAFolder},
-    {Unusable::LinkLoop, "a link round in a loop", UserFolderState::Unreadable},
-    {Unusable::LinkToNowhere, "a link that leads nowhere", UserFolderState::Unreadable},
-    {Unusable::ClosedFolder, "a folder closed to the user", UserFolderState::Unreadable},
+    {Unusable::File, "a file", UserFolderState::NotAFolder, "is a file or a device, not a folder", ""},
+    {Unusable::LinkToZero, "a link to /dev/zero", UserFolderState::NotAFolder, "is a file or a device, not a folder",
+     ""},
+    {Unusable::LinkLoop, "a link round in a loop", UserFolderState::Unreadable,
+     "is a link that leads nowhere or round in a loop (Too many levels of symbolic links)", ""},
+    {Unusable::LinkToNowhere, "a link that leads nowhere", UserFolderState::Unreadable,
+     "is a link that leads nowhere or round in a loop (No such file or directory)", ""},
+    {Unusable::ClosedFolder, "a folder closed to the user", UserFolderState::Unreadable,
+     "cannot be opened: the folder is closed to you", ""},
+    // As a ~/.local that an older build, started by root, left root's: the folders below it
+    // cannot be made, for the reason the system gave.
+    {Unusable::NoFolderMayBeMade, "a folder above it in which the user may make none", UserFolderState::Unreadable,
+     "cannot be opened or made (Permission denied)", "/share/Kestrova"},
 };
 
 // Puts the kind at `path` (no separator at its end).
@@ -51,7 +64,17 @@ void MakeUnusable(const std::string& path, Unusable kind) {
         ASSERT_TRUE(plat::makeFolders(path));
         ASSERT_EQ(::chmod(path.c_str(), 0), 0);
         break;
+    case Unusable::NoFolderMayBeMade:
+        ASSERT_TRUE(plat::makeFolders(path));
+        ASSERT_EQ(::chmod(path.c_str(), 0555), 0);
+        break;
     }
+}
+
+bool NoticeHasLine(const std::string& text) {
+    const auto words = FolderNotice();
+    return words && std::any_of(words->lines.begin(), words->lines.end(),
+                                [&](const NoticeLine& line) { return line.text == text; });
 }
 
 // What stands at a path, to show that the start left it as it was.
@@ -72,7 +95,7 @@ TEST_F(UserFolderTest, AStartOnAnUnusableFolderPlaysOnTheTemplatesRosterAndSaves
     const Bytes templateProgress = Get(template_ + "data.dat");
     for (const UnusableKind& u : kUnusable) {
         SCOPED_TRACE(u.what);
-        const std::string path = dir_.path() + "Kestrova";
+        const std::string path = dir_.path() + "Kestrova", user = path + u.below + "/";
         MakeUnusable(path, u.kind);
         const std::string there = Describe(path);
         testing::internal::CaptureStderr();
@@ -80,10 +103,11 @@ TEST_F(UserFolderTest, AStartOnAnUnusableFolderPlaysOnTheTemplatesRosterAndSaves
             std::string wrong;
             if (u.kind == Unusable::ClosedFolder && ::open(path.c_str(), O_RDONLY | O_DIRECTORY) >= 0)
                 return std::string("a closed folder still opens for this user: the case cannot be shown here");
-            appSupport = path + "/";
+            appSupport = user;
             if (OpenUserFolder() != u.state) wrong += "another state of the folder; ";
-            if (UserFolderUsable() || unusableUserFolder != path + "/" || appSupport != template_)
+            if (UserFolderUsable() || unusableUserFolder != user || appSupport != template_)
                 wrong += "the folder was taken as usable; ";
+            if (!NoticeHasLine("It " + std::string(u.why) + ".")) wrong += "the title does not say why; ";
             Load();
             LoadConfig();
             if (no_chars != kTemplateRoster) wrong += "a roster of " + std::to_string(no_chars) + "; ";
@@ -96,7 +120,8 @@ TEST_F(UserFolderTest, AStartOnAnUnusableFolderPlaysOnTheTemplatesRosterAndSaves
         });
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(problems, "");
-        EXPECT_NE(said.find(path + "/: cannot hold the game's files; it plays on the template's roster"),
+        EXPECT_NE(said.find(user + ": " + u.why + "\n"), std::string::npos) << said;
+        EXPECT_NE(said.find(user + ": cannot hold the game's files; it plays on the template's roster"),
                   std::string::npos)
             << said;
         EXPECT_EQ(Describe(path), there) << "what stands there is left alone";

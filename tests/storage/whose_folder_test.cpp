@@ -250,3 +250,68 @@ TEST_F(UserFolderTest, AFolderOfHisThatOthersMayWriteIntoIsUsedAndHeIsTold) {
         EXPECT_TRUE(SaveConfig()) << "its saves land";
     }
 }
+
+// A link at the folder's name in a folder that everyone may write (the shared temporary
+// folder, where the system lets such links be followed, or a team folder without its
+// sticky bit), leading to a folder of the player's that others may read: one that another
+// user put there is his, and gets nothing of the player's, as the system's own rule on
+// links in shared folders has it; one the player made himself is followed, as every link
+// of his is. Only root can start a second user, so a run as an ordinary user shows the
+// player's own link alone.
+TEST_F(UserFolderTest, ALinkAnotherUserPutsAtTheFoldersNameIsNoWayIn) {
+    const struct {
+        const char* what;
+        mode_t shared;
+        bool anotherUsers;
+    } cases[] = {
+        {"a link another user put in a folder everyone may write, as the shared temporary one", 01777, true},
+        {"a link another user put in a team folder without its sticky bit", 0777, true},
+        {"a link the player made there", 01777, false},
+    };
+    PutRoster(2);
+    for (const auto& c : cases) {
+        if (c.anotherUsers && !SecondProcess::SecondUserIsAnother()) continue;
+        SCOPED_TRACE(c.what);
+        testing_support::TempFolder dir;
+        // The second user reaches the shared folder and may read the player's.
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const std::string shared = dir.path() + "shared", his = dir.path() + "pub", link = shared + "/Kestrova";
+        ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.shared), 0);
+        ASSERT_EQ(::mkdir(his.c_str(), 0755), 0);
+        if (c.anotherUsers) {
+            const SecondProcess planter(SecondProcess::Whose::AnotherUserWhereRoot, [&] {
+                return ::symlink(his.c_str(), link.c_str()) == 0 ? std::string() : std::string("no link made");
+            });
+            ASSERT_TRUE(planter.done()) << planter.said();
+        } else {
+            ASSERT_EQ(::symlink(his.c_str(), link.c_str()), 0);
+        }
+
+        appSupport = link + "/";
+        appResource = template_;
+        testing::internal::CaptureStderr();
+        const UserFolderState state = OpenUserFolder();
+        Load();
+        LoadConfig();
+        const bool saved = SaveConfig();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(plat::entryKind(link), plat::EntryKind::Link) << "the link is left as it stands";
+        if (!c.anotherUsers) {
+            EXPECT_EQ(state, UserFolderState::Copied) << said;
+            EXPECT_TRUE(saved) << said;
+            for (const std::string& name : plat::listFolder(template_))
+                EXPECT_EQ(plat::entryKind(his + "/" + name), plat::EntryKind::PlainFile) << name;
+            continue;
+        }
+        EXPECT_EQ(state, UserFolderState::AnotherUsers) << said;
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(appSupport, template_) << "the template's roster is played";
+        EXPECT_EQ(plat::listFolder(his), std::vector<std::string>{}) << "nothing written where the link leads";
+        EXPECT_NE(said.find(link + "/: is a link that nobody made, not you, and the game follows no other user's link"),
+                  std::string::npos)
+            << said;
+        EXPECT_TRUE(NoticeSays("NOTHING WILL BE SAVED"));
+        EXPECT_TRUE(NoticeSays("It is a link that nobody made: the game follows no other user's link."));
+    }
+}

@@ -12,6 +12,8 @@
 
 #include <utility>
 
+#include "platform/mode_classes.h"
+
 namespace testing_support {
 namespace {
 
@@ -72,9 +74,9 @@ int RunCommandWithoutFileRights(const std::string& commandLine) {
 }
 
 std::string RightsGained(gid_t oldGroup, mode_t oldMode, gid_t newGroup, mode_t newMode) {
-    constexpr int kClassBits = 3;
-    constexpr mode_t kClassRights = 07;
-    const auto rights = [&](mode_t mode, bool inGroup) { return (inGroup ? mode >> kClassBits : mode) & kClassRights; };
+    const auto rights = [&](mode_t mode, bool inGroup) {
+        return plat::rightsOf(mode, inGroup ? plat::ModeClass::Group : plat::ModeClass::Others);
+    };
     const auto words = [](mode_t gained) {
         std::string w;
         for (const auto& [bit, name] : {std::pair{04u, "read"}, {02u, "write"}, {01u, "run"}})
@@ -125,13 +127,17 @@ std::vector<std::uint8_t> AccessListOf(const std::string& path) {
 }
 
 std::optional<bool> MayRead(const std::string& path, uid_t uid, const std::vector<gid_t>& groups) {
+    return MayOpen(path, uid, groups, O_RDONLY);
+}
+
+std::optional<bool> MayOpen(const std::string& path, uid_t uid, const std::vector<gid_t>& groups, int access) {
     if (::geteuid() != 0 || groups.empty()) return std::nullopt;
     const pid_t child = ::fork();
     if (child < 0) return std::nullopt;
     if (child == 0) {
         if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(groups.front()) != 0 || ::setuid(uid) != 0)
             ::_exit(2);
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open(path.c_str(), access | O_CLOEXEC);
         ::_exit(fd >= 0 ? 0 : 1);
     }
     int status = 0;

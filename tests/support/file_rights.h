@@ -46,8 +46,11 @@ enum class ListKind { Access, Default };
 bool GiveAccessList(const std::string& path, const std::vector<std::uint8_t>& list, ListKind kind = ListKind::Access);
 // The file's access list, empty where it has none.
 std::vector<std::uint8_t> AccessListOf(const std::string& path);
-// Whether the user of number `uid` in the groups `groups` may read the file, asked in a
-// child process that becomes him: only root can, and the answer is empty for anyone else.
+// Whether the user of number `uid` in the groups `groups` may open the file so (O_RDONLY,
+// O_WRONLY), asked in a child process that becomes him: only root can, and the answer is
+// empty for anyone else.
+std::optional<bool> MayOpen(const std::string& path, uid_t uid, const std::vector<gid_t>& groups, int access);
+// Whether he may read it.
 std::optional<bool> MayRead(const std::string& path, uid_t uid, const std::vector<gid_t>& groups);
 
 }  // namespace testing_support
