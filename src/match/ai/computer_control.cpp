@@ -208,8 +208,14 @@ void keepTheFightInTheRing(int i) {
 }
 
 // One side's half of the ring, or the whole of it without teams.
+// README, Known limits: 'Before the bell a referee roams in the ring, in a team match as
+// in any other.' A referee is of neither side: by the rules a roam (a blow he sells
+// starts one) kept the x drawn for him anywhere across the arena, and with weapons about
+// every new attitude of his holds that box until the bell. A box in the gap beside the
+// ring had him out through the side ropes and back in again every few seconds for as long
+// as the entrances lasted (Two on Two 15001025 of soak series 15: four minutes).
 float sideX(int i, float whole0, float whole1, float left0, float left1, float right0, float right1) {
-    if (teams == 0) return Rnd(whole0, whole1);
+    if (teams == 0 || pJob[i] == kJobReferee) return Rnd(whole0, whole1);
     if (pTeam[i] == 1) return Rnd(left0, left1);
     if (pTeam[i] == 2) return Rnd(right0, right1);
     return wTX1[i];
