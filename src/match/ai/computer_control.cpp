@@ -221,6 +221,17 @@ float sideX(int i, float whole0, float whole1, float left0, float left1, float r
     return wTX1[i];
 }
 
+// README, Known limits: '... gives his target up and roams a while, a referee on his own
+// side of the ropes; ...' His roam drawn anywhere across the arena took a referee who got
+// nowhere through the ropes, where he got nowhere again and roamed back through them: in
+// eight-man royals nearly every run of crossings to and fro was a referee's roams. A
+// referee who gave his target up roams within the limits of the part he stands in.
+void keepToHisSide(int i) {
+    if (pJob[i] != kJobReferee || pDetour[i] == 0) return;
+    wTX1[i] = Rnd(static_cast<float>(lLeft[i]), static_cast<float>(lRight[i]) - kSpot);
+    pTY1[i] = Rnd(static_cast<float>(lTop[i]), static_cast<float>(lBot[i]) - kSpot);
+}
+
 void roam(int i) {
     if (pWalkAtt[i] != kWalkRoam) return;
     wTX1[i] = Rnd(-800, 790);
@@ -243,6 +254,7 @@ void roam(int i) {
         pTY1[i] = Rnd(kFrontStripTop, kFrontStripBottom);
         wTX1[i] = sideX(i, -350, 350, -350, 0, 0, 350);
     }
+    keepToHisSide(i);
     wTX2[i] = wTX1[i] + kSpot;
     pTY2[i] = pTY1[i] + kSpot;
     pWalkAtt[i] = kWalkKeepTheBox;
