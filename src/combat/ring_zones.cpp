@@ -102,9 +102,9 @@ void stepApart(int cyc, const Box& box, bool blocks) {
 
 bool blocksOthers(int v, int cyc) { return v != cyc && pDown[v] == 0 && pAnim[v] < kMovedAnim; }
 
-// README, Known limits: 'A computer wrestler or referee who gets nowhere for a few
-// seconds walks a way round whatever holds him, and where none leads round, through the
-// men and items in his way until he stands clear.' Two referees holding their boxes
+// README, Known limits: '... still nowhere a few seconds on, he walks a way round whatever
+// holds him, and where none leads round, through the men and items in his way until he
+// stands clear.' Two referees holding their boxes
 // beside a man at the ropes, or tables and ladders dropped round him, held him on one
 // spot for the rest of the match. He walks through all of them; the backstage wall and the
 // limits of his area (a side floor's end at the railing row) hold him still. The slip ends

@@ -84,8 +84,11 @@ void startState(int i) {
     pFallsFor[i] = pFallsAgainst[i] = 0;
 }
 
+// README, Known limits: 'Before the bell a referee roams in the ring, in a team match as
+// in any other.' By the rules a referee, of neither side, kept the box he last held, the
+// last match's, wherever that lay.
 void computerTargets(int i) {
-    if (teams == 0) wTX1[i] = Rnd(kStartLeft, kStartRight);
+    if (teams == 0 || pJob[i] == kJobReferee) wTX1[i] = Rnd(kStartLeft, kStartRight);
     else if (pTeam[i] == 1) wTX1[i] = Rnd(kStartLeft, -kTeamGap);
     else if (pTeam[i] == 2) wTX1[i] = Rnd(kTeamGap, kStartRight);
     wTX2[i] = wTX1[i] + 10.0f;

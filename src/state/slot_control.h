@@ -58,12 +58,13 @@ extern int pStoodOut[kSlotEntries];      // a player's man's ticks out of the ri
 extern float pStayX[kSlotEntries], pStayY[kSlotEntries];
 extern int pStayed[kSlotEntries];
 extern int pGetFree[kSlotEntries];       // a GetFreeWay
-extern float pWayX[kSlotEntries], pWayY[kSlotEntries];   // a route's next turn, or where a slip began
+extern float pWayX[kSlotEntries], pWayY[kSlotEntries];   // a route's next turn, or where a slip or a roam began
 extern int pWayTim[kSlotEntries];        // ticks before a route is searched again
-// The ways out, the one after the other: a route over the free floor, then the boxes of
-// the men and items round him let him through until he stands clear; slipped clear but
-// no further on, he is held by the boxes again and the next way is the chase given up.
-enum GetFreeWay : int { kWayNone = 0, kWayRoute = 1, kWaySlip = 2, kWaySlipped = 3 };
+// The ways out, the one after the other: his target given up for a roam, a route over the
+// free floor, then the boxes of the men and items round him let him through until he
+// stands clear; slipped clear but no further on, he is held by the boxes again and the
+// next way is the chase given up.
+enum GetFreeWay : int { kWayNone = 0, kWayRoute = 1, kWaySlip = 2, kWaySlipped = 3, kWayRoamed = 4 };
 
 extern int cpuIntensity;                 // aggression divisor, lower attacks more
 extern int cpuAware;                     // reach in x within which it turns and attacks

@@ -155,10 +155,12 @@ TEST_F(GettingFree, AManHeldWhereNoWalkLeadsComesToBlowsWithHisMan) {
         StallWatchEnd();
         EXPECT_GT(blowAt, 0) << "no blow landed: the man at " << SaidOf(kMan) << ", his man at " << SaidOf(kHisMan);
         EXPECT_LE(blowAt, allowed) << "speed " << pSpeed[kMan];
-        for (std::size_t r = 0; r < scene.referees.size(); ++r) {
-            const int ref = 3 + static_cast<int>(r);
-            EXPECT_NE(SaidOf(ref), Said(scene.referees[r])) << "referee " << ref << " stands where he penned him";
-        }
+        // The wall of referees opens: one of them at least has stepped out of his way. Which
+        // one depends on where his roam took him first.
+        int stillPenning = 0;
+        for (std::size_t r = 0; r < scene.referees.size(); ++r)
+            stillPenning += SaidOf(3 + static_cast<int>(r)) == Said(scene.referees[r]) ? 1 : 0;
+        if (!scene.referees.empty()) EXPECT_LT(stillPenning, static_cast<int>(scene.referees.size())) << "the wall stands";
         end();
     }
 }
@@ -248,6 +250,85 @@ TEST_F(GettingFree, AComputerManGoesOutAfterAPlayerWhoStaysOnTheFloor) {
     }
 }
 
+// ---- a referee's roam --------------------------------------------------------------------
+
+namespace {
+
+constexpr int kWalledReferee = 5;
+struct Penned {
+    const char* what;
+    Spot referee, box;
+    std::vector<Spot> wall;   // referees holding where they stand
+    std::vector<std::pair<int, Spot>> items;
+};
+const Penned* g_penned = nullptr;
+
+// The wall holds where it stands; the penned referee holds his box beyond it but while he
+// roams, as the match with weapons has every new attitude of his do.
+void keepThePen() {
+    for (std::size_t r = 0; r < g_penned->wall.size(); ++r) HoldAround(3 + static_cast<int>(r), g_penned->wall[r], kRefereeHolds);
+    if (pDetour[kWalledReferee] == 0 && pWalkAtt[kWalledReferee] != kWalkRoam)
+        HoldAround(kWalledReferee, g_penned->box, kRefereeHolds);
+    HoldAround(kMan, {-450, 480}, kWalkKeepTheBox);
+    HoldAround(kHisMan, {450, 540}, kWalkKeepTheBox);
+}
+
+bool crossingTheRopes(int anim) { return anim >= kAnimFrontIn && anim <= kAnimLeftOut; }
+
+}  // namespace
+
+// README, Known limits: '... gives his target up and roams a while, a referee on his own
+// side of the ropes ...'. Where falls count anywhere a roam is drawn anywhere in the arena
+// four times in five: a referee who got nowhere went out through the ropes on his roam,
+// got nowhere out there and roamed back in (in eight-man royals nearly every run of
+// crossings to and fro). Penned where he walks on one spot, each time he gives his box up
+// he roams within the limits of the part he stands in, and crosses no ropes on the roam.
+TEST_F(GettingFree, ARefereeWhoGivesHisBoxUpRoamsOnHisSideOfTheRopes) {
+    const Penned rows[] = {
+        {"walled in at the front rope by two referees, his box beyond them", {-58, 306.8f}, {-58, 250},
+         {{-34.3f, 301.8f}, {-83.1f, 301.1f}}},
+        {"penned on the right side floor by two tables and two ladders, his box beyond them", {368, 400.1f}, {520, 400},
+         {{0, 240}, {0, 200}},
+         {{kWoodenTable, {371, 395}}, {kWoodenTable, {352, 458}}, {kLadder, {383, 466}}, {kLadder, {423, 411}}}},
+    };
+    constexpr int kWatch = 10 * kStayTooLong;
+    for (const Penned& row : rows) {
+        SCOPED_TRACE(row.what);
+        begin(2, 3, 0);
+        g_penned = &row;
+        StandAt(kMan, {-450, 480});
+        StandAt(kHisMan, {450, 540});
+        for (std::size_t r = 0; r < row.wall.size(); ++r) StandAt(3 + static_cast<int>(r), row.wall[r]);
+        StandAt(kWalledReferee, row.referee);
+        for (const auto& [kind, at] : row.items) LayItem(++no_items, kind, at);
+        keepThePen();
+        matchTickObserver = keepThePen;
+        static int givenUp;
+        static AreaLimits side;
+        givenUp = 0;
+        wayObserver = [](const WayNote& note) {
+            if (note.slot != kWalledReferee || note.way != WayTaken::TargetGivenUp) return;
+            ++givenUp;
+            side = {lLeft[kWalledReferee], lRight[kWalledReferee], lTop[kWalledReferee], lBot[kWalledReferee]};
+        };
+        int crossedOnARoam = 0, roamedElsewhere = 0;
+        for (int t = 1; t <= kWatch; ++t) {
+            MatchFrame(false);
+            if (pDetour[kWalledReferee] == 0 || pWalkAtt[kWalledReferee] == kWalkRoam) continue;
+            crossedOnARoam += crossingTheRopes(pAnim[kWalledReferee]) ? 1 : 0;
+            const float x = (wTX1[kWalledReferee] + wTX2[kWalledReferee]) / 2;
+            const float depth = (pTY1[kWalledReferee] + pTY2[kWalledReferee]) / 2;
+            const bool onHisSide = x >= static_cast<float>(side.left) && x <= static_cast<float>(side.right) &&
+                                   depth >= static_cast<float>(side.top) && depth <= static_cast<float>(side.bottom);
+            roamedElsewhere += onHisSide ? 0 : 1;
+        }
+        EXPECT_GT(givenUp, 0) << "he never gave his box up: he stands at " << SaidOf(kWalledReferee);
+        EXPECT_EQ(roamedElsewhere, 0) << "ticks of a roam to a box off his side of the ropes";
+        EXPECT_EQ(crossedOnARoam, 0) << "ticks of a roam in the ropes";
+        end();
+    }
+}
+
 // ---- the entrances ---------------------------------------------------------------------------
 
 // The watches run from a man's entrance on. A referee holding his box at the top of the
@@ -331,11 +412,13 @@ TEST_F(GettingFree, ADazedManWhoseStaggerIsHeldStandsRatherThanTreads) {
 
 // ---- the ways in their order -------------------------------------------------------------
 
-// A man who walks on one spot and never gets anywhere (the test holds everyone still)
-// takes one way after another, each once his watch has run out again: a route where the
-// floor has one, else or then a slip through the boxes round him, and last the chase
-// given up, for another man he may fight now or, with none, a roam. In a tag match the
-// other side's partner standing nearest may not fight now: he is nobody to go for.
+// A man who walks on one spot and never gets anywhere (the test holds everyone still, and
+// keeps him after his man whenever his roam would take him elsewhere) takes one way after
+// another, each once his watch has run out again: first his target given up for a roam,
+// then a route where the floor has one, else or then a slip through the boxes round him,
+// and last the chase given up, for another man he may fight now or, with none, a roam. In
+// a tag match the other side's partner standing nearest may not fight now: he is nobody
+// to go for.
 TEST_F(GettingFree, AManWhoNeverGetsAnywhereTakesTheWaysInTheirOrder) {
     // His man stands inside the backstage wall, which lets nobody through, or out on the
     // floor; the man is on the left floor below the wall.
@@ -350,11 +433,11 @@ TEST_F(GettingFree, AManWhoNeverGetsAnywhereTakesTheWaysInTheirOrder) {
         bool goesForTheOther;        // given up, he goes for the other man; else he roams
     } const rows[] = {
         {"between tables, his man on the floor, a third man near", false, 1, 2, 3, kOnTheFloor, true,
-         {WayTaken::Route, WayTaken::Slip, WayTaken::AnotherMan}, true},
+         {WayTaken::TargetGivenUp, WayTaken::Route, WayTaken::Slip, WayTaken::AnotherMan}, true},
         {"his man in the wall, a third man near", false, 1, 2, 3, kInTheWall, false,
-         {WayTaken::Slip, WayTaken::AnotherMan}, true},
+         {WayTaken::TargetGivenUp, WayTaken::Slip, WayTaken::AnotherMan}, true},
         {"tag: his man in the wall, the other side's partner nearest", true, 2, 4, 3, kInTheWall, false,
-         {WayTaken::Slip, WayTaken::Roam}, false},
+         {WayTaken::TargetGivenUp, WayTaken::Slip, WayTaken::Roam}, false},
     };
     static std::vector<WayTaken> taken;
     for (const Row& r : rows) {
@@ -378,16 +461,18 @@ TEST_F(GettingFree, AManWhoNeverGetsAnywhereTakesTheWaysInTheirOrder) {
             LayItem(++no_items, kWoodenTable, {kBelowTheWall.x - half - 8, kBelowTheWall.depth});
             LayItem(++no_items, kWoodenTable, {kBelowTheWall.x + half + 8, kBelowTheWall.depth});
         }
-        pFoc[r.man] = r.hisMan;
-        pWalkAtt[r.man] = kWalkCloseIn;
         taken.clear();
         wayObserver = [](const WayNote& note) { taken.push_back(note.way); };
         bool gaveUp = false;
         for (int t = 0; t < 4 * kNoNearerTooLong && !gaveUp; ++t) {
+            if (taken.size() <= 1) {
+                pFoc[r.man] = r.hisMan;
+                pWalkAtt[r.man] = kWalkCloseIn;
+            }
             pAnim[r.man] = kAnimWalking;
             pReady[r.man] = 1;
             GetFree(r.man);
-            gaveUp = pFoc[r.man] != r.hisMan || pWalkAtt[r.man] == kWalkRoam;
+            gaveUp = taken.size() > 1 && (pFoc[r.man] != r.hisMan || pWalkAtt[r.man] == kWalkRoam);
         }
         EXPECT_EQ(taken, r.ways);
         EXPECT_TRUE(gaveUp) << "he kept at it";
@@ -408,49 +493,62 @@ TEST_F(GettingFree, AManWhoNeverGetsAnywhereTakesTheWaysInTheirOrder) {
 // after a man who keeps his distance, or standing where he waits. Once he has his man in
 // reach he has arrived, and what follows is a new chase: kept from the arrival, a best of
 // nothing no later step could beat had the watch count a whole walk after a man carried
-// off as coming no nearer. The test moves the men itself, a step a tick, and asks the
-// watch alone, so no new attitude the computer draws now and then breaks the chase.
+// off as coming no nearer. A referee's chase is his walk to count a fall, while his count
+// request presses for it: standing out of the fall's reach, held somewhere no stay on one
+// spot tells, he too takes the next way. The test moves the men itself, a step a tick, and
+// asks the watch alone, so no new attitude the computer draws now and then breaks the
+// chase.
 TEST_F(GettingFree, TheChaseWatchRunsOutOnlyWhenHeComesNoNearer) {
     // The chase begins on the first tick, or anew on the tick his man is carried off; the
     // watch runs out on the first tick past kNoNearerTooLong more.
     constexpr int kBegins = 1, kCarriedOff = 2, kNever = 0;
+    constexpr int kReferee = 3;
     struct Row {
         const char* what;
         bool walks;          // he walks after his man a step a tick while out of reach; else he stands
         float hisMansStep;   // his man's step a tick, as a share of his own
         bool reachesFirst;   // he has his man in reach first, who is carried off on the next tick
         int wayAt;
+        int chaser = kMan;   // or the referee, going to count his man's fall while he presses for it
+        bool counts = true;
     } const rows[] = {
         {"walking after a man who keeps his distance", true, 1.1f, false, kBegins + kNoNearerTooLong + 1},
         {"standing where he waits, his man out of reach", false, 0, false, kBegins + kNoNearerTooLong + 1},
         {"walking after a man carried off once he had him in reach", true, 0, true, kNever},
         {"standing, his man carried off once he had him in reach", false, 0, true, kCarriedOff + kNoNearerTooLong + 1},
+        {"a referee going to count a fall, standing out of its reach", false, 0, false, kBegins + kNoNearerTooLong + 1,
+         kReferee},
+        {"a referee standing with no fall to count", false, 0, false, kNever, kReferee, false},
     };
     // Farther than he walks in the watch's time.
     constexpr float kApart = 600;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        begin(2, 0, 0);
-        StandAt(kMan, {-450, 480});
+        begin(2, 1, 0);
+        const int c = r.chaser;
+        StandAt(kReferee, {0, 240});
+        StandAt(c, {-450, 480});
         StandAt(kHisMan, {r.reachesFirst ? -420.0f : -450 + kApart, 480});
-        pFoc[kMan] = kHisMan;
-        pWalkAtt[kMan] = kWalkCloseIn;
-        static int wayAt = 0, tick = 0;
+        pFoc[c] = kHisMan;
+        pWalkAtt[c] = kWalkCloseIn;
+        static int wayAt = 0, tick = 0, chaser = 0;
         wayAt = tick = 0;
+        chaser = c;
         wayObserver = [](const WayNote& note) {
-            if (wayAt == 0 && note.slot == kMan) wayAt = tick;
+            if (wayAt == 0 && note.slot == chaser) wayAt = tick;
         };
-        const float step = WalkStepOf(kMan).x;
+        const float step = WalkStepOf(c).x;
         for (tick = 1; tick <= 3 * kNoNearerTooLong; ++tick) {
-            if (r.reachesFirst && tick == kCarriedOff) wX[kHisMan] = wX[kMan] + kApart;
-            const bool walking = r.walks && wX[kHisMan] - wX[kMan] > static_cast<float>(cpuAware);
+            if (r.reachesFirst && tick == kCarriedOff) wX[kHisMan] = wX[c] + kApart;
+            const bool walking = r.walks && wX[kHisMan] - wX[c] > static_cast<float>(cpuAware);
             if (walking) {
-                wX[kMan] += step;
+                wX[c] += step;
                 wX[kHisMan] += step * r.hisMansStep;
             }
-            pAnim[kMan] = walking ? kAnimWalking : kAnimStanding;
-            pReady[kMan] = 1;
-            GetFree(kMan);
+            pAnim[c] = walking ? kAnimWalking : kAnimStanding;
+            pReady[c] = 1;
+            if (c == kReferee) cPin[c] = r.counts ? 1 : 0;
+            GetFree(c);
         }
         EXPECT_EQ(wayAt, r.wayAt);
         end();
@@ -571,4 +669,49 @@ TEST_F(GettingFree, TheRouteOverTheFreeFloorGoesRoundWhatBlocksIt) {
         }
         end();
     }
+}
+
+// A route is searched again at its turn: the stretch walked, the next one starts on the
+// same tick, and he walks on round what blocked him without a stop. Left to the search
+// every so often that keeps up with the men on it, he stood at each turn until it came.
+// He is where the ladder leaves him: his target given up for a roam, which took him
+// nowhere, and his stay on one spot about to run out again, here below a table lying
+// across his way up to his man.
+TEST_F(GettingFree, ARouteIsSearchedAgainAtItsTurnAndWalkedWithoutAStop) {
+    static constexpr Spot kBelow{-30, 262}, kTable{0, 250}, kAbove{-30, 200};
+    begin(2, 0, 0);
+    StandAt(kMan, kBelow);
+    StandAt(kHisMan, kAbove);
+    LayItem(++no_items, kWoodenTable, kTable);
+    const auto keep = [] {
+        pFoc[kMan] = kHisMan;
+        if (pWalkAtt[kMan] != kWalkStrikingRange) pWalkAtt[kMan] = kWalkCloseIn;
+        HoldAround(kHisMan, kAbove, kWalkKeepTheBox);
+        pControl[kHisMan] = kKeyboardControl;   // no keys: he stands and strikes nobody
+    };
+    keep();
+    matchTickObserver = keep;
+    pAnim[kMan] = kAnimWalking;
+    pGetFree[kMan] = kWayRoamed;
+    pWayX[kMan] = kBelow.x;
+    pWayY[kMan] = kBelow.depth;
+    pStayed[kMan] = kStayTooLong;
+    int stood = 0, turns = 0, inReachAt = 0;
+    float legX = 0, legY = 0;
+    const int allowed = WalkTicks(kMan, kBelow, {kTable.x + static_cast<float>(iWidth[kWoodenTable]), kBelow.depth}) +
+                        WalkTicks(kMan, kBelow, kAbove) + kRestAndTurns;
+    for (int t = 1; t <= 2 * allowed && inReachAt == 0; ++t) {
+        MatchFrame(false);
+        if (InReach(kMan, kHisMan)) inReachAt = t;
+        if (pGetFree[kMan] != kWayRoute) continue;
+        stood += pReady[kMan] == 1 && pAnim[kMan] != kAnimWalking ? 1 : 0;
+        if (pWayX[kMan] != legX || pWayY[kMan] != legY) ++turns;
+        legX = pWayX[kMan];
+        legY = pWayY[kMan];
+    }
+    EXPECT_GT(turns, 1) << "no route with a turn";
+    EXPECT_EQ(stood, 0) << "ticks he stood on his route";
+    EXPECT_GT(inReachAt, 0) << "he never came to his man: he stands at " << SaidOf(kMan);
+    EXPECT_LE(inReachAt, allowed);
+    end();
 }

@@ -6,16 +6,20 @@
 // in a corner or at a floor's edge never did. A computer wrestler going for a man who
 // lies on another floor gets to him the same way.
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 
 #include "combat/ring_zones.h"
+#include "frontend/match_presets.h"
+#include "frontend/team_setup.h"
 #include "match/ai/getting_free.h"
 #include "match/climbing.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_start.h"
+#include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/arena_geometry.h"
 #include "state/match_settings.h"
@@ -25,6 +29,7 @@
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/walk_attitudes.h"
+#include "state/weapons.h"
 
 namespace {
 
@@ -394,5 +399,53 @@ TEST_F(RingRoutes, ARefereeGoingToASecondPinOfTheSameManTakesNoWayOutOnTheWay) {
     EXPECT_GT(kneltAt, 0) << "he never reached the second pin; he stands at (" << wX[kReferee] << ", "
                           << pY[kReferee] << ")";
     EXPECT_LE(kneltAt, allowed) << "speed " << pSpeed[kReferee];
+    LeaveTheMatch();
+}
+
+// Before the bell a referee roams in the ring, in a team match as in any other (README). A
+// referee is of neither side: a roam kept the x drawn for him anywhere across the arena,
+// and with weapons about every new attitude of his holds that box until the bell. Knocked
+// into by a man in the ring, a referee roams; his box drawn in the gap beside the ring
+// took him out through the side ropes and back in every few seconds for as long as the
+// entrances lasted (Two on Two 15001025 of soak series 15, a referee of four: 156
+// crossings in four minutes). Set up as the match set-up and the team set-up leave it,
+// with entrances, weapons and four referees, each referee selling a blow now and then:
+// none crosses the ropes more than once each way before the bell.
+TEST_F(RingRoutes, BeforeTheBellTheRefereesOfATeamMatchCrossTheRopesAtMostOnceEachWay) {
+    constexpr int kWrestlers = 8, kReferees = 4, kWeapons = 6, kBlowEvery = 400;
+    constexpr std::uint64_t kSeed = 101;
+    MatchTest::SetUp();
+    const int row = MatchRowNamed("Two on Two");
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(ApplyMatchPreset(kMatchList[row].preset));
+    Card(kWrestlers, kReferees);
+    OpenSides();
+    CountSides();
+    optEntrances = 1;
+    no_weaps = kWeapons;
+    plat::seedRandom(kSeed);
+    SetUpMatch();
+    int out[kSlotEntries] = {}, in[kSlotEntries] = {};
+    bool crossing[kSlotEntries] = {};
+    for (int t = 1; matchstate == 0; ++t) {
+        MatchFrame(false);
+        for (int ref = kWrestlers + 1; ref <= no_plays; ++ref) {
+            const int anim = pAnim[ref];
+            const bool now = crossingTheRopes(anim);
+            const bool comingIn = anim == kAnimFrontIn || anim == kAnimRightIn || anim == kAnimLeftIn;
+            if (now && !crossing[ref]) ++(comingIn ? in : out)[ref];
+            crossing[ref] = now;
+            // A blow sold, as one that lands on him starts it.
+            if (t % kBlowEvery == 0 && pReady[ref] == 1 && pAnim[ref] == kAnimStanding) {
+                pAnim[ref] = kAnimSellA;
+                pAnimTim[ref] = 0;
+                pReady[ref] = 0;
+            }
+        }
+    }
+    for (int ref = kWrestlers + 1; ref <= no_plays; ++ref) {
+        EXPECT_LE(out[ref], 1) << "referee " << ref << " went out " << out[ref] << " times";
+        EXPECT_LE(in[ref], 1) << "referee " << ref << " came in " << in[ref] << " times";
+    }
     LeaveTheMatch();
 }

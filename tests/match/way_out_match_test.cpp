@@ -1,12 +1,13 @@
 // The computer's way out of a blocked step (way_out.h), one blocked scene in a running
 // match for each of its ways out, played until the man comes to blows with his opponent.
 // Each row is named after the way out that frees him; without it he walks on the spot
-// until the stuck counter gives his target up, which the row's bound does not leave time
-// for (but for the row of the target given up itself). A referee in the way may be gone
-// round or step aside, whichever comes first; some scenes need no way out at all, and
-// stay as the places where men once stood still. The bound is his walk at the walk's own
-// step, a crossing of the ropes where he crosses them, the stuck counter's wait for his
-// way out, and a rest and a turn.
+// until his stay runs out and he gives his target up (getting_free.h), which the row's
+// bound does not leave time for (but for the row of the target given up itself). A
+// referee in the way may be gone round or step aside, whichever comes first; some scenes
+// need no way out at all, and stay as the places where men once stood still. The bound is
+// his walk at the walk's own step, a crossing of the ropes where he crosses them, the
+// stuck counter's wait for his way out (or the stay's, for the target given up), and a
+// rest and a turn.
 // Then the pushes through the ropes that a way out must leave alone, and a kept Best of
 // Three, which has no time limit, ending.
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "combat/referee_calls.h"
 #include "anim/rope_crossing.h"
 #include "combat/ring_zones.h"
+#include "match/ai/getting_free.h"
 #include "match/ai/way_out.h"
 #include "match/climbing.h"
 #include "match/keyboard_player.h"
@@ -113,15 +115,15 @@ void keepTheScene() {
 // A blow, a grapple, a stomp or a pin begun by the blocked man while the two are in reach.
 bool fighting() { return InReach(kMan, kOpponent) && Attacks(kMan); }
 
-// The man's walk to his opponent at the walk's own step, the stuck counter's wait before
-// his way out and the rest.
+// The man's walk to his opponent at the walk's own step, the wait before his way out and
+// the rest.
 int ticksAllowed(const Scene& s) {
     const WalkStep step = WalkStepOf(kMan);
     const float walk = (std::fabs(s.opponent.x - s.man.x) + roundTheTable(s) + roundTheRailings(s)) / step.x +
                        std::fabs(s.opponent.depth - s.man.depth) / step.depth;
-    const int stuck = s.wait == Wait::Long ? kStuckForLong : kStuckForAFewSteps;
+    const int stuck = s.wait == Wait::Long ? kStayBeforeTheRoam : kStuckForAFewSteps / kStuckGainPerTick;
     const int ropes = s.crossing != 0 ? kRopePushToCross + CrossingTicks(s.crossing) : 0;
-    return static_cast<int>(std::ceil(walk)) + ropes + stuck / kStuckGainPerTick + 1 + kRestAndTurns;
+    return static_cast<int>(std::ceil(walk)) + ropes + stuck + 1 + kRestAndTurns;
 }
 
 class BlockedScenes : public MatchTest {

@@ -156,11 +156,12 @@ TEST_F(MatchTest, AMissingHeadStripStopsTheSetUpWithItsMessage) {
 // one is worn down, pinned and counted out within a few minutes. Only pins count,
 // so the one fall is a pinfall.
 TEST_F(WholeMatch, ASinglesMatchBetweenComputerWrestlersEndsByPinfall) {
-    // A worn-down wrestler stays pinned: these matches take two to seven minutes, holds
-    // and throws included. When he kicked out at full speed, only a lucky surge of down
-    // time ever let a count reach three, and a match could run for half an hour; a lock-up
-    // nobody could end kept the pair standing for ever.
-    constexpr int kCap = 30000;
+    // A worn-down wrestler stays pinned: these matches take two to ten minutes, holds
+    // and throws included (of 300 One on One in the ledger, kestrova_falls --kind 0 --seeds
+    // 72001-72300, nine in ten end within seven). When he kicked out at full speed, only a
+    // lucky surge of down time ever let a count reach three, and a match could run for half
+    // an hour; a lock-up nobody could end kept the pair standing for ever.
+    constexpr int kCap = 40000;
     for (const std::uint64_t seed : {3u, 4u}) {
         SCOPED_TRACE(seed);
         SetUp();

@@ -151,6 +151,7 @@ int g_ways[kWaysTaken];
 
 const char* wayText(WayTaken way) {
     switch (way) {
+    case WayTaken::TargetGivenUp: return "gives his target up and roams a while";
     case WayTaken::Route: return "takes a route over the free floor";
     case WayTaken::Slip: return "slips through the boxes round him";
     case WayTaken::AnotherMan: return "gives the chase up for another man";
@@ -538,8 +539,10 @@ int main(int argc, char** argv) {
                 t.longestWithoutABlow, static_cast<double>(t.longestWithoutABlow) / kTicksPerMinute);
     std::printf("behind the crowd barrier: %d times in %d matches, %d ticks on their feet in all, the longest %d\n", t.behind,
                 t.behindMatches, t.behindTicks, t.longestBehind);
-    std::printf("ways taken to get free: %d routes, %d slips, %d chases given up for another man, %d given up to roam\n",
-                t.ways[static_cast<int>(WayTaken::Route)], t.ways[static_cast<int>(WayTaken::Slip)],
+    std::printf("ways taken to get free: %d targets given up a while, %d routes, %d slips, %d chases given up for another "
+                "man, %d given up to roam\n",
+                t.ways[static_cast<int>(WayTaken::TargetGivenUp)], t.ways[static_cast<int>(WayTaken::Route)],
+                t.ways[static_cast<int>(WayTaken::Slip)],
                 t.ways[static_cast<int>(WayTaken::AnotherMan)], t.ways[static_cast<int>(WayTaken::Roam)]);
     if (g_options.trace) std::fclose(g_options.trace);
     plat::shutdown();

@@ -208,11 +208,28 @@ void keepTheFightInTheRing(int i) {
 }
 
 // One side's half of the ring, or the whole of it without teams.
+// README, Known limits: 'Before the bell a referee roams in the ring, in a team match as
+// in any other.' A referee is of neither side: by the rules a roam (a blow he sells
+// starts one) kept the x drawn for him anywhere across the arena, and with weapons about
+// every new attitude of his holds that box until the bell. A box in the gap beside the
+// ring had him out through the side ropes and back in again every few seconds for as long
+// as the entrances lasted (Two on Two 15001025 of soak series 15: four minutes).
 float sideX(int i, float whole0, float whole1, float left0, float left1, float right0, float right1) {
-    if (teams == 0) return Rnd(whole0, whole1);
+    if (teams == 0 || pJob[i] == kJobReferee) return Rnd(whole0, whole1);
     if (pTeam[i] == 1) return Rnd(left0, left1);
     if (pTeam[i] == 2) return Rnd(right0, right1);
     return wTX1[i];
+}
+
+// README, Known limits: '... gives his target up and roams a while, a referee on his own
+// side of the ropes; ...' His roam drawn anywhere across the arena took a referee who got
+// nowhere through the ropes, where he got nowhere again and roamed back through them: in
+// eight-man royals nearly every run of crossings to and fro was a referee's roams. A
+// referee who gave his target up roams within the limits of the part he stands in.
+void keepToHisSide(int i) {
+    if (pJob[i] != kJobReferee || pDetour[i] == 0) return;
+    wTX1[i] = Rnd(static_cast<float>(lLeft[i]), static_cast<float>(lRight[i]) - kSpot);
+    pTY1[i] = Rnd(static_cast<float>(lTop[i]), static_cast<float>(lBot[i]) - kSpot);
 }
 
 void roam(int i) {
@@ -237,6 +254,7 @@ void roam(int i) {
         pTY1[i] = Rnd(kFrontStripTop, kFrontStripBottom);
         wTX1[i] = sideX(i, -350, 350, -350, 0, 0, 350);
     }
+    keepToHisSide(i);
     wTX2[i] = wTX1[i] + kSpot;
     pTY2[i] = pTY1[i] + kSpot;
     pWalkAtt[i] = kWalkKeepTheBox;

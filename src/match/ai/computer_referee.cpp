@@ -50,7 +50,7 @@ bool bloodRequest(int v) { return bleeds == 1 && lying(v) && pBloody[v] == 1; }
 void request(int i, int focus) {
     cPin[i] = 1;
     // A referee who got stuck on his way (against a table on the floor, say) keeps to
-    // the way round that the stuck rule gave him for a while, as a wrestler in the
+    // the roam his first way to get free gave him for a while, as a wrestler in the
     // special state does: aimed at the fall again on the next tick, he walked back into
     // the same stop for as long as the fall lasted.
     if (pDetour[i] > 0) return;

@@ -17,6 +17,7 @@
 #include "match/referee_counts.h"
 #include "match/walk_step.h"
 #include "state/anim_numbers.h"
+#include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slot_condition.h"
@@ -24,6 +25,7 @@
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/walk_attitudes.h"
+#include "state/weapons.h"
 
 void (*wayObserver)(const WayNote& note) = nullptr;
 
@@ -31,15 +33,24 @@ namespace {
 
 // A route is searched again at its turn, or after this long: the men on it move.
 constexpr int kSearchAgainTicks = 30;
+// How long a slot that gave his target up keeps to his roam box before the special state
+// sends him at his man again.
+constexpr int kDetourTicks = 60;
+// The box a manager or an eliminated man who gave his target up holds round himself.
+constexpr float kHoldHalfSize = 5.0f;
 // Arrived, a man has no nearest to beat: the next tick starts the chase anew.
 constexpr float kChaseAnew = FLT_MAX;
 
-// From his entrance on: the next man's entrance waits for him to reach the ring, and a
-// referee holding his box at the top of the aisle once kept the bell from ever ringing.
+// Every computer slot out in the arena stays on one spot or not, and gives his target up
+// when he does: a manager or an eliminated man crowded on the front floor too.
+bool staysWatched(int i) { return pOut[i] == 1 && pControl[i] == kComputerControl; }
+
+// The whole ladder from his entrance on: the next man's entrance waits for him to reach
+// the ring, and a referee holding his box at the top of the aisle once kept the bell from
+// ever ringing.
 bool watched(int i) {
     const bool inTheMatch = matchstate == 0 || (matchstate == 1 && TakingPart(i));
-    return inTheMatch && pOut[i] == 1 && pControl[i] == kComputerControl &&
-           (pJob[i] == kJobWrestler || pJob[i] == kJobReferee);
+    return inTheMatch && staysWatched(i) && (pJob[i] == kJobWrestler || pJob[i] == kJobReferee);
 }
 
 // ---- the chase ----------------------------------------------------------------------------
@@ -135,11 +146,38 @@ bool there(int i) {
 
 // ---- the ways ----------------------------------------------------------------------------
 
-void slipFree(int i) {
-    pGetFree[i] = kWaySlip;
+// Where he took his way from: a slip or a roam has got him somewhere once he is away from it.
+void takenHere(int i, int way) {
+    pGetFree[i] = way;
     pWayX[i] = wX[i];
     pWayY[i] = pY[i];
 }
+
+void roamAWhile(int i) {
+    pWalkAtt[i] = kWalkRoam;
+    pDetour[i] = kDetourTicks;
+}
+
+// The first way: he roams a while; one set on a corner post gives the climb up and goes
+// for his man instead, and thinks of no post until the roam is over. A referee puts down
+// what he carries; a manager, or a man out of the match, holds where he stands.
+WayTaken giveTheTargetUp(int i) {
+    roamAWhile(i);
+    if (pClimbAim[i] == 1) pWalkAtt[i] = kWalkCloseIn;
+    pClimbAim[i] = 0;
+    if (pJob[i] == kJobReferee && (pCarrying[i] > 0 || pHolding[i] > 0)) cPick[i] = 1;
+    if (pJob[i] == kJobManager || pMatchState[i] == kSlotOut) {
+        pWalkAtt[i] = kWalkKeepTheBox;
+        wTX1[i] = wX[i] - kHoldHalfSize;
+        wTX2[i] = wX[i] + kHoldHalfSize;
+        pTY1[i] = pY[i] - kHoldHalfSize;
+        pTY2[i] = pY[i] + kHoldHalfSize;
+    }
+    takenHere(i, kWayRoamed);
+    return WayTaken::TargetGivenUp;
+}
+
+void slipFree(int i) { takenHere(i, kWaySlip); }
 
 // A route to where he is going; where he is there already but walks on one spot (held
 // between two men stepping out of one's box into the other's, say), it is the boxes
@@ -183,26 +221,33 @@ WayTaken giveItUp(int i) {
         pFoc[i] = other;
         pWalkAtt[i] = kWalkCloseIn;
     } else {
-        RoamAWhile(i);
+        roamAWhile(i);
     }
     pChased[i] = 0;
     slipFree(i);
     return other != 0 ? WayTaken::AnotherMan : WayTaken::Roam;
 }
 
-// A watch ran out: the next way, and both watches start again from here.
+// A watch ran out: the next way, and both watches start again from here, the stuck
+// counter with them: held in a box for a few steps from here on is news to the way out.
 void nextWay(int i, bool stayed) {
     WayNote note{i, WayTaken::Route, stayed, pStayed[i], pNoNearer[i], pChased[i], wX[i], pY[i]};
-    switch (pGetFree[i]) {
-    case kWayNone: searchTheRoute(i, stayed); break;
-    case kWayRoute: slipFree(i); break;
-    default: note.way = giveItUp(i); break;
+    if (stayed && (pGetFree[i] == kWayNone || !watched(i))) {
+        note.way = giveTheTargetUp(i);
+    } else {
+        switch (pGetFree[i]) {
+        case kWayNone:
+        case kWayRoamed: searchTheRoute(i, stayed); break;
+        case kWayRoute: slipFree(i); break;
+        default: note.way = giveItUp(i); break;
+        }
     }
     if (note.way == WayTaken::Route && pGetFree[i] == kWaySlip) note.way = WayTaken::Slip;
     // Already where he was going, and no stay: no way to take.
     if (pGetFree[i] != kWayNone && wayObserver) wayObserver(note);
     startTheStay(i);
     pNoNearer[i] = 0;
+    pNowhere[i] = 0;
     if (pChased[i] != 0) pNearest[i] = outOfReach(i, pChased[i]);
 }
 
@@ -239,7 +284,8 @@ bool standsClear(int i) {
     return clearAt(i, wX[i], pY[i]) && clearAt(i, x, depth);
 }
 
-// Away from where the slip began, or there, he got somewhere: the ladder starts again.
+// Away from where the slip or the roam began, or there, he got somewhere: the ladder starts
+// again.
 bool gotSomewhere(int i) { return awayFrom(i, pWayX[i], pWayY[i]) || there(i); }
 
 // The slip ends as he stands clear, or has the man he goes for in reach, before their boxes
@@ -255,15 +301,23 @@ void forgetIt(int i) {
     startTheStay(i);
 }
 
+// Off the ladder past its first way (a manager, a man out of the match): no chase, and no
+// way of the others he may have been on when he left the match.
+void keepToTheFirstWay(int i) {
+    if (pGetFree[i] != kWayRoamed) pGetFree[i] = kWayNone;
+    pChased[i] = pNoNearer[i] = 0;
+}
+
 }  // namespace
 
 void GetFree(int i) {
-    if (!watched(i)) return forgetIt(i);
+    if (!staysWatched(i)) return forgetIt(i);
     watchTheStay(i);
-    watchTheChase(i);
-    const bool stayed = pStayed[i] > kStayTooLong;
+    if (watched(i)) watchTheChase(i);
+    else keepToTheFirstWay(i);
+    const bool stayed = pStayed[i] > (pGetFree[i] == kWayNone ? kStayBeforeTheRoam : kStayTooLong);
     if (stayed || pNoNearer[i] > kNoNearerTooLong) nextWay(i, stayed);
     if (pGetFree[i] == kWayRoute) followTheRoute(i);
     else if (pGetFree[i] == kWaySlip) slipOn(i);
-    else if (pGetFree[i] == kWaySlipped && gotSomewhere(i)) pGetFree[i] = kWayNone;
+    else if ((pGetFree[i] == kWaySlipped || pGetFree[i] == kWayRoamed) && gotSomewhere(i)) pGetFree[i] = kWayNone;
 }

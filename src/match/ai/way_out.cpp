@@ -17,23 +17,14 @@
 #include "match/climbing.h"
 #include "match/referee_counts.h"
 #include "match/walk_step.h"
-#include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
-#include "state/walk_attitudes.h"
-#include "state/weapons.h"
 
 namespace {
-
-// How long a slot that gave his target up keeps to his roam box before the special state
-// sends him at his man again.
-constexpr int kDetourTicks = 60;
-// The box a manager or an eliminated man who gave his target up holds round himself.
-constexpr float kHoldHalfSize = 5.0f;
 
 // ---- the probe's answers -----------------------------------------------------------------
 
@@ -239,7 +230,7 @@ bool againstTheRopes(int i, float dx, float dy) {
 // computer wrestler i's step on one axis leads into while his step on the other axis (if
 // he presses that way at all) gets nowhere either. The blocking takes the step back for
 // as long as he keeps within that box's band on the other axis. A man set on a corner
-// post is left to the last way out (6), which gives the post up.
+// post is left to the first way to get free (getting_free.h), which gives the post up.
 bool boxInTheWay(int i, bool& across, BlockBox& box) {
     if (pJob[i] != kJobWrestler || pSpeed[i] <= 0 || pClimbAim[i] == 1 || OverlappedBlocker(i) != 0) return false;
     const auto [dx, dy] = pressedStep(i);
@@ -316,28 +307,7 @@ void takeTheHalfThatGoes(int i) {
     else if (movesTo(i, StepTo(i, wX[i], pY[i] + dy))) Release(i, Arrow::Left);
 }
 
-// ---- 6. the target given up ----------------------------------------------------------------
-
-// Stuck for long, he roams for a while; one set on a corner post gives the climb up and
-// goes for his man instead, and thinks of no post until the roam is over. A referee puts
-// down what he carries; a manager, or a man out of the match, holds where he stands.
-void giveTheTargetUp(int i) {
-    if (pNowhere[i] <= kStuckForLong) return;
-    RoamAWhile(i);
-    if (pClimbAim[i] == 1) pWalkAtt[i] = kWalkCloseIn;
-    pClimbAim[i] = 0;
-    pNowhere[i] = 0;
-    if (pJob[i] == kJobReferee && (pCarrying[i] > 0 || pHolding[i] > 0)) cPick[i] = 1;
-    if (pJob[i] == kJobManager || pMatchState[i] == 2) {
-        pWalkAtt[i] = kWalkKeepTheBox;
-        wTX1[i] = wX[i] - kHoldHalfSize;
-        wTX2[i] = wX[i] + kHoldHalfSize;
-        pTY1[i] = pY[i] - kHoldHalfSize;
-        pTY2[i] = pY[i] + kHoldHalfSize;
-    }
-}
-
-// ---- 7. a stagger held ------------------------------------------------------------------------
+// ---- 6. a stagger held ------------------------------------------------------------------------
 
 // README, Known limits: 'A dazed computer wrestler whose stagger would not move him stands
 // rather than walk on the spot.' A dazed man staggers back from where he presses. Against
@@ -354,23 +324,15 @@ void standWhereTheStaggerIsHeld(int i) {
 
 }  // namespace
 
-void RoamAWhile(int i) {
-    pWalkAtt[i] = kWalkRoam;
-    pDetour[i] = kDetourTicks;
-}
-
 void WayOut(int i) {
     turnToHisMen(i);
     // On a way of his own to get free (getting_free.h), the ways round a box here would
     // only undo it.
     if (pGetFree[i] == kWayRoute || pGetFree[i] == kWaySlip) {
         pNowhere[i] = 0;
-    } else {
-        if (!stepOutOfHisBox(i) && !stepAside(i)) {
-            goRound(i);
-            takeTheHalfThatGoes(i);
-        }
-        giveTheTargetUp(i);
+    } else if (!stepOutOfHisBox(i) && !stepAside(i)) {
+        goRound(i);
+        takeTheHalfThatGoes(i);
     }
     standWhereTheStaggerIsHeld(i);
 }

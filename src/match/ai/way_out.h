@@ -9,9 +9,10 @@
 constexpr int kStuckLossPerTick = 1;
 constexpr int kStuckGainPerTick = kStuckGainPerCheck * kRingZoneChecksPerTick - kStuckLossPerTick;
 // Stuck for a few steps: a man's box is in his way, and he steps out of it or round it.
+// Stuck for longer is no business of the counter's: by the rules fifty ticks of it gave his
+// target up, which is now the first way to get free, told by his stay on one spot
+// (getting_free.h), the one watch of how long he gets nowhere.
 constexpr int kStuckForAFewSteps = 4 * kStuckGainPerTick;
-// Stuck for fifty ticks: nothing short got him out, and he gives his target up.
-constexpr int kStuckForLong = 50 * kStuckGainPerTick;
 
 // Slot i's presses turned into his way out, read in this order:
 //   1. facing away from a man in reach: the turn, or a step on first where the turn
@@ -23,9 +24,7 @@ constexpr int kStuckForLong = 50 * kStuckGainPerTick;
 //   4. unless 2 or 3 took him, a man's or a lying item's box in the way of one half of
 //      his step while the other half gets nowhere either: round it, on the other axis;
 //   5. and then a diagonal step taken back whole: the half of it that goes;
-//   6. whatever else he does, stuck for long: he gives his target up and roams;
-//   7. dazed, where the stagger his presses make would not move him: he stands.
-// A slot on a way of his own to get free (getting_free.h) takes only the first and the last.
+//   6. dazed, where the stagger his presses make would not move him: he stands.
+// Stuck for long, whatever he does, he gets free (getting_free.h); a slot on a route or a
+// slip of that ladder takes only the first and the last here.
 void WayOut(int i);
-// He roams for a while, kept from the special state's turn back at his man.
-void RoamAWhile(int i);
