@@ -3,18 +3,24 @@
 #include "state/slot_condition.h"
 #include "state/slot_figure.h"
 
-void Standing(int cyc) {
-    // Only this slot's own ends of its links: whoever still points at it keeps doing so
-    // until its own state clears it.
+// Only this slot's own ends of its links: whoever still points at it keeps doing so until
+// its own state clears it.
+void OnHisFeet(int cyc) {
     pDown[cyc] = 0;
+    pGrappler[cyc] = 0;
+    // He is in nobody's hold: a tap-out from an earlier one is over.
+    pTapping[cyc] = 0;
+    // The referee who gave the fall he lay in, or the fall for the hold he had on, lets
+    // go of him: the count links keep that referee only until he stands.
+    pCounter[cyc] = 0;
+}
+
+void Standing(int cyc) {
+    OnHisFeet(cyc);
     pHurting[cyc] = 0;
     pCounting[cyc] = 0;
     pCount[cyc] = 0;
-    pCounter[cyc] = 0;
     pGrappling[cyc] = 0;
-    pGrappler[cyc] = 0;
-    // Standing, he is in nobody's hold: a tap-out from an earlier one is over.
-    pTapping[cyc] = 0;
 
     pose::StepLoop(kStandingBreath, cyc);
 }

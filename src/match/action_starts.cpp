@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "anim/resting_states.h"
 #include "combat/drop.h"
 #include "match/climbing.h"
 #include "match/referee_counts.h"
@@ -33,7 +34,13 @@ void gates(int i) {
         if (pControl[i] == 0) cUp[i] = cDown[i] = cLeft[i] = cRight[i] = 0;
     }
     if (matchstate == 0) cPunch[i] = cKick[i] = cBig[i] = cPin[i] = cGrab[i] = 0;
+    // Free to act, he is on his feet, whether he goes on to stand, walk or strike. A man
+    // let up from the mat straight into a walk (a hold let go of him, a pin broken under
+    // him) never passed the standing state and kept the mat's marks for as long as he
+    // walked: every rule that asks counted him down, nobody struck or grabbed him, and
+    // his time outside never ran.
     pAnim[i] = kAnimStanding;
+    OnHisFeet(i);
     if (pDazed[i] == 1) {
         clearActions(i);
         cTaunt[i] = 0;
