@@ -14,7 +14,7 @@
 #include "anim/strikes.h"
 #include "combat/ring_zones.h"
 #include "frontend/match_presets.h"
-#include "match/ai/computer_control.h"
+#include "match/ai/man_outside.h"
 #include "match/climbing.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"

@@ -146,11 +146,11 @@ void turnTo(int i, int v) {
     if (faceLeft) (stepFirst ? cRight : cLeft)[i] = 1;
 }
 
-// Every opponent in reach is turned to, unless the climb's aim has the presses.
+// Every man he takes on in his reach is turned to, unless the climb's aim has the presses.
 void turnToHisMen(int i) {
     if (pJob[i] == kJobReferee || matchstate <= 0 || pReady[i] != 1 || pClimbAim[i] == 1) return;
     for (int v = 1; v <= no_plays; ++v)
-        if (OpponentInReach(i, v)) turnTo(i, v);
+        if (TakesOn(i, v)) turnTo(i, v);
 }
 
 // ---- 2. out of a man's box ---------------------------------------------------------------
