@@ -58,11 +58,14 @@ std::set<int> keysOut() {
     if (matchstate != 1 || pReady[me] != 1) return keys;
     const bool inTheRing = !outOfTheRing(me);
     const bool onOut = plan.stay == OutStay::AtTheWall || (plan.stay == OutStay::WhereHeLands && inTheRing);
-    const int outward = plan.side == OutSide::Left ? scan::Left : plan.side == OutSide::Right ? scan::Right : scan::Down;
+    const int outward = plan.side == OutSide::Left    ? scan::Left
+                        : plan.side == OutSide::Right ? scan::Right
+                                                      : scan::Down;
     if (plan.side == OutSide::Front) {
         if (inTheRing && wX[me] > kNear) keys.insert(scan::Left);
         if (inTheRing && wX[me] < -kNear) keys.insert(scan::Right);
-        if (onOut || (plan.stay == OutStay::PastTheEdge && pY[me] < kFrontFloorTop + kPastTheEdge)) keys.insert(outward);
+        if (onOut || (plan.stay == OutStay::PastTheEdge && pY[me] < kFrontFloorTop + kPastTheEdge))
+            keys.insert(outward);
         return keys;
     }
     if (inTheRing && pY[me] > kSideCrossingDepth + kNear) keys.insert(scan::Up);
