@@ -56,6 +56,8 @@ struct Man {
 
 bool crossingRopes(int s) { return pAnim[s] >= kAnimFrontIn && pAnim[s] <= kAnimLeftOut; }
 
+bool crossingOut(int s) { return pAnim[s] == kAnimFrontOut || pAnim[s] == kAnimRightOut || pAnim[s] == kAnimLeftOut; }
+
 // The men whose blows on the player's man the scene waits for, and whether one landed.
 struct BlowWatch {
     int player = 0;
@@ -275,5 +277,97 @@ TEST_F(PlayerOutside, TheComputerManStaysOutWithThePlayersManLyingThere) {
     }
     EXPECT_TRUE(InReach(kHisMan, kPlayer)) << "he left him: at " << SaidOf(kHisMan) << ", the player at "
                                            << SaidOf(kPlayer);
+    LeaveTheMatch();
+}
+
+// Where falls count only in the ring, the computer man waits at the ropes for the player's
+// own time out there on his feet: not at once, and not from his stepping out while he
+// lay there since. The two computer men fight each other in the ring, so that neither
+// goes for the player on his own account: the first of them on his way out goes once the
+// player has stood out there for the wait.
+TEST_F(PlayerOutside, TheComputerManWaitsAtTheRopesForThePlayersTimeOnHisFeet) {
+    struct Scene {
+        const char* what;
+        int lies;   // ticks he lies out there as soon as he lands
+    };
+    const Scene scenes[] = {
+        {"he stands where he lands", 0},
+        {"he lies where he lands, for longer than the wait, and then stands", 240},
+    };
+    constexpr int kPlayer = 1;
+    constexpr Spot kByTheRopes{-170, 240};
+    const Man men[] = {{2, {-60, 240}, 3}, {3, {-30, 240}, 2}};
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        begin("Free for All", 3, kPlayer);
+        StandAt(kPlayer, kByTheRopes);
+        for (const Man& m : men) {
+            StandAt(m.slot, m.at);
+            pFoc[m.slot] = m.focus;
+            pWalkAtt[m.slot] = kWalkCloseIn;
+        }
+        outward_ = scan::Left;
+        holdOut(true);
+        const int bound = 2 * (scene.lies + kWaitAtTheRopes + WalkTicks(2, men[0].at, kByTheRopes) + kRopePushToCross +
+                               CrossingTicks(kAnimLeftOut));
+        bool landed = false;
+        int standing = 0, wentAt = -1;
+        for (int t = 1; t <= bound && wentAt < 0; ++t) {
+            MatchFrame(false);
+            if (crossingRopes(kPlayer)) holdOut(false);
+            const bool outside = AreaAt(wX[kPlayer], pY[kPlayer]) != ArenaArea::Ring;
+            if (outside && !landed && pReady[kPlayer] == 1) {
+                landed = true;
+                if (scene.lies > 0) KeepLying(kPlayer, scene.lies);
+            }
+            if (outside && pDown[kPlayer] == 0) ++standing;
+            for (const Man& m : men)
+                if (crossingOut(m.slot)) wentAt = standing;
+        }
+        holdOut(false);
+        ASSERT_TRUE(landed) << "he never got out of the ring: at " << SaidOf(kPlayer);
+        EXPECT_GE(wentAt, 0) << "nobody went out after him";
+        EXPECT_GE(wentAt, kWaitAtTheRopes) << "one went out after him too soon";
+        LeaveTheMatch();
+    }
+}
+
+// The suite's pad is plugged in, for a second player who touches nothing.
+class PlayerOutsideWithAPad : public PlayerOutside {
+protected:
+    static void SetUpTestSuite() { SetUpTestSuiteWith("1 pad connect"); }
+};
+
+// With a second player standing in the ring, only the computer man nearest the player
+// outside goes out to him; the other stays in the ring, where the second player is. Sent
+// out both, they left the second player alone in there for minutes.
+TEST_F(PlayerOutsideWithAPad, OnlyTheNearestComputerManGoesOutToHim) {
+    constexpr int kOutside = 1, kInside = 2;
+    constexpr int kComputerMen[] = {3, 4};
+    constexpr Spot kByTheRopes{170, 240};
+    begin("Four Corners", 4, kOutside);
+    pControl[kInside] = kPadControl;
+    StandAt(kOutside, kByTheRopes);
+    StandAt(kInside, {-120, 250});
+    StandAt(3, {60, 240});
+    StandAt(4, {-60, 270});
+    g_blows = BlowWatch{kOutside, {3, 4}, false};
+    harmObserver = heardHarm;
+    outward_ = scan::Right;
+    holdOut(true);
+    const int bound = 2 * (kWaitAtTheRopes + WalkTicks(3, {60, 240}, kByTheRopes) + kRopePushToCross +
+                           CrossingTicks(kAnimRightOut) + kRestAndTurns + kGrabGivesUpAt + kWaitForHisBlow + kBigLands);
+    bool fought = false;
+    for (int t = 1; t <= bound && !fought; ++t) {
+        MatchFrame(false);
+        if (crossingRopes(kOutside)) holdOut(false);
+        fought = struck(kOutside);
+        const auto out = [](int m) { return AreaAt(wX[m], pY[m]) != ArenaArea::Ring || crossingRopes(m); };
+        ASSERT_FALSE(std::all_of(std::begin(kComputerMen), std::end(kComputerMen), out))
+            << "both went out, tick " << t << ": at " << SaidOf(3) << " and " << SaidOf(4);
+    }
+    holdOut(false);
+    harmObserver = nullptr;
+    EXPECT_TRUE(fought) << "nobody fought him: the player at " << SaidOf(kOutside);
     LeaveTheMatch();
 }
