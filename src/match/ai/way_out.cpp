@@ -143,6 +143,8 @@ void takeOnly(int i, const WayOutOf& w) {
 // step from him, his attack's lunge (a grab's shuffle, a big attack's run) carried him
 // past the man again, missing, and he stood level with his back at the inner end as
 // before; from as far as a man at his depth stands, every attack meets him.
+// How far on his turn to a man is this tick; the tick's turn is the furthest on of his
+// men's, so the order counts.
 enum class Turn { None, Waits, AfterTheWait };
 
 Turn turnTo(int i, int v) {
