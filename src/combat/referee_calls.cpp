@@ -14,11 +14,13 @@
 #include "state/teams.h"
 
 bool FallCountsAt(int v) { return rules == 0 || pInside[v] == 1; }
-bool SameSide(int a, int b) { return teams > 0 && pTeam[a] == pTeam[b]; }
+bool SameSide(int a, int b) { return pTeam[a] == pTeam[b] && pTeam[a] > 0; }
 bool IsLegalMan(int s) { return tmLegal[Lookup(pTeam, s)] == s; }
-bool OpponentOf(int s, int v) {
-    return v > 0 && v < kSlotEntries && v != s && pJob[v] == kJobWrestler && TakingPart(v) && !SameSide(s, v);
+bool OpponentNotOut(int s, int v) {
+    return v > 0 && v < kSlotEntries && v != s && pJob[v] == kJobWrestler && pMatchState[v] != kSlotOut &&
+           !SameSide(s, v);
 }
+bool OpponentOf(int s, int v) { return OpponentNotOut(s, v) && TakingPart(v); }
 bool InTheFight(int s) { return pJob[s] == kJobWrestler && TakingPart(s) && (teams != kTagTeams || IsLegalMan(s)); }
 bool MayFightNow(int a, int b) { return InTheFight(a) && InTheFight(b) && OpponentOf(a, b); }
 

@@ -10,13 +10,17 @@ constexpr int kDecisionScores = 27;
 
 // Whether a fall counts where slot v is (anywhere, or only inside the ring).
 bool FallCountsAt(int v);
-// Two slots on one side: both on the same team in a team match.
+// Two slots on one side: the same team number, which without teams is each wrestler's own
+// and a manager's his client's; a referee's none (0) in a team match is no side.
 bool SameSide(int a, int b);
 // Slot s is its team's legal man (always true for slot 0 against team 0's empty entry).
 bool IsLegalMan(int s);
 // Who may fight whom: the one home every rule that asks it reads.
 // Slot v is an opponent of slot s: a wrestler still in the match, not on s's side.
 bool OpponentOf(int s, int v);
+// The same, or before the bell, while nobody takes part yet, one to be: a wrestler not on
+// s's side who is not out of the match.
+bool OpponentNotOut(int s, int v);
 // Slot s is a wrestler still in the match who may fight now: in a tag match only the
 // legal men fight.
 bool InTheFight(int s);

@@ -32,8 +32,7 @@ constexpr int kBreakFrame = 60;
 constexpr int kHeldDeadFrame = kLyingFaceUpFrame;
 
 // The grab attempt's timeline.
-constexpr int kShuffleFrom = 11, kShuffleTo = 24, kGrabTick = 26, kMissFrom = 41, kRecoverFrom = 56,
-              kGiveUpAt = 65;
+constexpr int kShuffleFrom = 11, kShuffleTo = 24, kGrabTick = 26, kMissFrom = 41, kRecoverFrom = 56;
 constexpr float kShuffleStep = 0.5f;
 // Reach of the grab: strictly closer than these.
 constexpr float kGrabReachX = 50, kGrabReachY = 10;
@@ -190,7 +189,7 @@ void GrabAttempt(int a) {
     pose::Step(kGrab, a);
     // Not a row's hand-over: a grab that has caught somebody is the lock-up's now, and one
     // still linked to somebody waits on the link, not on the tick.
-    if (pAnim[a] == kAnimGrab && pGrappling[a] == 0) StandFreeFrom(a, kGiveUpAt);
+    if (pAnim[a] == kAnimGrab && pGrappling[a] == 0) StandFreeFrom(a, kGrabGivesUpAt);
 }
 
 void LockUp(int a) {

@@ -7,6 +7,8 @@
 
 void HeldGuard(int cyc);
 void GrabAttempt(int cyc);
+// A grab that caught nobody stands the grabber free on this tick of the attempt.
+constexpr int kGrabGivesUpAt = 65;
 void LockUp(int cyc);
 void LockedUp(int cyc);
 void BreakOff(int cyc);

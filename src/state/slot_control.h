@@ -53,6 +53,7 @@ extern int pChased[kSlotEntries];        // the man (or the fall) it closes in o
 extern float pNearest[kSlotEntries];     // how near to having that man in reach it has come, in steps across
 extern int pNoNearer[kSlotEntries];      // its free ticks since it last came nearer
 extern int pStoodOut[kSlotEntries];      // a player's man's ticks out of the ring on his feet (match/ai/man_outside.h)
+extern int pWaited[kSlotEntries];        // ticks waited level with his man for his blow (match/ai/way_out.h)
 // Getting free (match/ai/getting_free.h): where a slot's stay on one spot began, his
 // walking ticks there since, and the way out a computer slot that got nowhere takes.
 extern float pStayX[kSlotEntries], pStayY[kSlotEntries];

@@ -1,26 +1,39 @@
 // A player's man who stays out of the ring meets a fight, whatever the match: scenes in a
 // running match, each played until a computer man in his reach attacks. He stands on a
-// floor (the keyboard's, no key held) while the computer men stand in the ring; in a
-// match of three or four they fight each other there, in a tag match each partner waits
-// on his team's apron. The bound comes from the wait at the ropes, the walk out to him at
-// the nearest computer man's step, the ropes he crosses, a rest and a turn, and the
-// slowest standing strike from its start to its blow.
+// floor (the keyboard's, no key held), put there or walked out over the side ropes by the
+// keyboard, which lets go as the crossing takes him out, while the computer men stand in
+// the ring; in a match of three or four they fight each other there, in a tag match each
+// partner waits on his team's apron. Where the crossing leaves him, the computer man who
+// follows him over the same ropes lands level with him, where a grab misses him (its
+// shuffle carries the grabber past) and leaves the two of them level, the grabber's back
+// to him: there only a blow that lands, or a lock-up, is a fight. The bound comes from
+// the wait at the ropes, the walk out to him at the nearest computer man's step, the
+// ropes he crosses, a rest and a turn, where he lands level a grab that misses and the
+// wait for his blow, and the slowest standing strike from its start to its blow.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "anim/apron_positions.h"
 #include "anim/rope_crossing.h"
 #include "anim/strikes.h"
+#include "combat/harm.h"
 #include "combat/ring_zones.h"
 #include "frontend/match_presets.h"
-#include "match/ai/computer_control.h"
+#include "match/ai/man_outside.h"
+#include "match/ai/way_out.h"
 #include "match/climbing.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/scene_kit.h"
+#include "match/walk_step.h"
+#include "moves/grapple_states.h"
+#include "platform/headless.h"
+#include "shell/keys.h"
 #include "state/anim_numbers.h"
 #include "state/arena_geometry.h"
+#include "state/key_codes.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/options.h"
@@ -42,6 +55,34 @@ struct Man {
 };
 
 bool crossingRopes(int s) { return pAnim[s] >= kAnimFrontIn && pAnim[s] <= kAnimLeftOut; }
+
+bool crossingOut(int s) { return pAnim[s] == kAnimFrontOut || pAnim[s] == kAnimRightOut || pAnim[s] == kAnimLeftOut; }
+
+// The men whose blows on the player's man the scene waits for, and whether one landed.
+struct BlowWatch {
+    int player = 0;
+    std::vector<int> men;
+    bool landed = false;
+};
+BlowWatch g_blows;
+
+void heardHarm(const HarmNote& note) {
+    if (note.victim == g_blows.player && std::count(g_blows.men.begin(), g_blows.men.end(), note.attacker) > 0)
+        g_blows.landed = true;
+}
+
+// A computer man attacks the player's man, in his reach.
+bool attacksHim(const std::vector<Man>& men, int player) {
+    return std::any_of(men.begin(), men.end(), [player](const Man& m) { return InReach(m.slot, player) && Attacks(m.slot); });
+}
+
+// A blow of one of the men has landed on him, or one of them has locked up with him.
+bool struck(int player) {
+    const bool lockedUp = std::any_of(g_blows.men.begin(), g_blows.men.end(), [player](int m) {
+        return pAnim[m] == kAnimLockUp && (pGrappling[m] == player || pGrappling[player] == m);
+    });
+    return g_blows.landed || lockedUp;
+}
 
 class PlayerOutside : public MatchTest {
 protected:
@@ -65,12 +106,23 @@ protected:
             pChaosTim[s] = 0;
         }
     }
+    void TearDown() override {
+        harmObserver = nullptr;
+        holdOut(false);
+    }
+
+    // The arrow out over the ropes of his side, held or let go.
+    void holdOut(bool held) {
+        if (outward_ != 0) plat::headless::holdKey(VKEY[static_cast<std::size_t>(outward_)], held);
+        if (!held) outward_ = 0;
+    }
+    int outward_ = 0;
 };
 
-// A computer man attacks the player's man, in his reach.
-bool attacksHim(const std::vector<Man>& men, int player) {
-    return std::any_of(men.begin(), men.end(), [player](const Man& m) { return InReach(m.slot, player) && Attacks(m.slot); });
-}
+// How the player's man comes to stand outside: put on the floor, or walked out over the
+// side ropes from beside them, letting go as the crossing takes him out, or pressing on
+// over the floor to the wall at its end.
+enum class Out { Put, WalksOut, ToTheWall };
 
 }  // namespace
 
@@ -80,7 +132,8 @@ TEST_F(PlayerOutside, AComputerManWhoMayFightHimComesOutToHim) {
         const char* row;
         int wrestlers;
         int player;
-        Spot playerAt;
+        Out out;
+        Spot playerAt;                // on the floor, or in the ring beside the ropes he crosses
         std::vector<Man> inTheRing;   // the computer men
         int crossing;                 // the crossing out to him
     };
@@ -88,13 +141,32 @@ TEST_F(PlayerOutside, AComputerManWhoMayFightHimComesOutToHim) {
     const Scene scenes[] = {
         // Team 1's legal man is slot 2; his partner, slot 1, waits on the apron beside the
         // way out to him. Only the other side's legal man, slot 4, may go for him.
-        {"tag: on his own corner's side floor, his partner on the apron there", "Tag Team", 4, 2, kLeftFloor,
+        {"tag: on his own corner's side floor, his partner on the apron there", "Tag Team", 4, 2, Out::Put, kLeftFloor,
          {{4, {60, 250}, 2}}, kAnimLeftOut},
-        {"tag: on the other side's floor", "Tag Team", 4, 2, kRightFloor, {{4, {-60, 250}, 2}}, kAnimRightOut},
-        {"free for all: the two others fight each other in the ring", "Free for All", 3, 1, kLeftFloor,
+        {"tag: on the other side's floor", "Tag Team", 4, 2, Out::Put, kRightFloor, {{4, {-60, 250}, 2}},
+         kAnimRightOut},
+        {"free for all: the two others fight each other in the ring", "Free for All", 3, 1, Out::Put, kLeftFloor,
          {{2, {40, 240}, 3}, {3, {70, 240}, 2}}, kAnimLeftOut},
-        {"four corners: the three others fight each other in the ring", "Four Corners", 4, 1, kRightFloor,
+        {"four corners: the three others fight each other in the ring", "Four Corners", 4, 1, Out::Put, kRightFloor,
          {{2, {-60, 240}, 3}, {3, {-30, 240}, 4}, {4, {-45, 260}, 2}}, kAnimRightOut},
+        // Walked out from beside the side ropes: the crossing leaves him 316 from the
+        // middle, facing the ring, and the computer man lands level with him.
+        {"one on one: where the crossing over the right ropes leaves him", "One on One", 2, 1, Out::WalksOut,
+         {170, 275}, {{2, {-40, 230}, 1}}, kAnimRightOut},
+        {"submission: where the crossing over the left ropes leaves him", "Submission", 2, 1, Out::WalksOut,
+         {-170, 275}, {{2, {80, 280}, 1}}, kAnimLeftOut},
+        {"tag, team 1's legal man: over the ropes by his own corner, his partner on the apron there", "Tag Team", 4, 2,
+         Out::WalksOut, {-170, 245}, {{4, {80, 280}, 2}}, kAnimLeftOut},
+        {"tag, team 1's legal man: over the other side's ropes", "Tag Team", 4, 2, Out::WalksOut, {170, 275},
+         {{4, {-80, 230}, 2}}, kAnimRightOut},
+        {"tag, team 2's legal man: over the ropes on his own corner's side", "Tag Team", 4, 4, Out::WalksOut,
+         {170, 275}, {{2, {-40, 255}, 4}}, kAnimRightOut},
+        {"tag, team 2's legal man: over the other side's ropes, its partner on the apron there", "Tag Team", 4, 4,
+         Out::WalksOut, {-170, 235}, {{2, {80, 255}, 4}}, kAnimLeftOut},
+        // Out there the one computer man who comes out keeps to him: turned to the men
+        // fighting in the ring behind him, he went back in.
+        {"four corners: on over the right floor to the wall at its end", "Four Corners", 4, 1, Out::ToTheWall,
+         {170, 245}, {{2, {-80, 230}, 3}, {3, {-30, 240}, 4}, {4, {-45, 260}, 2}}, kAnimRightOut},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.what);
@@ -104,30 +176,69 @@ TEST_F(PlayerOutside, AComputerManWhoMayFightHimComesOutToHim) {
             WaitOnTheApron(3, FirstApron(2));
         }
         StandAt(scene.player, scene.playerAt);
-        int nearestWalk = 0;
+        g_blows = BlowWatch{scene.player, {}, false};
         for (const Man& m : scene.inTheRing) {
             StandAt(m.slot, m.at);
             pFoc[m.slot] = m.focus;
             pWalkAtt[m.slot] = kWalkCloseIn;
-            const int walk = WalkTicks(m.slot, m.at, scene.playerAt);
-            nearestWalk = nearestWalk == 0 ? walk : std::min(nearestWalk, walk);
         }
-        const int allowed = kWaitAtTheRopes + nearestWalk + kRopePushToCross + CrossingTicks(scene.crossing) +
-                            kRestAndTurns + kBigLands;
+        // In a tag match the legal man may tag his partner in, who then comes out.
+        for (int s = 1; s <= no_wrestlers; ++s)
+            if (s != scene.player) g_blows.men.push_back(s);
+        harmObserver = heardHarm;
+        if (scene.out != Out::Put) {
+            outward_ = scene.playerAt.x < 0 ? scan::Left : scan::Right;
+            holdOut(true);
+        }
+        // Where he walks out, the clock starts as he steps out of the ring, and the walk
+        // out to him is measured from where the men stand then to where he stops.
+        const auto stopsAt = [&scene] {
+            if (scene.out != Out::ToTheWall) return Spot{wX[scene.player], pY[scene.player]};
+            return Spot{static_cast<float>(scene.playerAt.x < 0 ? kFloorLeft : kFloorRight), pY[scene.player]};
+        };
+        const auto bound = [&] {
+            int nearestWalk = 0;
+            for (const Man& m : scene.inTheRing) {
+                const int walk = WalkTicks(m.slot, {wX[m.slot], pY[m.slot]}, stopsAt());
+                nearestWalk = nearestWalk == 0 ? walk : std::min(nearestWalk, walk);
+            }
+            const int level = scene.out == Out::Put ? 0 : kGrabGivesUpAt + kWaitForHisBlow;
+            return kWaitAtTheRopes + nearestWalk + kRopePushToCross + CrossingTicks(scene.crossing) + kRestAndTurns +
+                   level + kBigLands;
+        };
         std::vector<int> crossings(kSlotEntries, 0);
         std::vector<bool> crossing(kSlotEntries, false);
-        int foughtAt = 0;
-        for (int t = 1; t <= 4 * allowed && foughtAt == 0 && matchstate == 1; ++t) {
+        int outAt = scene.out == Out::Put ? 0 : -1, allowed = scene.out == Out::Put ? bound() : 0, foughtAt = 0;
+        bool landed = scene.out != Out::WalksOut;
+        for (int t = 1; foughtAt == 0 && matchstate == 1 && (outAt < 0 || t - outAt <= 4 * allowed); ++t) {
             MatchFrame(false);
+            const bool outside = AreaAt(wX[scene.player], pY[scene.player]) != ArenaArea::Ring;
+            if (outAt < 0 && outside) {
+                outAt = t;
+                allowed = bound();
+            }
+            if (scene.out == Out::WalksOut && crossingRopes(scene.player)) holdOut(false);
+            if (!landed && outside && pReady[scene.player] == 1) {
+                // Where the crossing leaves him: just past the side floor's edge, facing the ring.
+                landed = true;
+                EXPECT_GT(std::fabs(wX[scene.player]), kSideFloorEdge);
+                EXPECT_LT(std::fabs(wX[scene.player]), kSideFloorEdge + WalkStepOf(scene.player).x);
+                EXPECT_EQ(pDir[scene.player], wX[scene.player] > 0 ? 1 : 0) << "he faces away from the ring";
+            }
             for (const Man& m : scene.inTheRing) {
                 if (crossingRopes(m.slot) && !crossing[m.slot]) ++crossings[m.slot];
                 crossing[m.slot] = crossingRopes(m.slot);
             }
-            if (attacksHim(scene.inTheRing, scene.player)) foughtAt = t;
+            const bool fought =
+                scene.out == Out::Put ? attacksHim(scene.inTheRing, scene.player) : struck(scene.player);
+            if (fought) foughtAt = t - std::max(outAt, 0);
+            ASSERT_LT(t, 20000) << "he never got out of the ring: at " << SaidOf(scene.player);
         }
-        EXPECT_GT(foughtAt, 0) << "nobody came to him: the player at " << SaidOf(scene.player);
-        EXPECT_LE(foughtAt, allowed);
-        // Out over the ropes once, and never back in before he attacks.
+        holdOut(false);
+        harmObserver = nullptr;
+        EXPECT_GT(foughtAt, 0) << "nobody fought him: the player at " << SaidOf(scene.player);
+        EXPECT_LE(foughtAt, allowed) << "the player at " << SaidOf(scene.player);
+        // Out over the ropes once, and never back in before he fights him.
         for (const Man& m : scene.inTheRing)
             EXPECT_LE(crossings[m.slot], 1) << "slot " << m.slot << " crossed the ropes to and fro";
         LeaveTheMatch();
@@ -166,5 +277,97 @@ TEST_F(PlayerOutside, TheComputerManStaysOutWithThePlayersManLyingThere) {
     }
     EXPECT_TRUE(InReach(kHisMan, kPlayer)) << "he left him: at " << SaidOf(kHisMan) << ", the player at "
                                            << SaidOf(kPlayer);
+    LeaveTheMatch();
+}
+
+// Where falls count only in the ring, the computer man waits at the ropes for the player's
+// own time out there on his feet: not at once, and not from his stepping out while he
+// lay there since. The two computer men fight each other in the ring, so that neither
+// goes for the player on his own account: the first of them on his way out goes once the
+// player has stood out there for the wait.
+TEST_F(PlayerOutside, TheComputerManWaitsAtTheRopesForThePlayersTimeOnHisFeet) {
+    struct Scene {
+        const char* what;
+        int lies;   // ticks he lies out there as soon as he lands
+    };
+    const Scene scenes[] = {
+        {"he stands where he lands", 0},
+        {"he lies where he lands, for longer than the wait, and then stands", 240},
+    };
+    constexpr int kPlayer = 1;
+    constexpr Spot kByTheRopes{-170, 240};
+    const Man men[] = {{2, {-60, 240}, 3}, {3, {-30, 240}, 2}};
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        begin("Free for All", 3, kPlayer);
+        StandAt(kPlayer, kByTheRopes);
+        for (const Man& m : men) {
+            StandAt(m.slot, m.at);
+            pFoc[m.slot] = m.focus;
+            pWalkAtt[m.slot] = kWalkCloseIn;
+        }
+        outward_ = scan::Left;
+        holdOut(true);
+        const int bound = 2 * (scene.lies + kWaitAtTheRopes + WalkTicks(2, men[0].at, kByTheRopes) + kRopePushToCross +
+                               CrossingTicks(kAnimLeftOut));
+        bool landed = false;
+        int standing = 0, wentAt = -1;
+        for (int t = 1; t <= bound && wentAt < 0; ++t) {
+            MatchFrame(false);
+            if (crossingRopes(kPlayer)) holdOut(false);
+            const bool outside = AreaAt(wX[kPlayer], pY[kPlayer]) != ArenaArea::Ring;
+            if (outside && !landed && pReady[kPlayer] == 1) {
+                landed = true;
+                if (scene.lies > 0) KeepLying(kPlayer, scene.lies);
+            }
+            if (outside && pDown[kPlayer] == 0) ++standing;
+            for (const Man& m : men)
+                if (crossingOut(m.slot)) wentAt = standing;
+        }
+        holdOut(false);
+        ASSERT_TRUE(landed) << "he never got out of the ring: at " << SaidOf(kPlayer);
+        EXPECT_GE(wentAt, 0) << "nobody went out after him";
+        EXPECT_GE(wentAt, kWaitAtTheRopes) << "one went out after him too soon";
+        LeaveTheMatch();
+    }
+}
+
+// The suite's pad is plugged in, for a second player who touches nothing.
+class PlayerOutsideWithAPad : public PlayerOutside {
+protected:
+    static void SetUpTestSuite() { SetUpTestSuiteWith("1 pad connect"); }
+};
+
+// With a second player standing in the ring, only the computer man nearest the player
+// outside goes out to him; the other stays in the ring, where the second player is. Sent
+// out both, they left the second player alone in there for minutes.
+TEST_F(PlayerOutsideWithAPad, OnlyTheNearestComputerManGoesOutToHim) {
+    constexpr int kOutside = 1, kInside = 2;
+    constexpr int kComputerMen[] = {3, 4};
+    constexpr Spot kByTheRopes{170, 240};
+    begin("Four Corners", 4, kOutside);
+    pControl[kInside] = kPadControl;
+    StandAt(kOutside, kByTheRopes);
+    StandAt(kInside, {-120, 250});
+    StandAt(3, {60, 240});
+    StandAt(4, {-60, 270});
+    g_blows = BlowWatch{kOutside, {3, 4}, false};
+    harmObserver = heardHarm;
+    outward_ = scan::Right;
+    holdOut(true);
+    const int bound = 2 * (kWaitAtTheRopes + WalkTicks(3, {60, 240}, kByTheRopes) + kRopePushToCross +
+                           CrossingTicks(kAnimRightOut) + kRestAndTurns + kGrabGivesUpAt + kWaitForHisBlow + kBigLands);
+    bool fought = false;
+    for (int t = 1; t <= bound && !fought; ++t) {
+        MatchFrame(false);
+        if (crossingRopes(kOutside)) holdOut(false);
+        fought = struck(kOutside);
+        const auto out = [](int m) { return AreaAt(wX[m], pY[m]) != ArenaArea::Ring || crossingRopes(m); };
+        ASSERT_FALSE(std::all_of(std::begin(kComputerMen), std::end(kComputerMen), out))
+            << "both went out, tick " << t << ": at " << SaidOf(3) << " and " << SaidOf(4);
+    }
+    holdOut(false);
+    harmObserver = nullptr;
+    EXPECT_TRUE(fought) << "nobody fought him: the player at " << SaidOf(kOutside);
     LeaveTheMatch();
 }

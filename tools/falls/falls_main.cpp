@@ -134,14 +134,14 @@ void closeHold(int h) {
 }
 
 // With each slot's getting free: the way he is on, his walking ticks on one spot, his free
-// ticks of a chase without coming nearer and the man he chases.
+// ticks of a chase without coming nearer and the man he chases; and the way he faces.
 void traceSlots() {
     for (int s = 1; s <= no_plays && s < kSlotEntries; ++s)
-        std::fprintf(g_options.trace, "%llu,%d,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
+        std::fprintf(g_options.trace, "%llu,%d,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
                      static_cast<unsigned long long>(g_seed), g_ledger.tick, s, pJob[s], pAnim[s], pAnimTim[s],
                      static_cast<double>(wX[s]), static_cast<double>(pY[s]), pHealth[s], pDT[s], pWalkAtt[s], pFoc[s],
                      cPin[s], pCounting[s], pCounter[s], pPinning[s], pSubmitting[s], pTapping[s], pCount[s], pInside[s],
-                     pNowhere[s], pGetFree[s], pStayed[s], pNoNearer[s], pChased[s]);
+                     pNowhere[s], pGetFree[s], pStayed[s], pNoNearer[s], pChased[s], pDir[s]);
 }
 
 // ---- the ways taken to get free --------------------------------------------------------------
@@ -353,7 +353,7 @@ void playOneOut(std::uint64_t seed, OutTotals& totals) {
     g_carried.restore();
     plat::seedRandom(seed);
     setUp();
-    const int player = PlayersSlot();
+    const int player = PlayersSlot(g_options.out);
     PlayerOutStart(g_options.out, player);
     SetUpMatch();
     const int cap = g_options.cap > 0 ? g_options.cap : kOutCap;
@@ -363,6 +363,8 @@ void playOneOut(std::uint64_t seed, OutTotals& totals) {
     while (matchstate < 2 && PlayerOutSoFar().struck == 0 && (bell == 0 || tick - from() < cap)) {
         MatchFrame(false);
         PlayerOutTick(++tick);
+        g_ledger.tick = tick;
+        if (g_options.trace) traceSlots();
         if (bell == 0 && matchstate == 1) bell = tick;
     }
     const PlayerOutRun run = PlayerOutEnd();
@@ -455,12 +457,15 @@ constexpr CommandOption kOptions[] = {
     {"--cap", "TICKS", "end a match that has not ended after TICKS ticks (without it, 79200: below)",
      [](const std::string& v) { return takeIn(v, g_options.cap, 1, INT32_MAX); }},
     {"--player-out", "SIDE",
-     "a player on wrestler 1 (tag: team 1's legal man) walks out over the left, right or front ropes and stands "
-     "(left-wall...: presses on to the wall); each match ends at the first blow on him",
+     "a player on wrestler 1 (tag: a team's legal man) walks out over the left, right or front ropes and stands "
+     "past the floor's edge (left-wall...: presses on to the wall; left-landing...: lets go as the crossing takes "
+     "him out and stands where it leaves him); each match ends at the first blow on him",
      [](const std::string& v) {
          g_options.playerOut = ReadPlayerOut(v, g_options.out);
-         return g_options.playerOut ? std::string() : "wants left, right or front, each with -wall or not";
+         return g_options.playerOut ? std::string() : "wants left, right or front, each alone, with -wall or with -landing";
      }},
+    {"--player-team", "N", "with --player-out in a tag match, the team whose legal man the player plays (1 unless told)",
+     [](const std::string& v) { return takeIn(v, g_options.out.team, 1, 2); }},
     {"--verbose", "", "print every uncounted pin, every hold decided twice, every stall and every way taken to get free, with its ticks",
      [](const std::string&) {
          g_options.verbose = true;
@@ -471,7 +476,7 @@ constexpr CommandOption kOptions[] = {
          g_options.trace = std::fopen(v.c_str(), "w");
          if (!g_options.trace) return "cannot write " + v;
          std::fprintf(g_options.trace, "seed,tick,slot,job,anim,animtim,x,y,health,dt,walkatt,foc,cpin,counting,counter,"
-                                       "pinning,submitting,tapping,count,inside,nowhere,getfree,stayed,nonearer,chased\n");
+                                       "pinning,submitting,tapping,count,inside,nowhere,getfree,stayed,nonearer,chased,dir\n");
          return std::string();
      }},
 };

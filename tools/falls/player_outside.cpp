@@ -48,22 +48,30 @@ void hold(const std::set<int>& wanted) {
 bool outOfTheRing(int s) { return AreaAt(wX[s], pY[s]) != ArenaArea::Ring; }
 
 // Towards the crossing while in the ring, then on over the floor to his spot, where he
-// stands, unless he presses on to the wall.
+// stands, unless he presses on to the wall. To stay where he lands he presses out only
+// while in the ring: no key is held while the crossing plays (nor while anything else
+// holds him), so every key is up as it lets him go, outside.
 std::set<int> keysOut() {
     const int me = g_watch.me;
-    const OutSide side = g_watch.plan.side;
+    const PlayerOutPlan& plan = g_watch.plan;
     std::set<int> keys;
     if (matchstate != 1 || pReady[me] != 1) return keys;
-    const int outward = side == OutSide::Left ? scan::Left : side == OutSide::Right ? scan::Right : scan::Down;
-    if (side == OutSide::Front) {
-        if (!outOfTheRing(me) && wX[me] > kNear) keys.insert(scan::Left);
-        if (!outOfTheRing(me) && wX[me] < -kNear) keys.insert(scan::Right);
-        if (g_watch.plan.toTheWall || pY[me] < kFrontFloorTop + kPastTheEdge) keys.insert(outward);
+    const bool inTheRing = !outOfTheRing(me);
+    const bool onOut = plan.stay == OutStay::AtTheWall || (plan.stay == OutStay::WhereHeLands && inTheRing);
+    const int outward = plan.side == OutSide::Left    ? scan::Left
+                        : plan.side == OutSide::Right ? scan::Right
+                                                      : scan::Down;
+    if (plan.side == OutSide::Front) {
+        if (inTheRing && wX[me] > kNear) keys.insert(scan::Left);
+        if (inTheRing && wX[me] < -kNear) keys.insert(scan::Right);
+        if (onOut || (plan.stay == OutStay::PastTheEdge && pY[me] < kFrontFloorTop + kPastTheEdge))
+            keys.insert(outward);
         return keys;
     }
-    if (!outOfTheRing(me) && pY[me] > kSideCrossingDepth + kNear) keys.insert(scan::Up);
-    if (!outOfTheRing(me) && pY[me] < kSideCrossingDepth - kNear) keys.insert(scan::Down);
-    if (g_watch.plan.toTheWall || std::fabs(wX[me]) < kSideFloorEdge + kPastTheEdge) keys.insert(outward);
+    if (inTheRing && pY[me] > kSideCrossingDepth + kNear) keys.insert(scan::Up);
+    if (inTheRing && pY[me] < kSideCrossingDepth - kNear) keys.insert(scan::Down);
+    if (onOut || (plan.stay == OutStay::PastTheEdge && std::fabs(wX[me]) < kSideFloorEdge + kPastTheEdge))
+        keys.insert(outward);
     return keys;
 }
 
@@ -79,10 +87,21 @@ void heardHarm(const HarmNote& note) {
 }  // namespace
 
 bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan) {
-    const std::string wall = "-wall";
+    struct Ending {
+        const char* text;
+        OutStay stay;
+    };
+    static constexpr Ending kEndings[] = {{"-wall", OutStay::AtTheWall}, {"-landing", OutStay::WhereHeLands}};
     std::string side = text;
-    plan.toTheWall = side.size() > wall.size() && side.compare(side.size() - wall.size(), wall.size(), wall) == 0;
-    if (plan.toTheWall) side.resize(side.size() - wall.size());
+    plan.stay = OutStay::PastTheEdge;
+    for (const Ending& e : kEndings) {
+        const std::string ending = e.text;
+        if (side.size() <= ending.size() || side.compare(side.size() - ending.size(), ending.size(), ending) != 0)
+            continue;
+        plan.stay = e.stay;
+        side.resize(side.size() - ending.size());
+        break;
+    }
     if (side == "left") plan.side = OutSide::Left;
     else if (side == "right") plan.side = OutSide::Right;
     else if (side == "front") plan.side = OutSide::Front;
@@ -90,7 +109,10 @@ bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan) {
     return true;
 }
 
-int PlayersSlot() { return teams == kTagTeams ? guy1 : 1; }
+int PlayersSlot(const PlayerOutPlan& plan) {
+    if (teams != kTagTeams) return 1;
+    return plan.team == 2 ? guy2 : guy1;
+}
 
 void PlayerOutStart(const PlayerOutPlan& plan, int slot) {
     hold({});

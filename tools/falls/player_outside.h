@@ -1,8 +1,9 @@
 // A player who walks out of the ring and stays out there, for the ledger's --player-out:
-// the keyboard on the first wrestler (in a tag match on team 1's legal man), held
-// through the headless platform's keys as a real keyboard's are, walks him over the
-// ropes of one side and stands him on that floor, or presses him on to the wall beyond
-// it. The match is watched for the first blow a wrestler lands on him once he has
+// the keyboard on the first wrestler (in a tag match on a team's legal man, team 1's
+// unless told), held through the headless platform's keys as a real keyboard's are,
+// walks him over the ropes of one side and stands him on that floor, or presses him on
+// to the wall beyond it, or lets go as the crossing takes him out and stands where it
+// leaves him. The match is watched for the first blow a wrestler lands on him once he has
 // stepped out, and for the rope crossings of the men who may fight him until then.
 #pragma once
 
@@ -10,11 +11,18 @@
 
 enum class OutSide { Left, Right, Front };
 
+// Where he stands once out: past the floor's edge, clear of the crossing's landing; on at
+// the wall, the way out held for good; or where the crossing leaves him, every key let
+// go as it takes him out (at a side, level with the man who follows him over the ropes).
+enum class OutStay { PastTheEdge, AtTheWall, WhereHeLands };
+
 struct PlayerOutPlan {
     OutSide side = OutSide::Left;
-    bool toTheWall = false;   // holds the way out on for good rather than stand
+    OutStay stay = OutStay::PastTheEdge;
+    int team = 1;   // in a tag match, the side whose legal man he plays
 };
-// "left", "right" or "front", each with "-wall" or not; false for anything else.
+// "left", "right" or "front", each alone, with "-wall" or with "-landing"; false for
+// anything else.
 bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan);
 
 // What a match with a player outside came to.
@@ -25,8 +33,8 @@ struct PlayerOutRun {
 };
 
 // The player's slot of the match as set up (before SetUpMatch): slot 1, or in a tag
-// match the slot set-up makes team 1's legal man.
-int PlayersSlot();
+// match the slot set-up makes the plan's team's legal man.
+int PlayersSlot(const PlayerOutPlan& plan);
 // A new match: the keyboard put on that slot, every key let go, the watch cleared, and
 // the harm door's hook taken (passing each note on to the hook set before).
 void PlayerOutStart(const PlayerOutPlan& plan, int slot);

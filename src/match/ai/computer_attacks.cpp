@@ -111,11 +111,12 @@ void keepsHisPin(int i) {
 
 bool Faces(int i, int v) { return (pDir[i] == 0 && wX[i] <= wX[v]) || (pDir[i] == 1 && wX[i] >= wX[v]); }
 
+// Any opponent, not only one who may fight now (MayFightNow): in a tag match a partner who
+// comes in to break up a pin or a hold is kicked off it, and one on the apron is struck.
 bool OpponentInReach(int i, int v) {
     const float aware = static_cast<float>(cpuAware);
     return wX[v] - aware < wX[i] && wX[i] < wX[v] + aware && pZ[v] - kLayerReach < pZ[i] &&
-           pZ[i] < pZ[v] + kLayerReach && v != i && pJob[v] == kJobWrestler && pTeam[v] != pTeam[i] &&
-           TakingPart(v) && pTeam[i] > 0;
+           pZ[i] < pZ[v] + kLayerReach && OpponentOf(i, v);
 }
 
 void BreakUpChoice(int i) {
@@ -154,15 +155,20 @@ void ComputerTaunts(int i) {
     }
 }
 
+// README, Known limits: '... gone for by the nearest computer man who may fight him, who
+// keeps to him out there whoever else stands in his reach.' Turned to another man in reach
+// (the partner waiting on the apron beside him, say), he took the fight back into the ring
+// and left the player standing outside again; turning to both at once, one on either side
+// of him, he pressed both ways, which cancel, and stood between them for good.
+bool TakesOn(int i, int v) {
+    const int kept = KeptToOutside(i);
+    return OpponentInReach(i, v) && (kept == 0 || v == kept);
+}
+
 void AttackScan(int i) {
     if (pJob[i] == kJobReferee || matchstate <= 0) return;
-    // README, Known limits: '... gone for by the nearest computer man who may fight him,
-    // who keeps to him out there whoever else stands in his reach.' Turned to another man
-    // in reach (the partner waiting on the apron beside him, say), he took the fight back
-    // into the ring and left the player standing outside again.
-    const int outside = FollowsHimOut(i, pFoc[i]) ? pFoc[i] : 0;
     for (int v = 1; v <= no_plays; ++v) {
-        if (!OpponentInReach(i, v) || (outside != 0 && v != outside)) continue;
+        if (!TakesOn(i, v)) continue;
         pFoc[i] = v;
         if (pWalkAtt[i] < kWalkCloseIn || pWalkAtt[i] > kWalkAtADistance) pWalkAtt[i] = kWalkStrikingRange;
         int r = TruncRnd(0, cpuIntensity);

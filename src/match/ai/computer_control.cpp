@@ -18,6 +18,7 @@
 #include "match/ai/man_outside.h"
 #include "match/ai/presses.h"
 #include "match/ai/way_out.h"
+#include "combat/referee_calls.h"
 #include "combat/ring_zones.h"
 #include "platform/random.h"
 #include "state/arena_geometry.h"
@@ -129,17 +130,14 @@ void attitudeOverrides(int i) {
         pWalkAtt[i] = kWalkStrikingRange;
 }
 
-bool eligibleFocus(int i, int v) {
-    return v != i && pJob[v] == kJobWrestler && pMatchState[v] < 2 && pTeam[v] != pTeam[i];
-}
-
 void focusRechoice(int i) {
     if (!OneIn(150)) return;
     if (pJob[i] == kJobReferee) {
         RefereeFocusDraw(i);
         return;
     }
-    pFoc[i] = DrawSlotWhere(pFoc[i], [i](int v) { return eligibleFocus(i, v); });
+    // Drawn before the bell as well, when nobody takes part yet.
+    pFoc[i] = DrawSlotWhere(pFoc[i], [i](int v) { return OpponentNotOut(i, v); });
     if (teams == kTagTeams && pJob[i] == kJobWrestler && pChaosTim[i] == 0) pFoc[i] = tmLegal[tmEnemy[team(i)]];
     pWalkAtt[i] = TruncRnd(2, 5);
 }

@@ -5,7 +5,6 @@
 
 #include "combat/referee_calls.h"
 #include "combat/ring_zones.h"
-#include "match/ai/computer_control.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slot_condition.h"
@@ -45,6 +44,8 @@ void TimeOutside(int s) {
 bool FollowsHimOut(int i, int f) {
     return aPlayersMan(f) && pStoodOut[f] > kWaitAtTheRopes && MayFightNow(i, f);
 }
+
+int KeptToOutside(int i) { return FollowsHimOut(i, pFoc[i]) ? pFoc[i] : 0; }
 
 int SoughtOutside(int i) {
     if (matchstate != 1 || !freeToGo(i)) return 0;

@@ -17,6 +17,7 @@
 #include "match/climbing.h"
 #include "match/referee_counts.h"
 #include "match/walk_step.h"
+#include "state/anim_numbers.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slot_condition.h"
@@ -121,27 +122,55 @@ void takeOnly(int i, const WayOutOf& w) {
 // him, facing away again, and both would pass each other tick after tick: the slot steps
 // on the way he faces first, where the probe lets him, and turns from there.
 // README, Known limits: 'A computer wrestler level with his man, with no room to step away
-// before he turns, waits for the blow of a man who faces him rather than walk past him.'
+// before he turns, waits up to three seconds for the blow of a man who faces him rather
+// than walk past him; then he walks past him and on, as far as the blocking keeps a man
+// at his depth, and turns there.'
 // Where the probe lets him take no step first (the ropes behind him, a referee's box),
 // two men at the ropes each walked past the other in turn and stood back to back for a
-// minute and a half.
-void turnTo(int i, int v) {
+// minute and a half. A computer man who faces him strikes within the wait; a player may
+// never strike: level with him at the side floor's inner end, where a crossing out leaves
+// them both, the computer man waited for as long as the player stood there (a tag match,
+// 3.3 minutes). Past him, the player's back to him, he has the floor to step on. Turned a
+// step from him, his attack's lunge (a grab's shuffle, a big attack's run) carried him
+// past the man again, missing, and he stood level with his back at the inner end as
+// before; from as far as a man at his depth stands, every attack meets him.
+// How far on his turn to a man is this tick; the tick's turn is the furthest on of his
+// men's, so the order counts.
+enum class Turn { None, Waits, AfterTheWait };
+
+Turn turnTo(int i, int v) {
     const bool faceRight = wX[i] <= wX[v] && pDir[i] == 1, faceLeft = wX[i] > wX[v] && pDir[i] == 0;
-    if (!faceRight && !faceLeft) return;
+    if (!faceRight && !faceLeft) return Turn::None;
+    const bool waited = pWaited[i] >= kWaitForHisBlow;
     const float step = WalkStepOf(i).x;
+    const float tooNear = waited ? step + kBlockHalfWidth : step;
     const float away = faceRight ? -step : step;
-    const bool past = std::fabs(wX[v] - wX[i]) < step;
+    const bool past = std::fabs(wX[v] - wX[i]) < tooNear;
     const bool stepFirst = past && StepStands(i, wX[i] + away, pY[i]);
-    if (past && !stepFirst && Faces(v, i)) return;
+    if (!waited && past && !stepFirst && Faces(v, i)) return Turn::Waits;
+    const Turn turn = waited ? Turn::AfterTheWait : Turn::None;
+    // The wait over, the taunt he struck up standing there lets him go; held on, it would
+    // take the turn's place.
+    if (waited) cTaunt[i] = 0;
+    if (pReady[i] != 1) return turn;
     if (faceRight) (stepFirst ? cLeft : cRight)[i] = 1;
     if (faceLeft) (stepFirst ? cRight : cLeft)[i] = 1;
+    return turn;
 }
 
-// Every opponent in reach is turned to, unless the climb's aim has the presses.
+// Every man he takes on in his reach is turned to, unless the climb's aim has the presses.
+// The wait for a blow counts on while he waits for any of them, free to act or taunting
+// there (a taunt is a computer man's way of standing still: counted afresh after each,
+// the wait never ran out for a man who taunted now and then), and holds while he turns
+// after it.
 void turnToHisMen(int i) {
-    if (pJob[i] == kJobReferee || matchstate <= 0 || pReady[i] != 1 || pClimbAim[i] == 1) return;
-    for (int v = 1; v <= no_plays; ++v)
-        if (OpponentInReach(i, v)) turnTo(i, v);
+    Turn turn = Turn::None;
+    const bool standing = pReady[i] == 1 || pAnim[i] == kAnimTaunt;
+    if (pJob[i] != kJobReferee && matchstate > 0 && standing && pClimbAim[i] != 1)
+        for (int v = 1; v <= no_plays; ++v)
+            if (TakesOn(i, v)) turn = std::max(turn, turnTo(i, v));
+    if (turn == Turn::Waits) ++pWaited[i];
+    else if (turn == Turn::None) pWaited[i] = 0;
 }
 
 // ---- 2. out of a man's box ---------------------------------------------------------------
