@@ -103,7 +103,11 @@ TEST_F(ComputerControlTest, WithFallsOnlyInTheRingTheApproachBoxStaysInTheRing) 
         {"man on the front floor", 1, 2, kJobWrestler, 1, 0, 430, -20, 20, 300, 310},
         {"man in the ring: untouched", 1, 2, kJobWrestler, 1, 100, 250, 80, 120, 245, 255},
         {"loose follow wider than the ring's depth", 1, 7, kJobWrestler, 1, 0, 430, -200, 200, 170, 310},
-        {"a referee goes where he likes", 1, 2, kJobReferee, 1, 400, 250, 380, 420, 245, 255},
+        // Not for the fall's sake: a referee asked to no fall stays in the ring, a few steps
+        // inside the ropes (README: 'A computer referee goes out of the ring only to a fall
+        // ...'), wherever falls count.
+        {"a referee with no fall to go to", 1, 2, kJobReferee, 1, 400, 250, 150, 160, 245, 255},
+        {"a referee with no fall to go to, falls anywhere", 0, 2, kJobReferee, 1, 400, 250, 150, 160, 245, 255},
         {"an eliminated man goes where he likes", 1, 6, kJobWrestler, 2, 400, 250, 345, 455, 240, 260},
     };
     for (const Case& c : cases) {

@@ -19,9 +19,12 @@
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/match_start.h"
+#include "platform/headless.h"
+#include "shell/keys.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
 #include "state/arena_geometry.h"
+#include "state/key_codes.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slot_condition.h"
@@ -279,15 +282,19 @@ void keepTheRefereesBox() {
 TEST_F(RingRoutes, ARefereeWithNoFallToGoToStandsClearOfTheRopesNearAKeptBoxOnAnApron) {
     // Kept in the ringside gap, the box took him in and out through the ropes until his
     // attitude changed; pulled to the ropes' edge, it stood him in the corners and along
-    // the ropes, where the wrestlers come for the posts, the tags and each other.
+    // the ropes, where the wrestlers come for the posts, the tags and each other. From the
+    // ring no fall calls him out to it (README: 'A computer referee goes out of the ring
+    // only to a fall ...'): he stays in the ring, on the floor's side of it.
     constexpr float kClear = 40;
     struct Case {
         Spot box, referee;
         ArenaArea standsIn;
     };
     const Case cases[] = {
-        {{-285, 272, false}, {0, 240, true}, ArenaArea::FloorLeft},
-        {{285, 200, false}, {0, 240, true}, ArenaArea::FloorRight},
+        {{-285, 272, false}, {-450, 262, false}, ArenaArea::FloorLeft},
+        {{285, 200, false}, {450, 290, false}, ArenaArea::FloorRight},
+        {{-285, 272, false}, {0, 240, true}, ArenaArea::Ring},
+        {{285, 200, false}, {0, 240, true}, ArenaArea::Ring},
         {{-250, 150, false}, {-100, 240, true}, ArenaArea::Ring},
         {{0, 360, false}, {0, 240, true}, ArenaArea::Ring},
         {{0, 360, false}, {0, 500, false}, ArenaArea::FloorFront},
@@ -448,4 +455,109 @@ TEST_F(RingRoutes, BeforeTheBellTheRefereesOfATeamMatchCrossTheRopesAtMostOnceEa
         EXPECT_LE(in[ref], 1) << "referee " << ref << " came in " << in[ref] << " times";
     }
     LeaveTheMatch();
+}
+
+namespace {
+
+// What draws the referee towards the ropes in a scene of the table below.
+enum class Draw { HisManWalksOutAndIn, APinBrokenBeforeHeGetsThere, AManLyingKnockedOut };
+
+// The referee keeps an eye on slot 1, as his focus draw and a walk to a fall leave it;
+// the other man lies in the far corner of the ring, out of the way.
+void eyeOnTheFirstMan() {
+    pFoc[kReferee] = kPinner;
+    if (pWalkAtt[kReferee] < kWalkCloseIn || pWalkAtt[kReferee] > kWalkLooseFollow) pWalkAtt[kReferee] = kWalkStrikingRange;
+    KeepLying(kPinned, 100000);
+}
+
+// The man on the floor stays down, knocked out where knock-outs count.
+void keepHimKnockedOut() {
+    if (pCounter[kPinned] != 0) return;
+    KeepLying(kPinned, 100000);
+    pHealth[kPinned] = 1;
+    pStatue[kPinned] = 0;
+}
+
+}  // namespace
+
+// README, Known limits: 'A computer referee goes out of the ring only to a fall he is on
+// his way to count or look at, or to put down outside a prop he holds: not after a man he
+// keeps an eye on, nor to a pin already over.' Where falls count anywhere a referee in the ring keeps an eye on a man (the
+// keyboard's) who walks out over the side ropes and back in three times, or is asked to a
+// pin on the side floor that the pinned man kicks out of before he is at the ropes: he
+// went out after the man every time, and after the pinner once the pin was over. A man
+// lying knocked out on the floor, where knock-outs count, he still goes out to and looks
+// at (the pin on the floor that lasts: TheRefereeKneelsAtAPinWhereverItLiesWithinHisWalk).
+TEST_F(RingRoutes, ARefereeGoesOutOnlyToAFallHeIsOnHisWayToSee) {
+    constexpr Spot kRefereeAt{100, 240, true}, kOnTheFloor{-450, 262, false};
+    constexpr float kOutTo = -400, kInTo = -120;   // the keyboard man's walk, out and back in
+    constexpr int kTrips = 3, kPinLasts = 60;
+    struct Scene {
+        const char* what;
+        Draw draw;
+        int crossingsAtMost;
+        bool looks;   // he examines the man lying there
+    } const scenes[] = {
+        {"the man he keeps an eye on walks out and back in", Draw::HisManWalksOutAndIn, 0, false},
+        {"a pin on the side floor broken before he is at the ropes", Draw::APinBrokenBeforeHeGetsThere, 0, false},
+        {"a man lying knocked out on the side floor", Draw::AManLyingKnockedOut, 1, true},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        begin({kReferee});
+        kos = scene.draw == Draw::AManLyingKnockedOut ? 1 : 0;
+        placeAt(kReferee, kRefereeAt);
+        pAnim[kReferee] = kAnimStanding;
+        pReady[kReferee] = 1;
+        pWalkAtt[kReferee] = kWalkStrikingRange;
+        int watch = 0;
+        switch (scene.draw) {
+        case Draw::HisManWalksOutAndIn:
+            placeAt(kPinner, {kInTo, 240, true});
+            placeAt(kPinned, {150, 180, true});
+            eyeOnTheFirstMan();
+            matchTickObserver = eyeOnTheFirstMan;
+            watch = 2 * kTrips * (2 * ticksAllowed({{kInTo, 240, true}, {kOutTo, 240, false}}, pSpeed[kPinner]));
+            break;
+        case Draw::APinBrokenBeforeHeGetsThere:
+            pinAt(kOnTheFloor);
+            pDT[kPinned] = kPinLasts;
+            watch = 3 * ticksAllowed({kRefereeAt, kOnTheFloor}, pSpeed[kReferee]);
+            ASSERT_LT(kPinLasts, (kRefereeAt.x - kRingLeft) / pSpeed[kReferee]) << "it ends before he could be at the ropes";
+            break;
+        case Draw::AManLyingKnockedOut:
+            placeAt(kPinned, kOnTheFloor);
+            placeAt(kPinner, {150, 180, true});
+            keepHimKnockedOut();
+            matchTickObserver = keepHimKnockedOut;
+            watch = 2 * ticksAllowed({kRefereeAt, kOnTheFloor}, pSpeed[kReferee]);
+            break;
+        }
+        int crossings = 0, trips = 0, lastCrossingAt = 0;
+        bool crossing = false, outward = true, looked = false;
+        for (int t = 1; t <= watch; ++t) {
+            if (scene.draw == Draw::HisManWalksOutAndIn && trips < kTrips) {
+                // Out past the floor's inner end, then back in to the ring's middle, and again.
+                if (outward && wX[kPinner] <= kOutTo) outward = false;
+                if (!outward && pInside[kPinner] == 1 && wX[kPinner] >= kInTo) outward = true, ++trips;
+                plat::headless::holdKey(VKEY[scan::Left], outward && trips < kTrips);
+                plat::headless::holdKey(VKEY[scan::Right], !outward);
+            }
+            MatchFrame(false);
+            const bool now = crossingTheRopes(pAnim[kReferee]);
+            if (now && !crossing) ++crossings, lastCrossingAt = t;
+            crossing = now;
+            looked = looked || (pAnim[kReferee] == kAnimRefDownCheck && pCounting[kReferee] == kPinned);
+        }
+        plat::headless::holdKey(VKEY[scan::Left], false);
+        plat::headless::holdKey(VKEY[scan::Right], false);
+        if (scene.draw == Draw::HisManWalksOutAndIn) {
+            EXPECT_EQ(trips, kTrips) << "the keyboard man's walks out and in; he stands at (" << wX[kPinner] << ", "
+                                     << pY[kPinner] << ")";
+        }
+        EXPECT_LE(crossings, scene.crossingsAtMost) << "the last at tick " << lastCrossingAt << "; he stands at ("
+                                                    << wX[kReferee] << ", " << pY[kReferee] << ")";
+        EXPECT_EQ(looked, scene.looks);
+        LeaveTheMatch();
+    }
 }

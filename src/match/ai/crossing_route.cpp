@@ -8,6 +8,7 @@
 #include "match/climbing.h"
 #include "state/anim_numbers.h"
 #include "state/arena_geometry.h"
+#include "state/items.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slot_control.h"
@@ -15,6 +16,7 @@
 #include "state/slots.h"
 #include "state/teams.h"
 #include "state/walk_attitudes.h"
+#include "state/weapons.h"
 
 namespace {
 
@@ -97,6 +99,16 @@ void pullInto(float& low, float& high, float least, float most) {
     else if (low <= least) low = least, high = least + kPulledSpan;
 }
 
+// A referee's box pulled into a part of the arena: to its edge when he goes to count a
+// fall there, else a few steps inside, where he is in nobody's way.
+ArenaArea refereesBoxInto(int i, ArenaArea part) {
+    const AreaLimits l = LimitsOf(part);
+    const float clear = cPin[i] == 1 ? 0 : kClearOfTheEdge;
+    pullInto(wTX1[i], wTX2[i], static_cast<float>(l.left) + clear, static_cast<float>(l.right) - clear);
+    pullInto(pTY1[i], pTY2[i], static_cast<float>(l.top) + clear, static_cast<float>(l.bottom) - clear);
+    return part;
+}
+
 // A referee's box in the ringside gap (a man lying on an apron, say, or the last place
 // he went to, kept while he has nothing else to do) is nowhere he can stand: walked at
 // straight, it took him through the ropes at it, and from the floor back through them
@@ -111,11 +123,21 @@ ArenaArea pullOutOfTheGap(int i, ArenaArea from) {
         if (distanceTo(a, x, depth) < distanceTo(nearest, x, depth)) nearest = a;
     if (from != ArenaArea::Anywhere && distanceTo(from, x, depth) <= distanceTo(nearest, x, depth) + kStayInPart)
         nearest = from;
-    const AreaLimits l = LimitsOf(nearest);
-    const float clear = cPin[i] == 1 ? 0 : kClearOfTheEdge;
-    pullInto(wTX1[i], wTX2[i], static_cast<float>(l.left) + clear, static_cast<float>(l.right) - clear);
-    pullInto(pTY1[i], pTY2[i], static_cast<float>(l.top) + clear, static_cast<float>(l.bottom) - clear);
-    return nearest;
+    return refereesBoxInto(i, nearest);
+}
+
+// README, Known limits: 'A computer referee goes out of the ring only to a fall he is on
+// his way to count or look at, or to put down outside a prop he holds: not after a man he
+// keeps an eye on, nor to a pin already over.' By the rules a referee follows the man he
+// keeps an eye on wherever he goes, and after a pin he walked to (broken before he got
+// there) follows the pinner, or keeps the box he last drew round him: a Deathmatch referee
+// went out and back in after men brawling on the front floor and climbing in again, every
+// few seconds, and in an Iron Man of twenty four referees went out and in for pins on both
+// sides of the ropes, ten times and more in a row without counting one. A fall he is
+// asked to see takes him out as before, and one outside comes back in after his man.
+bool refereeStaysIn(int i, ArenaArea from, ArenaArea to) {
+    return pJob[i] == kJobReferee && cPin[i] == 0 && pCarrying[i] <= 0 && pHolding[i] <= 0 &&
+           from == ArenaArea::Ring && to != ArenaArea::Ring;
 }
 
 // The apron position of his own team whose push zone holds the middle of a tag-team
@@ -168,6 +190,7 @@ void RouteThroughCrossings(int i) {
     alongTheRopeToTheApron(i);
     const ArenaArea from = areaHolding(i);
     ArenaArea to = AreaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2);
+    if (refereeStaysIn(i, from, to)) to = refereesBoxInto(i, ArenaArea::Ring);
     if (to == ArenaArea::Anywhere && pJob[i] == kJobReferee) to = pullOutOfTheGap(i, from);
     if (to == from) return;
     // Two men going for each other through one rope would pass each other in it, the one

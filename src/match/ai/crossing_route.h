@@ -13,7 +13,8 @@ void FitInto(float& low, float& high, float least, float most);
 // Slot i's target box routed through the crossing between the part of the arena that
 // holds him and the part the box lies in: for a computer referee or wrestler taking part
 // in a running match without the cage (which keeps everyone to his side of it). A
-// referee's box in the ringside gap (a man lying on an apron) is first pulled into the
-// part nearest to it; a wrestler's is left as it is (his tag-team spots lie there, and
-// he pushes into the ropes towards them on purpose).
+// referee in the ring whom no fall calls out of it has his box pulled into the ring, and
+// a referee's box in the ringside gap (a man lying on an apron) is pulled into the part
+// nearest to it; a wrestler's is left as it is (his tag-team spots lie there, and he
+// pushes into the ropes towards them on purpose).
 void RouteThroughCrossings(int i);
