@@ -410,6 +410,43 @@ TEST_F(GettingFree, ADazedManWhoseStaggerIsHeldStandsRatherThanTreads) {
     }
 }
 
+// README, Known limits: 'A dazed computer wrestler turns to no man in his reach, ...'
+// Dazed between two men, one on either side of him, a man turned to the one he faced away
+// from, which faced him away from the other, who had the next turn: every turn a step of
+// his stagger, back and forth, on one spot for as long as the daze lasted (an eight-man
+// royal, 50029 in the ledger, five seconds at the left floor's inner end). The ledger's
+// watch finds no walk on the spot in twice its own wait.
+TEST_F(GettingFree, ADazedManBetweenTwoMenStandsRatherThanTurnsToAndFro) {
+    constexpr int kThirdMan = 3, kDazedForLong = 100000;
+    static constexpr Spot kAt{0, 240}, kHisManAt{30, 240}, kThirdManAt{-30, 240};
+    begin(3, 0, 0);
+    StandAt(kMan, kAt);
+    StandAt(kHisMan, kHisManAt);
+    StandAt(kThirdMan, kThirdManAt);
+    pDir[kMan] = 1;   // his back to his man
+    const auto keep = [] {
+        pFoc[kMan] = kHisMan;
+        pWalkAtt[kMan] = kWalkNear;   // where he stands lies in the box he keeps to his man
+        pDazed[kMan] = 1;
+        pDazeTim[kMan] = kDazedForLong;
+        HoldAround(kHisMan, kHisManAt, kWalkKeepTheBox);
+        HoldAround(kThirdMan, kThirdManAt, kWalkKeepTheBox);
+        pControl[kHisMan] = pControl[kThirdMan] = kKeyboardControl;   // no keys: they stand and strike nobody
+    };
+    keep();
+    ASSERT_TRUE(InReach(kMan, kHisMan) && InReach(kMan, kThirdMan));
+    matchTickObserver = keep;
+    StallWatchStart();
+    for (int t = 1; t <= 2 * kStallTicks; ++t) {
+        MatchFrame(false);
+        StallWatchTick(t);
+    }
+    StallWatchEnd();
+    EXPECT_EQ(StallsOf(StallKind::OnTheSpot), 0)
+        << (Stalls().empty() ? "" : StallText(Stalls().front())) << "; he stands at " << SaidOf(kMan);
+    end();
+}
+
 // ---- the ways in their order -------------------------------------------------------------
 
 // A man who walks on one spot and never gets anywhere (the test holds everyone still, and

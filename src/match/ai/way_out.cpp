@@ -163,10 +163,16 @@ Turn turnTo(int i, int v) {
 // there (a taunt is a computer man's way of standing still: counted afresh after each,
 // the wait never ran out for a man who taunted now and then), and holds while he turns
 // after it.
+// README, Known limits: 'A dazed computer wrestler turns to no man in his reach, and
+// where his stagger would not move him he stands rather than walk on the spot.' Dazed, he
+// strikes nobody, and a turn is for the blow after it: between two men in his reach, one
+// on either side, each turn to one faced him away from the other, who had the next turn,
+// and he staggered to and fro on one spot for as long as the daze lasted (an eight-man
+// royal, five seconds at the left floor's inner end beside a man held in a move).
 void turnToHisMen(int i) {
     Turn turn = Turn::None;
     const bool standing = pReady[i] == 1 || pAnim[i] == kAnimTaunt;
-    if (pJob[i] != kJobReferee && matchstate > 0 && standing && pClimbAim[i] != 1)
+    if (pJob[i] != kJobReferee && matchstate > 0 && standing && pClimbAim[i] != 1 && pDazed[i] != 1)
         for (int v = 1; v <= no_plays; ++v)
             if (TakesOn(i, v)) turn = std::max(turn, turnTo(i, v));
     if (turn == Turn::Waits) ++pWaited[i];
@@ -338,8 +344,9 @@ void takeTheHalfThatGoes(int i) {
 
 // ---- 6. a stagger held ------------------------------------------------------------------------
 
-// README, Known limits: 'A dazed computer wrestler whose stagger would not move him stands
-// rather than walk on the spot.' A dazed man staggers back from where he presses. Against
+// README, Known limits: 'A dazed computer wrestler turns to no man in his reach, and
+// where his stagger would not move him he stands rather than walk on the spot.' A dazed
+// man staggers back from where he presses. Against
 // the ropes or a box behind him the stagger gets nowhere, and pressing on he trod on the
 // spot for as long as the daze lasted: a quarter of a minute at the back rope of a
 // deathmatch, lifted off the mat with his down time still to spend dazed.
