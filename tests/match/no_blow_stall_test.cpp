@@ -5,7 +5,9 @@
 // with the other two: a tick counts half for every pair.
 // In a tag match the two legal men are the only pair: a partner waiting on the apron
 // right by the other side's legal man may not fight him now, so he makes no pair with
-// him and takes no share of the legal men's clock.
+// him and takes no share of the legal men's clock. While the partners may act out of turn
+// (both legal men outside, say), each legal man may fight two men, and a tick of the
+// legal men's clock counts half.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 
 #include "anim/apron_positions.h"
 #include "combat/harm.h"
+#include "combat/referee_calls.h"
 #include "match/match_fixture.h"
 #include "match/scene_kit.h"
 #include "stall_watch.h"
@@ -160,4 +163,32 @@ TEST_F(NoBlowStallInATag, OnlyTheLegalMenAreAPairWhereverAPartnerWaits) {
         EXPECT_EQ(LongestWithoutABlow(), longest);
         for (const Stall& s : Stalls()) EXPECT_TRUE(s.slot != partner && s.other != partner) << StallText(s);
     }
+}
+
+TEST_F(NoBlowStallInATag, WhileThePartnersAreInEachLegalMansTickIsShared) {
+    // Both legal men out on the front floor, so both partners come in, each fighting the
+    // other side's legal man beside him there, for as long as the legal men stay out.
+    constexpr int kBlowEvery = 100;
+    StandReady(kLegalOf[1], -60, 430, 0);
+    StandReady(kPartnerOf[2], -30, 430, 1);
+    StandReady(kLegalOf[2], 60, 430, 1);
+    StandReady(kPartnerOf[1], 30, 430, 0);
+    for (int s = 1; s <= no_wrestlers; ++s) pInside[s] = 0;
+    const auto brawl = [](int t) {
+        ComeIn(kBlowEvery);   // as the match clock does while both legal men are outside
+        if (t % kBlowEvery == 0) {
+            Hurt(kPartnerOf[2], 1, kLegalOf[1], kAnimPunch);
+            Hurt(kLegalOf[2], 1, kPartnerOf[1], kAnimPunch);
+        }
+        StallWatchTick(t);
+    };
+    StallWatchStart();
+    for (int t = 1; t < 2 * kNoBlowTicks; ++t) brawl(t);
+    StallWatchEnd();
+    EXPECT_TRUE(pairsReported().empty()) << StallText(Stalls().front());
+    // The legal men's own clock still runs, at half a tick a tick.
+    StallWatchStart();
+    for (int t = 1; t <= 2 * kNoBlowTicks; ++t) brawl(t);
+    StallWatchEnd();
+    EXPECT_EQ(pairsReported(), (std::set<std::pair<int, int>>{{kLegalOf[1], kLegalOf[2]}}));
 }

@@ -112,10 +112,22 @@ void watchPair(int a, int b, int tick) {
 // How many men each slot may fight this tick, counted once a tick for all the pairs.
 int g_opponentsOf[kSlotEntries];
 
+// In a tag match every man fights while he has time to act out of turn (both legal men
+// outside, the partners in to break up a pin or a hold): the game lets the partners strike
+// and be struck then, and a legal man's attention is shared with the other side's
+// partner too. Counted as the legal men's alone, a tag match whose two legal men each
+// brawled with a partner on the front floor for three and a half minutes, both partners
+// in for as long as both legal men were out, ran up the legal men's clock a whole tick a
+// tick, and stood still in the soak, the four of them landing blows all the while.
+bool fightsNow(int s) {
+    return InTheFight(s) || (teams == kTagTeams && pJob[s] == kJobWrestler && TakingPart(s) && pChaosTim[s] > 0);
+}
+
 void countOpponents() {
     for (int a = 1; a <= no_plays && a < kSlotEntries; ++a) {
         g_opponentsOf[a] = 0;
-        for (int v = 1; v <= no_plays && v < kSlotEntries; ++v) g_opponentsOf[a] += v != a && MayFightNow(a, v) ? 1 : 0;
+        for (int v = 1; v <= no_plays && v < kSlotEntries; ++v)
+            g_opponentsOf[a] += v != a && fightsNow(a) && fightsNow(v) && OpponentOf(a, v) ? 1 : 0;
     }
 }
 
