@@ -61,6 +61,9 @@ protected:
         for (int s = 1; s <= no_plays; ++s) Disarm(s);
         no_items = 0;
     }
+    // The ledger's watch over twice its own wait: the man stands, or gets somewhere, but
+    // never treads on one spot.
+    static void ExpectNoWalkOnTheSpot();
     static void end() {
         matchTickObserver = nullptr;
         wayObserver = nullptr;
@@ -69,9 +72,20 @@ protected:
     }
 };
 
-// ---- a man held where no walk leads ------------------------------------------------------
-
 constexpr int kMan = 1, kHisMan = 2;
+
+void GettingFree::ExpectNoWalkOnTheSpot() {
+    StallWatchStart();
+    for (int t = 1; t <= 2 * kStallTicks; ++t) {
+        MatchFrame(false);
+        StallWatchTick(t);
+    }
+    StallWatchEnd();
+    EXPECT_EQ(StallsOf(StallKind::OnTheSpot), 0)
+        << (Stalls().empty() ? "" : StallText(Stalls().front())) << "; he stands at " << SaidOf(kMan);
+}
+
+// ---- a man held where no walk leads ------------------------------------------------------
 
 struct Held {
     const char* what;
@@ -111,7 +125,8 @@ TEST_F(GettingFree, AManHeldWhereNoWalkLeadsComesToBlowsWithHisMan) {
         {"walled in at the front rope by two referees holding there, his man outside the wall",
          {-58, 306.8f},
          {-58, 250},
-         {{-34.3f, 301.8f}, {-83.1f, 301.1f}}},
+         {{-34.3f, 301.8f}, {-83.1f, 301.1f}},
+         {}},
         // Deathmatch 3000643 of the same series, for 45 minutes.
         {"penned on the right side floor by two tables and two ladders, his man in the ring",
          {368, 400.1f},
@@ -160,7 +175,9 @@ TEST_F(GettingFree, AManHeldWhereNoWalkLeadsComesToBlowsWithHisMan) {
         int stillPenning = 0;
         for (std::size_t r = 0; r < scene.referees.size(); ++r)
             stillPenning += SaidOf(3 + static_cast<int>(r)) == Said(scene.referees[r]) ? 1 : 0;
-        if (!scene.referees.empty()) EXPECT_LT(stillPenning, static_cast<int>(scene.referees.size())) << "the wall stands";
+        if (!scene.referees.empty()) {
+            EXPECT_LT(stillPenning, static_cast<int>(scene.referees.size())) << "the wall stands";
+        }
         end();
     }
 }
@@ -286,7 +303,7 @@ bool crossingTheRopes(int anim) { return anim >= kAnimFrontIn && anim <= kAnimLe
 TEST_F(GettingFree, ARefereeWhoGivesHisBoxUpRoamsOnHisSideOfTheRopes) {
     const Penned rows[] = {
         {"walled in at the front rope by two referees, his box beyond them", {-58, 306.8f}, {-58, 250},
-         {{-34.3f, 301.8f}, {-83.1f, 301.1f}}},
+         {{-34.3f, 301.8f}, {-83.1f, 301.1f}}, {}},
         {"penned on the right side floor by two tables and two ladders, his box beyond them", {368, 400.1f}, {520, 400},
          {{0, 240}, {0, 200}},
          {{kWoodenTable, {371, 395}}, {kWoodenTable, {352, 458}}, {kLadder, {383, 466}}, {kLadder, {423, 411}}}},
@@ -398,14 +415,7 @@ TEST_F(GettingFree, ADazedManWhoseStaggerIsHeldStandsRatherThanTreads) {
         };
         keep();
         matchTickObserver = keep;
-        StallWatchStart();
-        for (int t = 1; t <= 2 * kStallTicks; ++t) {
-            MatchFrame(false);
-            StallWatchTick(t);
-        }
-        StallWatchEnd();
-        EXPECT_EQ(StallsOf(StallKind::OnTheSpot), 0)
-            << (Stalls().empty() ? "" : StallText(Stalls().front())) << "; he stands at " << SaidOf(kMan);
+        ExpectNoWalkOnTheSpot();
         end();
     }
 }
@@ -436,14 +446,7 @@ TEST_F(GettingFree, ADazedManBetweenTwoMenStandsRatherThanTurnsToAndFro) {
     keep();
     ASSERT_TRUE(InReach(kMan, kHisMan) && InReach(kMan, kThirdMan));
     matchTickObserver = keep;
-    StallWatchStart();
-    for (int t = 1; t <= 2 * kStallTicks; ++t) {
-        MatchFrame(false);
-        StallWatchTick(t);
-    }
-    StallWatchEnd();
-    EXPECT_EQ(StallsOf(StallKind::OnTheSpot), 0)
-        << (Stalls().empty() ? "" : StallText(Stalls().front())) << "; he stands at " << SaidOf(kMan);
+    ExpectNoWalkOnTheSpot();
     end();
 }
 
@@ -701,8 +704,9 @@ TEST_F(GettingFree, TheRouteOverTheFreeFloorGoesRoundWhatBlocksIt) {
         if (c.found == RouteFound::Found) {
             const auto way = [](float d, float step) { return d > step ? 1 : d < -step ? -1 : 0; };
             EXPECT_EQ(way(leg.x - c.man.x, kCellAcross), c.towardsX) << "leg at " << Said({leg.x, leg.depth});
-            if (c.towardsDepth != kEitherWay)
+            if (c.towardsDepth != kEitherWay) {
                 EXPECT_EQ(way(leg.depth - c.man.depth, kCellDeep), c.towardsDepth) << "leg at " << Said({leg.x, leg.depth});
+            }
         }
         end();
     }
