@@ -124,10 +124,13 @@ bool fightsNow(int s) {
 }
 
 void countOpponents() {
+    bool fights[kSlotEntries] = {};
+    for (int s = 1; s <= no_plays && s < kSlotEntries; ++s) fights[s] = fightsNow(s);
     for (int a = 1; a <= no_plays && a < kSlotEntries; ++a) {
         g_opponentsOf[a] = 0;
+        if (!fights[a]) continue;
         for (int v = 1; v <= no_plays && v < kSlotEntries; ++v)
-            g_opponentsOf[a] += v != a && fightsNow(a) && fightsNow(v) && OpponentOf(a, v) ? 1 : 0;
+            g_opponentsOf[a] += v != a && fights[v] && OpponentOf(a, v) ? 1 : 0;
     }
 }
 

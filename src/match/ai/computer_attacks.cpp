@@ -161,8 +161,9 @@ void ComputerTaunts(int i) {
 // and left the player standing outside again; turning to both at once, one on either side
 // of him, he pressed both ways, which cancel, and stood between them for good.
 bool TakesOn(int i, int v) {
+    if (!OpponentInReach(i, v)) return false;
     const int kept = KeptToOutside(i);
-    return OpponentInReach(i, v) && (kept == 0 || v == kept);
+    return kept == 0 || v == kept;
 }
 
 void AttackScan(int i) {
