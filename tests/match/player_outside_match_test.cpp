@@ -17,6 +17,7 @@
 
 #include "anim/apron_positions.h"
 #include "anim/rope_crossing.h"
+#include "anim/selling.h"
 #include "anim/strikes.h"
 #include "combat/harm.h"
 #include "combat/ring_zones.h"
@@ -109,14 +110,19 @@ protected:
     void TearDown() override {
         harmObserver = nullptr;
         holdOut(false);
+        holdIn(false);
     }
 
-    // The arrow out over the ropes of his side, held or let go.
-    void holdOut(bool held) {
-        if (outward_ != 0) plat::headless::holdKey(VKEY[static_cast<std::size_t>(outward_)], held);
-        if (!held) outward_ = 0;
+    // The arrow out over the ropes of his side, or the arrow back in, held or let go.
+    void holdOut(bool held) { hold(outward_, held); }
+    void holdIn(bool held) { hold(inward_, held); }
+    int outward_ = 0, inward_ = 0;
+
+private:
+    static void hold(int& arrow, bool held) {
+        if (arrow != 0) plat::headless::holdKey(VKEY[static_cast<std::size_t>(arrow)], held);
+        if (!held) arrow = 0;
     }
-    int outward_ = 0;
 };
 
 // How the player's man comes to stand outside: put on the floor, or walked out over the
@@ -245,39 +251,135 @@ TEST_F(PlayerOutside, AComputerManWhoMayFightHimComesOutToHim) {
     }
 }
 
-// Once out with him, a computer man who knocks him down stays out there while he lies,
-// and goes to him where he landed: his wait at the ropes was over, and going back in to
-// wait again would leave the player alone on the floor the moment he rose.
-TEST_F(PlayerOutside, TheComputerManStaysOutWithThePlayersManLyingThere) {
+// Once out with him, where a fall counts out there too, a computer man who knocks him down
+// stays out there while he lies, and goes to him where he landed: his wait at the ropes
+// was over, and going back in to wait again would leave the player alone on the floor the
+// moment he rose. Where falls count only in the ring, he lets him lie, goes back in and
+// waits at the ropes, striking him no more out there: kept to out there, a player beaten
+// down was taken again each time he rose, where no fall ends the match.
+TEST_F(PlayerOutside, WhileThePlayersManLiesOutsideTheComputerManStaysOutOnlyWhereAFallCountsThere) {
+    struct Scene {
+        const char* what;
+        const char* row;
+        bool staysOut;
+    };
+    const Scene scenes[] = {
+        {"falls count anywhere: he stays out with him", "Street Fight", true},
+        {"falls count only in the ring: he goes back in", "One on One", false},
+    };
     constexpr int kPlayer = 1, kHisMan = 2;
     constexpr Spot kOnTheFloor{-400, 290}, kInTheRing{60, 250};
     // Thrown further out, beyond the reach of a blow.
     constexpr float kThrown = 120;
-    begin("One on One", 2, kPlayer);
-    StandAt(kPlayer, kOnTheFloor);
-    StandAt(kHisMan, kInTheRing);
-    const int comeOut = kWaitAtTheRopes + WalkTicks(kHisMan, kInTheRing, kOnTheFloor) + kRopePushToCross +
-                        CrossingTicks(kAnimLeftOut) + kRestAndTurns + kBigLands;
-    bool cameOut = false;
-    for (int t = 1; t <= comeOut && !cameOut; ++t) {
-        MatchFrame(false);
-        cameOut = InReach(kHisMan, kPlayer) && AreaAt(wX[kHisMan], pY[kHisMan]) != ArenaArea::Ring;
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        begin(scene.row, 2, kPlayer);
+        StandAt(kPlayer, kOnTheFloor);
+        StandAt(kHisMan, kInTheRing);
+        const int comeOut = kWaitAtTheRopes + WalkTicks(kHisMan, kInTheRing, kOnTheFloor) + kRopePushToCross +
+                            CrossingTicks(kAnimLeftOut) + kRestAndTurns + kBigLands;
+        bool cameOut = false;
+        for (int t = 1; t <= comeOut && !cameOut; ++t) {
+            MatchFrame(false);
+            cameOut = InReach(kHisMan, kPlayer) && AreaAt(wX[kHisMan], pY[kHisMan]) != ArenaArea::Ring;
+        }
+        ASSERT_TRUE(cameOut) << "he never came out to him: at " << SaidOf(kHisMan);
+        PlaceSlot(kPlayer, wX[kPlayer] - kThrown, pY[kPlayer]);
+        // Down for as long as it takes the computer man to walk back into the ring twice
+        // over, the test's hand keeping him there.
+        const int backIn = WalkTicks(kHisMan, {wX[kHisMan], pY[kHisMan]}, {kRingLeft + 20, pY[kHisMan]}) +
+                           kRopePushToCross + CrossingTicks(kAnimLeftIn);
+        bool wentIn = false;
+        for (int t = 1; t <= 2 * backIn; ++t) {
+            KeepLying(kPlayer, 2 * backIn);
+            MatchFrame(false);
+            const bool inTheRing = AreaAt(wX[kHisMan], pY[kHisMan]) == ArenaArea::Ring;
+            wentIn = wentIn || inTheRing;
+            if (scene.staysOut) {
+                ASSERT_FALSE(inTheRing) << "back in the ring on tick " << t;
+                ASSERT_FALSE(crossingRopes(kHisMan)) << "on his way back in on tick " << t;
+            } else {
+                ASSERT_FALSE(InReach(kHisMan, kPlayer) && Attacks(kHisMan)) << "he attacked him on tick " << t;
+            }
+        }
+        if (scene.staysOut)
+            EXPECT_TRUE(InReach(kHisMan, kPlayer))
+                << "he left him: at " << SaidOf(kHisMan) << ", the player at " << SaidOf(kPlayer);
+        else
+            EXPECT_TRUE(wentIn) << "he stayed out: at " << SaidOf(kHisMan) << ", the player at " << SaidOf(kPlayer);
+        LeaveTheMatch();
     }
-    ASSERT_TRUE(cameOut) << "he never came out to him: at " << SaidOf(kHisMan);
-    PlaceSlot(kPlayer, wX[kPlayer] - kThrown, pY[kPlayer]);
-    // Down for as long as it takes the computer man to walk back into the ring twice over,
-    // the test's hand keeping him there.
-    const int backIn = WalkTicks(kHisMan, {wX[kHisMan], pY[kHisMan]}, {kRingLeft + 20, pY[kHisMan]}) +
-                       kRopePushToCross + CrossingTicks(kAnimLeftIn);
-    for (int t = 1; t <= 2 * backIn; ++t) {
-        KeepLying(kPlayer, 2 * backIn);
-        MatchFrame(false);
-        ASSERT_NE(AreaAt(wX[kHisMan], pY[kHisMan]), ArenaArea::Ring) << "back in the ring on tick " << t;
-        ASSERT_FALSE(crossingRopes(kHisMan)) << "on his way back in on tick " << t;
+}
+
+// Where falls count only in the ring, a player's man beaten down outside who then makes
+// for the ring, holding the arrow in whenever he is on his feet out there, stands in the
+// ring within the time it takes him to lie there, get up, walk to the ropes and cross
+// them, a rest and a turn allowed. The computer man who came out to him lets him come:
+// kept to out there, he took him each time he rose, for minutes.
+TEST_F(PlayerOutside, ThePlayersManBeatenDownOutsideGetsBackIn) {
+    struct Scene {
+        const char* what;
+        const char* row;
+        int player, hisMan;
+        Spot playerAt, hisManAt;
+        int crossingOut, crossingIn;
+        int inward;   // the arrow back in
+    };
+    const Scene scenes[] = {
+        {"best of three: on the left floor", "Best of Three", 1, 2, {-400, 290}, {60, 250}, kAnimLeftOut, kAnimLeftIn,
+         scan::Right},
+        {"best of three: on the right floor", "Best of Three", 1, 2, {400, 290}, {-60, 250}, kAnimRightOut,
+         kAnimRightIn, scan::Left},
+        {"best of three: on the front floor", "Best of Three", 1, 2, {0, 480}, {20, 230}, kAnimFrontOut, kAnimFrontIn,
+         scan::Up},
+        {"tag, team 1's legal man: on the left floor, his partner on the apron", "Tag Team", 2, 4, {-400, 290},
+         {60, 250}, kAnimLeftOut, kAnimLeftIn, scan::Right},
+    };
+    // Beaten down: he lies this long.
+    constexpr int kLies = 120;
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        begin(scene.row, 2, scene.player);
+        if (teams == kTagTeams) {
+            WaitOnTheApron(1, FirstApron(1));
+            WaitOnTheApron(3, FirstApron(2));
+        }
+        StandAt(scene.player, scene.playerAt);
+        StandAt(scene.hisMan, scene.hisManAt);
+        pFoc[scene.hisMan] = scene.player;
+        pWalkAtt[scene.hisMan] = kWalkCloseIn;
+        const int comeOut = kWaitAtTheRopes + WalkTicks(scene.hisMan, scene.hisManAt, scene.playerAt) +
+                            kRopePushToCross + CrossingTicks(scene.crossingOut) + kRestAndTurns + kBigLands;
+        bool cameOut = false;
+        for (int t = 1; t <= comeOut && !cameOut; ++t) {
+            MatchFrame(false);
+            cameOut = InReach(scene.hisMan, scene.player) && AreaAt(wX[scene.hisMan], pY[scene.hisMan]) != ArenaArea::Ring;
+        }
+        ASSERT_TRUE(cameOut) << "he never came out to him: at " << SaidOf(scene.hisMan);
+        KeepLying(scene.player, kLies);
+        const Spot lies{wX[scene.player], pY[scene.player]};
+        const PushZone zone = CrossingPushZone(scene.crossingIn);
+        const Spot ropes{std::clamp(lies.x, zone.left, zone.right), std::clamp(lies.depth, zone.top, zone.bottom)};
+        const int bound = kLies + kGetUpEnds + WalkTicks(scene.player, lies, ropes) + kRopePushToCross +
+                          CrossingTicks(scene.crossingIn) + kRestAndTurns;
+        int inAt = 0;
+        for (int t = 1; t <= 4 * bound && inAt == 0 && matchstate == 1; ++t) {
+            const bool outside = AreaAt(wX[scene.player], pY[scene.player]) != ArenaArea::Ring;
+            inward_ = scene.inward;
+            holdIn(outside && pDown[scene.player] == 0);
+            MatchFrame(false);
+            // Not dazed as he rises, as one rise in five leaves a man: the stagger would take
+            // him away from the ropes he makes for.
+            pDazed[scene.player] = 0;
+            const bool standsIn = AreaAt(wX[scene.player], pY[scene.player]) == ArenaArea::Ring &&
+                                  pDown[scene.player] == 0 && !crossingRopes(scene.player);
+            if (standsIn) inAt = t;
+        }
+        holdIn(false);
+        EXPECT_GT(inAt, 0) << "never back in: at " << SaidOf(scene.player) << ", his man at " << SaidOf(scene.hisMan);
+        EXPECT_LE(inAt, bound) << "his man at " << SaidOf(scene.hisMan);
+        LeaveTheMatch();
     }
-    EXPECT_TRUE(InReach(kHisMan, kPlayer)) << "he left him: at " << SaidOf(kHisMan) << ", the player at "
-                                           << SaidOf(kPlayer);
-    LeaveTheMatch();
 }
 
 // Where falls count only in the ring, the computer man waits at the ropes for the player's

@@ -56,6 +56,9 @@ constexpr int kCapMinutes = 20, kCapPastTheLimit = 2;
 // With a player outside, a run without a blow on him is given up this long after he
 // stepped out (or after the bell, where he never got out).
 constexpr int kOutCap = 20000;
+// Coming back, the summary counts the runs in the ring again within this many ticks of his
+// turning back (and within a minute).
+constexpr int kBackSoon = 1200;
 
 struct Options {
     int kind = kIronManRow, rules = -1, wrestlers = 0, refs = 0, difficulty = -1, cap = 0;
@@ -343,8 +346,8 @@ void playOne(std::uint64_t seed, Totals& totals) {
 }
 
 struct OutTotals {
-    std::vector<int> struck, crossings;
-    int runs = 0, neverOut = 0;
+    std::vector<int> struck, crossings, backIn;
+    int runs = 0, neverOut = 0, turnedBack = 0;
 };
 
 // A match with the player's man outside, to the first blow on him or the cap.
@@ -360,7 +363,7 @@ void playOneOut(std::uint64_t seed, OutTotals& totals) {
     // The cap counts from the bell until he steps out, then from there.
     int tick = 0, bell = 0;
     const auto from = [&bell] { return PlayerOutSoFar().steppedOut > 0 ? PlayerOutSoFar().steppedOut : bell; };
-    while (matchstate < 2 && PlayerOutSoFar().struck == 0 && (bell == 0 || tick - from() < cap)) {
+    while (matchstate < 2 && !PlayerOutDone() && (bell == 0 || tick - from() < cap)) {
         MatchFrame(false);
         PlayerOutTick(++tick);
         g_ledger.tick = tick;
@@ -368,13 +371,16 @@ void playOneOut(std::uint64_t seed, OutTotals& totals) {
         if (bell == 0 && matchstate == 1) bell = tick;
     }
     const PlayerOutRun run = PlayerOutEnd();
-    std::printf("%6llu %6d %6d %8s %9d %6s\n", static_cast<unsigned long long>(seed), player, run.steppedOut,
-                run.struck > 0 ? std::to_string(run.struck).c_str() : "-", run.crossings, matchstate == 2 ? "ended" : "");
+    const auto orNone = [](int n) { return n > 0 ? std::to_string(n) : std::string("-"); };
+    std::printf("%6llu %6d %6d %8s %9d %6s %6s\n", static_cast<unsigned long long>(seed), player, run.steppedOut,
+                orNone(run.struck).c_str(), run.crossings, orNone(run.backIn).c_str(), matchstate == 2 ? "ended" : "");
     std::fflush(stdout);
     ++totals.runs;
     if (run.steppedOut == 0) ++totals.neverOut;
     if (run.struck > 0) totals.struck.push_back(run.struck);
     totals.crossings.push_back(run.crossings);
+    if (run.turnedBack > 0) ++totals.turnedBack;
+    if (run.backIn > 0) totals.backIn.push_back(run.backIn);
     go = -1;
     LeaveMatch();
 }
@@ -386,7 +392,7 @@ int median(std::vector<int> v) {
 }
 
 void playOut() {
-    std::printf("%6s %6s %6s %8s %9s\n", "seed", "player", "out", "struck", "crossings");
+    std::printf("%6s %6s %6s %8s %9s %6s\n", "seed", "player", "out", "struck", "crossings", "back");
     OutTotals t;
     for (std::uint64_t seed : g_options.seeds) playOneOut(seed, t);
     const int worst = t.struck.empty() ? 0 : *std::max_element(t.struck.begin(), t.struck.end());
@@ -396,6 +402,13 @@ void playOut() {
                 "median, %d at most\n",
                 t.runs, t.neverOut, t.struck.size(), g_options.cap > 0 ? g_options.cap : kOutCap, median(t.struck), worst,
                 median(t.crossings), most);
+    if (g_options.out.stay != OutStay::ComesBack) return;
+    const auto within = [&t](int ticks) { return std::count_if(t.backIn.begin(), t.backIn.end(), [ticks](int b) { return b <= ticks; }); };
+    const int slowest = t.backIn.empty() ? 0 : *std::max_element(t.backIn.begin(), t.backIn.end());
+    std::printf("coming back: %d turned back, %zu of them stood in the ring again, %td within %d ticks and %td within %d; "
+                "%d ticks from turning back at the median, %d at worst\n",
+                t.turnedBack, t.backIn.size(), within(kBackSoon), kBackSoon, within(kTicksPerMinute), kTicksPerMinute,
+                median(t.backIn), slowest);
 }
 
 bool readSeeds(const std::string& text) {
@@ -459,10 +472,13 @@ constexpr CommandOption kOptions[] = {
     {"--player-out", "SIDE",
      "a player on wrestler 1 (tag: a team's legal man) walks out over the left, right or front ropes and stands "
      "past the floor's edge (left-wall...: presses on to the wall; left-landing...: lets go as the crossing takes "
-     "him out and stands where it leaves him); each match ends at the first blow on him",
+     "him out and stands where it leaves him); each match ends at the first blow on him (left-back...: stands "
+     "where he lands for 10 seconds, then makes for the ring whenever he is on his feet outside; each match ends "
+     "as he stands in the ring, the ticks from his turning back shown as back)",
      [](const std::string& v) {
          g_options.playerOut = ReadPlayerOut(v, g_options.out);
-         return g_options.playerOut ? std::string() : "wants left, right or front, each alone, with -wall or with -landing";
+         return g_options.playerOut ? std::string()
+                                    : "wants left, right or front, each alone, with -wall, with -landing or with -back";
      }},
     {"--player-team", "N", "with --player-out in a tag match, the team whose legal man the player plays (1 unless told)",
      [](const std::string& v) { return takeIn(v, g_options.out.team, 1, 2); }},
@@ -498,8 +514,8 @@ const CommandLine kLine{
     "alone or in a series. Without --cap a match that has not ended after 22 minutes of play\n"
     "(79,200 ticks), or two minutes past its time limit where that is later, is given up\n"
     "and shown as capped; with --player-out, a run in which no blow lands on the player's\n"
-    "man is given up 20,000 ticks after he stepped out (or after the bell, where he never\n"
-    "got out). Exit code: 0 once every seed is played, 2 for a command line it cannot read.\n",
+    "man (coming back, in which he never stands in the ring again) is given up 20,000 ticks\n"
+    "after he stepped out (or after the bell, where he never got out). Exit code: 0 once every seed is played, 2 for a command line it cannot read.\n",
     {},
     0,
     0,

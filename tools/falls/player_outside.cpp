@@ -26,6 +26,10 @@ namespace {
 constexpr float kSideCrossingDepth = (kRingBack + kRingFront) / 2.0f;
 constexpr float kNear = 3;
 constexpr float kPastTheEdge = 90;
+// Coming back in, he makes for the ropes this far inside their ends, and for a side's at
+// a depth this near the middle of theirs.
+constexpr float kPastTheRopes = 40;
+constexpr float kSideCrossingReach = 40;
 
 struct Watch {
     PlayerOutPlan plan;
@@ -33,6 +37,7 @@ struct Watch {
     PlayerOutRun run;
     bool crossing[kSlotEntries] = {};
     std::set<int> held;
+    int tick = 0;
     void (*harmBefore)(const HarmNote&) = nullptr;
 };
 Watch g_watch;
@@ -47,6 +52,33 @@ void hold(const std::set<int>& wanted) {
 
 bool outOfTheRing(int s) { return AreaAt(wX[s], pY[s]) != ArenaArea::Ring; }
 
+bool crossingRopes(int s) { return pAnim[s] >= kAnimFrontIn && pAnim[s] <= kAnimLeftOut; }
+
+bool turnsBack() {
+    const Watch& w = g_watch;
+    return w.plan.stay == OutStay::ComesBack && w.run.steppedOut > 0 &&
+           w.tick >= w.run.steppedOut + kStandsBeforeComingBack;
+}
+
+// The arrows that take him from where he stands to the ropes and over them: up from the
+// front floor, in line with the ring first; from a side floor or the gap beside the ring,
+// across towards it, at a depth its side ropes are crossed at.
+std::set<int> keysIn() {
+    const int me = g_watch.me;
+    std::set<int> keys;
+    if (matchstate != 1 || pDown[me] != 0 || !outOfTheRing(me)) return keys;
+    if (AreaAt(wX[me], pY[me]) == ArenaArea::FloorFront) {
+        keys.insert(scan::Up);
+        if (wX[me] < kRingLeft + kPastTheRopes) keys.insert(scan::Right);
+        if (wX[me] > kRingRight - kPastTheRopes) keys.insert(scan::Left);
+        return keys;
+    }
+    keys.insert(wX[me] < 0 ? scan::Right : scan::Left);
+    if (pY[me] > kSideCrossingDepth + kSideCrossingReach) keys.insert(scan::Up);
+    if (pY[me] < kSideCrossingDepth - kSideCrossingReach) keys.insert(scan::Down);
+    return keys;
+}
+
 // Towards the crossing while in the ring, then on over the floor to his spot, where he
 // stands, unless he presses on to the wall. To stay where he lands he presses out only
 // while in the ring: no key is held while the crossing plays (nor while anything else
@@ -54,10 +86,12 @@ bool outOfTheRing(int s) { return AreaAt(wX[s], pY[s]) != ArenaArea::Ring; }
 std::set<int> keysOut() {
     const int me = g_watch.me;
     const PlayerOutPlan& plan = g_watch.plan;
+    if (turnsBack()) return keysIn();
     std::set<int> keys;
     if (matchstate != 1 || pReady[me] != 1) return keys;
     const bool inTheRing = !outOfTheRing(me);
-    const bool onOut = plan.stay == OutStay::AtTheWall || (plan.stay == OutStay::WhereHeLands && inTheRing);
+    const bool landing = plan.stay == OutStay::WhereHeLands || plan.stay == OutStay::ComesBack;
+    const bool onOut = plan.stay == OutStay::AtTheWall || (landing && inTheRing);
     const int outward = plan.side == OutSide::Left    ? scan::Left
                         : plan.side == OutSide::Right ? scan::Right
                                                       : scan::Down;
@@ -75,8 +109,6 @@ std::set<int> keysOut() {
     return keys;
 }
 
-bool crossingRopes(int s) { return pAnim[s] >= kAnimFrontIn && pAnim[s] <= kAnimLeftOut; }
-
 void heardHarm(const HarmNote& note) {
     if (g_watch.harmBefore) g_watch.harmBefore(note);
     Watch& w = g_watch;
@@ -91,7 +123,8 @@ bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan) {
         const char* text;
         OutStay stay;
     };
-    static constexpr Ending kEndings[] = {{"-wall", OutStay::AtTheWall}, {"-landing", OutStay::WhereHeLands}};
+    static constexpr Ending kEndings[] = {
+        {"-wall", OutStay::AtTheWall}, {"-landing", OutStay::WhereHeLands}, {"-back", OutStay::ComesBack}};
     std::string side = text;
     plan.stay = OutStay::PastTheEdge;
     for (const Ending& e : kEndings) {
@@ -119,6 +152,7 @@ void PlayerOutStart(const PlayerOutPlan& plan, int slot) {
     g_watch.plan = plan;
     g_watch.me = slot;
     g_watch.run = PlayerOutRun{};
+    g_watch.tick = 0;
     for (bool& c : g_watch.crossing) c = false;
     pControl[slot] = kKeyboardControl;
     if (harmObserver != heardHarm) g_watch.harmBefore = harmObserver;
@@ -127,7 +161,10 @@ void PlayerOutStart(const PlayerOutPlan& plan, int slot) {
 
 void PlayerOutTick(int tick) {
     Watch& w = g_watch;
+    w.tick = tick;
     if (w.run.steppedOut == 0 && matchstate == 1 && outOfTheRing(w.me)) w.run.steppedOut = tick;
+    const bool standsIn = matchstate == 1 && !outOfTheRing(w.me) && pDown[w.me] == 0 && !crossingRopes(w.me);
+    if (w.run.turnedBack > 0 && w.run.backIn == 0 && standsIn) w.run.backIn = std::max(1, tick - w.run.turnedBack);
     // The blow is heard in the tick; it is dated here, after it.
     if (w.run.struck < 0) w.run.struck = std::max(1, tick - w.run.steppedOut);
     for (int s = 1; s <= no_plays && s < kSlotEntries; ++s) {
@@ -137,6 +174,7 @@ void PlayerOutTick(int tick) {
         w.crossing[s] = crossing;
     }
     hold(keysOut());
+    if (w.run.turnedBack == 0 && turnsBack() && !w.held.empty()) w.run.turnedBack = tick;
 }
 
 PlayerOutRun PlayerOutEnd() {
@@ -147,3 +185,8 @@ PlayerOutRun PlayerOutEnd() {
 }
 
 const PlayerOutRun& PlayerOutSoFar() { return g_watch.run; }
+
+bool PlayerOutDone() {
+    const PlayerOutRun& run = g_watch.run;
+    return g_watch.plan.stay == OutStay::ComesBack ? run.backIn > 0 : run.struck != 0;
+}

@@ -5,6 +5,9 @@
 // to the wall beyond it, or lets go as the crossing takes him out and stands where it
 // leaves him. The match is watched for the first blow a wrestler lands on him once he has
 // stepped out, and for the rope crossings of the men who may fight him until then.
+// Or he comes back: he stands where the crossing leaves him for a while, then holds the
+// arrows towards the ring whenever he is on his feet outside and lets go whenever he is
+// in the ring or down, and the match is watched until he stands in the ring.
 #pragma once
 
 #include <string>
@@ -14,15 +17,19 @@ enum class OutSide { Left, Right, Front };
 // Where he stands once out: past the floor's edge, clear of the crossing's landing; on at
 // the wall, the way out held for good; or where the crossing leaves him, every key let
 // go as it takes him out (at a side, level with the man who follows him over the ropes).
-enum class OutStay { PastTheEdge, AtTheWall, WhereHeLands };
+// ComesBack: where the crossing leaves him, until he turns back for the ring.
+enum class OutStay { PastTheEdge, AtTheWall, WhereHeLands, ComesBack };
+
+// Coming back, he stands out there this long after he stepped out before he turns back.
+constexpr int kStandsBeforeComingBack = 600;
 
 struct PlayerOutPlan {
     OutSide side = OutSide::Left;
     OutStay stay = OutStay::PastTheEdge;
     int team = 1;   // in a tag match, the side whose legal man he plays
 };
-// "left", "right" or "front", each alone, with "-wall" or with "-landing"; false for
-// anything else.
+// "left", "right" or "front", each alone, with "-wall", with "-landing" or with "-back";
+// false for anything else.
 bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan);
 
 // What a match with a player outside came to.
@@ -30,6 +37,10 @@ struct PlayerOutRun {
     int steppedOut = 0;   // the tick he first stood out of the ring, 0 if he never did
     int struck = 0;       // ticks from then to the first blow on him, 0 for none
     int crossings = 0;    // rope crossings begun till then by the men who may fight him
+    // Coming back: the tick he first held the way in, and the ticks from then until he
+    // stood in the ring, 0 for never.
+    int turnedBack = 0;
+    int backIn = 0;
 };
 
 // The player's slot of the match as set up (before SetUpMatch): slot 1, or in a tag
@@ -42,5 +53,8 @@ void PlayerOutStart(const PlayerOutPlan& plan, int slot);
 void PlayerOutTick(int tick);
 // The run as it stands after the last tick.
 const PlayerOutRun& PlayerOutSoFar();
+// Whether the run has come to what it watches for: the first blow on him, or, coming
+// back, his standing in the ring.
+bool PlayerOutDone();
 // The keys let go and the hook given back; the run as it stands.
 PlayerOutRun PlayerOutEnd();

@@ -160,8 +160,12 @@ void ComputerTaunts(int i) {
 // (the partner waiting on the apron beside him, say), he took the fight back into the ring
 // and left the player standing outside again; turning to both at once, one on either side
 // of him, he pressed both ways, which cancel, and stood between them for good.
+// README, Known limits: '... a player's man who lies out there, or makes for the ring, he
+// lets come back in, striking him no more outside ...' Striking whoever stood in reach,
+// the computer man who went back in to wait at the ropes first took the player lying
+// beside him, or on his way past, again and again, and the two stayed out there.
 bool TakesOn(int i, int v) {
-    if (!OpponentInReach(i, v)) return false;
+    if (!OpponentInReach(i, v) || LetBackIn(v)) return false;
     const int kept = KeptToOutside(i);
     return kept == 0 || v == kept;
 }

@@ -144,7 +144,8 @@ void focusRechoice(int i) {
 
 // README, Known limits: 'A player's man who stays out of the ring on his feet for a few
 // seconds is gone for by the nearest computer man who may fight him, who keeps to him out
-// there whoever else stands in his reach.'
+// there whoever else stands in his reach (where falls count only in the ring, while he
+// stays out there on his feet).'
 // By the rules a man outside is gone for only when a focus drawn now and then falls on
 // him, and an attack on whoever stands in reach takes it away again: in a match of three
 // or four the computer men fought each other in the ring while a player outside was left
@@ -177,16 +178,18 @@ void focusBox(int i) {
 
 // README, Known limits: 'Where falls count only in the ring, a computer wrestler waits
 // at the ropes for a man outside, and goes out after a player's man who stays out on his
-// feet.'
+// feet; a player's man who lies out there, or makes for the ring, he lets come back in,
+// striking him no more outside and going back in himself to wait at the ropes.'
 // The fight is taken back to the ring: the approach box around a man on the floor is
 // moved into the ring, so he waits at the ropes and a man outside climbs back in after
 // him. Following his man out instead, two computer wrestlers could brawl on the floor,
 // where no fall ends the match, for as long as it lasts. A player is no computer man who
 // climbs back in: left to stand out there, he met a match in which nothing happened for
-// as long as he stayed. Closing in on a man who stands in the ring himself, on its edge,
-// the box is only cut at the ring's edge: moved in whole, its far side would lie as far
-// from him as the box is deep, out of reach of a blow, and the two would stand there for
-// good.
+// as long as he stayed; but once he lies out there, or makes for the ring, the box goes
+// into the ring again (man_outside.h, LetBackIn), and the fight with it. Closing in on a
+// man who stands in the ring himself, on its edge, the box is only cut at the ring's edge:
+// moved in whole, its far side would lie as far from him as the box is deep, out of reach
+// of a blow, and the two would stand there for good.
 void keepTheFightInTheRing(int i) {
     if (rules == 0 || matchstate != 1 || pJob[i] != kJobWrestler || !TakingPart(i)) return;
     if (pWalkAtt[i] < kWalkCloseIn || pWalkAtt[i] > kWalkLooseFollow) return;
