@@ -756,3 +756,64 @@ TEST_F(GettingFree, ARouteIsSearchedAgainAtItsTurnAndWalkedWithoutAStop) {
     EXPECT_LE(inReachAt, allowed);
     end();
 }
+
+// ---- a man with only the first way ------------------------------------------------------------
+
+// A manager, or a man out of the match, has only the first way: when his stay runs out he
+// holds where he stands, rather than roam. Penned by four tables on the right side floor,
+// his box beyond them, he gives it up, and from then on stands: the test's hand keeps
+// the attitude and the box he took as he gave up, whatever he draws now and then.
+TEST_F(GettingFree, AManagerOrAManOutOfTheMatchWhoGivesHisTargetUpHoldsWhereHeStands) {
+    struct Row {
+        const char* what;
+        bool manager;   // else a wrestler out of the match
+    } const rows[] = {{"a man out of the match", false}, {"a manager", true}};
+    constexpr int kHeld = 3;
+    static constexpr Spot kPenned{480, 330}, kBeyond{480, 250};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        begin(3, 1, 0);
+        StandAt(kMan, {-450, 480});
+        StandAt(kHisMan, {-300, 500});
+        StandAt(kHeld, kPenned);
+        PenWithTables(kPenned);
+        if (r.manager) {
+            pJob[kHeld] = kJobManager;
+            pMatchState[kHeld] = 0;
+        } else {
+            pMatchState[kHeld] = kSlotOut;
+        }
+        static int gaveUpAt, tick, attitude;
+        static BlockBox box;
+        gaveUpAt = 0;
+        wayObserver = [](const WayNote& note) {
+            if (note.slot != kHeld || note.way != WayTaken::TargetGivenUp || gaveUpAt != 0) return;
+            gaveUpAt = tick;
+            attitude = pWalkAtt[kHeld];
+            box = {wTX1[kHeld], wTX2[kHeld], pTY1[kHeld], pTY2[kHeld]};
+        };
+        const auto keep = [] {
+            HoldAround(kMan, {-450, 480}, kWalkKeepTheBox);
+            HoldAround(kHisMan, {-300, 500}, kWalkKeepTheBox);
+            if (gaveUpAt == 0) {
+                HoldAround(kHeld, kBeyond, kWalkKeepTheBox);
+                return;
+            }
+            pWalkAtt[kHeld] = attitude;
+            wTX1[kHeld] = box.left;
+            wTX2[kHeld] = box.right;
+            pTY1[kHeld] = box.top;
+            pTY2[kHeld] = box.bottom;
+        };
+        keep();
+        matchTickObserver = keep;
+        int walkedAfter = 0;
+        for (tick = 1; tick <= kRestAndTurns + 2 * kStayBeforeTheRoam + kStayTooLong; ++tick) {
+            MatchFrame(false);
+            if (gaveUpAt != 0 && tick > gaveUpAt && pAnim[kHeld] == kAnimWalking) ++walkedAfter;
+        }
+        EXPECT_GT(gaveUpAt, 0) << "he never gave his box up: at " << SaidOf(kHeld);
+        EXPECT_EQ(walkedAfter, 0) << "he walked on after he gave his box up: at " << SaidOf(kHeld);
+        end();
+    }
+}

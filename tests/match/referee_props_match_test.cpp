@@ -3,7 +3,6 @@
 // nowhere on the way, he puts it down where he gives his way up. Scenes in a running
 // match of two wrestlers holding out of his way, the referee handed a chair.
 #include <string>
-#include <vector>
 
 #include "anim/props_in_hand.h"
 #include "anim/rope_crossing.h"
@@ -29,7 +28,6 @@
 
 namespace {
 
-constexpr int kWoodenTable = 1;
 constexpr int kReferee = 3;
 constexpr Spot kFirstAt{-450, 480}, kSecondAt{450, 540};
 
@@ -101,9 +99,8 @@ TEST_F(RefereeProps, ARefereeTakesAPropOutOfTheRingAndPutsItDownOnTheFrontFloor)
 // rather than carry it on through the ways after.
 TEST_F(RefereeProps, ARefereePennedOnHisWayPutsThePropDownWhereHeGivesHisWayUp) {
     constexpr Spot kPenned{480, 330};
-    const std::vector<Spot> pen{{480, 322}, {480, 350}, {390, 332}, {570, 332}};
     begin();
-    for (const Spot& at : pen) LayItem(++no_items, kWoodenTable, at);
+    PenWithTables(kPenned);
     StandAt(kReferee, kPenned);
     handHimAChair();
     static int gaveUpAt, tick;
