@@ -664,6 +664,45 @@ TEST_F(GettingFree, ASlipGoesOnWhileTheStepHeTakesLeadsIntoABox) {
     }
 }
 
+// Slipped clear and then away from where the slip began, he has got somewhere, and the
+// ladder starts again: held on one spot later, his first way is the first one, his target
+// given up once the first stay is over. Kept on the ladder's last rung, the next time
+// anything held him he skipped the roam and the route and gave the chase up at once, a
+// stay later than the first way would have come.
+TEST_F(GettingFree, OnceASlipHasGotHimSomewhereTheLadderStartsAgain) {
+    constexpr Spot kSlippedAt{-400, 480}, kFurtherOn{-360, 480};
+    constexpr int kReferee = 3;
+    begin(2, 1, 0);
+    StandAt(kMan, kSlippedAt);
+    StandAt(kHisMan, {400, 480});
+    StandAt(kReferee, {0, 240});
+    pFoc[kMan] = kHisMan;
+    pWalkAtt[kMan] = kWalkCloseIn;
+    pGetFree[kMan] = kWaySlipped;
+    pWayX[kMan] = kSlippedAt.x;
+    pWayY[kMan] = kSlippedAt.depth;
+    static std::vector<std::pair<WayTaken, int>> taken;
+    static int tick;
+    taken.clear();
+    wayObserver = [](const WayNote& note) {
+        if (note.slot == kMan) taken.emplace_back(note.way, tick);
+    };
+    // Walked on, away from where the slip began; then held there, walking on the spot, the
+    // test's hand keeping him after his man.
+    PlaceSlot(kMan, kFurtherOn.x, kFurtherOn.depth);
+    for (tick = 1; tick <= 2 * kStayTooLong && taken.empty(); ++tick) {
+        pFoc[kMan] = kHisMan;
+        pWalkAtt[kMan] = kWalkCloseIn;
+        pAnim[kMan] = kAnimWalking;
+        pReady[kMan] = 1;
+        GetFree(kMan);
+    }
+    ASSERT_FALSE(taken.empty()) << "he took no way";
+    EXPECT_EQ(taken.front().first, WayTaken::TargetGivenUp);
+    EXPECT_LT(taken.front().second, kStayTooLong) << "he waited out a later way's stay";
+    end();
+}
+
 // ---- the route over the free floor ---------------------------------------------------------
 
 // The first stretch of the shortest walk, on a floor laid with the scene's tables: straight
