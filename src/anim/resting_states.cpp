@@ -7,9 +7,6 @@
 // its own state clears it.
 void OnHisFeet(int cyc) {
     pDown[cyc] = 0;
-    pGrappler[cyc] = 0;
-    // He is in nobody's hold: a tap-out from an earlier one is over.
-    pTapping[cyc] = 0;
     // The referee who gave the fall he lay in, or the fall for the hold he had on, lets
     // go of him: the count links keep that referee only until he stands.
     pCounter[cyc] = 0;
@@ -17,6 +14,9 @@ void OnHisFeet(int cyc) {
 
 void Standing(int cyc) {
     OnHisFeet(cyc);
+    pGrappler[cyc] = 0;
+    // Standing, he is in nobody's hold: a tap-out from an earlier one is over.
+    pTapping[cyc] = 0;
     pHurting[cyc] = 0;
     pCounting[cyc] = 0;
     pCount[cyc] = 0;

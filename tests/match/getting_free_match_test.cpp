@@ -664,6 +664,45 @@ TEST_F(GettingFree, ASlipGoesOnWhileTheStepHeTakesLeadsIntoABox) {
     }
 }
 
+// Slipped clear and then away from where the slip began, he has got somewhere, and the
+// ladder starts again: held on one spot later, his first way is the first one, his target
+// given up once the first stay is over. Kept on the ladder's last rung, the next time
+// anything held him he skipped the roam and the route and gave the chase up at once, a
+// stay later than the first way would have come.
+TEST_F(GettingFree, OnceASlipHasGotHimSomewhereTheLadderStartsAgain) {
+    constexpr Spot kSlippedAt{-400, 480}, kFurtherOn{-360, 480};
+    constexpr int kReferee = 3;
+    begin(2, 1, 0);
+    StandAt(kMan, kSlippedAt);
+    StandAt(kHisMan, {400, 480});
+    StandAt(kReferee, {0, 240});
+    pFoc[kMan] = kHisMan;
+    pWalkAtt[kMan] = kWalkCloseIn;
+    pGetFree[kMan] = kWaySlipped;
+    pWayX[kMan] = kSlippedAt.x;
+    pWayY[kMan] = kSlippedAt.depth;
+    static std::vector<std::pair<WayTaken, int>> taken;
+    static int tick;
+    taken.clear();
+    wayObserver = [](const WayNote& note) {
+        if (note.slot == kMan) taken.emplace_back(note.way, tick);
+    };
+    // Walked on, away from where the slip began; then held there, walking on the spot, the
+    // test's hand keeping him after his man.
+    PlaceSlot(kMan, kFurtherOn.x, kFurtherOn.depth);
+    for (tick = 1; tick <= 2 * kStayTooLong && taken.empty(); ++tick) {
+        pFoc[kMan] = kHisMan;
+        pWalkAtt[kMan] = kWalkCloseIn;
+        pAnim[kMan] = kAnimWalking;
+        pReady[kMan] = 1;
+        GetFree(kMan);
+    }
+    ASSERT_FALSE(taken.empty()) << "he took no way";
+    EXPECT_EQ(taken.front().first, WayTaken::TargetGivenUp);
+    EXPECT_LT(taken.front().second, kStayTooLong) << "he waited out a later way's stay";
+    end();
+}
+
 // ---- the route over the free floor ---------------------------------------------------------
 
 // The first stretch of the shortest walk, on a floor laid with the scene's tables: straight
@@ -754,5 +793,113 @@ TEST_F(GettingFree, ARouteIsSearchedAgainAtItsTurnAndWalkedWithoutAStop) {
     EXPECT_EQ(stood, 0) << "ticks he stood on his route";
     EXPECT_GT(inReachAt, 0) << "he never came to his man: he stands at " << SaidOf(kMan);
     EXPECT_LE(inReachAt, allowed);
+    end();
+}
+
+// ---- a man with only the first way ------------------------------------------------------------
+
+// A manager, or a man out of the match, has only the first way: when his stay runs out he
+// holds where he stands, rather than roam. Penned by four tables on the right side floor,
+// his box beyond them, he gives it up, and from then on stands: the test's hand keeps
+// the attitude and the box he took as he gave up, whatever he draws now and then.
+TEST_F(GettingFree, AManagerOrAManOutOfTheMatchWhoGivesHisTargetUpHoldsWhereHeStands) {
+    struct Row {
+        const char* what;
+        bool manager;   // else a wrestler out of the match
+    } const rows[] = {{"a man out of the match", false}, {"a manager", true}};
+    constexpr int kHeld = 3;
+    static constexpr Spot kPenned{480, 330}, kBeyond{480, 250};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        begin(3, 1, 0);
+        StandAt(kMan, {-450, 480});
+        StandAt(kHisMan, {-300, 500});
+        StandAt(kHeld, kPenned);
+        PenWithTables(kPenned);
+        if (r.manager) {
+            pJob[kHeld] = kJobManager;
+            pMatchState[kHeld] = 0;
+        } else {
+            pMatchState[kHeld] = kSlotOut;
+        }
+        static int gaveUpAt, tick, attitude;
+        static BlockBox box;
+        gaveUpAt = 0;
+        wayObserver = [](const WayNote& note) {
+            if (note.slot != kHeld || note.way != WayTaken::TargetGivenUp || gaveUpAt != 0) return;
+            gaveUpAt = tick;
+            attitude = pWalkAtt[kHeld];
+            box = {wTX1[kHeld], wTX2[kHeld], pTY1[kHeld], pTY2[kHeld]};
+        };
+        const auto keep = [] {
+            HoldAround(kMan, {-450, 480}, kWalkKeepTheBox);
+            HoldAround(kHisMan, {-300, 500}, kWalkKeepTheBox);
+            if (gaveUpAt == 0) {
+                HoldAround(kHeld, kBeyond, kWalkKeepTheBox);
+                return;
+            }
+            pWalkAtt[kHeld] = attitude;
+            wTX1[kHeld] = box.left;
+            wTX2[kHeld] = box.right;
+            pTY1[kHeld] = box.top;
+            pTY2[kHeld] = box.bottom;
+        };
+        keep();
+        matchTickObserver = keep;
+        int walkedAfter = 0;
+        for (tick = 1; tick <= kRestAndTurns + 2 * kStayBeforeTheRoam + kStayTooLong; ++tick) {
+            MatchFrame(false);
+            if (gaveUpAt != 0 && tick > gaveUpAt && pAnim[kHeld] == kAnimWalking) ++walkedAfter;
+        }
+        EXPECT_GT(gaveUpAt, 0) << "he never gave his box up: at " << SaidOf(kHeld);
+        EXPECT_EQ(walkedAfter, 0) << "he walked on after he gave his box up: at " << SaidOf(kHeld);
+        end();
+    }
+}
+
+// ---- the roam a while ---------------------------------------------------------------------------
+
+// A man in the special state goes for his man whatever he does, but for the roam he takes
+// when he gives his target up: that he keeps to for a while, and it takes him away from
+// where he got nowhere. His man stands inside the backstage wall, where no walk leads;
+// turned straight back at him by the special state, he walked on the spot at the wall
+// again at once.
+TEST_F(GettingFree, AManInTheSpecialStateWhoGivesHisTargetUpRoamsAWhile) {
+    static constexpr Spot kInTheWall{-600, 160}, kBelowTheWall{-400, 300};
+    constexpr int kReferee = 3, kSpecialMoves = 3;
+    begin(2, 1, 0);
+    StandAt(kMan, kBelowTheWall);
+    StandAt(kHisMan, kInTheWall);
+    StandAt(kReferee, {0, 240});
+    static int gaveUpAt, tick;
+    static Spot gaveUpFrom;
+    gaveUpAt = 0;
+    wayObserver = [](const WayNote& note) {
+        if (note.slot != kMan || note.way != WayTaken::TargetGivenUp || gaveUpAt != 0) return;
+        gaveUpAt = tick;
+        gaveUpFrom = {note.x, note.depth};
+    };
+    // In the special state for the whole scene, after his man, who holds in the wall; he
+    // closes in on him until he gives him up, and from then on goes as he will.
+    const auto keep = [] {
+        pSpecial[kMan] = 1;
+        pSpecialTim[kMan] = kSpecialMoves;
+        pFoc[kMan] = kHisMan;
+        if (gaveUpAt == 0 && pWalkAtt[kMan] != kWalkStrikingRange) pWalkAtt[kMan] = kWalkCloseIn;
+        HoldAround(kHisMan, kInTheWall, kWalkKeepTheBox);
+        HoldAround(kReferee, {0, 240}, kRefereeHolds);
+    };
+    keep();
+    matchTickObserver = keep;
+    float farthest = 0;
+    bool roaming = true;
+    for (tick = 1; tick <= 4 * kStayTooLong && roaming; ++tick) {
+        MatchFrame(false);
+        if (gaveUpAt == 0 || tick == gaveUpAt) continue;
+        roaming = pDetour[kMan] > 0;
+        farthest = std::max(farthest, std::max(std::fabs(wX[kMan] - gaveUpFrom.x), std::fabs(pY[kMan] - gaveUpFrom.depth)));
+    }
+    ASSERT_GT(gaveUpAt, 0) << "he never gave his man up: at " << SaidOf(kMan);
+    EXPECT_GT(farthest, kStayReach) << "his roam took him nowhere: at " << SaidOf(kMan);
     end();
 }

@@ -473,3 +473,71 @@ TEST_F(PlayerOutsideWithAPad, OnlyTheNearestComputerManGoesOutToHim) {
     EXPECT_TRUE(fought) << "nobody fought him: the player at " << SaidOf(kOutside);
     LeaveTheMatch();
 }
+
+// The computer man who goes out to him is the nearest who is free to go: on his feet, and
+// not roaming a while after a chase he gave up, which going straight back would undo. The
+// nearer of the computer men, alone at the ring's left, is kept from it by the test's
+// hand for the whole scene; the other two fight each other at its right, and the nearer
+// of them comes out while the kept man stays in the ring. Counted as free to go, a man
+// lying in the ring was the one chosen, and the player was left alone out there for as
+// long as he lay; a man on his roam went straight back out.
+TEST_F(PlayerOutside, TheNearestComputerManFreeToGoComesOutToHim) {
+    enum class Kept { Lying, Roaming };
+    struct Scene {
+        const char* what;
+        Kept kept;
+    };
+    const Scene scenes[] = {
+        {"the nearer lies in the ring", Kept::Lying},
+        {"the nearer roams a while after a chase he gave up", Kept::Roaming},
+    };
+    constexpr int kPlayer = 1, kKept = 2;
+    constexpr Spot kOnTheFloor{-420, 262};
+    static constexpr Spot kKeptAt{-150, 300};
+    const std::vector<Man> fighting{{3, {120, 220}, 4}, {4, {150, 220}, 3}};
+    // Longer than the scene lasts.
+    constexpr int kWholeScene = 100000;
+    static Kept kept = Kept::Lying;
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        begin("Four Corners", 4, kPlayer);
+        StandAt(kPlayer, kOnTheFloor);
+        StandAt(kKept, kKeptAt);
+        for (const Man& m : fighting) {
+            StandAt(m.slot, m.at);
+            pWalkAtt[m.slot] = kWalkCloseIn;
+        }
+        kept = scene.kept;
+        // The two go for each other whatever focus they draw now and then: only going for
+        // the man outside turns one of them to the player, tick by tick.
+        const auto keep = [] {
+            pFoc[3] = 4;
+            pFoc[4] = 3;
+            if (kept == Kept::Lying) {
+                KeepLying(kKept, kWholeScene);
+                return;
+            }
+            pDetour[kKept] = kWholeScene;
+            HoldAround(kKept, kKeptAt, kWalkKeepTheBox);
+        };
+        keep();
+        matchTickObserver = keep;
+        int nearestWalk = 0;
+        for (const Man& m : fighting) {
+            const int walk = WalkTicks(m.slot, m.at, kOnTheFloor);
+            nearestWalk = nearestWalk == 0 ? walk : std::min(nearestWalk, walk);
+        }
+        const int allowed = kWaitAtTheRopes + nearestWalk + kRopePushToCross + CrossingTicks(kAnimLeftOut) +
+                            kRestAndTurns + kBigLands;
+        int foughtAt = 0;
+        for (int t = 1; t <= 2 * allowed && foughtAt == 0; ++t) {
+            MatchFrame(false);
+            ASSERT_EQ(AreaAt(wX[kKept], pY[kKept]), ArenaArea::Ring) << "the kept man went out, tick " << t;
+            ASSERT_FALSE(crossingRopes(kKept)) << "the kept man went out, tick " << t;
+            if (attacksHim(fighting, kPlayer)) foughtAt = t;
+        }
+        EXPECT_GT(foughtAt, 0) << "nobody came out to him: the two at " << SaidOf(3) << " and " << SaidOf(4);
+        EXPECT_LE(foughtAt, allowed);
+        LeaveTheMatch();
+    }
+}

@@ -66,6 +66,18 @@ void LayItem(int v, int kind, const Spot& at) {
     iZ[v] = static_cast<int>(at.depth);
 }
 
+void PenWithTables(const Spot& at) {
+    constexpr int kWoodenTable = 1;
+    // The room left him round the spot, less than a step's to and fro.
+    constexpr float kRoomAcross = 15, kRoomDeep = 4;
+    const float half = static_cast<float>(iWidth[kWoodenTable]);
+    const float top = static_cast<float>(iTop[kWoodenTable]), bottom = static_cast<float>(iBottom[kWoodenTable]);
+    LayItem(++no_items, kWoodenTable, {at.x, at.depth - kRoomDeep - bottom});
+    LayItem(++no_items, kWoodenTable, {at.x, at.depth + kRoomDeep + top});
+    LayItem(++no_items, kWoodenTable, {at.x - kRoomAcross - half, at.depth});
+    LayItem(++no_items, kWoodenTable, {at.x + kRoomAcross + half, at.depth});
+}
+
 bool Attacks(int s) {
     const int a = pAnim[s];
     return (a >= kAnimPunch && a <= kAnimChairShot) || a == kAnimGrab || a == kAnimReachDown || a == kAnimPinning;

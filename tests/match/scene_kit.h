@@ -29,6 +29,9 @@ void WaitOnTheApron(int s, const ApronPosition& p);
 const ApronPosition& FirstApron(int team);
 // Item slot v, an intact item of that kind lying at the spot where nobody carries it.
 void LayItem(int v, int kind, const Spot& at);
+// Four wooden tables laid round the spot, one on each side of it, the next four item slots:
+// a man standing there can step nowhere.
+void PenWithTables(const Spot& at);
 
 // A blow (a stomp and a swing among them), a grapple or a pin begun; not a taunt.
 bool Attacks(int s);
