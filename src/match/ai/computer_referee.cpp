@@ -78,6 +78,10 @@ void RefereeClearsProps(int i) {
     pWalkAtt[i] = TruncRnd(0, no_atts);
 }
 
+bool KnockOutToLookAt(int v) {
+    return TakingPart(v) && pJob[v] == kJobWrestler && FallCountsAt(v) && knockOutRequest(v);
+}
+
 void RefereeCountRequests(int i) {
     const int plays = no_plays;
     for (int v = 1; v <= plays; ++v) {
