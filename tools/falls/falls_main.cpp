@@ -499,7 +499,8 @@ const CommandLine kLine{
     "the run's clock runs slower the more men each may fight, apart: the longest run of\n"
     "the match in minutes of that clock), a man on his feet behind the crowd barrier\n"
     "(crowd); and the blows landed a minute (bl/min). Its last lines count the ways the\n"
-    "computer's men took to get free where they got nowhere.\n",
+    "computer's men took to get free where they got nowhere, and the men knocked out\n"
+    "outside the ring and how many of them a referee looked at.\n",
     kOptions,
     "Each match starts from what the program started with, so a seed plays the same match\n"
     "alone or in a series. Without --cap a match that has not ended after 22 minutes of play\n"
