@@ -74,7 +74,7 @@ void startState(int i) {
     SetAreaLimits(i, ArenaArea::Anywhere);
     pReady[i] = 1;
     pAnim[i] = pAnimTim[i] = 0;
-    pFriction[i] = pTBFriction[i] = pNowhere[i] = pWaited[i] = 0;
+    pFriction[i] = pTBFriction[i] = pNowhere[i] = pWaited[i] = pSetOutTo[i] = 0;
     pInjured[i] = pBloody[i] = pDazed[i] = pDazeTim[i] = 0;
     pPinning[i] = pPinner[i] = 0;
     pSpecial[i] = pSubmitting[i] = pTapping[i] = 0;

@@ -54,6 +54,7 @@ extern float pNearest[kSlotEntries];     // how near to having that man in reach
 extern int pNoNearer[kSlotEntries];      // its free ticks since it last came nearer
 extern int pStoodOut[kSlotEntries];      // a player's man's ticks out of the ring on his feet (match/ai/man_outside.h)
 extern int pWaited[kSlotEntries];        // ticks waited level with his man for his blow (match/ai/way_out.h)
+extern int pSetOutTo[kSlotEntries];      // a computer referee's man lying outside, whom he goes on to look at (match/ai/computer_referee.h)
 // Getting free (match/ai/getting_free.h): where a slot's stay on one spot began, his
 // walking ticks there since, and the way out a computer slot that got nowhere takes.
 extern float pStayX[kSlotEntries], pStayY[kSlotEntries];

@@ -561,3 +561,88 @@ TEST_F(RingRoutes, ARefereeGoesOutOnlyToAFallHeIsOnHisWayToSee) {
         LeaveTheMatch();
     }
 }
+
+namespace {
+
+// What the man lying knocked out on the floor does while the referee is on his way.
+enum class Meanwhile { Stomped, DownTimeRunsLow, GetsUp };
+
+constexpr int kDownTimeAboveTheMark = 300, kDownTimeBelowTheMark = 150, kStompEvery = 40;
+Meanwhile g_meanwhile = Meanwhile::Stomped;
+int g_tick = 0;
+
+// From the tick after the referee set out: stomped again and again (selling on the mat
+// most of the time), or lying on with his down time under the mark a referee is called
+// for, or up on his feet.
+void meanwhileOnTheFloor() {
+    ++g_tick;
+    pHealth[kLying] = 1;
+    pStatue[kLying] = 0;
+    if (g_meanwhile == Meanwhile::GetsUp) {
+        if (pAnim[kLying] == kAnimLying) KeepLying(kLying, 1);
+        return;
+    }
+    if (pCounter[kLying] != 0) return;
+    // An early rise (a lying man's down time drops by a lot now and then) is taken back.
+    if (pAnim[kLying] == kAnimGetUp) pAnim[kLying] = kAnimLying;
+    if (pAnim[kLying] != kAnimLying) return;
+    const bool stomped = g_meanwhile == Meanwhile::Stomped;
+    KeepLying(kLying, stomped ? kDownTimeAboveTheMark : kDownTimeBelowTheMark);
+    if (stomped && g_tick % kStompEvery == 0) {
+        pAnim[kLying] = kAnimHurtOnGround;
+        pAnimTim[kLying] = 0;
+    }
+}
+
+}  // namespace
+
+// README, Known limits: '... once on his way to a man lying outside, he goes on until he
+// has looked at him, while the man is still down.' A deathmatch of two with its one
+// referee in the ring and a man lying knocked out on the side floor, who is asked for
+// only while he lies still with his down time above the mark: stomped while the referee
+// is on his way, or with his down time run under the mark, he was asked for no more, and
+// the referee turned back into the ring while the man lay out there. One who gets up in
+// the meantime is no fall to look at: the referee stays in the ring.
+TEST_F(RingRoutes, ARefereeOnHisWayToAManLyingOutsideGoesOnUntilHeHasLooked) {
+    constexpr Spot kRefereeAt{100, 240, true}, kOnTheFloor{-450, 262, false}, kOpponentAt{150, 180, true};
+    struct Scene {
+        const char* what;
+        Meanwhile meanwhile;
+        bool looks;   // he goes out to the man and checks him down
+    } const scenes[] = {
+        {"stomped again and again on the floor", Meanwhile::Stomped, true},
+        {"his down time run under the mark", Meanwhile::DownTimeRunsLow, true},
+        {"up on his feet", Meanwhile::GetsUp, false},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        MatchTest::SetUp();
+        ListRowToTheBell("Deathmatch", 2);
+        ASSERT_EQ(kos, 1);
+        pControl[1] = pControl[kLying] = 1;   // at the keys, none pressed
+        placeAt(1, kOpponentAt);
+        placeAt(kLying, kOnTheFloor);
+        placeAt(kReferee, kRefereeAt);
+        pAnim[kReferee] = kAnimStanding;
+        pReady[kReferee] = 1;
+        pWalkAtt[kReferee] = kWalkStrikingRange;
+        KeepLying(kLying, kDownTimeAboveTheMark);
+        pHealth[kLying] = 1;
+        g_meanwhile = scene.meanwhile;
+        g_tick = 0;
+        // The first tick with the man knocked out as a referee is called to him: he sets out.
+        MatchFrame(false);
+        ASSERT_EQ(pFoc[kReferee], kLying);
+        matchTickObserver = meanwhileOnTheFloor;
+        const int watch = 2 * ticksAllowed({kRefereeAt, kOnTheFloor}, pSpeed[kReferee]);
+        bool looked = false, out = false;
+        for (int t = 1; t <= watch && !looked; ++t) {
+            MatchFrame(false);
+            out = out || pInside[kReferee] == 0;
+            looked = pAnim[kReferee] == kAnimRefDownCheck && pCounting[kReferee] == kLying;
+        }
+        EXPECT_EQ(looked, scene.looks) << "he stands at (" << wX[kReferee] << ", " << pY[kReferee] << ")";
+        EXPECT_EQ(out, scene.looks);
+        LeaveTheMatch();
+    }
+}

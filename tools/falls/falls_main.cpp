@@ -40,6 +40,7 @@
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
+#include "knocked_out_outside.h"
 #include "player_outside.h"
 #include "stall_watch.h"
 
@@ -235,6 +236,7 @@ void observe() {
         l.lastFalls = falls;
     }
     StallWatchTick(l.tick);
+    KnockedOutOutsideTick();
     if (g_options.trace) traceSlots();
 }
 
@@ -263,6 +265,7 @@ struct Totals {
     int holdDecisions = 0, holdsDecidedTwice = 0, extraHoldFalls = 0, falls = 0;
     int onTheSpot = 0, notFighting = 0, crossings = 0, noBlows = 0, stalled = 0, refereesOnTheSpot = 0, refereesCrossing = 0;
     int behind = 0, behindMatches = 0, behindTicks = 0, longestBehind = 0;
+    KnockedOutOutside knockedOut;
     int ways[kWaysTaken] = {};
     long long blows = 0, ticks = 0;
     int longestWithoutABlow = 0;
@@ -281,6 +284,7 @@ void playOne(std::uint64_t seed, Totals& totals) {
     SetUpMatch();
     g_ledger = Ledger{};
     StallWatchStart();
+    KnockedOutOutsideStart();
     matchTickObserver = observe;
     std::fill(std::begin(g_ways), std::end(g_ways), 0);
     wayObserver = heardWay;
@@ -295,6 +299,7 @@ void playOne(std::uint64_t seed, Totals& totals) {
         if (g_ledger.hold[s].victim != 0) closeHold(s);
     }
     StallWatchEnd();
+    const KnockedOutOutside knockedOut = KnockedOutOutsideEnd();
     matchTickObserver = nullptr;
     wayObserver = nullptr;
     const Ledger& l = g_ledger;
@@ -341,6 +346,8 @@ void playOne(std::uint64_t seed, Totals& totals) {
         totals.longestBehind = std::max(totals.longestBehind, st.length);
     }
     for (int w = 0; w < kWaysTaken; ++w) totals.ways[w] += g_ways[w];
+    totals.knockedOut.stretches += knockedOut.stretches;
+    totals.knockedOut.lookedAt += knockedOut.lookedAt;
     go = -1;
     LeaveMatch();
 }
@@ -508,7 +515,8 @@ const CommandLine kLine{
     "the run's clock runs slower the more men each may fight, apart: the longest run of\n"
     "the match in minutes of that clock), a man on his feet behind the crowd barrier\n"
     "(crowd); and the blows landed a minute (bl/min). Its last lines count the ways the\n"
-    "computer's men took to get free where they got nowhere.\n",
+    "computer's men took to get free where they got nowhere, and the men knocked out\n"
+    "outside the ring and how many of them a referee looked at.\n",
     kOptions,
     "Each match starts from what the program started with, so a seed plays the same match\n"
     "alone or in a series. Without --cap a match that has not ended after 22 minutes of play\n"
@@ -565,6 +573,8 @@ int main(int argc, char** argv) {
                 t.ways[static_cast<int>(WayTaken::TargetGivenUp)], t.ways[static_cast<int>(WayTaken::Route)],
                 t.ways[static_cast<int>(WayTaken::Slip)],
                 t.ways[static_cast<int>(WayTaken::AnotherMan)], t.ways[static_cast<int>(WayTaken::Roam)]);
+    std::printf("knocked out outside the ring: %d times, looked at by a referee in %d\n", t.knockedOut.stretches,
+                t.knockedOut.lookedAt);
     if (g_options.trace) std::fclose(g_options.trace);
     plat::shutdown();
     return 0;

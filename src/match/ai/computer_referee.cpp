@@ -47,6 +47,11 @@ bool knockOutRequest(int v) {
 bool injuryRequest(int v) { return injs == 1 && lying(v) && pInjured[v] > 0; }
 bool bloodRequest(int v) { return bleeds == 1 && lying(v) && pBloody[v] == 1; }
 
+// A wrestler in the match where a fall counts, whom referee i may be asked to see while
+// nobody sees to him.
+bool askable(int v) { return TakingPart(v) && pJob[v] == kJobWrestler && FallCountsAt(v); }
+bool countable(int i, int v) { return v != i && pCounter[v] == 0 && askable(v); }
+
 void request(int i, int focus) {
     cPin[i] = 1;
     // A referee who got stuck on his way (against a table on the floor, say) keeps to
@@ -57,6 +62,17 @@ void request(int i, int focus) {
     pFoc[i] = focus;
     pWalkAtt[i] = kWalkStrikingRange;
 }
+
+// README, Known limits: '... once on his way to a man lying outside, he goes on until he
+// has looked at him, while the man is still down.' A knocked-out man is asked for only
+// while he lies still with his down time above the mark: a stomp that set him selling, or
+// his down time running below it, dropped the request and with it the referee's one reason
+// to be out of the ring, and he turned back on the way, or stood a few steps inside the
+// ropes, while the man lay out there (deathmatches of two ran a minute longer, and the men
+// knocked out on the floor were looked at in a third of the cases). The man he set out to
+// stays his fall until he has looked at him, the man is on his feet, another referee sees
+// to him or a fall called now comes first.
+bool stillToLookAt(int i, int v) { return slotIndex(v) && countable(i, v) && pDown[v] == 1; }
 
 }  // namespace
 
@@ -78,14 +94,22 @@ void RefereeClearsProps(int i) {
     pWalkAtt[i] = TruncRnd(0, no_atts);
 }
 
+bool KnockOutToLookAt(int v) { return askable(v) && knockOutRequest(v); }
+
 void RefereeCountRequests(int i) {
+    const int setOutTo = pSetOutTo[i];
+    pSetOutTo[i] = 0;
+    if (pCounting[i] != 0 || matchstate != 1) return;
+    int fall = 0, lookAt = 0;
     const int plays = no_plays;
     for (int v = 1; v <= plays; ++v) {
-        if (v == i || pCounting[i] != 0 || matchstate != 1 || !TakingPart(v) || pJob[v] != kJobWrestler ||
-            pCounter[v] != 0 || !FallCountsAt(v))
-            continue;
-        if (pinRequest(v)) request(i, v);
-        if (holdRequest(v)) request(i, pSubmitting[v]);
-        if (knockOutRequest(v) || injuryRequest(v) || bloodRequest(v)) request(i, v);
+        if (!countable(i, v)) continue;
+        if (pinRequest(v)) fall = v, lookAt = 0;
+        if (holdRequest(v)) fall = pSubmitting[v], lookAt = 0;
+        if (knockOutRequest(v) || injuryRequest(v) || bloodRequest(v)) fall = lookAt = v;
     }
+    if (fall == 0 && stillToLookAt(i, setOutTo)) fall = lookAt = setOutTo;
+    if (fall == 0) return;
+    request(i, fall);
+    if (lookAt != 0 && (lookAt == setOutTo || pInside[lookAt] == 0)) pSetOutTo[i] = lookAt;
 }

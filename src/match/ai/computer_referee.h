@@ -10,3 +10,5 @@ void RefereeFocusDraw(int i);
 void RefereeClearsProps(int i);
 // Pins, holds, knock-outs, injuries and blood the referee should go and check.
 void RefereeCountRequests(int i);
+// Whether wrestler v lies knocked out as a referee is asked to come and look at.
+bool KnockOutToLookAt(int v);

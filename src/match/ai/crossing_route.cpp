@@ -128,13 +128,16 @@ ArenaArea pullOutOfTheGap(int i, ArenaArea from) {
 
 // README, Known limits: 'A computer referee goes out of the ring only to a fall he is on
 // his way to count or look at, or to put down outside a prop he holds: not after a man he
-// keeps an eye on, nor to a pin already over.' By the rules a referee follows the man he
-// keeps an eye on wherever he goes, and after a pin he walked to (broken before he got
-// there) follows the pinner, or keeps the box he last drew round him: a Deathmatch referee
-// went out and back in after men brawling on the front floor and climbing in again, every
-// few seconds, and in an Iron Man of twenty four referees went out and in for pins on both
-// sides of the ropes, ten times and more in a row without counting one. A fall he is
-// asked to see takes him out as before, and one outside comes back in after his man.
+// keeps an eye on, nor to a pin already over; once on his way to a man lying outside, he
+// goes on until he has looked at him, while the man is still down.' By the rules a referee
+// follows the man he keeps an eye on wherever he goes, and after a pin he walked to
+// (broken before he got there) follows the pinner, or keeps the box he last drew round
+// him: a Deathmatch referee went out and back in after men brawling on the front floor and
+// climbing in again, every few seconds, and in an Iron Man of twenty four referees went
+// out and in for pins on both sides of the ropes, ten times and more in a row without
+// counting one. A fall he is asked to see takes him out as before, and one outside comes
+// back in after his man. A man lying outside he set out to stays his fall
+// (computer_referee.cpp) until he has looked at him.
 bool refereeStaysIn(int i, ArenaArea from, ArenaArea to) {
     return pJob[i] == kJobReferee && cPin[i] == 0 && pCarrying[i] <= 0 && pHolding[i] <= 0 &&
            from == ArenaArea::Ring && to != ArenaArea::Ring;
