@@ -37,7 +37,8 @@ FolderNoticeWords UnusableFolderWords() {
     const ForeignFolder& foreign = foreignUserFolder;
     if (!foreign.folder.empty())
         words.lines.push_back(
-            {foreign.link ? "It is a link that " + foreign.owner + " made: the game follows no other user's link."
+            {foreign.link ? (foreign.through.empty() ? "It is a link that " : "It is reached through a link that ") +
+                                foreign.owner + " made: the game follows no other user's link."
              : foreign.folder == unusableUserFolder
                  ? "It is " + foreign.owner + "'s: the game writes nothing into another user's folder."
                  : "It lies in a folder of " + foreign.owner + "'s, where the game makes nothing.",

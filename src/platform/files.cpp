@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "platform/access_list.h"
+#include "platform/folder_handle.h"
 #include "platform/layers.h"
 #include "platform/mode_classes.h"
 
@@ -42,7 +43,8 @@ std::string folderPath(std::string path) {
 
 FileType fileType(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return FileType::None;
+    const detail::Place at = detail::placeOf(path);
+    if (::fstatat(at.dir, at.name.c_str(), &st, 0) != 0) return FileType::None;
     if (S_ISDIR(st.st_mode)) return FileType::Folder;
     return FileType::File;
 }
@@ -55,14 +57,23 @@ EntryKind kindOf(const struct stat& st) {
 }
 }  // namespace
 
+namespace {
+// What stands at the path itself, a link not followed; false where nothing does.
+bool statAt(const std::string& path, struct stat& st) {
+    const detail::Place at = detail::placeOfEntry(path);
+    return ::fstatat(at.dir, at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+}  // namespace
+
 EntryKind entryKind(const std::string& path) {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 ? kindOf(st) : EntryKind::None;
+    return statAt(path, st) ? kindOf(st) : EntryKind::None;
 }
 
 std::string linkTarget(const std::string& path) {
     char buf[PATH_MAX];
-    const ssize_t n = ::readlink(path.c_str(), buf, sizeof buf);
+    const detail::Place at = detail::placeOfEntry(path);
+    const ssize_t n = ::readlinkat(at.dir, at.name.c_str(), buf, sizeof buf);
     return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
 }
 
@@ -129,7 +140,20 @@ constexpr std::size_t kUserEntryRoom = 16384;
 // there would hold an open for writing until some reader came, a link would lead the
 // write elsewhere, and a file may be another's.
 int createNew(const std::string& path, mode_t mode) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const detail::Place at = detail::placeOf(path);
+    return ::openat(at.dir, at.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+bool removeAt(const std::string& path) {
+    const detail::Place at = detail::placeOf(path);
+    return ::unlinkat(at.dir, at.name.c_str(), 0) == 0;
+}
+
+// Both names are in one folder, as every rename of the game's is.
+bool renameAt(const std::string& from, const std::string& to) {
+    const detail::Place a = detail::placeOf(from), b = detail::placeOf(to);
+    if (a.dir == AT_FDCWD && b.dir == AT_FDCWD) return std::rename(from.c_str(), to.c_str()) == 0;
+    return ::renameat(a.dir, a.name.c_str(), b.dir, b.name.c_str()) == 0;
 }
 
 // A new file that is to replace `target`, made with the permissions and the access list of
@@ -147,8 +171,8 @@ int createNew(const std::string& path, mode_t mode) {
 // mode would open the default list's users to it until the list came.
 int createReplacement(const std::string& path, const std::string& target) {
     struct stat old {};
-    if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return createNew(path, kNewFileMode);
-    const detail::AccessList list = detail::accessListOf(target);
+    if (!statAt(target, old) || !S_ISREG(old.st_mode)) return createNew(path, kNewFileMode);
+    const detail::AccessList list = detail::accessListOf(detail::reachingPath(target));
     const int fd = createNew(path, kPrivateMode);
     if (fd < 0) return fd;
     struct stat made {};
@@ -179,9 +203,19 @@ bool fillNewFile(int fd, const std::string& path, const std::uint8_t* data, std:
     const bool closed = ::close(fd) == 0;
     if (written && !closed) why = errno;
     if (written && closed) return true;
-    ::unlink(path.c_str());
+    removeAt(path);
     errno = why;
     return false;
+}
+
+// A folder of the user's at path for a copy to fill: in the held folder, made through its
+// handle (one that stands is used); elsewhere, as makePrivateFolders makes them.
+bool makeFolderFor(const std::string& path) {
+    const detail::Place at = detail::placeOf(path);
+    if (at.dir == AT_FDCWD) return makePrivateFolders(path);
+    if (::mkdirat(at.dir, at.name.c_str(), kPrivateFolderMode) != 0 && errno != EEXIST) return false;
+    struct stat st {};
+    return ::fstatat(at.dir, at.name.c_str(), &st, 0) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Copies the files src holds that dst lacks, each through `write`.
@@ -189,14 +223,14 @@ template <typename Write>
 bool copyMissing(const std::string& src, const std::string& dst, Write&& write) {
     std::error_code ec;
     if (fileType(src) != FileType::Folder) return false;
-    if (!makePrivateFolders(dst)) return false;
+    if (!makeFolderFor(dst)) return false;
     bool ok = true;
     for (const auto& entry : fs::recursive_directory_iterator(src, ec)) {
         // Lexically: fs::relative resolves every link of both paths, two system calls a
         // folder of each, for every file.
         const fs::path target = fs::path(dst) / entry.path().lexically_relative(src);
         if (entry.is_directory()) {
-            ok = makePrivateFolders(target.string()) && ok;
+            ok = makeFolderFor(target.string()) && ok;
         } else if (entryKind(target.string()) == EntryKind::None) {
             // Whatever stands there, a link that leads nowhere too, is the player's.
             std::vector<std::uint8_t> bytes;
@@ -230,7 +264,8 @@ bool flushSideBySide(std::size_t count, Flush&& flush) {
 }
 
 bool flushPath(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const detail::Place at = detail::placeOf(path);
+    const int fd = ::openat(at.dir, at.name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool flushed = ::fsync(fd) == 0;
     ::close(fd);
@@ -373,7 +408,7 @@ bool groupHasOthers(gid_t group, uid_t owner) {
 // in its place.
 bool stillNamed(const std::string& path, int fd) {
     struct stat open {}, named {};
-    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+    return ::fstat(fd, &open) == 0 && statAt(path, named) && open.st_dev == named.st_dev &&
            open.st_ino == named.st_ino;
 }
 
@@ -386,12 +421,12 @@ int replaceOpenLockFile(const std::string& lockFile, int held) {
     const std::string temp = unfinishedPath(lockFile);
     const int fresh = createNew(temp, kPrivateMode);
     if (fresh < 0) return held;
-    if (::flock(fresh, LOCK_EX | LOCK_NB) == 0 && std::rename(temp.c_str(), lockFile.c_str()) == 0) {
+    if (::flock(fresh, LOCK_EX | LOCK_NB) == 0 && renameAt(temp, lockFile)) {
         ::close(held);
         return fresh;
     }
     ::close(fresh);
-    ::unlink(temp.c_str());
+    removeAt(temp);
     return held;
 }
 
@@ -470,8 +505,16 @@ bool copyFolderWhole(const std::string& src, const std::string& dst) {
 
 std::vector<std::string> listFolder(const std::string& path) {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(path, ec)) names.push_back(entry.path().filename().string());
+    const detail::Place at = detail::placeOf(path);
+    const int fd = ::openat(at.dir, at.name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* folder = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!folder) {
+        if (fd >= 0) ::close(fd);
+        return names;
+    }
+    while (const dirent* e = ::readdir(folder))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+    ::closedir(folder);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -485,7 +528,8 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
 ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) {
     out.clear();
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const detail::Place at = detail::placeOf(path);
+    const int fd = ::openat(at.dir, at.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int why = errno;
         if (why == EACCES || why == EPERM) return ReadOutcome::Closed;
@@ -522,16 +566,17 @@ ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, std::
 
 bool removeFile(const std::string& path) {
     detail::fileChanging();
-    return ::unlink(path.c_str()) == 0;
+    return removeAt(path);
 }
 
 bool renameFile(const std::string& from, const std::string& to) {
     detail::fileChanging();
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    return renameAt(from, to);
 }
 
 bool canOpenFolder(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const detail::Place at = detail::placeOf(path);
+    const int fd = ::openat(at.dir, at.name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     ::close(fd);
     return true;
@@ -553,10 +598,11 @@ FolderLock lockFolder(const std::string& lockFile, int& handle) {
     for (int attempt = 0; attempt < kLockTries; ++attempt) {
         // Anything but a plain file is left unopened: opening a device may act on it.
         struct stat there {};
-        if (::lstat(lockFile.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) return FolderLock::NotLockable;
+        if (statAt(lockFile, there) && !S_ISREG(there.st_mode)) return FolderLock::NotLockable;
         // Read only: a lock file of the player's that he made read-only still serves.
-        const int fd =
-            ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kPrivateMode);
+        const detail::Place at = detail::placeOf(lockFile);
+        const int fd = ::openat(at.dir, at.name.c_str(),
+                                O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kPrivateMode);
         if (fd < 0) {
             const int why = errno;
             const bool stands = entryKind(lockFile) != EntryKind::None;
@@ -603,7 +649,8 @@ std::string folderOf(const std::string& path) {
 
 FolderOwner folderOwner(const std::string& path) {
     FolderOwner found;
-    const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const detail::Place at = detail::placeOf(path);
+    const int fd = ::openat(at.dir, at.name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return found;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -618,15 +665,17 @@ FolderOwner folderOwner(const std::string& path) {
 
 bool othersMayWriteInto(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    const detail::Place at = detail::placeOf(path);
+    if (::fstatat(at.dir, at.name.c_str(), &st, 0) != 0 || !S_ISDIR(st.st_mode)) return false;
     if ((st.st_mode & S_IWOTH) != 0) return true;
     // With an access ACL, the group's bits are the most any named user or group gets.
-    return (st.st_mode & S_IWGRP) != 0 && (detail::hasAccessList(path) || groupHasOthers(st.st_gid, st.st_uid));
+    return (st.st_mode & S_IWGRP) != 0 &&
+           (detail::hasAccessList(detail::reachingPath(path)) || groupHasOthers(st.st_gid, st.st_uid));
 }
 
 std::optional<unsigned> ownerOf(const std::string& path, EntryKind kind) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || kindOf(st) != kind) return std::nullopt;
+    if (!statAt(path, st) || kindOf(st) != kind) return std::nullopt;
     return st.st_uid;
 }
 
@@ -764,7 +813,7 @@ bool isAbandonedWrite(const std::string& path) {
     const bool mayRun = number > 0 && number <= unsigned(INT_MAX) && pid_t(number) != ::getpid();
     if (mayRun && (::kill(pid_t(number), 0) == 0 || errno == EPERM)) return false;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return false;
+    if (!statAt(path, st)) return false;
     return std::chrono::seconds(std::time(nullptr) - st.st_mtime) >= kWriteUnderWayElsewhere;
 }
 
@@ -804,13 +853,14 @@ bool writeWhole(const std::string& path, const std::uint8_t* data, std::size_t s
     bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
     int why = errno;
     ::close(fd);
-    if (written && !(over == Over::Nothing ? renameWhereNothingIs(AT_FDCWD, temp.c_str(), path.c_str())
-                                           : std::rename(temp.c_str(), path.c_str()) == 0)) {
+    const detail::Place from = detail::placeOf(temp), to = detail::placeOf(path);
+    if (written && !(over == Over::Nothing ? renameWhereNothingIs(to.dir, from.name.c_str(), to.name.c_str())
+                                           : renameAt(temp, path))) {
         written = false;
         why = errno;
     }
     if (!written) {
-        ::unlink(temp.c_str());
+        removeAt(temp);
         errno = why;
         return false;
     }

@@ -129,6 +129,43 @@ std::string userName(unsigned user);
 // The user this process acts for (its effective user).
 unsigned currentUser();
 
+// ---- the held folder -------------------------------------------------------------------
+// A folder checked at the start must be the one its files go to for the whole run. In a
+// folder others may write, another user can move the player's folder aside after the check
+// and put his own (or a link to one) at its name; every file call that then went by the
+// path would go into his. So the checked folder is opened once and held, and every file
+// call on a path in it afterwards (the folder's path, then a name) acts through that handle,
+// relative to it: the folder moved aside keeps the files, and one that is gone fails them.
+// A link on the way that another user made is followed nowhere: it leads where he chooses.
+struct ForeignLink {
+    std::string path;    // the link, by the path it was reached at
+    unsigned owner = 0;  // who made it
+};
+// The first link on the way to the folder at path, one name at a time and each link's
+// target in turn, that neither this process's user nor root made; nullopt where there is
+// none on the way as far as the path leads.
+std::optional<ForeignLink> foreignLinkOnTheWay(const std::string& path);
+enum class HoldOutcome {
+    Held,          // the folder is the user's own and is held
+    ForeignLink,   // a link of another user's is on the way (link says which)
+    NotMine,       // the folder reached is another user's (owner says whose)
+    Failed,        // no folder could be opened there; errno says why
+};
+struct HeldFolder {
+    HoldOutcome outcome = HoldOutcome::Failed;
+    ForeignLink link;
+    unsigned owner = 0;
+};
+// Opens the folder at path (every link on the way as foreignLinkOnTheWay follows them),
+// checks the handle itself (a folder, the user's own) and holds it for the run. Any folder
+// held before is let go first, and on any outcome but Held none is held.
+HeldFolder holdFolder(const std::string& path);
+void letGoOfHeldFolder();
+// Where the held folder stands now, when its path no longer leads to it (moved aside, with
+// something else put at its name); empty where it is gone. nullopt while its path still
+// leads to it, or none is held.
+std::optional<std::string> heldFolderMoved();
+
 // ---- the game's folders (each ends with '/') --------------------------------------
 std::string executablePath();
 std::string executableFolder();

@@ -46,44 +46,67 @@ plat::FolderLock TakeUserFolder(const std::string& support) {
     return userFolderLock;
 }
 
+// The user folder is another user's (foreignUserFolder says whose): said on standard
+// error with what the player, or root, can do. Always true, for InAnotherUsersFolder.
+bool RefuseFolder(const std::string& support, const ForeignFolder& foreign, const std::string& what,
+                  const std::string& advice) {
+    foreignUserFolder = foreign;
+    ReportFileProblem(support, what + advice);
+    return true;
+}
+
+// Root may have been started with that user's home: playing as him is what it can do.
+std::string AsHim(const std::string& owner) { return "; to play in it, start the game as " + owner; }
+
+// A link of another user's on the way to the user folder, at its name or further on (the
+// player's own link may lead through one). Root, whose own links are the only ones it
+// follows there, is told to have a link removed only where it stands in a folder that is
+// not its maker's: a link of a user's own in his own folder is his to keep.
+bool RefuseLink(const std::string& support, const std::string& bare, const plat::ForeignLink& link) {
+    const std::string owner = plat::userName(link.owner);
+    const bool atItsName = link.path == bare;
+    const std::string ownLink = " have it removed and make the folder, or a link, of your own";
+    const plat::FolderOwner holder = plat::folderOwner(plat::folderOf(link.path));
+    const bool root = plat::currentUser() == plat::kRootUser;
+    const std::string advice = !root                                           ? "; to keep your files there," + ownLink
+                               : holder.stands && holder.owner == link.owner ? AsHim(owner)
+                                                                               : AsHim(owner) + ", or" + ownLink;
+    const std::string made = "that " + owner + " made, not you, and the game follows no other user's link";
+    return RefuseFolder(support, {plat::folderPath(bare), owner, true, atItsName ? "" : link.path},
+                        atItsName ? "is a link " + made : "is reached through a link, " + link.path + ", " + made,
+                        advice);
+}
+
+// The folder at `at` (the user folder, or for root a folder above it) is another user's.
+bool RefuseFolderOf(const std::string& support, const std::string& bare, const std::string& at, unsigned whose) {
+    const std::string owner = plat::userName(whose);
+    const bool root = plat::currentUser() == plat::kRootUser;
+    return RefuseFolder(support, {plat::folderPath(at), owner, false, ""},
+                        (at == bare ? "is not yours but " + owner + "'s"
+                                    : "lies in " + plat::folderPath(at) + ", which is " + owner + "'s") +
+                            ", and the game makes and changes nothing in another user's folder",
+                        root ? AsHim(owner)
+                             : "; if it holds your files, have it given back to you (chown -R " +
+                                   plat::userName(plat::currentUser()) + "), else move it away");
+}
+
 // Whether the start must leave the user folder at `bare` alone, as another user's
 // (foreignUserFolder says whose, and says it on standard error): a link of another user's
-// at its name, wherever it leads; the folder itself where it is another user's; for root,
-// whose rights let it make and change anything, also any folder above it of a user other
-// than root. A link at the name is followed only where the player or root made it, as the
-// system's own rule follows a link in a folder that everyone may write: in a shared
+// anywhere on the way to it, wherever it leads; the folder itself where it is another
+// user's; for root, whose rights let it make and change anything, also any folder above it
+// of a user other than root. A link is followed only where the player or root made it, as
+// the system's own rule follows a link in a folder that everyone may write: in a shared
 // folder, another user can put one there that leads to a folder of the player's that he
-// may read, and have the player's files made and saved where he reads them.
+// may read, and have the player's files made and saved where he reads them; and a link of
+// the player's own that leads through his is as much his way in.
 bool InAnotherUsersFolder(const std::string& support, const std::string& bare) {
     const bool root = plat::currentUser() == plat::kRootUser;
-    const auto refuse = [&](const ForeignFolder& foreign, const std::string& what) {
-        foreignUserFolder = foreign;
-        // Root may have been started with that user's home; a link in a shared folder is
-        // no one's to play in.
-        const std::string asHim = "; to play in it, start the game as " + foreign.owner;
-        const std::string ownLink = " have it removed and make the folder, or a link, of your own";
-        ReportFileProblem(support,
-                          what + (foreign.link ? (root ? asHim + ", or" : "; to keep your files there,") + ownLink
-                                  : root       ? asHim
-                                               : "; if it holds your files, have it given back to you (chown -R " +
-                                                     plat::userName(plat::currentUser()) + "), else move it away"));
-        return true;
-    };
-    const std::optional<unsigned> linkedBy = plat::ownerOf(bare, plat::EntryKind::Link);
-    if (linkedBy && *linkedBy != plat::currentUser() && *linkedBy != plat::kRootUser) {
-        const std::string owner = plat::userName(*linkedBy);
-        return refuse({plat::folderPath(bare), owner, true},
-                      "is a link that " + owner + " made, not you, and the game follows no other user's link");
-    }
+    if (const std::optional<plat::ForeignLink> link = plat::foreignLinkOnTheWay(bare))
+        return RefuseLink(support, bare, *link);
     for (std::string at = bare;; at = plat::folderOf(at)) {
         const plat::FolderOwner folder = plat::folderOwner(at);
-        if (folder.stands && !folder.mine && (at == bare || folder.owner != plat::kRootUser)) {
-            const std::string owner = plat::userName(folder.owner);
-            return refuse({plat::folderPath(at), owner},
-                          (at == bare ? "is not yours but " + owner + "'s"
-                                      : "lies in " + plat::folderPath(at) + ", which is " + owner + "'s") +
-                              ", and the game makes and changes nothing in another user's folder");
-        }
+        if (folder.stands && !folder.mine && (at == bare || folder.owner != plat::kRootUser))
+            return RefuseFolderOf(support, bare, at, folder.owner);
         if (!root || at == "/" || at == ".") return false;
     }
 }
@@ -104,6 +127,27 @@ void TellIfOpenToOthers(const std::string& support, const std::string& bare) {
 void TellUnusable(const std::string& support, const std::string& why) {
     unusableUserFolderWhy = why;
     ReportFileProblem(support, why);
+}
+
+// What stands at a temporary's name, as the start that clears it says: a plain file of the
+// player's is what a save cut off left; anything else is no save's, and is said as what it is.
+std::string WhatStandsAtTemporary(const std::string& path) {
+    const plat::EntryKind kind = plat::entryKind(path);
+    const std::optional<unsigned> owner = plat::ownerOf(path, kind);
+    const std::string whose =
+        owner && *owner != plat::currentUser() ? plat::userName(*owner) + " made, not you" : "you made";
+    switch (kind) {
+    case plat::EntryKind::PlainFile:
+        if (!owner || *owner == plat::currentUser()) return "was left by a save that did not finish";
+        return "is a file that " + whose + ", not one a save left, standing in the way of the game's saves";
+    case plat::EntryKind::Link:
+        return "is a link to " + plat::linkTarget(path) + " that " + whose +
+               ", not a file a save left, standing in the way of the game's saves";
+    case plat::EntryKind::Other:
+    case plat::EntryKind::Folder:
+    case plat::EntryKind::None: break;
+    }
+    return "is a pipe or a device, not a file a save left, standing in the way of the game's saves";
 }
 
 bool HoldsAnyTemplateFile(const std::string& support, const std::vector<std::string>& templateFiles) {
@@ -134,6 +178,10 @@ bool PutBackMissingFiles(const std::string& support, const std::string& resource
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource) {
     foreignUserFolder = {};
     unusableUserFolderWhy.clear();
+    // What the checks below look at is what stands at the path now. The lock goes first too:
+    // its handle's number is the one the new hold may take.
+    plat::letGoOfHeldFolder();
+    plat::releaseFolderLock(g_folderLock);
     userFolderOpenToOthers = false;
     // "name/" does not name a file, so the test looks at the path without its separator.
     std::string bare = support;
@@ -154,7 +202,14 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
     const bool copied = there == plat::FileType::None && plat::copyFolderWhole(resource, support);
     const int whyNotCopied = errno;
     if (!copied && InAnotherUsersFolder(support, bare)) return UserFolderState::AnotherUsers;
-    if (!copied && !plat::canOpenFolder(support)) {
+    // The folder checked is the one every file goes to from here on: held open, checked
+    // through its handle, and reached through it alone (plat::holdFolder). Another user who
+    // swaps a folder or a link of his for it after this gets nothing of the player's.
+    const plat::HeldFolder held = plat::holdFolder(bare);
+    if ((held.outcome == plat::HoldOutcome::ForeignLink && RefuseLink(support, bare, held.link)) ||
+        (held.outcome == plat::HoldOutcome::NotMine && RefuseFolderOf(support, bare, bare, held.owner)))
+        return UserFolderState::AnotherUsers;
+    if (held.outcome == plat::HoldOutcome::Failed) {
         // The system's words say why (no right to make it, a name longer than it takes, a
         // file in the path): those of the copy where it made nothing, else those of the
         // open. A link that leads nowhere is named as one.
@@ -225,12 +280,22 @@ UserFolderState OpenUserFolder() {
         state == UserFolderState::AnotherUsers) {
         ReportFileProblem(appSupport, "cannot hold the game's files; it plays on the template's roster, " + appResource +
                                           ", and saves nothing this time");
+        plat::letGoOfHeldFolder();
         unusableUserFolder = appSupport;
         appSupport = appResource;
         return state;
     }
     KeepUserFolder(appSupport, userFolderLock);
     return state;
+}
+
+void TellIfUserFolderMoved() {
+    const std::optional<std::string> now = plat::heldFolderMoved();
+    if (!now) return;
+    ReportFileDamage(appSupport, "is no longer the folder the game opened at its start: something was put in its "
+                                 "place, and nothing of the game's goes into it; " +
+                                     (now->empty() ? std::string("the folder it opened is gone, so nothing is saved")
+                                                   : "your files stay in the folder it opened, now at " + *now));
 }
 
 void KeepUserFolder(const std::string& support, plat::FolderLock lock) {
@@ -251,8 +316,9 @@ int ClearUnfinishedSaves(const std::string& support, plat::FolderLock lock) {
             std::find(journalled.begin(), journalled.end(), name) != journalled.end())
             continue;
         if (AnotherCopyMayBeWriting(support + name, lock)) continue;
+        const std::string what = WhatStandsAtTemporary(support + name);
         if (plat::removeFile(support + name)) {
-            ReportFileProblem(support + name, "was left by a save that did not finish; removed");
+            ReportFileProblem(support + name, what + "; removed");
             ++removed;
         }
     }

@@ -28,7 +28,8 @@ inline bool UserFolderUsable() { return unusableUserFolder.empty(); }
 struct ForeignFolder {
     std::string folder;   // ends with '/'
     std::string owner;    // his login name
-    bool link = false;    // a link of his stands at the folder's name
+    bool link = false;    // a link of his stands at the folder's name, or on the way to it
+    std::string through;  // that link, where it is on the way rather than at the name
 };
 extern ForeignFolder foreignUserFolder;
 // The user folder is the player's own, but others may add, replace and remove files in it
@@ -102,12 +103,19 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
 // (unusableUserFolder). Says on standard error what it found.
 UserFolderState OpenUserFolder();
 
+// Where the user folder's path no longer leads to the folder the start held (something
+// was put in its place), says once on standard error that the game's files stay in the
+// folder it holds, and where that is now. Saves ask it before they write.
+void TellIfUserFolderMoved();
+
 // What a start that keeps the folder finishes or clears of earlier runs: FinishLandingSet,
 // then ClearUnfinishedSaves, as its lock allows.
 void KeepUserFolder(const std::string& support, plat::FolderLock lock);
 
 // Removes the temporary files that a save cut off before its rename left in `support`
-// (the saved file itself is then the old one, whole). Each is named on standard error.
+// (the saved file itself is then the old one, whole), and whatever else stands at a
+// temporary's name in a save's way (a link, a pipe, another user's file). Each is named on
+// standard error as what it was.
 // Under the folder's lock (Taken) every one is cut off: no other copy of the game may save
 // there. Without it, only those that no copy can still be writing (AnotherCopyMayBeWriting)
 // go. Those that a standing journal names stay with their set (FinishLandingSet left it to

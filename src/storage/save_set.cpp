@@ -185,7 +185,9 @@ std::optional<std::vector<JournalEntry>> ReadJournal(const std::string& journal,
 struct Finished {
     int landed = 0;    // put in place now
     int refused = 0;   // left as they were: something not the game's stands at the temporary's name
-    int before = 0;    // in place before the stop
+    int gone = 0;      // no new file at the temporary's name: it landed before the stop, or was
+                       // removed since (an older build clears the temporaries it does not know),
+                       // which the disk cannot tell apart
 };
 
 // Puts each new file still at its temporary's name in its file's place. Only a plain file
@@ -195,9 +197,8 @@ Finished LandEntries(const std::string& folder, const std::vector<JournalEntry>&
     for (const JournalEntry& e : entries) {
         const std::string temp = folder + e.temp;
         const plat::EntryKind tempKind = plat::entryKind(temp);
-        // A temporary already gone was renamed before the stop.
         if (tempKind == plat::EntryKind::None) {
-            ++f.before;
+            ++f.gone;
             continue;
         }
         if (tempKind == plat::EntryKind::Folder) {
@@ -218,15 +219,20 @@ Finished LandEntries(const std::string& folder, const std::vector<JournalEntry>&
     return f;
 }
 
-// What the start says of a set it finished.
+// What the start says of a set it finished: only what the disk shows. A new file that is
+// no longer at its temporary's name may have landed before the stop, or been removed since,
+// leaving its old file in place; either way the file stands as the disk holds it.
 void TellFinished(const std::string& journal, const Finished& f, std::size_t files) {
     const std::string of = " of " + std::to_string(files) + " files";
-    const std::string what = f.refused ? std::to_string(f.landed) + of + " put in place now, " +
-                                             std::to_string(f.before) +
-                                             " in place before the stop, the others left as they were"
-                             : f.landed ? "it was finished: " + std::to_string(f.landed) + of + " put in place now" +
-                                              (f.before ? ", the others before the stop" : "")
-                                        : "its files were all in place before the stop; its journal is removed";
+    const std::string gone = std::to_string(f.gone) + " no longer beside their files (landed before the stop, or "
+                                                      "removed since, each file standing as it is)";
+    const std::string what =
+        f.refused ? std::to_string(f.landed) + of + " put in place now, " + gone + ", the others left as they were"
+        : f.landed ? "it was finished: " + std::to_string(f.landed) + of + " put in place now" +
+                         (f.gone ? ", " + gone : "")
+                   : "none of its " + std::to_string(files) + " new files was left beside its file to put in place: "
+                     "each file stands as it is, new where it landed before the stop, old where its new file was "
+                     "removed since; its journal is removed";
     ReportFileProblem(journal, "a save was cut off while its files were landing; " + what);
 }
 
@@ -286,6 +292,7 @@ bool SaveSet::fail(const std::string& path, const std::string& line, const std::
 
 bool SaveSet::land() {
     if (!UserFolderKept()) return false;
+    TellIfUserFolderMoved();
     // Every file is looked at before anything is written: one left alone leaves the whole
     // set unwritten, never split. What a file holds already is not written again: a
     // folder that takes no writes loses nothing by it (the tournament stores the progress

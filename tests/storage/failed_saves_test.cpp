@@ -81,7 +81,7 @@ TEST_F(UserFolderTest, ASaveThatCannotLandLeavesTheOldFilesAndTellsThePlayerOnce
         for (const Saving& s : kSaves) {
             SCOPED_TRACE(std::string(s.name) + " in " + b.what);
             ::chmod(user_.c_str(), 0755);
-            std::filesystem::remove_all(user_);
+            RemoveUserFolder();
             ASSERT_TRUE(plat::makeFolders(user_));
             PutRoster(2);
             ASSERT_TRUE(SaveConfig());

@@ -90,7 +90,7 @@ std::string WrongInTheNotice(const std::vector<std::string>& held, const std::st
 TEST_F(UserFolderTest, TheNoticeOfAFileNotReadNamesItAndWhatMendsIt) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(user_);
+        RemoveUserFolder();
         ASSERT_TRUE(plat::makeFolders(user_));
         PutRoster(2);
         const std::string path = user_ + c.name;
@@ -104,7 +104,7 @@ TEST_F(UserFolderTest, TheNoticeOfAFileNotReadNamesItAndWhatMendsIt) {
     }
     // Two held: one notice, which names the first a start finds (data.dat, read for the
     // roster count before any wrestler) and counts the other.
-    std::filesystem::remove_all(user_);
+    RemoveUserFolder();
     ASSERT_TRUE(plat::makeFolders(user_));
     PutRoster(2);
     MakeHeld(user_ + "data.dat", Held::ClosedToThePlayer);

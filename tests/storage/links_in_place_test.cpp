@@ -20,6 +20,8 @@
 #include "storage/settings_files.h"
 #include "storage/user_folder_fixture.h"
 #include "storage/wrestler_file.h"
+#include "support/second_process.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ TEST_F(UserFolderTest, WhatStandsInAUserFilesPlaceIsToldOnceAndLeftAlone) {
     for (const Entry& e : kEntries) {
         for (const char* name : kFiles) {
             SCOPED_TRACE(std::string(name) + " as " + e.what);
-            std::filesystem::remove_all(user_);
+            RemoveUserFolder();
             ASSERT_TRUE(plat::makeFolders(user_));
             ForgetToldFileDamage();
             PutRoster(3);
@@ -99,7 +101,7 @@ TEST_F(UserFolderTest, AJournalsTemporaryThatIsALinkIsNeverLanded) {
     const std::string targets[] = {"/dev/zero", outside};
     for (const std::string& target : targets) {
         SCOPED_TRACE("a temporary linked to " + target);
-        std::filesystem::remove_all(user_);
+        RemoveUserFolder();
         ASSERT_TRUE(plat::makeFolders(user_));
         PutRoster(2);
         const RosterEntry theirs = SampleEntry(77);
@@ -120,4 +122,42 @@ TEST_F(UserFolderTest, AJournalsTemporaryThatIsALinkIsNeverLanded) {
         EXPECT_EQ(plat::entryKind(user_ + kSaveJournal), plat::EntryKind::None);
     }
     EXPECT_EQ(plat::entryKind(outside), plat::EntryKind::PlainFile);
+}
+
+// What stands at a save's temporary name at a start is cleared, and said as what it is: a
+// file of the player's is what a save cut off left, but a link, a pipe or a file another
+// user put there was no save's.
+TEST_F(UserFolderTest, WhatStandsAtATemporarysNameIsClearedAsWhatItIs) {
+    enum class Kind { PlayersFile, PlayersLink, AnotherUsersLink, Pipe };
+    const struct {
+        const char* what;
+        Kind kind;
+        const char* said;   // after the name
+    } cases[] = {
+        {"a file a save of the player's left", Kind::PlayersFile, ": was left by a save that did not finish; removed"},
+        {"a link the player made", Kind::PlayersLink, ": is a link to /dev/null that you made, not a file a save left"},
+        {"a link another user put there", Kind::AnotherUsersLink,
+         ": is a link to /dev/null that nobody made, not you, not a file a save left"},
+        {"a pipe", Kind::Pipe, ": is a pipe or a device, not a file a save left"},
+    };
+    PutRoster(1);
+    for (const auto& c : cases) {
+        if (c.kind == Kind::AnotherUsersLink && !testing_support::SecondProcess::SecondUserIsAnother()) continue;
+        SCOPED_TRACE(c.what);
+        const std::string temp = user_ + "wrestler1.dat.tmp-" + std::to_string(testing_support::AGoneProcess());
+        switch (c.kind) {
+        case Kind::PlayersFile: Put(user_, temp.substr(user_.size()), Ints({1})); break;
+        case Kind::PlayersLink: ASSERT_EQ(::symlink("/dev/null", temp.c_str()), 0); break;
+        case Kind::AnotherUsersLink:
+            ASSERT_EQ(::symlink("/dev/null", temp.c_str()), 0);
+            ASSERT_EQ(::lchown(temp.c_str(), testing_support::kNobody, testing_support::kNoGroup), 0);
+            break;
+        case Kind::Pipe: ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0); break;
+        }
+        testing::internal::CaptureStderr();
+        KeepUserFolder(user_, plat::FolderLock::Taken);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(plat::entryKind(temp), plat::EntryKind::None) << "cleared from the saves' way";
+        EXPECT_NE(said.find(temp + c.said), std::string::npos) << said;
+    }
 }

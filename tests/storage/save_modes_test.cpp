@@ -101,7 +101,7 @@ mode_t ModeOf(const std::string& path) {
 class SavedFilesTest : public UserFolderTest {
 protected:
     void SaveOverFreshFiles(const Saving& s, const std::function<bool(const std::string& path)>& give) {
-        std::filesystem::remove_all(user_);
+        RemoveUserFolder();
         ASSERT_TRUE(plat::makeFolders(user_));
         ASSERT_EQ(::chmod(user_.c_str(), 0755), 0);
         PutRoster(2);
@@ -170,7 +170,7 @@ TEST_F(UserFolderTest, ASaveOpensNoFileToAnyoneWhomItsGroupShutOut) {
         for (const Saving& s : kSaves) {
             SCOPED_TRACE(std::string(s.what) + ", files of mode " + Octal(m.file) + " and group " +
                          std::to_string(group) + (root ? ", which the player is not in" : ", the player's own"));
-            std::filesystem::remove_all(user_);
+            RemoveUserFolder();
             ASSERT_TRUE(plat::makeFolders(user_));
             PutRoster(2);
             ASSERT_TRUE(SaveConfig() && SaveControls());

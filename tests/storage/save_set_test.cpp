@@ -50,7 +50,9 @@ const std::string kWholeJournal = Journal({"Kestrova save set", "data.dat data.d
                                            "wrestler1.dat wrestler1.dat.tmp-4242",
                                            "wrestler2.dat wrestler2.dat.tmp-4242", "end"});
 
-enum class Found { Old, New };
+// What each file of the set holds after the start: all the old, all the new, or the new
+// only where it was renamed before the stop (its other new files were removed since).
+enum class Found { Old, New, AsRenamed };
 
 // Puts the old set back between runs; only the game's saves need to reach the disk.
 void PutBack(const std::string& path, const Bytes& bytes) {
@@ -74,9 +76,17 @@ TEST_F(UserFolderTest, ASetLeftHalfLandedIsFinishedOrDroppedAtTheNextStart) {
         {"the journal landed, nothing renamed", {}, true, kWholeJournal, Found::New,
          "it was finished: 3 of 3 files put in place now\n"},
         {"the journal landed, one file renamed", {"wrestler1.dat"}, true, kWholeJournal, Found::New,
-         "it was finished: 2 of 3 files put in place now, the others before the stop\n"},
+         "it was finished: 2 of 3 files put in place now, 1 no longer beside their files (landed before the stop, "
+         "or removed since, each file standing as it is)\n"},
         {"every file renamed, the journal not yet removed", kSet, false, kWholeJournal, Found::New,
-         "its files were all in place before the stop; its journal is removed\n"},
+         "none of its 3 new files was left beside its file to put in place: each file stands as it is, new where "
+         "it landed before the stop, old where its new file was removed since; its journal is removed\n"},
+        // An older build, started after the stop, cleared the temporaries it did not know:
+        // the set is split on disk, and the start says no more than the disk shows.
+        {"one file renamed, the other new files removed since, the journal left", {"wrestler1.dat"}, false,
+         kWholeJournal, Found::AsRenamed,
+         "none of its 3 new files was left beside its file to put in place: each file stands as it is, new where "
+         "it landed before the stop, old where its new file was removed since; its journal is removed\n"},
         {"a journal cut before its end", {}, true, kWholeJournal.substr(0, kWholeJournal.size() - 4), Found::Old},
         {"a journal naming a file outside the folder", {}, true,
          Journal({"Kestrova save set", "../outside.dat ../outside.dat.tmp-4242", "end"}), Found::Old},
@@ -87,7 +97,7 @@ TEST_F(UserFolderTest, ASetLeftHalfLandedIsFinishedOrDroppedAtTheNextStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(user_);
+        RemoveUserFolder();
         ASSERT_TRUE(plat::makeFolders(user_));
         Files old, fresh;
         for (const std::string& name : kSet) {
@@ -111,7 +121,11 @@ TEST_F(UserFolderTest, ASetLeftHalfLandedIsFinishedOrDroppedAtTheNextStart) {
             EXPECT_NE(said.find(c.report), std::string::npos) << said;
         }
         EXPECT_EQ(plat::listFolder(user_), AndTheLockFile(kSet)) << "no journal and no temporary is left";
-        for (const std::string& name : kSet) EXPECT_EQ(Get(user_ + name), (c.found == Found::New ? fresh : old)[name]) << name;
+        for (const std::string& name : kSet) {
+            const bool renamed = std::find(c.renamed.begin(), c.renamed.end(), name) != c.renamed.end();
+            const bool isNew = c.found == Found::New || (c.found == Found::AsRenamed && renamed);
+            EXPECT_EQ(Get(user_ + name), (isNew ? fresh : old)[name]) << name;
+        }
         EXPECT_EQ(plat::fileType(dir_.path() + "outside.dat"), plat::FileType::None);
         EXPECT_EQ(Get(dir_.path() + "outside.dat.tmp-4242"), Text("not the game's"));
     }

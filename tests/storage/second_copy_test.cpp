@@ -281,7 +281,7 @@ TEST_F(WholeFolderTest, ASecondUserCannotStopThePlayersSaves) {
     for (const Intrusion& in : kIntrusions) {
         SCOPED_TRACE(std::string("a second ") + (anotherUser ? "user" : "process of the player's") + " locks " +
                      in.what);
-        std::filesystem::remove_all(user_);
+        RemoveUserFolder();
         if (in.folderMode != 0) {
             ASSERT_TRUE(plat::makeFolders(user_));
             PutAWholeTemplate();
@@ -354,7 +354,7 @@ TEST_F(WholeFolderTest, WhereWhoHoldsTheFolderCannotBeToldTheStartSaysSoAndSaves
     ASSERT_EQ(::chmod(dir_.path().c_str(), 0711), 0);
     for (const UnclearLock& c : kUnclearLocks) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(user_);
+        RemoveUserFolder();
         StartAndEnd();
         ASSERT_EQ(::chmod(user_.c_str(), 0755), 0);
         const std::string lockFile = user_ + kUserFolderLock;

@@ -76,7 +76,7 @@ TEST_F(UserFolderTest, WhatTheGameCouldNotReadComesThroughAMatchAndACareerRoundA
     for (const Case& c : kCases) {
         for (const std::string name : kFiles) {
             SCOPED_TRACE(name + " as " + c.what);
-            std::filesystem::remove_all(user_);
+            RemoveUserFolder();
             std::filesystem::remove_all(elsewhere);
             ASSERT_TRUE(plat::makeFolders(user_) && plat::makeFolders(elsewhere));
             PutRoster(2);
@@ -197,7 +197,7 @@ TEST_F(UserFolderTest, AfterARefusedMatchSetTheCareerInMemoryIsWhatTheDiskHolds)
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.what);
         ::chmod(user_.c_str(), 0755);
-        std::filesystem::remove_all(user_);
+        RemoveUserFolder();
         ASSERT_TRUE(plat::makeFolders(user_));
         PutRoster(2);
         Put(user_, "data.dat", kCareer);
@@ -238,7 +238,7 @@ TEST_F(UserFolderTest, AfterARefusedMatchSetTheCareerInMemoryIsWhatTheDiskHolds)
 TEST_F(UserFolderTest, AFifoAtASavesTemporaryNameRefusesTheSaveWithoutWaiting) {
     for (const std::string& name : {std::string("wrestler1.dat"), std::string("data.dat"), std::string(kSaveJournal)}) {
         SCOPED_TRACE("a FIFO at " + name + "'s temporary");
-        std::filesystem::remove_all(user_);
+        RemoveUserFolder();
         ASSERT_TRUE(plat::makeFolders(user_));
         PutRoster(2);
         ForgetToldFileDamage();

@@ -1,6 +1,7 @@
 #include "storage/user_folder_fixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/app.h"
 #include "platform/files.h"
@@ -131,10 +132,17 @@ void UserFolderTest::SetUp() {
     for (int s = 1; s <= kCareerSlots; ++s) LetCareerSlotGo(s);
     unusableUserFolder.clear();
     foreignUserFolder = {};
+    // A folder an earlier test's start held is no folder of this one's.
+    plat::letGoOfHeldFolder();
     userFolderOpenToOthers = false;
     userFolderLock = plat::FolderLock::Taken;
     ForgetToldFileDamage();
     SaveFailureShown();
+}
+
+void UserFolderTest::RemoveUserFolder() {
+    std::filesystem::remove_all(user_);
+    plat::letGoOfHeldFolder();
 }
 
 void UserFolderTest::Put(const std::string& folder, const std::string& name, const Bytes& bytes) {

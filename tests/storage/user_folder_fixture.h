@@ -65,6 +65,8 @@ protected:
     static void TearDownTestSuite();
     void SetUp() override;
 
+    // The user folder removed, as between two runs: the start's hold on it ends with it.
+    void RemoveUserFolder();
     void Put(const std::string& folder, const std::string& name, const Bytes& bytes);
     Bytes Get(const std::string& path);
     // A roster of entries 0..count in both the user folder and the template.

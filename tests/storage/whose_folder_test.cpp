@@ -117,6 +117,8 @@ TEST_F(UserFolderTest, AnotherUsersFolderGetsNothingOfThePlayersAndHeIsTold) {
             ASSERT_EQ(OpenUserFolder(), UserFolderState::Copied) << testing::internal::GetCapturedStderr();
             testing::internal::GetCapturedStderr();
             ASSERT_EQ(::rename(path.c_str(), moved.c_str()), 0);
+            // That start's run is over: its hold on the folder ends with it.
+            plat::letGoOfHeldFolder();
         }
         const std::map<std::string, Stat> hisBefore = c.hisMovedAside ? Tree(moved) : std::map<std::string, Stat>{};
         const std::string theirs = PutAnotherUsersFolder(path);
@@ -216,6 +218,31 @@ TEST_F(UserFolderTest, RootInAnotherUsersHomeMakesAndChangesNothingThereAndThePl
     }
 }
 
+// Root started with the player's home, where the user folder's name is a link the player
+// made in his own folder: root is told to start the game as him, and nothing of having the
+// link removed, which is the player's own to keep.
+TEST_F(UserFolderTest, RootAtALinkThePlayerMadeInHisOwnFolderIsToldOnlyToStartAsHim) {
+    if (!AsRoot()) GTEST_SKIP() << "only root can start with another user's home";
+    testing_support::TempFolder dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string share = dir.path() + "share", files = dir.path() + "files", link = share + "/Kestrova";
+    for (const std::string& folder : {share, files}) {
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        ASSERT_EQ(::chown(folder.c_str(), kNobody, kNoGroup), 0);
+    }
+    ASSERT_EQ(::symlink(files.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), kNobody, kNoGroup), 0);
+    appSupport = link + "/";
+    appResource = template_;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(OpenUserFolder(), UserFolderState::AnotherUsers);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(link + "/: is a link that nobody made"), std::string::npos) << said;
+    EXPECT_NE(said.find("start the game as nobody"), std::string::npos) << said;
+    EXPECT_EQ(said.find("remove"), std::string::npos) << "nobody's own link is his to keep: " << said;
+    EXPECT_EQ(plat::listFolder(files), std::vector<std::string>{});
+}
+
 // A folder of the player's that others may write into is used, and he is told: by its mode
 // for everyone, or for a group that has members besides him (the group nogroup, whose member
 // is nobody, where the tests run as root: only root may give a folder to a group it is not
@@ -263,10 +290,13 @@ TEST_F(UserFolderTest, ALinkAnotherUserPutsAtTheFoldersNameIsNoWayIn) {
         const char* what;
         mode_t shared;
         bool anotherUsers;
+        bool throughHis = false;   // the link at the name is the player's, and leads to another user's
     } cases[] = {
         {"a link another user put in a folder everyone may write, as the shared temporary one", 01777, true},
         {"a link another user put in a team folder without its sticky bit", 0777, true},
         {"a link the player made there", 01777, false},
+        {"a link the player made there, to a link another user put beside it", 01777, true, true},
+        {"a link the player made there, to a link another user put beside it in a team folder", 0777, true, true},
     };
     PutRoster(2);
     for (const auto& c : cases) {
@@ -276,14 +306,20 @@ TEST_F(UserFolderTest, ALinkAnotherUserPutsAtTheFoldersNameIsNoWayIn) {
         // The second user reaches the shared folder and may read the player's.
         ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
         const std::string shared = dir.path() + "shared", his = dir.path() + "pub", link = shared + "/Kestrova";
+        // Where the other user's link stands: at the folder's name, or beside it, reached
+        // through the player's own.
+        const std::string planted = c.throughHis ? shared + "/mid" : link;
         ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
         ASSERT_EQ(::chmod(shared.c_str(), c.shared), 0);
         ASSERT_EQ(::mkdir(his.c_str(), 0755), 0);
         if (c.anotherUsers) {
             const SecondProcess planter(SecondProcess::Whose::AnotherUserWhereRoot, [&] {
-                return ::symlink(his.c_str(), link.c_str()) == 0 ? std::string() : std::string("no link made");
+                return ::symlink(his.c_str(), planted.c_str()) == 0 ? std::string() : std::string("no link made");
             });
             ASSERT_TRUE(planter.done()) << planter.said();
+            if (c.throughHis) {
+                ASSERT_EQ(::symlink(planted.c_str(), link.c_str()), 0);
+            }
         } else {
             ASSERT_EQ(::symlink(his.c_str(), link.c_str()), 0);
         }
@@ -308,10 +344,12 @@ TEST_F(UserFolderTest, ALinkAnotherUserPutsAtTheFoldersNameIsNoWayIn) {
         EXPECT_FALSE(saved);
         EXPECT_EQ(appSupport, template_) << "the template's roster is played";
         EXPECT_EQ(plat::listFolder(his), std::vector<std::string>{}) << "nothing written where the link leads";
-        EXPECT_NE(said.find(link + "/: is a link that nobody made, not you, and the game follows no other user's link"),
+        const std::string how = c.throughHis ? "is reached through a link, " + planted + ", that" : "is a link that";
+        EXPECT_NE(said.find(link + "/: " + how + " nobody made, not you, and the game follows no other user's link"),
                   std::string::npos)
             << said;
         EXPECT_TRUE(NoticeSays("NOTHING WILL BE SAVED"));
-        EXPECT_TRUE(NoticeSays("It is a link that nobody made: the game follows no other user's link."));
+        EXPECT_TRUE(NoticeSays(std::string(c.throughHis ? "It is reached through a link" : "It is a link") +
+                               " that nobody made: the game follows no other user's link."));
     }
 }
