@@ -1,6 +1,6 @@
 #include "frontend/folder_notice.h"
 
-#include "frontend/career_slot_notice.h"
+#include "frontend/progress_notice.h"
 #include "storage/file_reports.h"
 #include "storage/folders.h"
 
@@ -99,7 +99,7 @@ std::optional<FolderNoticeWords> FolderNotice() {
     case plat::FolderLock::Unsupported: break;
     }
     if (!HeldUnreadFiles().empty()) return HeldFileWords(HeldUnreadFiles());
-    if (auto careers = HeldCareerSlotWords()) return careers;
+    if (auto progress = HeldProgressWords()) return progress;
     if (userFolderOpenToOthers) return OpenFolderWords();
     return std::nullopt;
 }

@@ -17,8 +17,9 @@ extern bool folderNoticeGiven;
 // What the notice says, if the start found anything to tell: the folder that cannot be
 // used, or else another copy holding it, or a lock whose holder the game cannot tell
 // (nothing is saved in any of these, so that is all there is to tell), or else the first
-// file that could not be read, with what mends it, or else the career slots data.dat holds
-// as the game could not read them, or else a folder open to others.
+// file that could not be read, with what mends it, or else what data.dat holds as the game
+// could not read it (career slots, a champion, the completed flag, a count of matches), or
+// else a folder open to others.
 struct FolderNoticeWords {
     std::string headline;
     std::vector<NoticeLine> lines;

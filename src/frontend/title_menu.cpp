@@ -29,11 +29,12 @@ constexpr Shade kFocusedEntry{170, 10, 30};
 }  // namespace
 
 void ResetCareer() {
-    champWorld = 3;
-    champInter = 5;
-    champTag1 = 8;
-    champTag2 = 9;
-    // The reset is the player's word over every slot, one the game could not read too.
+    // The reset is the player's word over every value of the career and the titles, one the
+    // game could not read too.
+    SetProgressValue(champWorld, 3);
+    SetProgressValue(champInter, 5);
+    SetProgressValue(champTag1, 8);
+    SetProgressValue(champTag2, 9);
     for (int slot = 1; slot <= kCareerSlots; ++slot) {
         LetCareerSlotGo(slot);
         stage[slot] = 0;
@@ -41,7 +42,7 @@ void ResetCareer() {
         player[slot] = 0;
         score[slot] = 0;
     }
-    completed = 0;
+    SetProgressValue(completed, 0);
     SaveProgress();
 }
 

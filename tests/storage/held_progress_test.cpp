@@ -2,10 +2,12 @@
 // wrestler the game cannot use) is still the player's career, a byte's mending away: the
 // slot plays as empty, the first title tells of it, and a match's save keeps its four
 // values as they stand, where it once wrote the slot empty and lost the wrestler and his
-// score.
+// score. So is any other value out of range (a champion, the completed flag, a count of
+// matches), which a match's save once wrote back as the game had taken it in.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,28 +73,36 @@ std::ostream& operator<<(std::ostream& out, const Slot& s) {
     return out << "wrestler " << s.wrestler << ", round " << s.round << ", route " << s.route << ", score " << s.score;
 }
 
+// A player's folder under home as a first start left it, with data.dat changed as given.
+void StartWithProgress(const std::string& home, const std::function<void(Bytes&)>& change) {
+    const std::string user = home + "Kestrova/", startOnly = home + "start.script";
+    ASSERT_TRUE(plat::makeFolders(home + "shots"));
+    PutText(startOnly, "1 press Escape\n+5 end\n");
+    ASSERT_EQ(RunTheGame(home, startOnly).exit, 0);
+    Bytes data;
+    ASSERT_TRUE(plat::readWholeFile(user + "data.dat", data));
+    ASSERT_EQ(data.size(), 4u * kFields);
+    change(data);
+    ASSERT_TRUE(plat::writeFileAtomic(user + "data.dat", data.data(), data.size()));
+}
+
 }  // namespace
 
 // The whole game: a player's folder as a first start left it, with slot 2 damaged; the
 // first title, then an exhibition match, which saves data.dat with the match's records.
 TEST(HeldCareerSlot, AMatchKeepsADamagedSlotAsItStandsAndTheFirstTitleTellsIt) {
     testing_support::TempFolder dir;
-    const std::string script = dir.path() + "match.script", startOnly = dir.path() + "start.script";
+    const std::string script = dir.path() + "match.script";
     PutText(script, kMatchLeftAtOnce);
-    PutText(startOnly, "1 press Escape\n+5 end\n");
     const auto band = [](const std::string& home, const char* shot) { return CrimsonPixels(ShotPixels(home, shot)); };
     int n = 0;
     for (const Damaged& d : kDamaged) {
         SCOPED_TRACE(d.what);
         const std::string home = dir.path() + std::to_string(++n) + "/", user = home + "Kestrova/";
-        ASSERT_TRUE(plat::makeFolders(home + "shots"));
-        ASSERT_EQ(RunTheGame(home, startOnly).exit, 0);
-        Bytes data;
-        ASSERT_TRUE(plat::readWholeFile(user + "data.dat", data));
-        ASSERT_EQ(data.size(), 4u * kFields);
-        SetSlot(data, 1, kPlaying);
-        SetSlot(data, 2, d.slot);
-        ASSERT_TRUE(plat::writeFileAtomic(user + "data.dat", data.data(), data.size()));
+        StartWithProgress(home, [&](Bytes& data) {
+            SetSlot(data, 1, kPlaying);
+            SetSlot(data, 2, d.slot);
+        });
         const Files before = Everything(user);
 
         const GameRun run = RunTheGame(home, script, FileRights::Dropped);
@@ -104,6 +114,47 @@ TEST(HeldCareerSlot, AMatchKeepsADamagedSlotAsItStandsAndTheFirstTitleTellsIt) {
         ASSERT_EQ(after.count("data.dat"), 1u);
         EXPECT_EQ(SlotIn(after.at("data.dat"), 2), d.slot) << "the damaged slot is written over";
         EXPECT_EQ(SlotIn(after.at("data.dat"), 1), kPlaying);
+        int changed = 0;
+        for (const auto& [name, bytes] : after) changed += before.count(name) && before.at(name) != bytes;
+        EXPECT_GE(changed, 2) << "the match's records landed";
+    }
+}
+
+// The whole game again, with one other value of data.dat damaged at a time: the file is
+// written back byte for byte by the match's save, and the start tells of the value.
+TEST(HeldProgressValue, AMatchKeepsADamagedValueAsItStandsAndTheFirstTitleTellsIt) {
+    constexpr int kWorld = 1, kHardcore = 2, kTag2 = 4, kCompleted = 17;
+    const struct {
+        const char* what;
+        int field;
+        std::int32_t stored;
+        const char* told;   // what standard error names
+    } cases[] = {
+        {"the World champion -1", kWorld, -1, "holds -1 for the World champion, below 0"},
+        {"the World champion 64", kWorld, 64, "holds 64 for the World champion, above 63"},
+        {"the Hardcore champion 64", kHardcore, 64, "holds 64 for the Hardcore champion"},
+        {"the second Tag champion -7", kTag2, -7, "holds -7 for the second Tag champion"},
+        {"the completed flag 2", kCompleted, 2, "holds 2 for whether the career is completed, above 1"},
+        {"the completed flag -1", kCompleted, -1, "holds -1 for whether the career is completed"},
+        {"slot 2's count of matches -1", kScore + 1, -1, "holds -1 for the count of matches in career slot 2"},
+    };
+    testing_support::TempFolder dir;
+    const std::string script = dir.path() + "match.script";
+    PutText(script, kMatchLeftAtOnce);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string home = dir.path() + std::to_string(++n) + "/", user = home + "Kestrova/";
+        StartWithProgress(home, [&](Bytes& data) { SetInt(data, c.field, c.stored); });
+        const Files before = Everything(user);
+
+        const GameRun run = RunTheGame(home, script, FileRights::Dropped);
+        EXPECT_EQ(run.exit, 0) << run.err;
+        EXPECT_EQ(Occurrences(run.err, "Kestrova: " + user + "data.dat: " + c.told), 1) << run.err;
+        EXPECT_GT(CrimsonPixels(ShotPixels(home, "first_title")), kBandPixels) << "the first title tells the player";
+        const Files after = Everything(user);
+        ASSERT_EQ(after.count("data.dat"), 1u);
+        EXPECT_EQ(after.at("data.dat"), before.at("data.dat")) << "written over";
         int changed = 0;
         for (const auto& [name, bytes] : after) changed += before.count(name) && before.at(name) != bytes;
         EXPECT_GE(changed, 2) << "the match's records landed";
