@@ -62,7 +62,7 @@ FolderNoticeWords ValueNotice(const std::vector<int>& slots, const std::vector<H
             {{"The game could not read part of this file, and will not write over it:", kWhite},
              {appSupport + kProgressFile, kNoticePathGold},
              {"Not read: " + named + ".", kWhite},
-             {"The game plays on start values meanwhile: mend the file from a copy and start again.", kHelpGrey}}};
+             {"The game plays on without it meanwhile: mend the file from a copy and start again.", kHelpGrey}}};
 }
 
 }  // namespace

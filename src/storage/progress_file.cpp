@@ -287,6 +287,8 @@ void ForgetHeldProgress() {
 
 std::vector<HeldValueWords> HeldProgressValues() {
     std::vector<HeldValueWords> held;
+    if (!storedRosterCount.usable && storedRosterCount.held)
+        held.push_back({"the roster count", "you save a wrestler in the editor"});
     for (std::size_t i = 0; i < std::size(kValueFields); ++i)
         if (g_heldValues[i].held && g_heldValues[i].told) held.push_back({kValueFields[i].what, kValueFields[i].givenBy});
     return held;

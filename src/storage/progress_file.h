@@ -66,7 +66,8 @@ void SetProgressValue(int& field, int value);
 // As at a new start, before data.dat is read: nothing of it held.
 void ForgetHeldProgress();
 
-// What the game could not read in data.dat and holds value by value, in the file's order:
+// What the game could not read in data.dat and holds value by value (a roster count it
+// cannot use among them, StoredRosterCount), in the file's order:
 // each as the player is told of it ("the World champion"), and what of the game's gives it
 // a value of its own ("a World title match or a career reset crowns one").
 struct HeldValueWords {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,16 @@ bool operator==(const Slot& a, const Slot& b) {
 
 std::ostream& operator<<(std::ostream& out, const Slot& s) {
     return out << "wrestler " << s.wrestler << ", round " << s.round << ", route " << s.route << ", score " << s.score;
+}
+
+// The first title's notice as a start that reads the folder's files finds it.
+std::optional<FolderNoticeWords> NoticeOfAStart() {
+    ForgetToldFileDamage();
+    testing::internal::CaptureStderr();
+    Load();
+    LoadProgress();
+    testing::internal::GetCapturedStderr();
+    return FolderNotice();
 }
 
 // A player's folder under home as a first start left it, with data.dat changed as given.
@@ -137,6 +148,7 @@ TEST(HeldProgressValue, AMatchKeepsADamagedValueAsItStandsAndTheFirstTitleTellsI
         {"the completed flag 2", kCompleted, 2, "holds 2 for whether the career is completed, above 1"},
         {"the completed flag -1", kCompleted, -1, "holds -1 for whether the career is completed"},
         {"slot 2's count of matches -1", kScore + 1, -1, "holds -1 for the count of matches in career slot 2"},
+        {"the roster count 64", 0, 64, "holds the roster count 64, above 63"},
     };
     testing_support::TempFolder dir;
     const std::string script = dir.path() + "match.script";
@@ -185,12 +197,7 @@ TEST_F(UserFolderTest, TheNoticeOfAHeldSlotNamesItTheFileAndWhatThePlayerMayDo) 
         for (const int s : c.slots) SetSlot(data, s, kDamaged[0].slot);
         Put(user_, "data.dat", data);
         if (c.heldFile) Put(user_, "wrestler1.dat", Ints({-1}) + Get(user_ + "wrestler1.dat"));
-        ForgetToldFileDamage();
-        testing::internal::CaptureStderr();
-        Load();
-        LoadProgress();
-        testing::internal::GetCapturedStderr();
-        const auto notice = FolderNotice();
+        const auto notice = NoticeOfAStart();
         ASSERT_TRUE(notice);
         EXPECT_EQ(notice->headline, c.headline);
         ASSERT_EQ(notice->lines.size(), 4u);
@@ -201,5 +208,37 @@ TEST_F(UserFolderTest, TheNoticeOfAHeldSlotNamesItTheFileAndWhatThePlayerMayDo) 
         for (const NoticeLine& line : notice->lines) text += line.text + "\n";
         for (const char* words : {"empty slot", "Mend the file from a copy", "start a new career"})
             EXPECT_NE(text.find(words), std::string::npos) << words << " in\n" << text;
+    }
+}
+
+// What the first title says of values held one by one: the file, and each value, as many
+// as the line has room for, the rest counted; career slots held beside them are named with
+// them.
+TEST_F(UserFolderTest, TheNoticeOfHeldValuesNamesTheFileAndEachValue) {
+    constexpr int kWorld = 1, kCompleted = 17;
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, std::int32_t>> stored;
+        const char* named;
+    } cases[] = {
+        {"the World champion", {{kWorld, -1}}, "Not read: the World champion."},
+        {"the World champion and the completed flag", {{kWorld, 64}, {kCompleted, 2}},
+         "Not read: the World champion and whether the career is completed."},
+        {"a slot and the roster count", {{0, 64}, {kStage + 1, 2000}}, "Not read: career slot 2 and the roster count."},
+        {"more than the line holds", {{kWorld, -1}, {kScore, -1}, {kScore + 2, -1}, {kCompleted, 2}},
+         "Not read: the World champion and 3 more."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutRoster(2);
+        Bytes data = Get(user_ + "data.dat");
+        for (const auto& [field, value] : c.stored) SetInt(data, field, value);
+        Put(user_, "data.dat", data);
+        const auto notice = NoticeOfAStart();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->headline, "PART OF YOUR PROGRESS COULD NOT BE READ");
+        ASSERT_EQ(notice->lines.size(), 4u);
+        EXPECT_EQ(notice->lines[1].text, user_ + "data.dat");
+        EXPECT_EQ(notice->lines[2].text, c.named);
     }
 }
