@@ -63,7 +63,7 @@ void TournamentBrowser::StartAtRoundOne() {
     if (Round() > 1) return;
     Round() = 1;
     route[playslot] = 1;
-    score[playslot] = 0;
+    SetProgressValue(score[playslot], 0);
 }
 
 void TournamentBrowser::tick(const CareerKeys& keys) {
@@ -83,7 +83,7 @@ void TournamentBrowser::tick(const CareerKeys& keys) {
         if (keys.restart) {
             Round() = 1;
             route[playslot] = 1;
-            score[playslot] = 0;
+            SetProgressValue(score[playslot], 0);
             plat::playSound(sTrash);
             repeat.hold();
         }

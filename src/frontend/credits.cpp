@@ -12,7 +12,7 @@
 
 void Credits() {
     plat::playSound(sCrowd[2]);
-    completed = 1;
+    SetProgressValue(completed, 1);
     SaveProgress();
     plat::setClearColor(0, 0, 0);
     plat::cls();

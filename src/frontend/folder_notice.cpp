@@ -1,12 +1,13 @@
 #include "frontend/folder_notice.h"
 
-#include "frontend/career_slot_notice.h"
+#include "frontend/progress_notice.h"
 #include "storage/file_reports.h"
 #include "storage/folders.h"
 
-bool folderNoticeGiven = false;
-
 namespace {
+
+// The notices shown on a title that was left, by kind.
+bool g_given[std::size_t(FolderNoticeKind::OpenFolder) + 1];
 
 // What mends a file of each kind the game could not read. Once mended (or moved away,
 // where a new file then takes its place), the next start reads it and saves it again.
@@ -90,23 +91,47 @@ FolderNoticeWords HeldFileWords(const std::vector<HeldFile>& held) {
 
 }  // namespace
 
-std::optional<FolderNoticeWords> FolderNotice() {
-    if (!UserFolderUsable()) return UnusableFolderWords();
+std::vector<StartNotice> FolderNotices() {
+    std::vector<StartNotice> notices;
+    if (!UserFolderUsable()) return {{FolderNoticeKind::UnusableFolder, UnusableFolderWords()}};
     switch (userFolderLock) {
-    case plat::FolderLock::HeldElsewhere: return AnotherCopyWords();
+    case plat::FolderLock::HeldElsewhere: notices.push_back({FolderNoticeKind::Lock, AnotherCopyWords()}); break;
     case plat::FolderLock::HeldUnknown:
-    case plat::FolderLock::NotLockable: return UnclearLockWords();
+    case plat::FolderLock::NotLockable: notices.push_back({FolderNoticeKind::Lock, UnclearLockWords()}); break;
     case plat::FolderLock::Taken:
-    case plat::FolderLock::Unsupported: break;
+    case plat::FolderLock::Unsupported:
+        if (!HeldUnreadFiles().empty())
+            notices.push_back({FolderNoticeKind::HeldFiles, HeldFileWords(HeldUnreadFiles())});
+        if (auto progress = HeldProgressWords()) notices.push_back({FolderNoticeKind::HeldProgress, *progress});
+        break;
     }
-    if (!HeldUnreadFiles().empty()) return HeldFileWords(HeldUnreadFiles());
-    if (auto careers = HeldCareerSlotWords()) return careers;
-    if (userFolderOpenToOthers) return OpenFolderWords();
-    return std::nullopt;
+    if (userFolderOpenToOthers) notices.push_back({FolderNoticeKind::OpenFolder, OpenFolderWords()});
+    return notices;
 }
 
-bool FolderNoticeDue() { return !folderNoticeGiven && FolderNotice().has_value(); }
-
-void DrawFolderNotice() {
-    if (const auto words = FolderNotice()) DrawNoticePanel(words->headline, words->lines);
+std::optional<FolderNoticeWords> FolderNotice() {
+    const std::vector<StartNotice> notices = FolderNotices();
+    if (notices.empty()) return std::nullopt;
+    return notices.front().words;
 }
+
+std::vector<FolderNoticeKind> FolderNoticesDue() {
+    std::vector<FolderNoticeKind> due;
+    for (const StartNotice& n : FolderNotices())
+        if (!g_given[std::size_t(n.kind)]) due.push_back(n.kind);
+    return due;
+}
+
+void FolderNoticeGiven(FolderNoticeKind kind) { g_given[std::size_t(kind)] = true; }
+
+void DrawFolderNotice(const std::vector<FolderNoticeKind>& due, std::size_t turn) {
+    if (turn >= due.size()) return;
+    for (const StartNotice& n : FolderNotices()) {
+        if (n.kind != due[turn]) continue;
+        const std::string which =
+            due.size() > 1 ? " (" + std::to_string(turn + 1) + " OF " + std::to_string(due.size()) + ")" : "";
+        DrawNoticePanel(n.words.headline + which, n.words.lines);
+    }
+}
+
+void DrawFolderNotice() { DrawFolderNotice(FolderNoticesDue(), 0); }

@@ -1,32 +1,51 @@
-// The notice on the first title screen when the start found that saves will not land: the
+// The notices on the first title screens when the start found that saves will not land: the
 // user folder cannot be used (another user's among others), another copy of the game holds
 // it (or the game cannot tell who does), or a file in it could not be read; or that they
 // land where others may change them. The player learns, once and before playing, what is
-// not kept and what to do.
+// not kept and what to do: where the start found more than one thing, the title shows each
+// in turn.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "frontend/notice_panel.h"
 
-// Set once the title menu that showed the notice has been left: it is not shown again.
-extern bool folderNoticeGiven;
+// What a notice tells of. Each is shown on the title until a title that showed it is left,
+// and not again in the run.
+enum class FolderNoticeKind { UnusableFolder, Lock, HeldFiles, HeldProgress, OpenFolder };
 
-// What the notice says, if the start found anything to tell: the folder that cannot be
-// used, or else another copy holding it, or a lock whose holder the game cannot tell
-// (nothing is saved in any of these, so that is all there is to tell), or else the first
-// file that could not be read, with what mends it, or else the career slots data.dat holds
-// as the game could not read them, or else a folder open to others.
+// What a notice says: a headline over a few lines.
 struct FolderNoticeWords {
     std::string headline;
     std::vector<NoticeLine> lines;
 };
+struct StartNotice {
+    FolderNoticeKind kind;
+    FolderNoticeWords words;
+};
+
+// Every notice the start found, in the order the title shows them: the folder that cannot
+// be used (nothing is saved, nothing of it read: that is all there is to tell); or else
+// another copy holding it, or a lock whose holder the game cannot tell (nothing is saved),
+// and beside that a folder open to others; or else the files that could not be read, with
+// what mends the first, what data.dat holds that the game could not read, and a folder
+// open to others.
+std::vector<StartNotice> FolderNotices();
+
+// The first of them, if the start found anything to tell.
 std::optional<FolderNoticeWords> FolderNotice();
 
-// Whether the title menu opening now shows the notice.
-bool FolderNoticeDue();
+// The notices a title opening now shows: those not shown yet on a title the player left.
+std::vector<FolderNoticeKind> FolderNoticesDue();
 
-// The panel over the foot of the title screen.
+// The title that showed it was left: a notice is not shown again.
+void FolderNoticeGiven(FolderNoticeKind kind);
+
+// The panel over the foot of the title screen: notice `turn` of `due`, saying which of how
+// many it is where there are more.
+void DrawFolderNotice(const std::vector<FolderNoticeKind>& due, std::size_t turn);
+// The first notice due, as a title opening now shows it first.
 void DrawFolderNotice();

@@ -1,14 +1,18 @@
 #include "frontend/title_menu.h"
 
+#include <algorithm>
+
 #include "frontend/folder_notice.h"
 #include "platform/audio.h"
 #include "platform/random.h"
+#include "shell/game.h"
 #include "shell/screen_numbers.h"
 #include "state/career_state.h"
 #include "state/image_catalogue.h"
 #include "state/progress.h"
 #include "state/sound_catalogue.h"
 #include "storage/progress_file.h"
+#include "storage/save_failure.h"
 #include "storage/settings_files.h"
 
 const TitleEntry kTitleMenu[kTitleEntries + 1] = {
@@ -26,14 +30,19 @@ constexpr Shade kDimEntry{55, 55, 55};
 // The entries stand on the logo's silver plate, where white hardly shows: the focused one
 // is in the logo's crimson, darker than the plate and plainly apart from the grey.
 constexpr Shade kFocusedEntry{170, 10, 30};
+// Long enough to read a notice's four lines, short enough that the next comes while the
+// player still looks at the title.
+constexpr int kNoticeTurnSeconds = 8;
+int NoticeTurnTicks() { return kNoticeTurnSeconds * frate; }
 }  // namespace
 
 void ResetCareer() {
-    champWorld = 3;
-    champInter = 5;
-    champTag1 = 8;
-    champTag2 = 9;
-    // The reset is the player's word over every slot, one the game could not read too.
+    // The reset is the player's word over every value of the career and the titles, one the
+    // game could not read too.
+    SetProgressValue(champWorld, 3);
+    SetProgressValue(champInter, 5);
+    SetProgressValue(champTag1, 8);
+    SetProgressValue(champTag2, 9);
     for (int slot = 1; slot <= kCareerSlots; ++slot) {
         LetCareerSlotGo(slot);
         stage[slot] = 0;
@@ -41,7 +50,7 @@ void ResetCareer() {
         player[slot] = 0;
         score[slot] = 0;
     }
-    completed = 0;
+    SetProgressValue(completed, 0);
     SaveProgress();
 }
 
@@ -56,7 +65,8 @@ void TitleMenu::open() {
     jitter = 0;
     clear = kBlack;
     resetHeld = false;
-    folderNotice = FolderNoticeDue();
+    notices = FolderNoticesDue();
+    noticeTicks = 0;
 }
 
 void TitleMenu::tick(const MenuKeys& keys) {
@@ -74,6 +84,9 @@ void TitleMenu::tick(const MenuKeys& keys) {
         }
     }
     if (!keys.resetPair) resetHeld = false;
+    // A failed save's notice covers the foot of the screen until a key puts it away: the
+    // start's notices wait under it rather than take their turns unseen.
+    if (!notices.empty() && !UnshownSaveFailure()) ++noticeTicks;
     focus = WrapValue(focus, 1, kTitleEntries);
     if (keys.mouse1) {
         if (++jitter > 2) jitter = 0;
@@ -93,7 +106,10 @@ void TitleMenu::tick(const MenuKeys& keys) {
 }
 
 void TitleMenu::leave() {
-    if (folderNotice) folderNoticeGiven = true;
+    // Every notice that had its turn has been shown; one still to come waits for the next
+    // title.
+    const std::size_t shown = noticeTicks == 0 ? 0 : std::size_t((noticeTicks - 1) / NoticeTurnTicks()) + 1;
+    for (std::size_t i = 0; i < std::min(shown, notices.size()); ++i) FolderNoticeGiven(notices[i]);
     if (go < 0) {
         screen = kScreenEnding;
         return;
@@ -113,7 +129,11 @@ void TitleMenu::draw() const {
     for (int n = 1; n <= kTitleEntries; ++n)
         rows[n - 1] = {wide(400), kTitleMenu[n].y, kTitleMenu[n].text, n == focus ? kFocusedEntry : kDimEntry};
     DrawShadowed(rows);
-    if (folderNotice) DrawFolderNotice();
+    if (!notices.empty()) DrawFolderNotice(notices, noticeTurn());
+}
+
+std::size_t TitleMenu::noticeTurn() const {
+    return notices.empty() ? 0 : std::size_t(noticeTicks / NoticeTurnTicks()) % notices.size();
 }
 
 void Titles() {

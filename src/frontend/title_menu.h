@@ -3,6 +3,9 @@
 // backdrop flashes colours while button 2 is.
 #pragma once
 
+#include <vector>
+
+#include "frontend/folder_notice.h"
 #include "frontend/menu_kit.h"
 
 struct TitleEntry {
@@ -21,12 +24,17 @@ struct TitleMenu {
     int jitter = 0;          // counts ticks of mouse button 1; the logo jumps at 2
     Shade clear = kBlack;
     bool resetHeld = false;  // the pair has acted and is still down: once let go, it can again
-    bool folderNotice = false;   // this visit shows that nothing will be saved
+    // The start's notices this visit shows (folder_notice.h), each in turn for a while, and
+    // the ticks they have shown uncovered by a failed save's notice.
+    std::vector<FolderNoticeKind> notices;
+    int noticeTicks = 0;
 
     void open();
     void tick(const MenuKeys& keys);
     void leave();
     void draw() const;
+    // Which of the notices shows now.
+    std::size_t noticeTurn() const;
 };
 
 // Left Ctrl + R: every career slot emptied, the titles back to their first holders,

@@ -17,6 +17,7 @@
 #include "state/slots.h"
 #include "state/sound_catalogue.h"
 #include "state/teams.h"
+#include "storage/progress_file.h"
 
 namespace {
 
@@ -167,12 +168,12 @@ void WinMatch(int cyc) {
     }
     if (game == 1 && Lookup(stage, playslot) == kFinalRound) Pop(0, kCrowdFinal, 1.0f);
     if (cyc <= 0) return;
-    if (champLine == kChampWorld) champWorld = pChar[cyc];
-    if (champLine == kChampHardcore) champInter = pChar[cyc];
+    if (champLine == kChampWorld) SetProgressValue(champWorld, pChar[cyc]);
+    if (champLine == kChampHardcore) SetProgressValue(champInter, pChar[cyc]);
     // A won tag-title match crowns the winner and his partner.
     if (champLine == kChampTag) {
-        champTag1 = pChar[cyc];
-        if (const int partner = tagPartnerOf(cyc)) champTag2 = pChar[partner];
+        SetProgressValue(champTag1, pChar[cyc]);
+        if (const int partner = tagPartnerOf(cyc)) SetProgressValue(champTag2, pChar[partner]);
     }
 }
 

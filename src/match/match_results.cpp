@@ -23,6 +23,7 @@
 #include "state/sound_catalogue.h"
 #include "state/weapons.h"
 #include "storage/int_fields.h"
+#include "storage/progress_file.h"
 #include "storage/wrestler_file.h"
 
 namespace {
@@ -61,7 +62,7 @@ void SettleCareerRound() {
     won = winner > 0 && (winner == 1 || pTeam[winner] == pTeam[1]) ? 1 : 0;
     route[c] = destiny == -1 ? 0 : destiny == 1 ? 1 : won;
     if (route[c] == 1) ++stage[c];
-    if (won == 0 && stage[c] == 37) champWorld = kWorldChampionAfterLostRound37;
+    if (won == 0 && stage[c] == 37) SetProgressValue(champWorld, kWorldChampionAfterLostRound37);
 }
 
 void RecordRosterResults() {
@@ -97,7 +98,7 @@ void ChooseNextScreen() {
         player[c] = 0;
         stage[c] = 1;
         route[c] = 1;
-        score[c] = 0;
+        SetProgressValue(score[c], 0);
         screen = kScreenCareerMenu;
         plat::playSound(sCrowd[3]);
     }

@@ -111,6 +111,11 @@ bool safeShotName(const std::string& s) {
     });
 }
 
+// A word of the script quoted in a message, written out as a file's path is on standard
+// error: an escape sequence, a direction mark or a byte that is no UTF-8 in a mistyped
+// script never reaches the terminal as itself.
+std::string quoted(const std::string& word) { return "'" + escapedText(word) + "'"; }
+
 bool parseScript(const std::string& script, std::vector<Command>& out, std::string& message) {
     out.clear();
     std::istringstream in(script);
@@ -128,7 +133,7 @@ bool parseScript(const std::string& script, std::vector<Command>& out, std::stri
         Command c;
         long long n = 0;
         const bool relative = w[0][0] == '+';
-        if (!parseInt(relative ? w[0].substr(1) : w[0], n) || n < 0) return fail("bad tick '" + w[0] + "'");
+        if (!parseInt(relative ? w[0].substr(1) : w[0], n) || n < 0) return fail("bad tick " + quoted(w[0]));
         c.tick = relative ? previous + n : n;
         if (c.tick < previous) return fail("tick " + std::to_string(c.tick) + " comes before an earlier command");
         previous = c.tick;
@@ -145,16 +150,16 @@ bool parseScript(const std::string& script, std::vector<Command>& out, std::stri
         };
         const auto* entry = std::find_if(std::begin(kCommands), std::end(kCommands),
                                         [&](const CommandWords& k) { return cmd == k.name; });
-        if (entry == std::end(kCommands)) return fail("unknown command '" + cmd + "'");
+        if (entry == std::end(kCommands)) return fail("unknown command " + quoted(cmd));
         c.kind = entry->kind;
         const std::size_t want = 2 + std::size_t(entry->arguments);
-        if (w.size() < want) return fail("'" + cmd + "' needs more");
+        if (w.size() < want) return fail(quoted(cmd) + " needs more");
         std::string why;
         switch (c.kind) {
             case Kind::Down:
             case Kind::Up:
             case Kind::Press:
-                if ((c.a = parseKey(w[2])) == 0) why = "unknown key '" + w[2] + "'";
+                if ((c.a = parseKey(w[2])) == 0) why = "unknown key " + quoted(w[2]);
                 break;
             case Kind::Mouse: why = numberedSwitch(1, 3, "mouse button"); break;
             case Kind::Button: why = numberedSwitch(1, 13, "button"); break;
@@ -178,7 +183,7 @@ bool parseScript(const std::string& script, std::vector<Command>& out, std::stri
             case Kind::End: break;
         }
         if (!why.empty()) return fail(why);
-        if (w.size() > want) return fail("too much after '" + cmd + "'");
+        if (w.size() > want) return fail("too much after " + quoted(cmd));
         out.push_back(c);
     }
     return true;

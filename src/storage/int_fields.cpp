@@ -33,18 +33,22 @@ FieldFileResult ReadFieldFileUntold(const std::string& path, std::span<const Int
         if (held) HoldUnreadFile(path, HeldWhyOf(in.outcome()));
         return {missing ? FieldFileRead::Missing : FieldFileRead::Damaged, 0,
                 WhyUnread(path, in.outcome(), maxBytes) +
-                    (held ? "; using the start values, and no save writes over it" : "; using the start values")};
+                    (held ? "; using the start values, and no save writes over it" : "; using the start values"),
+                {}};
     }
-    std::size_t read = 0;
+    FieldFileResult result{FieldFileRead::Whole, 0, {}, {}};
     for (const IntField& f : used) {
         std::int32_t v = 0;
-        if (!in.readInt(v))
-            return {FieldFileRead::Short, read,
-                    "is shorter than it should be; the missing values take their start values"};
+        if (!in.readInt(v)) {
+            result.outcome = FieldFileRead::Short;
+            result.problem = "is shorter than it should be; the missing values take their start values";
+            return result;
+        }
         if (!f.dropOnRead) *f.value = HoldInRange(v, f.start, f.lo, f.hi, f.outside);
-        ++read;
+        result.values.push_back(v);
+        ++result.fieldsRead;
     }
-    return {FieldFileRead::Whole, read, {}};
+    return result;
 }
 
 FieldFileResult ReadFieldFile(const std::string& path, std::span<const IntField> fields, std::size_t use) {

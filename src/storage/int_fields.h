@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "storage/save_failure.h"
@@ -48,6 +49,7 @@ struct FieldFileResult {
     FieldFileRead outcome;
     std::size_t fieldsRead;   // of the fields asked for
     std::string problem;      // what is wrong with the file, for its report; empty when whole
+    std::vector<std::int32_t> values;   // each field read, as the file holds it (before its range)
 };
 FieldFileResult ReadFieldFile(const std::string& path, std::span<const IntField> fields,
                               std::size_t use = SIZE_MAX);

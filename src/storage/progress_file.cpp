@@ -1,5 +1,6 @@
 #include "storage/progress_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -45,9 +46,12 @@ std::string ProgressPath() { return appSupport + kProgressFile; }
 // so that no screen shows a round, a title or an empty slot that the file does not hold.
 std::vector<int> g_onDisk;
 
+void NoteHoldsOnDisk();
+
 void NoteProgressOnDisk() {
     g_onDisk.clear();
     for (const IntField& f : ProgressFields().subspan(1)) g_onDisk.push_back(*f.value);
+    NoteHoldsOnDisk();
 }
 
 bool IsFile(const std::string& path) { return plat::fileType(path) == plat::FileType::File; }
@@ -97,14 +101,15 @@ std::string CheckRosterCount(bool held) {
 }
 
 // One line for the file, however much is wrong with it, and once however often it is read.
-void ReadProgress(std::size_t use) {
-    const FieldFileResult read = ReadFieldFileUntold(ProgressPath(), kProgress, use);
+FieldFileResult ReadProgress(std::size_t use) {
+    FieldFileResult read = ReadFieldFileUntold(ProgressPath(), kProgress, use);
     const std::string count = CheckRosterCount(read.fieldsRead >= 1);
     std::string said = read.problem;
     if (!count.empty())
         said = said.empty() ? (read.fieldsRead >= 1 ? count : "does not hold the roster count; " + count)
                             : said + "; " + count;
     if (!said.empty()) ReportFileDamage(ProgressPath(), said);
+    return read;
 }
 
 // A career slot's values as the file holds them, and where each stands in a held slot.
@@ -137,6 +142,8 @@ std::string WhyCareerSlotUnusable(int s) {
 // A slot the game cannot use is held: memory's slot is empty, and the file's values stand
 // for it at every save until the player writes over it (HeldCareerSlot). A roster count
 // past the wrestler files can hold a slot too: the roster no longer reaches its wrestler.
+// A slot the game can play counts its matches on from 0 where the file's count is below
+// 0 (HoldUnplayedValues keeps the file's).
 void HoldUnusableCareerSlots() {
     for (int s = 1; s <= kCareerSlots; ++s) {
         HeldCareerSlot& held = heldCareerSlots[s];
@@ -158,14 +165,100 @@ void HoldUnusableCareerSlots() {
     }
 }
 
-// What a save writes for a field: a held slot's value as the file holds it.
+// The fields of data.dat that are held one by one (HeldValue): what the player is told each
+// is, and what of the game's own gives it a value of its own (SetProgressValue).
+struct ValueField {
+    int* value;
+    const char* what;      // HeldValueWords
+    const char* givenBy;
+};
+const ValueField kValueFields[] = {
+    {&champWorld, "the World champion", "a World title match, a lost round 37 or a career reset crowns one"},
+    {&champInter, "the Hardcore champion", "a Hardcore title match or a career reset crowns one"},
+    {&champTag1, "the first Tag champion", "a Tag title match or a career reset crowns one"},
+    {&champTag2, "the second Tag champion", "a Tag title match or a career reset crowns one"},
+    {&score[1], "the count of matches in career slot 1", "the slot's run starts again or it is erased"},
+    {&score[2], "the count of matches in career slot 2", "the slot's run starts again or it is erased"},
+    {&score[3], "the count of matches in career slot 3", "the slot's run starts again or it is erased"},
+    {&completed, "whether the career is completed", "the final is won again or the career is reset"},
+};
+
+// Each value field's hold, in kValueFields' order.
+struct HeldValue {
+    bool held = false;   // the file's value stands for the field at every save
+    bool told = false;   // it is outside the field's range: the player is told of it
+    int stored = 0;      // as data.dat holds it
+};
+HeldValue g_heldValues[std::size(kValueFields)];
+
+const IntField& LayoutOf(const int* value) {
+    for (const IntField& f : kProgress)
+        if (f.value == value) return f;
+    return kProgress[0];
+}
+
+std::size_t ValueFieldIndex(const int* value) {
+    for (std::size_t i = 0; i < std::size(kValueFields); ++i)
+        if (kValueFields[i].value == value) return i;
+    return std::size(kValueFields);
+}
+
+// A slot's count of matches, where the slot is held whole, is the slot's.
+bool InAHeldSlot(const int* value) {
+    for (int s = 1; s <= kCareerSlots; ++s)
+        if (value == &score[s] && heldCareerSlots[s].held) return true;
+    return false;
+}
+
+// Where the game plays on a value other than the file's (read past, or out of its range and
+// taken back into it), the file's value is held: told, unless the game only read past it.
+void HoldUnplayedValues(const std::vector<std::int32_t>& read) {
+    for (std::size_t i = 0; i < std::size(kValueFields); ++i) {
+        const ValueField& v = kValueFields[i];
+        HeldValue& held = g_heldValues[i];
+        held = {};
+        const IntField& layout = LayoutOf(v.value);
+        const std::size_t at = std::size_t(&layout - kProgress);
+        if (at >= read.size() || read[at] == *v.value || InAHeldSlot(v.value)) continue;
+        const int stored = read[at];
+        held = {true, stored < layout.lo || stored > layout.hi, stored};
+        if (!held.told) continue;
+        const std::string why = stored < layout.lo ? "below " + std::to_string(layout.lo)
+                                                   : "above " + std::to_string(layout.hi);
+        ReportFileDamage(ProgressPath(), "holds " + std::to_string(stored) + " for " + v.what + ", " + why +
+                                              "; the game plays on " + std::to_string(*v.value) +
+                                              ", and no save writes over it until " + v.givenBy);
+    }
+}
+
+// What a save writes for a field: a held slot's or a held value's as the file holds it.
 int StoredValue(const int* field) {
     for (int s = 1; s <= kCareerSlots; ++s) {
         if (!CareerSlotHeld(s)) continue;
         for (const SlotField& f : kSlotFields)
             if (field == &f.values[s]) return heldCareerSlots[s].*f.held;
     }
+    const std::size_t i = ValueFieldIndex(field);
+    if (i < std::size(kValueFields) && g_heldValues[i].held) return g_heldValues[i].stored;
     return *field;
+}
+
+// The holds as data.dat stands, beside g_onDisk: a save that did not land leaves the file
+// as it was, so whatever the game let go of since holds again.
+struct Holds {
+    HeldCareerSlot slots[kCareerSlots + 1];
+    HeldValue values[std::size(kValueFields)];
+};
+Holds g_holdsOnDisk;
+
+void NoteHoldsOnDisk() {
+    std::copy(std::begin(heldCareerSlots), std::end(heldCareerSlots), g_holdsOnDisk.slots);
+    std::copy(std::begin(g_heldValues), std::end(g_heldValues), g_holdsOnDisk.values);
+}
+
+void RestoreHoldsOnDisk() {
+    std::copy(std::begin(g_holdsOnDisk.slots), std::end(g_holdsOnDisk.slots), heldCareerSlots);
+    std::copy(std::begin(g_holdsOnDisk.values), std::end(g_holdsOnDisk.values), g_heldValues);
 }
 }  // namespace
 
@@ -175,7 +268,30 @@ HeldCareerSlot heldCareerSlots[kCareerSlots + 1];
 bool CareerSlotHeld(int s) { return s >= 1 && s <= kCareerSlots && heldCareerSlots[s].held && player[s] <= 0; }
 
 void LetCareerSlotGo(int s) {
-    if (s >= 1 && s <= kCareerSlots) heldCareerSlots[s] = {};
+    if (s < 1 || s > kCareerSlots) return;
+    heldCareerSlots[s] = {};
+    g_heldValues[ValueFieldIndex(&score[s])] = {};
+}
+
+void SetProgressValue(int& field, int value) {
+    field = value;
+    const std::size_t i = ValueFieldIndex(&field);
+    if (i < std::size(kValueFields)) g_heldValues[i] = {};
+}
+
+void ForgetHeldProgress() {
+    std::fill(std::begin(heldCareerSlots), std::end(heldCareerSlots), HeldCareerSlot{});
+    std::fill(std::begin(g_heldValues), std::end(g_heldValues), HeldValue{});
+    NoteHoldsOnDisk();
+}
+
+std::vector<HeldValueWords> HeldProgressValues() {
+    std::vector<HeldValueWords> held;
+    if (!storedRosterCount.usable && storedRosterCount.held)
+        held.push_back({"the roster count", "you save a wrestler in the editor"});
+    for (std::size_t i = 0; i < std::size(kValueFields); ++i)
+        if (g_heldValues[i].held && g_heldValues[i].told) held.push_back({kValueFields[i].what, kValueFields[i].givenBy});
+    return held;
 }
 
 std::span<const IntField> ProgressFields() { return kProgress; }
@@ -199,13 +315,15 @@ bool ProgressSaved(bool landed) {
     } else if (!g_onDisk.empty()) {
         std::size_t i = 0;
         for (const IntField& f : ProgressFields().subspan(1)) *f.value = g_onDisk[i++];
+        RestoreHoldsOnDisk();
     }
     return landed;
 }
 
 void LoadProgress() {
-    ReadProgress(std::size(kProgress));
+    const FieldFileResult read = ReadProgress(std::size(kProgress));
     HoldUnusableCareerSlots();
+    HoldUnplayedValues(read.values);
     NoteProgressOnDisk();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "state/progress.h"
@@ -43,11 +44,40 @@ extern HeldCareerSlot heldCareerSlots[kCareerSlots + 1];
 bool CareerSlotHeld(int s);
 
 // The player's own word over a held slot (he erased it, or reset the career): memory's
-// slot is what the next save writes. Re-reading data.dat (the title menu) holds it again
-// while the file still holds what the game cannot use.
+// slot is what the next save writes, its count of matches too. Re-reading data.dat (the
+// title menu) holds it again while the file still holds what the game cannot use.
 void LetCareerSlotGo(int s);
 
-// data.dat's bytes from memory, a held career slot's as the file holds it. The roster
+// A value of data.dat that the game plays on without taking it from the file: a champion
+// outside the roster's grid (below 0 or past the last entry), the completed flag other than
+// 0 or 1, a count of matches played below 0 in a slot the game can play (one it cannot
+// play is held whole, above), and a Tag champion, which the game reads past. The game plays
+// on the field's start value (the count on 0, the flag on the nearer of 0 and 1; a Tag
+// champion on the one in memory), and every save of data.dat writes the file's value back
+// until the game's play or the player gives the field a value of its own
+// (SetProgressValue). Found afresh at every read of the file; a value out of its range is
+// told on standard error and on the first title, a Tag champion within it is not (the game
+// reads past it by its rules, as it always has).
+//
+// The game's own word on such a field: a title won, the end credits, a career run started
+// again, a reset. The value is set, and the next save writes it, whatever the file held.
+void SetProgressValue(int& field, int value);
+
+// As at a new start, before data.dat is read: nothing of it held.
+void ForgetHeldProgress();
+
+// What the game could not read in data.dat and holds value by value (a roster count it
+// cannot use among them, StoredRosterCount), in the file's order:
+// each as the player is told of it ("the World champion"), and what of the game's gives it
+// a value of its own ("a World title match or a career reset crowns one").
+struct HeldValueWords {
+    const char* what;
+    const char* givenBy;
+};
+std::vector<HeldValueWords> HeldProgressValues();
+
+// data.dat's bytes from memory, a held career slot's and a held value's as the file holds
+// them. The roster
 // count is the roster's when `playerSaves` (the player's own save of a wrestler) or when
 // the file's count was usable or missing; else the file's count stays as it stands, for
 // only the player's save mends it.

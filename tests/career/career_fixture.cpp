@@ -23,8 +23,8 @@ void CareerTest::SetUp() {
         charName[c] = "Wrestler " + std::to_string(c);
         charHead1[c] = c + 1;
     }
+    ForgetHeldProgress();
     for (int s = 1; s <= kCareerSlots; ++s) {
-        LetCareerSlotGo(s);
         player[s] = 0;
         stage[s] = 1;
         route[s] = 1;

@@ -3,7 +3,10 @@
 // the middle; the won final's way to the end credits; slots stored out of range.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "career/tournament_browser.h"
 #include "frontend/credits.h"
 #include "frontend/title_menu.h"
+#include "match/match_end_rules.h"
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "platform/files.h"
@@ -27,6 +31,7 @@
 #include "state/match_state.h"
 #include "state/progress.h"
 #include "state/roster.h"
+#include "state/slot_figure.h"
 #include "storage/progress_file.h"
 #include "storage/settings_files.h"
 #include "storage/wrestler_file.h"
@@ -174,6 +179,28 @@ Slot StoredSlot(const std::vector<int>& stored, int s) {
 }
 
 constexpr Slot kSlotOne{12, 1, 4, 3};
+
+// Every save that writes data.dat, or might: a round of slot 1's career won, a match's
+// records, the editor's new wrestler, the options, the progress alone.
+const struct {
+    const char* what;
+    std::function<void()> save;
+} kSaves[] = {
+    {"a round played in slot 1",
+     [] {
+         playslot = 1;
+         PlayFromTheBrowser();
+         DecideRound(true);
+     }},
+    {"a match's records", [] { EXPECT_TRUE(SaveMatchRecords(std::vector<int>{1, 2})); }},
+    {"the editor's new wrestler",
+     [] {
+         saver = no_chars + 1;
+         EXPECT_TRUE(Save());
+     }},
+    {"the options", [] { EXPECT_TRUE(SaveConfig()); }},
+    {"the progress alone", [] { EXPECT_TRUE(SaveProgress()); }},
+};
 }  // namespace
 
 // A slot stored out of range holds a career the game could not read: one damaged byte
@@ -193,24 +220,6 @@ TEST_F(CareerRun, ASlotStoredOutOfRangeIsKeptAsItStandsThroughEverySave) {
         {"a route that is neither won nor lost", {5, 2, 7, 8}},
         {"an empty slot's round below 0", {-1, 1, 0, 0}},
     };
-    const struct {
-        const char* what;
-        std::function<void()> save;
-    } saves[] = {
-        {"a round played in slot 1",
-         [] {
-             playslot = 1;
-             PlayFromTheBrowser();
-             DecideRound(true);
-         }},
-        {"a match's records", [] { EXPECT_TRUE(SaveMatchRecords(std::vector<int>{1, 2})); }},
-        {"the editor's new wrestler",
-         [] {
-             saver = no_chars + 1;
-             EXPECT_TRUE(Save());
-         }},
-        {"the options", [] { EXPECT_TRUE(SaveConfig()); }},
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         no_chars = kRoster;
@@ -225,7 +234,7 @@ TEST_F(CareerRun, ASlotStoredOutOfRangeIsKeptAsItStandsThroughEverySave) {
         EXPECT_EQ(player[1], 4) << "the other slots are as stored";
         EXPECT_EQ(stage[1], 12);
         EXPECT_EQ(StoredProgress(), before) << "reading writes nothing";
-        for (const auto& s : saves) {
+        for (const auto& s : kSaves) {
             SCOPED_TRACE(s.what);
             s.save();
             EXPECT_EQ(StoredSlot(StoredProgress(), 2), c.stored) << "written over";
@@ -295,5 +304,136 @@ TEST_F(CareerRun, AHeldSlotIsWrittenOverOnlyByThePlayersOwnWord) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(StoredSlot(StoredProgress(), 2), w.written);
         EXPECT_EQ(CareerSlotLine(2), "2. EMPTY");
+    }
+}
+
+namespace {
+constexpr int kStoredHardcoreChampion = 2, kStoredTagChampion1 = 3, kStoredTagChampion2 = 4, kStoredCompleted = 17;
+
+// data.dat with slot 1 playing kSlotOne and the one field as the case has it.
+std::vector<int> ProgressHolding(int roster, int field, int stored) {
+    std::vector<int> fields = ProgressWith(roster, kSlotOne, {0, 0, 0, 0});
+    fields[field] = stored;
+    return fields;
+}
+}  // namespace
+
+// Any other value data.dat holds out of the range the game can use is one damaged value of
+// the player's career or titles, a byte's mending away: the game plays on its start value
+// and says so, and no save of data.dat writes over it, where each was once written back as
+// the start value or the range's nearer end. A Tag champion, which the game reads past, is
+// kept as the file holds it, and only one out of range is told.
+TEST_F(CareerRun, AValueStoredOutOfRangeIsKeptAsItStandsThroughEverySave) {
+    constexpr int kSlotThreeScore = kStoredScore1 + 2;
+    struct Case {
+        const char* what;
+        int field, stored;
+        std::optional<int> played;   // what the game plays on, where it has a start value
+        bool told;
+    } cases[] = {
+        {"the World champion below 0", kStoredWorldChampion, -1, 2, true},
+        {"the World champion past the last entry", kStoredWorldChampion, kCharLimit + 1, 2, true},
+        {"the World champion at the largest int", kStoredWorldChampion, INT_MAX, 2, true},
+        {"the Hardcore champion below 0", kStoredHardcoreChampion, -1, 3, true},
+        {"the Hardcore champion past the last entry", kStoredHardcoreChampion, kCharLimit + 1, 3, true},
+        {"the first Tag champion below 0", kStoredTagChampion1, -1, std::nullopt, true},
+        {"the second Tag champion past the last entry", kStoredTagChampion2, kCharLimit + 1, std::nullopt, true},
+        {"a Tag champion of the file's, which the game reads past", kStoredTagChampion1, 12, std::nullopt, false},
+        {"the completed flag at 2", kStoredCompleted, 2, 1, true},
+        {"the completed flag below 0", kStoredCompleted, -1, 0, true},
+        {"the completed flag at the smallest int", kStoredCompleted, INT_MIN, 0, true},
+        {"the count of matches of the slot played, below 0", kStoredScore1, -1, 0, true},
+        {"an empty slot's count at the smallest int", kSlotThreeScore, INT_MIN, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        no_chars = kRoster;
+        PutProgress(ProgressHolding(kRoster, c.field, c.stored));
+        testing::internal::CaptureStderr();
+        LoadConfig();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("data.dat: holds ") != std::string::npos, c.told) << said;
+        EXPECT_EQ(said.find("holds wrestler"), std::string::npos) << "the slot itself plays: " << said;
+        if (c.played) {
+            EXPECT_EQ(*ProgressFields()[std::size_t(c.field)].value, *c.played);
+        }
+        EXPECT_EQ(player[1], 4) << "the career plays on";
+        for (const auto& s : kSaves) {
+            SCOPED_TRACE(s.what);
+            s.save();
+            const std::vector<int> stored = StoredProgress();
+            ASSERT_EQ(stored.size(), 18u);
+            EXPECT_EQ(stored[std::size_t(c.field)], c.stored) << "written over";
+        }
+        EXPECT_EQ(StoredSlot(StoredProgress(), 1).round, 13) << "slot 1's round was saved";
+    }
+}
+
+// Only the game's own word writes over a held value: a title won (a lost round 37 makes
+// character 3 World champion), a career run started again, an erase, a reset; and a save
+// that does not land leaves the value held, as the file still holds it.
+TEST_F(CareerRun, AHeldValueIsWrittenOverOnlyByTheGamesOwnWord) {
+    const struct {
+        const char* what;
+        int field, stored;
+        std::function<void()> word;
+        int written;
+    } words[] = {
+        {"the World champion, round 37 lost", kStoredWorldChampion, -1,
+         [] {
+             stage[1] = 37;
+             playslot = 1;
+             PlayFromTheBrowser();
+             DecideRound(false);
+         },
+         3},
+        {"the Hardcore champion, a title match won", kStoredHardcoreChampion, 64,
+         [] {
+             champLine = kChampHardcore;
+             pChar[1] = 17;
+             WinMatch(1);
+             champLine = kNoTitle;
+             SaveProgress();
+         },
+         17},
+        {"the completed flag, a career reset", kStoredCompleted, 2, [] { ResetCareer(); }, 0},
+        {"slot 1's count of matches, its run started again", kStoredScore1, -1,
+         [] {
+             playslot = 1;
+             TournamentBrowser b;
+             ASSERT_TRUE(b.open());
+             b.tick(::Restart());
+             PlayFromTheBrowser();
+             DecideRound(true);
+         },
+         0},
+        {"slot 2's count of matches, the slot erased", kStoredScore1 + 1, -1,
+         [] {
+             CareerMenuScreen menu;
+             menu.open();
+             Hold(menu, Press(&MenuKeys::down));
+             Hold(menu, CareerKeys{}, menu.repeat.ticks());
+             Hold(menu, Erase());
+             ASSERT_EQ(playslot, 2);
+             SaveProgress();
+         },
+         0},
+    };
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.what);
+        PutProgress(ProgressHolding(kRoster, w.field, w.stored));
+        testing::internal::CaptureStderr();
+        LoadConfig();
+        // A save that does not land (a folder in the file's place) first: the value stays held.
+        plat::removeFile(folder_.path() + "data.dat");
+        ASSERT_TRUE(plat::makeFolders(folder_.path() + "data.dat"));
+        w.word();
+        std::filesystem::remove_all(folder_.path() + "data.dat");
+        PutProgress(ProgressHolding(kRoster, w.field, w.stored));
+        EXPECT_TRUE(SaveProgress());
+        EXPECT_EQ(StoredProgress()[std::size_t(w.field)], w.stored) << "written over after a save that did not land";
+        w.word();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(StoredProgress()[std::size_t(w.field)], w.written);
     }
 }

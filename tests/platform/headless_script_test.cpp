@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/files.h"
@@ -52,6 +54,33 @@ TEST(HeadlessScript, ParserAcceptsGoodScriptsAndSaysWhereBadOnesGoWrong) {
             EXPECT_FALSE(ok) << c.script;
             EXPECT_NE(message.find(c.error), std::string::npos) << c.script << " -> " << message;
         }
+    }
+}
+
+// A mistyped script's word comes back in the message written out, as a folder's name is on
+// standard error: nothing of it reaches the terminal as an escape sequence, a turn of the
+// line's direction or a byte that is no UTF-8.
+TEST(HeadlessScript, ScriptWordsInAMessageAreWrittenOut) {
+    const struct {
+        const char* what;
+        std::string script;
+        std::string said;
+    } cases[] = {
+        {"a tick with an escape sequence", "\x1B[2J5 end\n", "line 1: bad tick '\\x1B[2J5'"},
+        {"a tick after a right-to-left mark", "\xE2\x80\x8F" "5 end\n", "bad tick '\\u200F5'"},
+        {"a tick of Latin-1", "5\xE9 end\n", "bad tick '5\\xE9'"},
+        {"a command", "1 \x1B]0;x\x07 Left\n", "unknown command '\\x1B]0;x\\x07'"},
+        {"a key", "1 press \xE2\x80\xAE" "A\n", "unknown key '\\u202EA'"},
+        {"a backslash typed", "1 \\e\n", "unknown command '\\\\e'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string message;
+        EXPECT_FALSE(plat::headless::checkScript(c.script, message));
+        EXPECT_NE(message.find(c.said), std::string::npos) << plat::escapedText(message);
+        // The game's own words are plain ASCII, and so is every written-out form.
+        EXPECT_TRUE(std::all_of(message.begin(), message.end(), [](char b) { return b >= 0x20 && b < 0x7F; }))
+            << plat::escapedText(message);
     }
 }
 

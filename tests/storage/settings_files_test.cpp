@@ -78,7 +78,9 @@ TEST_F(UserFolderTest, SettingsReadBackAsWritten) {
     }
 }
 
-TEST_F(UserFolderTest, TheTagChampionsAreReadPastButWrittenFromMemory) {
+// The game reads past the Tag champions and plays on those in memory; what the file holds
+// there is written back as it stands until the game crowns new ones.
+TEST_F(UserFolderTest, TheTagChampionsAreReadPastAndWrittenBackUntilNewOnesAreCrowned) {
     PutTemplateEntry(6);
     Put(user_, "data.dat", Ints({6, 1, 2, 40, 41, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     champTag1 = 11, champTag2 = 12;
@@ -88,7 +90,11 @@ TEST_F(UserFolderTest, TheTagChampionsAreReadPastButWrittenFromMemory) {
     EXPECT_EQ(no_chars, 6);
     EXPECT_EQ(champWorld, 1);
     ASSERT_TRUE(SaveProgress());
-    EXPECT_EQ(Get(user_ + "data.dat"), Ints({6, 1, 2, 11, 12, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Get(user_ + "data.dat"), Ints({6, 1, 2, 40, 41, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    SetProgressValue(champTag1, 13);
+    SetProgressValue(champTag2, 14);
+    ASSERT_TRUE(SaveProgress());
+    EXPECT_EQ(Get(user_ + "data.dat"), Ints({6, 1, 2, 13, 14, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 // Cut each file at every field boundary: the fields it still holds are read, the rest

@@ -129,7 +129,7 @@ void UserFolderTest::SetUp() {
         for (const IntField& f : fields) *f.value = f.start;
     saver = loader = 0;
     storedRosterCount = {};
-    for (int s = 1; s <= kCareerSlots; ++s) LetCareerSlotGo(s);
+    ForgetHeldProgress();
     unusableUserFolder.clear();
     foreignUserFolder = {};
     // A folder an earlier test's start held is no folder of this one's.

@@ -2,10 +2,13 @@
 // wrestler the game cannot use) is still the player's career, a byte's mending away: the
 // slot plays as empty, the first title tells of it, and a match's save keeps its four
 // values as they stand, where it once wrote the slot empty and lost the wrestler and his
-// score.
+// score. So is any other value out of range (a champion, the completed flag, a count of
+// matches), which a match's save once wrote back as the game had taken it in.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,28 +74,46 @@ std::ostream& operator<<(std::ostream& out, const Slot& s) {
     return out << "wrestler " << s.wrestler << ", round " << s.round << ", route " << s.route << ", score " << s.score;
 }
 
+// The first title's notice as a start that reads the folder's files finds it.
+std::optional<FolderNoticeWords> NoticeOfAStart() {
+    ForgetToldFileDamage();
+    testing::internal::CaptureStderr();
+    Load();
+    LoadProgress();
+    testing::internal::GetCapturedStderr();
+    return FolderNotice();
+}
+
+// A player's folder under home as a first start left it, with data.dat changed as given.
+void StartWithProgress(const std::string& home, const std::function<void(Bytes&)>& change) {
+    const std::string user = home + "Kestrova/", startOnly = home + "start.script";
+    ASSERT_TRUE(plat::makeFolders(home + "shots"));
+    PutText(startOnly, "1 press Escape\n+5 end\n");
+    ASSERT_EQ(RunTheGame(home, startOnly).exit, 0);
+    Bytes data;
+    ASSERT_TRUE(plat::readWholeFile(user + "data.dat", data));
+    ASSERT_EQ(data.size(), 4u * kFields);
+    change(data);
+    ASSERT_TRUE(plat::writeFileAtomic(user + "data.dat", data.data(), data.size()));
+}
+
 }  // namespace
 
 // The whole game: a player's folder as a first start left it, with slot 2 damaged; the
 // first title, then an exhibition match, which saves data.dat with the match's records.
 TEST(HeldCareerSlot, AMatchKeepsADamagedSlotAsItStandsAndTheFirstTitleTellsIt) {
     testing_support::TempFolder dir;
-    const std::string script = dir.path() + "match.script", startOnly = dir.path() + "start.script";
+    const std::string script = dir.path() + "match.script";
     PutText(script, kMatchLeftAtOnce);
-    PutText(startOnly, "1 press Escape\n+5 end\n");
     const auto band = [](const std::string& home, const char* shot) { return CrimsonPixels(ShotPixels(home, shot)); };
     int n = 0;
     for (const Damaged& d : kDamaged) {
         SCOPED_TRACE(d.what);
         const std::string home = dir.path() + std::to_string(++n) + "/", user = home + "Kestrova/";
-        ASSERT_TRUE(plat::makeFolders(home + "shots"));
-        ASSERT_EQ(RunTheGame(home, startOnly).exit, 0);
-        Bytes data;
-        ASSERT_TRUE(plat::readWholeFile(user + "data.dat", data));
-        ASSERT_EQ(data.size(), 4u * kFields);
-        SetSlot(data, 1, kPlaying);
-        SetSlot(data, 2, d.slot);
-        ASSERT_TRUE(plat::writeFileAtomic(user + "data.dat", data.data(), data.size()));
+        StartWithProgress(home, [&](Bytes& data) {
+            SetSlot(data, 1, kPlaying);
+            SetSlot(data, 2, d.slot);
+        });
         const Files before = Everything(user);
 
         const GameRun run = RunTheGame(home, script, FileRights::Dropped);
@@ -104,6 +125,48 @@ TEST(HeldCareerSlot, AMatchKeepsADamagedSlotAsItStandsAndTheFirstTitleTellsIt) {
         ASSERT_EQ(after.count("data.dat"), 1u);
         EXPECT_EQ(SlotIn(after.at("data.dat"), 2), d.slot) << "the damaged slot is written over";
         EXPECT_EQ(SlotIn(after.at("data.dat"), 1), kPlaying);
+        int changed = 0;
+        for (const auto& [name, bytes] : after) changed += before.count(name) && before.at(name) != bytes;
+        EXPECT_GE(changed, 2) << "the match's records landed";
+    }
+}
+
+// The whole game again, with one other value of data.dat damaged at a time: the file is
+// written back byte for byte by the match's save, and the start tells of the value.
+TEST(HeldProgressValue, AMatchKeepsADamagedValueAsItStandsAndTheFirstTitleTellsIt) {
+    constexpr int kWorld = 1, kHardcore = 2, kTag2 = 4, kCompleted = 17;
+    const struct {
+        const char* what;
+        int field;
+        std::int32_t stored;
+        const char* told;   // what standard error names
+    } cases[] = {
+        {"the World champion -1", kWorld, -1, "holds -1 for the World champion, below 0"},
+        {"the World champion 64", kWorld, 64, "holds 64 for the World champion, above 63"},
+        {"the Hardcore champion 64", kHardcore, 64, "holds 64 for the Hardcore champion"},
+        {"the second Tag champion -7", kTag2, -7, "holds -7 for the second Tag champion"},
+        {"the completed flag 2", kCompleted, 2, "holds 2 for whether the career is completed, above 1"},
+        {"the completed flag -1", kCompleted, -1, "holds -1 for whether the career is completed"},
+        {"slot 2's count of matches -1", kScore + 1, -1, "holds -1 for the count of matches in career slot 2"},
+        {"the roster count 64", 0, 64, "holds the roster count 64, above 63"},
+    };
+    testing_support::TempFolder dir;
+    const std::string script = dir.path() + "match.script";
+    PutText(script, kMatchLeftAtOnce);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string home = dir.path() + std::to_string(++n) + "/", user = home + "Kestrova/";
+        StartWithProgress(home, [&](Bytes& data) { SetInt(data, c.field, c.stored); });
+        const Files before = Everything(user);
+
+        const GameRun run = RunTheGame(home, script, FileRights::Dropped);
+        EXPECT_EQ(run.exit, 0) << run.err;
+        EXPECT_EQ(Occurrences(run.err, "Kestrova: " + user + "data.dat: " + c.told), 1) << run.err;
+        EXPECT_GT(CrimsonPixels(ShotPixels(home, "first_title")), kBandPixels) << "the first title tells the player";
+        const Files after = Everything(user);
+        ASSERT_EQ(after.count("data.dat"), 1u);
+        EXPECT_EQ(after.at("data.dat"), before.at("data.dat")) << "written over";
         int changed = 0;
         for (const auto& [name, bytes] : after) changed += before.count(name) && before.at(name) != bytes;
         EXPECT_GE(changed, 2) << "the match's records landed";
@@ -134,12 +197,7 @@ TEST_F(UserFolderTest, TheNoticeOfAHeldSlotNamesItTheFileAndWhatThePlayerMayDo) 
         for (const int s : c.slots) SetSlot(data, s, kDamaged[0].slot);
         Put(user_, "data.dat", data);
         if (c.heldFile) Put(user_, "wrestler1.dat", Ints({-1}) + Get(user_ + "wrestler1.dat"));
-        ForgetToldFileDamage();
-        testing::internal::CaptureStderr();
-        Load();
-        LoadProgress();
-        testing::internal::GetCapturedStderr();
-        const auto notice = FolderNotice();
+        const auto notice = NoticeOfAStart();
         ASSERT_TRUE(notice);
         EXPECT_EQ(notice->headline, c.headline);
         ASSERT_EQ(notice->lines.size(), 4u);
@@ -150,5 +208,37 @@ TEST_F(UserFolderTest, TheNoticeOfAHeldSlotNamesItTheFileAndWhatThePlayerMayDo) 
         for (const NoticeLine& line : notice->lines) text += line.text + "\n";
         for (const char* words : {"empty slot", "Mend the file from a copy", "start a new career"})
             EXPECT_NE(text.find(words), std::string::npos) << words << " in\n" << text;
+    }
+}
+
+// What the first title says of values held one by one: the file, and each value, as many
+// as the line has room for, the rest counted; career slots held beside them are named with
+// them.
+TEST_F(UserFolderTest, TheNoticeOfHeldValuesNamesTheFileAndEachValue) {
+    constexpr int kWorld = 1, kCompleted = 17;
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, std::int32_t>> stored;
+        const char* named;
+    } cases[] = {
+        {"the World champion", {{kWorld, -1}}, "Not read: the World champion."},
+        {"the World champion and the completed flag", {{kWorld, 64}, {kCompleted, 2}},
+         "Not read: the World champion and whether the career is completed."},
+        {"a slot and the roster count", {{0, 64}, {kStage + 1, 2000}}, "Not read: career slot 2 and the roster count."},
+        {"more than the line holds", {{kWorld, -1}, {kScore, -1}, {kScore + 2, -1}, {kCompleted, 2}},
+         "Not read: the World champion and 3 more."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutRoster(2);
+        Bytes data = Get(user_ + "data.dat");
+        for (const auto& [field, value] : c.stored) SetInt(data, field, value);
+        Put(user_, "data.dat", data);
+        const auto notice = NoticeOfAStart();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->headline, "PART OF YOUR PROGRESS COULD NOT BE READ");
+        ASSERT_EQ(notice->lines.size(), 4u);
+        EXPECT_EQ(notice->lines[1].text, user_ + "data.dat");
+        EXPECT_EQ(notice->lines[2].text, c.named);
     }
 }

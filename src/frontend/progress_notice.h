@@ -1,0 +1,18 @@
+// The first title's words on what data.dat holds that the game could not read
+// (storage/progress_file.h): career slots held whole, and single values (a champion, the
+// completed flag, a count of matches): which they are, that they are kept, and what the
+// player may do about them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frontend/folder_notice.h"
+
+// The notice of what data.dat holds that the game could not read, when there is any.
+std::optional<FolderNoticeWords> HeldProgressWords();
+
+// Beside files that could not be read, which the notice names first, the headline counts
+// the held slots too: " AND A CAREER", " AND 2 CAREERS", or "" for none. (The panel has no
+// room for a fifth line below the title's menu.)
+std::string HeldCareerSlotsBeside();
