@@ -169,12 +169,27 @@ Turn turnTo(int i, int v) {
 // on either side, each turn to one faced him away from the other, who had the next turn,
 // and he staggered to and fro on one spot for as long as the daze lasted (an eight-man
 // royal, five seconds at the left floor's inner end beside a man held in a move).
+// README, Known limits: 'A computer wrestler who faces a man in his reach turns to no
+// other.' A turn is for a man behind him with none before him: between two men in his
+// reach, one on either side, each turn faced him away from the other, who had the next,
+// and he stepped to and fro, his facing flipping tick after tick (a Triple Threat, 22182
+// in the ledger: eight seconds at the right rope between his two men lying there).
 void turnToHisMen(int i) {
     Turn turn = Turn::None;
     const bool standing = pReady[i] == 1 || pAnim[i] == kAnimTaunt;
-    if (pJob[i] != kJobReferee && matchstate > 0 && standing && pClimbAim[i] != 1 && pDazed[i] != 1)
-        for (int v = 1; v <= no_plays; ++v)
-            if (TakesOn(i, v)) turn = std::max(turn, turnTo(i, v));
+    if (pJob[i] != kJobReferee && matchstate > 0 && standing && pClimbAim[i] != 1 && pDazed[i] != 1) {
+        int behind[kSlotEntries];
+        int n = 0;
+        for (int v = 1; v <= no_plays && v < kSlotEntries; ++v) {
+            if (!TakesOn(i, v)) continue;
+            if (Faces(i, v) && MayFightNow(i, v)) {
+                n = 0;
+                break;
+            }
+            behind[n++] = v;
+        }
+        for (int k = 0; k < n; ++k) turn = std::max(turn, turnTo(i, behind[k]));
+    }
     if (turn == Turn::Waits) ++pWaited[i];
     else if (turn == Turn::None) pWaited[i] = 0;
 }
