@@ -25,7 +25,7 @@ constexpr float kClose = 2.0f;      // near enough to a spot on the way
 // back from where he presses: set on the nearer post he staggered away from it, to the
 // ring's middle, where the other post on that side is as near, and pressing for the one
 // and then the other he stepped to and fro across the middle, his facing flipping tick
-// after tick (a Fatal Four-Way, 22036 in the ledger: five seconds).
+// after tick (a Two on Two, 22036 in the ledger: five seconds).
 bool mayFly(int i) {
     if (pJob[i] != kJobWrestler || pMatchState[i] >= 2 || matchstate != 1 || pInside[i] != 1 || pDazed[i] == 1)
         return false;

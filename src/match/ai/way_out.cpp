@@ -170,12 +170,12 @@ Turn turnTo(int i, int v) {
 // and he staggered to and fro on one spot for as long as the daze lasted (an eight-man
 // royal, five seconds at the left floor's inner end beside a man held in a move).
 // README, Known limits: 'A computer wrestler who faces a man in his reach, one in the
-// fight, turns to no other.' A turn is for a man behind him with none before him: between two men in his
-// reach, one on either side, each turn faced him away from the other, who had the next,
-// and he stepped to and fro, his facing flipping tick after tick (a Free for All, 22182
-// in the ledger: eight seconds at the right rope between his two men lying there). The
-// man before him is one in the fight: a tag partner on the apron, whom he may strike,
-// kept a legal man from turning to the legal man behind him.
+// fight, turns to no other.' A turn is for a man behind him with none before him:
+// between two men in his reach, one on either side, each turn faced him away from the
+// other, who had the next, and he stepped to and fro, his facing flipping tick after tick
+// (a Free for All, 22182 in the ledger: eight seconds at the right rope between his two
+// men lying there). The man before him is one in the fight: a tag partner on the apron,
+// whom he may strike, kept a legal man from turning to the legal man behind him.
 void turnToHisMen(int i) {
     Turn turn = Turn::None;
     const bool standing = pReady[i] == 1 || pAnim[i] == kAnimTaunt;
