@@ -475,6 +475,7 @@ TEST_F(GettingFree, AMansFacingHoldsUntilHeHasAReasonToTurn) {
         {"between two men standing on either side of him", {0, 240}, false, {35, 240}, {{-35, 240}}},
     };
     static const Row* row = nullptr;
+    const int intensity = cpuIntensity;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         row = &r;
@@ -508,6 +509,7 @@ TEST_F(GettingFree, AMansFacingHoldsUntilHeHasAReasonToTurn) {
         matchTickObserver = keep;
         ExpectNoStall(StallKind::Flicker);
         end();
+        cpuIntensity = intensity;
     }
 }
 
