@@ -61,9 +61,10 @@ protected:
         for (int s = 1; s <= no_plays; ++s) Disarm(s);
         no_items = 0;
     }
-    // The ledger's watch over twice its own wait: the man stands, or gets somewhere, but
-    // never treads on one spot.
-    static void ExpectNoWalkOnTheSpot();
+    // The ledger's watch over twice its own wait finds no stall of the kind: the man
+    // stands, or gets somewhere, but never treads on one spot, say.
+    static void ExpectNoStall(StallKind kind);
+    static void ExpectNoWalkOnTheSpot() { ExpectNoStall(StallKind::OnTheSpot); }
     static void end() {
         matchTickObserver = nullptr;
         wayObserver = nullptr;
@@ -74,14 +75,14 @@ protected:
 
 constexpr int kMan = 1, kHisMan = 2;
 
-void GettingFree::ExpectNoWalkOnTheSpot() {
+void GettingFree::ExpectNoStall(StallKind kind) {
     StallWatchStart();
     for (int t = 1; t <= 2 * kStallTicks; ++t) {
         MatchFrame(false);
         StallWatchTick(t);
     }
     StallWatchEnd();
-    EXPECT_EQ(StallsOf(StallKind::OnTheSpot), 0)
+    EXPECT_EQ(StallsOf(kind), 0)
         << (Stalls().empty() ? "" : StallText(Stalls().front())) << "; he stands at " << SaidOf(kMan);
 }
 
@@ -450,6 +451,68 @@ TEST_F(GettingFree, ADazedManBetweenTwoMenStandsRatherThanTurnsToAndFro) {
     end();
 }
 
+// ---- a facing that holds -------------------------------------------------------------------
+
+// A man faces one way until he has a reason to turn, and no reason lasts a tick: the
+// ledger's watch finds no facing flipping tick after tick in twice its own wait.
+//   - Dazed, he staggers back from where he presses. Set on the nearer corner post (his
+//     man lying before him) he staggered away from it to the ring's middle, where the post
+//     on the other side is the nearer, and pressed for each in turn, stepping to and fro
+//     across the middle (a Two on Two, 22036 in the ledger, five seconds).
+//   - Between two men in his reach, one on either side, where he stood in the loose box
+//     he keeps to his man, each turn to one faced him away from the other, and he stepped to
+//     and fro for as long as he struck neither (here his attack's roll never comes up).
+TEST_F(GettingFree, AMansFacingHoldsUntilHeHasAReasonToTurn) {
+    constexpr int kThirdMan = 3, kDazedForLong = 100000, kDownForLong = 100000, kNeverStrikes = 1 << 30;
+    struct Row {
+        const char* what;
+        Spot man;
+        bool dazedForAPost;   // else he never strikes
+        Spot hisMan;          // lying while he is dazed, else standing
+        std::vector<Spot> others;
+    } const rows[] = {
+        {"dazed at the ring's middle, set on a post, his man lying ahead", {-20, 240}, true, {-150, 240}, {}},
+        {"between two men standing on either side of him", {0, 240}, false, {35, 240}, {{-35, 240}}},
+    };
+    static const Row* row = nullptr;
+    const int intensity = cpuIntensity;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        row = &r;
+        begin(2 + static_cast<int>(r.others.size()), 0, 0);
+        StandAt(kMan, r.man);
+        pDir[kMan] = 1;   // to the left, his back to his man
+        StandAt(kHisMan, r.hisMan);
+        if (r.dazedForAPost) {
+            pDown[kHisMan] = 1;
+            pAnim[kHisMan] = kAnimLying;
+            pReady[kHisMan] = 0;
+        }
+        for (std::size_t k = 0; k < r.others.size(); ++k) StandAt(kThirdMan + static_cast<int>(k), r.others[k]);
+        const auto keep = [] {
+            pFoc[kMan] = kHisMan;
+            pWalkAtt[kMan] = row->dazedForAPost ? kWalkStrikingRange : kWalkLooseFollow;   // in his box, he stays
+            if (!row->dazedForAPost) cpuIntensity = kNeverStrikes;
+            if (row->dazedForAPost) {
+                pDazed[kMan] = 1;
+                pDazeTim[kMan] = kDazedForLong;
+                pDT[kHisMan] = kDownForLong;
+                if (pAnim[kMan] == kAnimStanding || pAnim[kMan] == kAnimWalking) pClimbAim[kMan] = 1;
+            }
+            HoldAround(kHisMan, row->hisMan, kWalkKeepTheBox);
+            for (std::size_t k = 0; k < row->others.size(); ++k)
+                HoldAround(kThirdMan + static_cast<int>(k), row->others[k], kWalkKeepTheBox);
+            for (int s = kHisMan; s <= no_plays; ++s) pControl[s] = kKeyboardControl;   // no keys: they strike nobody
+        };
+        keep();
+        ASSERT_TRUE(r.others.empty() || (InReach(kMan, kHisMan) && InReach(kMan, kThirdMan)));
+        matchTickObserver = keep;
+        ExpectNoStall(StallKind::Flicker);
+        end();
+        cpuIntensity = intensity;
+    }
+}
+
 // ---- the ways in their order -------------------------------------------------------------
 
 // A man who walks on one spot and never gets anywhere (the test holds everyone still, and
@@ -524,6 +587,40 @@ TEST_F(GettingFree, AManWhoNeverGetsAnywhereTakesTheWaysInTheirOrder) {
         }
         end();
     }
+}
+
+// A man who treads a few pixels to and fro with his man in reach, his first way undone as
+// soon as it is taken (the attack on a man in reach takes his roam back, which the test
+// does itself), is seen by the ledger's watch walking on the spot, and his next stay takes
+// the ladder's next way: from where he gave his man up his man was still in reach, which
+// counted as getting somewhere, and the first way was taken at every stay, the next never
+// (a Free for All, 22182 in the ledger: nine times in eight seconds at the right rope,
+// treading 2.7 pixels to and fro, which the watch's reach of 2 missed).
+TEST_F(GettingFree, ATreadOfAFewPixelsIsSeenAndTakesTheNextWay) {
+    constexpr float kTread = 2.7f;
+    static constexpr Spot kAt{197.3f, 301}, kHisManAt{200, 301};
+    begin(2, 0, 0);
+    StandAt(kMan, kAt);
+    StandAt(kHisMan, kHisManAt);
+    static std::vector<WayTaken> taken;
+    taken.clear();
+    wayObserver = [](const WayNote& note) { taken.push_back(note.way); };
+    StallWatchStart();
+    for (int t = 1; t <= kStallTicks + 1; ++t) {
+        wX[kMan] = kAt.x + (t % 2 == 0 ? kTread : 0);
+        pFoc[kMan] = kHisMan;
+        pWalkAtt[kMan] = kWalkStrikingRange;
+        pAnim[kMan] = kAnimWalking;
+        pReady[kMan] = 1;
+        GetFree(kMan);
+        StallWatchTick(t);
+    }
+    StallWatchEnd();
+    ASSERT_GE(taken.size(), 2u);
+    EXPECT_EQ(taken[0], WayTaken::TargetGivenUp);
+    EXPECT_EQ(taken[1], WayTaken::Slip) << "the first way again";
+    EXPECT_EQ(StallsOf(StallKind::OnTheSpot), 1) << "the watch missed the tread";
+    end();
 }
 
 // ---- the chase watch ------------------------------------------------------------------------

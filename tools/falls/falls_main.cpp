@@ -5,7 +5,8 @@
 // started his pin still tied to a referee who was not counting him. It also tells where
 // a match stalled (stall_watch.h): a man or referee walking on the spot, two men in
 // reach who do not fight, a slot crossing the ropes to and fro, two men who land no blow
-// on each other for long wherever they stand; and how many blows the men land a minute.
+// on each other for long wherever they stand, a man whose facing flips tick after tick;
+// and how many blows the men land a minute.
 // `kestrova_falls --help` lists the options (the table below).
 // A match plays its list row's own settings, as the set-up screens leave them, with
 // everybody on the computer, no entrances and the first wrestlers and referees of the
@@ -266,6 +267,7 @@ struct Totals {
     int onTheSpot = 0, notFighting = 0, crossings = 0, noBlows = 0, stalled = 0, refereesOnTheSpot = 0, refereesCrossing = 0;
     int behind = 0, behindMatches = 0, behindTicks = 0, longestBehind = 0;
     KnockedOutOutside knockedOut;
+    int flickers = 0, flickerMatches = 0;
     int ways[kWaysTaken] = {};
     long long blows = 0, ticks = 0;
     int longestWithoutABlow = 0;
@@ -307,12 +309,12 @@ void playOne(std::uint64_t seed, Totals& totals) {
     for (int s = 1; s <= no_wrestlers; ++s) score += (s > 1 ? "-" : "") + std::to_string(pFallsFor[s]);
     const int onTheSpot = StallsOf(StallKind::OnTheSpot), notFighting = StallsOf(StallKind::NotFighting),
               crossings = StallsOf(StallKind::Crossings), noBlows = StallsOf(StallKind::NoBlows),
-              behind = StallsOf(StallKind::BehindTheBarrier);
+              behind = StallsOf(StallKind::BehindTheBarrier), flickers = StallsOf(StallKind::Flicker);
     const double minutes = static_cast<double>(ticks) / kTicksPerMinute;
-    std::printf("%6llu %7s %6d %5.1f %5d %5d %5d %8d %5d %6d %6d %8d %5d %5d %5d %6d %6d %6.1f %5.1f %6s\n",
+    std::printf("%6llu %7s %6d %5.1f %5d %5d %5d %8d %5d %6d %6d %8d %5d %5d %5d %6d %6d %5d %6.1f %5.1f %6s\n",
                 static_cast<unsigned long long>(seed), score.c_str(), totalFalls(), minutes, l.pins, l.counted, l.uncounted,
                 l.longUncounted, l.staleLinks, l.holdDecisions, l.holdsDecidedTwice, l.longestUncounted, onTheSpot, notFighting,
-                crossings, noBlows, behind, minutes > 0 ? BlowsLanded() / minutes : 0.0,
+                crossings, noBlows, behind, flickers, minutes > 0 ? BlowsLanded() / minutes : 0.0,
                 static_cast<double>(LongestWithoutABlow()) / kTicksPerMinute, matchstate == 2 ? "ended" : "capped");
     if (g_options.verbose) printStalls();
     std::fflush(stdout);
@@ -340,6 +342,8 @@ void playOne(std::uint64_t seed, Totals& totals) {
     totals.stalled += Stalls().empty() ? 0 : 1;
     totals.behind += behind;
     totals.behindMatches += behind > 0 ? 1 : 0;
+    totals.flickers += flickers;
+    totals.flickerMatches += flickers > 0 ? 1 : 0;
     for (const Stall& st : Stalls()) {
         if (st.kind != StallKind::BehindTheBarrier) continue;
         totals.behindTicks += st.length;
@@ -514,9 +518,10 @@ const CommandLine kLine{
     "on their feet who land no blow on each other for long, wherever they stand (noblow;\n"
     "the run's clock runs slower the more men each may fight, apart: the longest run of\n"
     "the match in minutes of that clock), a man on his feet behind the crowd barrier\n"
-    "(crowd); and the blows landed a minute (bl/min). Its last lines count the ways the\n"
-    "computer's men took to get free where they got nowhere, and the men knocked out\n"
-    "outside the ring and how many of them a referee looked at.\n",
+    "(crowd), a man on his feet whose facing flips tick after tick for a second (flick); and\n"
+    "the blows landed a minute (bl/min). Its last lines count the ways the computer's men\n"
+    "took to get free where they got nowhere, and the men knocked out outside the ring and\n"
+    "how many of them a referee looked at.\n",
     kOptions,
     "Each match starts from what the program started with, so a seed plays the same match\n"
     "alone or in a series. Without --cap a match that has not ended after 22 minutes of play\n"
@@ -545,9 +550,9 @@ int main(int argc, char** argv) {
         plat::shutdown();
         return 0;
     }
-    std::printf("%6s %7s %6s %5s %5s %5s %5s %8s %5s %6s %6s %8s %5s %5s %5s %6s %6s %6s %5s\n", "seed", "score", "falls",
+    std::printf("%6s %7s %6s %5s %5s %5s %5s %8s %5s %6s %6s %8s %5s %5s %5s %6s %6s %5s %6s %5s\n", "seed", "score", "falls",
                 "mins", "pins", "cntd", "uncnt", "uncnt600", "stale", "holdfl", "twice", "longest", "spot", "pair", "cross",
-                "noblow", "crowd", "bl/min", "apart");
+                "noblow", "crowd", "flick", "bl/min", "apart");
     Totals t;
     for (std::uint64_t seed : g_options.seeds) playOne(seed, t);
     const double share = t.pins > 0 ? 100.0 * t.counted / t.pins : 0.0;
@@ -561,6 +566,8 @@ int main(int argc, char** argv) {
                 "fighting, %d runs of %d or more crossings (%d of them referees'); %d matches with a stall, %d at the cap\n",
                 kStallTicks, t.onTheSpot, t.refereesOnTheSpot, t.notFighting, t.crossings, kCrossingsInARow,
                 t.refereesCrossing, t.stalled, t.matches - t.ended);
+    std::printf("facings flipping tick after tick for %d ticks or more: %d runs in %d matches\n", kFlickerTicks, t.flickers,
+                t.flickerMatches);
     const double minutes = static_cast<double>(t.ticks) / kTicksPerMinute;
     std::printf("blows: %lld in %.0f minutes, %.1f a minute; %d pairs of men on their feet with no blow between them "
                 "for %d ticks or more of the run's clock; the longest such run %d (%.1f minutes)\n",

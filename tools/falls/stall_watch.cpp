@@ -7,6 +7,7 @@
 #include "combat/harm.h"
 #include "combat/referee_calls.h"
 #include "match/ai/computer_attacks.h"
+#include "match/ai/getting_free.h"
 #include "state/anim_numbers.h"
 #include "state/arena_geometry.h"
 #include "state/match_settings.h"
@@ -18,9 +19,11 @@
 
 namespace {
 
+// A slot's run on his own: on the spot, counting his walking ticks; or flickering,
+// counting his turns.
 struct SpotRun {
     bool open = false;
-    int start = 0, last = 0, walking = 0;
+    int start = 0, last = 0, counted = 0;
     float x = 0, depth = 0;
 };
 struct PairRun {
@@ -49,6 +52,8 @@ SpotRun g_spot[kSlotEntries];
 PairRun g_pair[kSlotEntries][kSlotEntries];
 CrossingRun g_cross[kSlotEntries];
 BarrierRun g_barrier[kSlotEntries];
+SpotRun g_flicker[kSlotEntries];
+int g_facedBefore[kSlotEntries];   // his facing the tick before, or kNoFacing off his feet
 BlowlessRun g_blowless[kSlotEntries][kSlotEntries];
 std::vector<Stall> g_stalls;
 int g_blows = 0, g_longestBlowless = 0;
@@ -58,24 +63,27 @@ bool onFoot(int s) { return pAnim[s] == kAnimStanding || pAnim[s] == kAnimWalkin
 bool crossingRopes(int s) { return pAnim[s] >= kAnimFrontIn && pAnim[s] <= kAnimLeftOut; }
 bool watched(int s) { return pJob[s] == kJobWrestler || pJob[s] == kJobReferee; }
 
-void closeSpot(int s) {
-    SpotRun& r = g_spot[s];
-    if (r.open && r.walking >= kStallTicks)
-        g_stalls.push_back({StallKind::OnTheSpot, s, pJob[s] == kJobReferee, 0, r.start, r.last, r.walking, r.x, r.depth});
+// A run of his own closed, reported where it counted enough.
+void closeRun(SpotRun& r, StallKind kind, int s, int enough) {
+    if (r.open && r.counted >= enough)
+        g_stalls.push_back({kind, s, pJob[s] == kJobReferee, 0, r.start, r.last, r.counted, r.x, r.depth});
     r = SpotRun{};
 }
 
+void closeSpot(int s) { closeRun(g_spot[s], StallKind::OnTheSpot, s, kStallTicks); }
+
 void watchSpot(int s, int tick) {
     SpotRun& r = g_spot[s];
-    const bool stays = r.open && onFoot(s) && std::fabs(wX[s] - r.x) <= kOnTheSpotReach &&
-                       std::fabs(pY[s] - r.depth) <= kOnTheSpotReach;
+    // The game's own stay on one spot: a few steps' tread is no walk.
+    const bool stays = r.open && onFoot(s) && std::fabs(wX[s] - r.x) <= kStayReach &&
+                       std::fabs(pY[s] - r.depth) <= kStayReach;
     if (!stays) {
         closeSpot(s);
         if (!onFoot(s)) return;
         r = SpotRun{true, tick, tick, 0, wX[s], pY[s]};
     }
     r.last = tick;
-    if (pAnim[s] == kAnimWalking) ++r.walking;
+    if (pAnim[s] == kAnimWalking) ++r.counted;
 }
 
 bool inReach(int a, int b) {
@@ -226,6 +234,26 @@ void watchBarrier(int s, int tick) {
     r.deepest = std::min(r.deepest, pY[s]);
 }
 
+// ---- the flicker ---------------------------------------------------------------------------
+
+constexpr int kNoFacing = -1;
+
+void closeFlicker(int s) { closeRun(g_flicker[s], StallKind::Flicker, s, kFlickerTicks); }
+
+// A turn on his feet on every tick, the tick before as well.
+void watchFlicker(int s, int tick) {
+    SpotRun& r = g_flicker[s];
+    const int before = g_facedBefore[s];
+    g_facedBefore[s] = onFoot(s) ? pDir[s] : kNoFacing;
+    if (before == kNoFacing || g_facedBefore[s] == kNoFacing || pDir[s] == before) {
+        closeFlicker(s);
+        return;
+    }
+    if (!r.open) r = SpotRun{true, tick, tick, 0, wX[s], pY[s]};
+    r.last = tick;
+    ++r.counted;
+}
+
 }  // namespace
 
 void StallWatchStart() {
@@ -233,6 +261,8 @@ void StallWatchStart() {
         g_spot[s] = SpotRun{};
         g_cross[s] = CrossingRun{};
         g_barrier[s] = BarrierRun{};
+        g_flicker[s] = SpotRun{};
+        g_facedBefore[s] = kNoFacing;
         for (int t = 0; t < kSlotEntries; ++t) g_pair[s][t] = PairRun{}, g_blowless[s][t] = BlowlessRun{};
     }
     g_stalls.clear();
@@ -249,6 +279,7 @@ void StallWatchTick(int tick) {
         watchSpot(s, tick);
         watchCrossings(s, tick);
         watchBarrier(s, tick);
+        watchFlicker(s, tick);
         for (int t = s + 1; t <= plays; ++t) {
             watchPair(s, t, tick);
             watchBlowless(s, t, tick);
@@ -261,6 +292,7 @@ void StallWatchEnd() {
         closeSpot(s);
         closeCrossings(s);
         closeBarrier(s);
+        closeFlicker(s);
         for (int t = s + 1; t < kSlotEntries; ++t) {
             closePair(s, t);
             closeBlowless(s, t);
@@ -288,6 +320,7 @@ const char* StallName(StallKind kind) {
     case StallKind::Crossings: return "crossings in a row";
     case StallKind::NoBlows: return "no blows between two men on their feet";
     case StallKind::BehindTheBarrier: return "behind the crowd barrier";
+    case StallKind::Flicker: return "facing flipping tick after tick";
     }
     return "";
 }
@@ -316,6 +349,7 @@ std::string StallText(const Stall& s) {
         std::snprintf(length, sizeof length, "%d ticks on his feet, the furthest back at depth %.1f", s.length,
                       static_cast<double>(s.deepest));
         break;
+    case StallKind::Flicker: std::snprintf(length, sizeof length, "%d turns in a row", s.length); break;
     }
     std::snprintf(line, sizeof line, "%s, %s, ticks %d-%d%s: %s", StallName(s.kind), who, s.start, s.end, where, length);
     return line;

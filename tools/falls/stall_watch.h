@@ -2,8 +2,9 @@
 // anywhere without anything being wrong with its rules. A man or a referee walking on
 // the spot; two men in each other's reach who neither face each other nor fight; a slot
 // going through the ropes and back again and again; two men on their feet who land no
-// blow on each other for long, wherever they stand; and a man on his feet behind the
-// crowd barrier, among the crowd, out of everyone's reach, however briefly. The ledger
+// blow on each other for long, wherever they stand; a man on his feet behind the crowd
+// barrier, among the crowd, out of everyone's reach, however briefly; and a man on his
+// feet whose facing flips tick after tick, a sprite that reads as a flicker. The ledger
 // reports them, and the tests that play scenes to their end ask it whether a scene
 // stalled.
 #pragma once
@@ -13,8 +14,6 @@
 
 // A stall is reported once it has lasted this long, a second or five.
 constexpr int kStallTicks = 300;
-// A slot is walking on the spot while he stays within this of where the stay began.
-constexpr float kOnTheSpotReach = 2.0f;
 // Rope crossings in a row, with nothing but standing and walking between them, that
 // make a stall.
 constexpr int kCrossingsInARow = 4;
@@ -30,8 +29,11 @@ constexpr int kCrossingsInARow = 4;
 // other row of the match set-up's list) the longest run came to 1.3 minutes, in a battle
 // royal, and to 0.8 in the others; a man held where nobody could reach him ran up 110.
 constexpr int kNoBlowTicks = 3 * 3600;
+// A man on his feet who turns on this many ticks in a row, a second of them, flickers: a
+// turn is for a reason, and no reason lasts a single tick.
+constexpr int kFlickerTicks = 60;
 
-enum class StallKind { OnTheSpot, NotFighting, Crossings, NoBlows, BehindTheBarrier };
+enum class StallKind { OnTheSpot, NotFighting, Crossings, NoBlows, BehindTheBarrier, Flicker };
 
 struct Stall {
     StallKind kind;
@@ -41,7 +43,7 @@ struct Stall {
     int start = 0, end = 0;
     int length = 0;      // walking ticks on the spot, ticks of the pair in reach, crossings,
                          // ticks of the pair with no blow between them and neither lying,
-                         // ticks behind the barrier
+                         // ticks behind the barrier, turns in a row
     float x = 0, depth = 0;   // where it began; for no blows, where the first man last stood
     int apart = 0;            // of a pair's ticks in reach, those it was not face to face
     float otherX = 0, otherDepth = 0;   // for no blows, where the second man last stood

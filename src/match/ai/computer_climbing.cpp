@@ -21,8 +21,14 @@ constexpr int kOddsPerTick = 300;   // one chance in this, per tick his man lies
 constexpr int kGiveUpOdds = 600;
 constexpr float kClose = 2.0f;      // near enough to a spot on the way
 
+// README, Known limits: 'A dazed computer wrestler thinks of no corner post.' He staggers
+// back from where he presses: set on the nearer post he staggered away from it, to the
+// ring's middle, where the other post on that side is as near, and pressing for the one
+// and then the other he stepped to and fro across the middle, his facing flipping tick
+// after tick (a Two on Two, 22036 in the ledger: five seconds).
 bool mayFly(int i) {
-    if (pJob[i] != kJobWrestler || pMatchState[i] >= 2 || matchstate != 1 || pInside[i] != 1) return false;
+    if (pJob[i] != kJobWrestler || pMatchState[i] >= 2 || matchstate != 1 || pInside[i] != 1 || pDazed[i] == 1)
+        return false;
     // An illegal tag partner could only climb back down.
     return teams != kTagTeams || Lookup(tmLegal, pTeam[i]) == i || pChaosTim[i] > 0;
 }

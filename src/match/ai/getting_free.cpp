@@ -284,9 +284,12 @@ bool standsClear(int i) {
     return clearAt(i, wX[i], pY[i]) && clearAt(i, x, depth);
 }
 
-// Away from where the slip or the roam began, or there, he got somewhere: the ladder starts
-// again.
-bool gotSomewhere(int i) { return awayFrom(i, pWayX[i], pWayY[i]) || there(i); }
+// Away from where the slip or the roam began he got somewhere: the ladder starts again.
+// Where he is going is no proof of it where he goes there on one spot: with the man he
+// chased in reach from where he gave him up, the attack on a man in reach took his roam
+// back, he trod on as before, and the first way was taken again at every stay, the next
+// never (a Free for All, 22182 in the ledger: nine times in eight seconds).
+bool gotSomewhere(int i) { return awayFrom(i, pWayX[i], pWayY[i]); }
 
 // The slip ends as he stands clear, or has the man he goes for in reach, before their boxes
 // meet. Kept on to the end of the match by a referee who stood clear on one spot, kneeling

@@ -158,7 +158,22 @@ Turn turnTo(int i, int v) {
     return turn;
 }
 
-// Every man he takes on in his reach is turned to, unless the climb's aim has the presses.
+// README, Known limits: 'A computer wrestler who faces a man in his reach whom he may
+// fight now (out of the match, one still in it) turns to no other.' A turn is for a man
+// behind him with none before him: between two men in his reach, one on either side,
+// each turn faced him away from the other, who had the next, and he stepped to and fro,
+// his facing flipping tick after tick (a Free for All, 22182 in the ledger: eight
+// seconds at the right rope between his two men lying there). A tag partner on the
+// apron, whom he may strike but not fight now, would keep a legal man from turning to the
+// legal man behind him. A man out of the match may fight nobody now and brawls on with
+// the men still in it: out of a battle royal, he turned to and fro on the front floor
+// between two of them.
+bool holdsHisFacing(int i, int v) {
+    return MayFightNow(i, v) || (pMatchState[i] == kSlotOut && InTheFight(v));
+}
+
+// Every man he takes on in his reach is turned to, unless the climb's aim has the presses
+// or he faces a man who holds his facing.
 // The wait for a blow counts on while he waits for any of them, free to act or taunting
 // there (a taunt is a computer man's way of standing still: counted afresh after each,
 // the wait never ran out for a man who taunted now and then), and holds while he turns
@@ -172,9 +187,19 @@ Turn turnTo(int i, int v) {
 void turnToHisMen(int i) {
     Turn turn = Turn::None;
     const bool standing = pReady[i] == 1 || pAnim[i] == kAnimTaunt;
-    if (pJob[i] != kJobReferee && matchstate > 0 && standing && pClimbAim[i] != 1 && pDazed[i] != 1)
-        for (int v = 1; v <= no_plays; ++v)
-            if (TakesOn(i, v)) turn = std::max(turn, turnTo(i, v));
+    if (pJob[i] != kJobReferee && matchstate > 0 && standing && pClimbAim[i] != 1 && pDazed[i] != 1) {
+        int behind[kSlotEntries];
+        int n = 0;
+        for (int v = 1; v <= no_plays && v < kSlotEntries; ++v) {
+            if (!TakesOn(i, v)) continue;
+            if (Faces(i, v) && holdsHisFacing(i, v)) {
+                n = 0;
+                break;
+            }
+            behind[n++] = v;
+        }
+        for (int k = 0; k < n; ++k) turn = std::max(turn, turnTo(i, behind[k]));
+    }
     if (turn == Turn::Waits) ++pWaited[i];
     else if (turn == Turn::None) pWaited[i] = 0;
 }
