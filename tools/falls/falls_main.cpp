@@ -459,10 +459,14 @@ constexpr CommandOption kOptions[] = {
     {"--player-out", "SIDE",
      "a player on wrestler 1 (tag: a team's legal man) walks out over the left, right or front ropes and stands "
      "past the floor's edge (left-wall...: presses on to the wall; left-landing...: lets go as the crossing takes "
-     "him out and stands where it leaves him); each match ends at the first blow on him",
+     "him out and stands where it leaves him; left-railing, right-railing: past the edge walks up the side floor "
+     "until a step up gets him nowhere, at the railing row, and stands there); each match ends at the first blow "
+     "on him",
      [](const std::string& v) {
          g_options.playerOut = ReadPlayerOut(v, g_options.out);
-         return g_options.playerOut ? std::string() : "wants left, right or front, each alone, with -wall or with -landing";
+         return g_options.playerOut ? std::string()
+                                    : "wants left, right or front, each alone, with -wall or with -landing; "
+                                      "or left-railing, right-railing";
      }},
     {"--player-team", "N", "with --player-out in a tag match, the team whose legal man the player plays (1 unless told)",
      [](const std::string& v) { return takeIn(v, g_options.out.team, 1, 2); }},

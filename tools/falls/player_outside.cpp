@@ -33,6 +33,8 @@ struct Watch {
     PlayerOutRun run;
     bool crossing[kSlotEntries] = {};
     std::set<int> held;
+    bool upStopped = false;   // at the railing: a step up got him nowhere, and he stands
+    float lastDepth = 0;
     void (*harmBefore)(const HarmNote&) = nullptr;
 };
 Watch g_watch;
@@ -46,6 +48,18 @@ void hold(const std::set<int>& wanted) {
 }
 
 bool outOfTheRing(int s) { return AreaAt(wX[s], pY[s]) != ArenaArea::Ring; }
+
+bool pastTheEdge(int me) { return std::fabs(wX[me]) >= kSideFloorEdge + kPastTheEdge; }
+
+// Past the edge, up the side floor: Up held until a tick of it leaves his depth as it
+// was, and from then on no key.
+bool upToTheRailing(int me) {
+    Watch& w = g_watch;
+    if (w.upStopped || !outOfTheRing(me) || !pastTheEdge(me)) return false;
+    if (w.held.count(scan::Up) > 0 && pAnim[me] == kAnimWalking && pY[me] == w.lastDepth) w.upStopped = true;
+    w.lastDepth = pY[me];
+    return !w.upStopped;
+}
 
 // Towards the crossing while in the ring, then on over the floor to his spot, where he
 // stands, unless he presses on to the wall. To stay where he lands he presses out only
@@ -70,8 +84,9 @@ std::set<int> keysOut() {
     }
     if (inTheRing && pY[me] > kSideCrossingDepth + kNear) keys.insert(scan::Up);
     if (inTheRing && pY[me] < kSideCrossingDepth - kNear) keys.insert(scan::Down);
-    if (onOut || (plan.stay == OutStay::PastTheEdge && std::fabs(wX[me]) < kSideFloorEdge + kPastTheEdge))
-        keys.insert(outward);
+    const bool toTheEdge = plan.stay == OutStay::PastTheEdge || plan.stay == OutStay::AtTheRailing;
+    if (onOut || (toTheEdge && !pastTheEdge(me))) keys.insert(outward);
+    if (plan.stay == OutStay::AtTheRailing && upToTheRailing(me)) keys.insert(scan::Up);
     return keys;
 }
 
@@ -91,7 +106,8 @@ bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan) {
         const char* text;
         OutStay stay;
     };
-    static constexpr Ending kEndings[] = {{"-wall", OutStay::AtTheWall}, {"-landing", OutStay::WhereHeLands}};
+    static constexpr Ending kEndings[] = {
+        {"-wall", OutStay::AtTheWall}, {"-landing", OutStay::WhereHeLands}, {"-railing", OutStay::AtTheRailing}};
     std::string side = text;
     plan.stay = OutStay::PastTheEdge;
     for (const Ending& e : kEndings) {
@@ -106,7 +122,8 @@ bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan) {
     else if (side == "right") plan.side = OutSide::Right;
     else if (side == "front") plan.side = OutSide::Front;
     else return false;
-    return true;
+    // The railing row stands along the side floors only.
+    return plan.side != OutSide::Front || plan.stay != OutStay::AtTheRailing;
 }
 
 int PlayersSlot(const PlayerOutPlan& plan) {
@@ -119,6 +136,8 @@ void PlayerOutStart(const PlayerOutPlan& plan, int slot) {
     g_watch.plan = plan;
     g_watch.me = slot;
     g_watch.run = PlayerOutRun{};
+    g_watch.upStopped = false;
+    g_watch.lastDepth = 0;
     for (bool& c : g_watch.crossing) c = false;
     pControl[slot] = kKeyboardControl;
     if (harmObserver != heardHarm) g_watch.harmBefore = harmObserver;

@@ -3,8 +3,9 @@
 // unless told), held through the headless platform's keys as a real keyboard's are,
 // walks him over the ropes of one side and stands him on that floor, or presses him on
 // to the wall beyond it, or lets go as the crossing takes him out and stands where it
-// leaves him. The match is watched for the first blow a wrestler lands on him once he has
-// stepped out, and for the rope crossings of the men who may fight him until then.
+// leaves him, or walks him up a side floor to the railing row. The match is watched for
+// the first blow a wrestler lands on him once he has stepped out, and for the rope
+// crossings of the men who may fight him until then.
 #pragma once
 
 #include <string>
@@ -13,16 +14,18 @@ enum class OutSide { Left, Right, Front };
 
 // Where he stands once out: past the floor's edge, clear of the crossing's landing; on at
 // the wall, the way out held for good; or where the crossing leaves him, every key let
-// go as it takes him out (at a side, level with the man who follows him over the ropes).
-enum class OutStay { PastTheEdge, AtTheWall, WhereHeLands };
+// go as it takes him out (at a side, level with the man who follows him over the ropes);
+// or, at a side, past the floor's edge and then up the floor until a step up gets him
+// nowhere (the railing row, where the arena has it), where he stands.
+enum class OutStay { PastTheEdge, AtTheWall, WhereHeLands, AtTheRailing };
 
 struct PlayerOutPlan {
     OutSide side = OutSide::Left;
     OutStay stay = OutStay::PastTheEdge;
     int team = 1;   // in a tag match, the side whose legal man he plays
 };
-// "left", "right" or "front", each alone, with "-wall" or with "-landing"; false for
-// anything else.
+// "left", "right" or "front", each alone, with "-wall" or with "-landing"; "left-railing"
+// or "right-railing"; false for anything else.
 bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan);
 
 // What a match with a player outside came to.
