@@ -8,6 +8,7 @@
 #include "state/match_settings.h"
 #include "state/match_state.h"
 #include "state/slots.h"
+#include "state/walk_attitudes.h"
 
 namespace {
 
@@ -113,13 +114,30 @@ bool blocksOthers(int v, int cyc) { return v != cyc && pDown[v] == 0 && pAnim[v]
 bool slipping(int cyc) { return pGetFree[cyc] == kWaySlip; }
 bool manBlocks(int v, int cyc) { return blocksOthers(v, cyc) && !slipping(cyc); }
 
+// README, Known limits: 'A computer man closing in on a man who stands inside a prop's
+// box or the backstage block walks in to him.' A man may come to stand inside such a box
+// (left there by a crossing over the ropes onto a prop lying at the floor's inner end, or
+// at the railing row's line where the backstage block reaches over it), and the blocking
+// takes back every step into it: the computer man who went for him stood at its edge, a
+// layer beyond the reach of a blow, and walked to and fro along it for as long as he
+// stood there (a railing lying where the right crossing lands in a Street Fight: 20,000
+// ticks). The box that holds the man he goes for lets him in, as it lets that man out.
+bool closesInOnAManIn(int cyc, const Box& box) {
+    if (pControl[cyc] != kComputerControl || (pWalkAtt[cyc] != kWalkCloseIn && pWalkAtt[cyc] != kWalkStrikingRange))
+        return false;
+    const int f = pFoc[cyc];
+    return f > 0 && f < kSlotEntries && f != cyc && box.holds(wX[f], pY[f]);
+}
+
+bool backstageBlocks(int cyc) { return !closesInOnAManIn(cyc, kBackstage); }
+
 Box itemBox(int v) {
     const int k = iType[v] >= 0 && iType[v] < kItemKinds ? iType[v] : 0;
     return {iX[v] - static_cast<float>(iWidth[k]), iX[v] + static_cast<float>(iWidth[k]),
             iY[v] - static_cast<float>(iTop[k]), iY[v] + static_cast<float>(iBottom[k])};
 }
 bool itemBlocks(int v) { return iState[v] == kIntact && iCarrier[v] == 0; }
-bool itemBlocks(int v, int cyc) { return itemBlocks(v) && !slipping(cyc); }
+bool itemBlocks(int v, int cyc) { return itemBlocks(v) && !slipping(cyc) && !closesInOnAManIn(cyc, itemBox(v)); }
 
 void blockAgainstEverything(int cyc) {
     for (int v = 1; v <= no_plays; ++v) {
@@ -129,7 +147,7 @@ void blockAgainstEverything(int cyc) {
         block(cyc, box, blocks);
     }
     for (int v = 1; v <= no_items; ++v) block(cyc, itemBox(v), itemBlocks(v, cyc));
-    block(cyc, kBackstage, true);
+    block(cyc, kBackstage, backstageBlocks(cyc));
 }
 
 }  // namespace
@@ -143,6 +161,8 @@ int BlockingBoxes(int cyc, BlockBox* out, int room) {
         if (manBlocks(v, cyc)) add(SlotBox(v));
     for (int v = 1; v <= no_items; ++v)
         if (itemBlocks(v, cyc)) add(itemBox(v));
+    // The wall stays in the way of a route: a man who must go round to reach a man in it
+    // has no way round it, and slips free instead.
     add(kBackstage);
     return n;
 }

@@ -34,7 +34,8 @@ bool ItemBoxAt(float x, float depth, BlockBox& box);
 
 // Every box that blocks slot cyc's steps now, as the ring zones meet them: standing men's,
 // lying items' and the backstage block's, but for those that let a slot slipping free
-// through (GetFreeWay). Fills at most `room` and returns how many.
+// through (GetFreeWay) and the items' that let a computer man in to the man he closes in
+// on. Fills at most `room` and returns how many.
 int BlockingBoxes(int cyc, BlockBox* out, int room);
 // The most BlockingBoxes can find: every other slot, every item and the backstage block.
 constexpr int kMostBlockingBoxes = kSlotEntries + kItemEntries + 1;

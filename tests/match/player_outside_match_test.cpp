@@ -34,6 +34,7 @@
 #include "shell/keys.h"
 #include "state/anim_numbers.h"
 #include "state/arena_geometry.h"
+#include "state/items.h"
 #include "state/key_codes.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -53,6 +54,12 @@ struct Man {
     int slot;
     Spot at;
     int focus;
+};
+
+// An item lying on the floor: its kind and where.
+struct Prop {
+    int kind;
+    Spot at;
 };
 
 bool crossingRopes(int s) { return pAnim[s] >= kAnimFrontIn && pAnim[s] <= kAnimLeftOut; }
@@ -88,8 +95,8 @@ bool struck(int player) {
 class PlayerOutside : public MatchTest {
 protected:
     // The list row's match with its own rules, the computer at its hardest, one referee,
-    // no props, to its bell (a tag match with TagCard's sides), the player's slot on the
-    // keyboard. The partners' first seconds in the ring are over.
+    // no props but the railing row, to its bell (a tag match with TagCard's sides), the
+    // player's slot on the keyboard. The partners' first seconds in the ring are over.
     void begin(const std::string& row, int wrestlers, int player) {
         MatchTest::SetUp();
         const int r = MatchRowNamed(row);
@@ -98,6 +105,7 @@ protected:
         if (teams == kTagTeams) TagCard();
         else Card(wrestlers, 1);
         no_items = no_weaps = optItems = optWeaps = 0;
+        optRailings = 1;
         timelim = 0;
         optDifficulty = 4;
         pControl[player] = kKeyboardControl;
@@ -125,10 +133,11 @@ private:
     }
 };
 
-// How the player's man comes to stand outside: put on the floor, or walked out over the
-// side ropes from beside them, letting go as the crossing takes him out, or pressing on
-// over the floor to the wall at its end.
-enum class Out { Put, WalksOut, ToTheWall };
+// How the player's man comes to stand outside: put on the floor, or put inside a box the
+// blocking lets nobody step into, where only a blow that lands counts (a swing from its
+// edge may miss him), or walked out over the side ropes from beside them, letting go as
+// the crossing takes him out, or pressing on over the floor to the wall at its end.
+enum class Out { Put, PutInABox, WalksOut, ToTheWall };
 
 }  // namespace
 
@@ -142,37 +151,51 @@ TEST_F(PlayerOutside, AComputerManWhoMayFightHimComesOutToHim) {
         Spot playerAt;                // on the floor, or in the ring beside the ropes he crosses
         std::vector<Man> inTheRing;   // the computer men
         int crossing;                 // the crossing out to him
+        std::vector<Prop> props;      // lying where he stands
     };
     constexpr Spot kLeftFloor{-450, 262}, kRightFloor{450, 290};
+    // The side floors' back line: the railing row's front.
+    constexpr float kRowLine = kRailingRowDepth + kRailingBottom;
     const Scene scenes[] = {
         // Team 1's legal man is slot 2; his partner, slot 1, waits on the apron beside the
         // way out to him. Only the other side's legal man, slot 4, may go for him.
         {"tag: on his own corner's side floor, his partner on the apron there", "Tag Team", 4, 2, Out::Put, kLeftFloor,
-         {{4, {60, 250}, 2}}, kAnimLeftOut},
+         {{4, {60, 250}, 2}}, kAnimLeftOut, {}},
         {"tag: on the other side's floor", "Tag Team", 4, 2, Out::Put, kRightFloor, {{4, {-60, 250}, 2}},
-         kAnimRightOut},
+         kAnimRightOut, {}},
         {"free for all: the two others fight each other in the ring", "Free for All", 3, 1, Out::Put, kLeftFloor,
-         {{2, {40, 240}, 3}, {3, {70, 240}, 2}}, kAnimLeftOut},
+         {{2, {40, 240}, 3}, {3, {70, 240}, 2}}, kAnimLeftOut, {}},
         {"four corners: the three others fight each other in the ring", "Four Corners", 4, 1, Out::Put, kRightFloor,
-         {{2, {-60, 240}, 3}, {3, {-30, 240}, 4}, {4, {-45, 260}, 2}}, kAnimRightOut},
+         {{2, {-60, 240}, 3}, {3, {-30, 240}, 4}, {4, {-45, 260}, 2}}, kAnimRightOut, {}},
         // Walked out from beside the side ropes: the crossing leaves him 316 from the
         // middle, facing the ring, and the computer man lands level with him.
         {"one on one: where the crossing over the right ropes leaves him", "One on One", 2, 1, Out::WalksOut,
-         {170, 275}, {{2, {-40, 230}, 1}}, kAnimRightOut},
+         {170, 275}, {{2, {-40, 230}, 1}}, kAnimRightOut, {}},
         {"submission: where the crossing over the left ropes leaves him", "Submission", 2, 1, Out::WalksOut,
-         {-170, 275}, {{2, {80, 280}, 1}}, kAnimLeftOut},
+         {-170, 275}, {{2, {80, 280}, 1}}, kAnimLeftOut, {}},
         {"tag, team 1's legal man: over the ropes by his own corner, his partner on the apron there", "Tag Team", 4, 2,
-         Out::WalksOut, {-170, 245}, {{4, {80, 280}, 2}}, kAnimLeftOut},
+         Out::WalksOut, {-170, 245}, {{4, {80, 280}, 2}}, kAnimLeftOut, {}},
         {"tag, team 1's legal man: over the other side's ropes", "Tag Team", 4, 2, Out::WalksOut, {170, 275},
-         {{4, {-80, 230}, 2}}, kAnimRightOut},
+         {{4, {-80, 230}, 2}}, kAnimRightOut, {}},
         {"tag, team 2's legal man: over the ropes on his own corner's side", "Tag Team", 4, 4, Out::WalksOut,
-         {170, 275}, {{2, {-40, 255}, 4}}, kAnimRightOut},
+         {170, 275}, {{2, {-40, 255}, 4}}, kAnimRightOut, {}},
         {"tag, team 2's legal man: over the other side's ropes, its partner on the apron there", "Tag Team", 4, 4,
-         Out::WalksOut, {-170, 235}, {{2, {80, 255}, 4}}, kAnimLeftOut},
+         Out::WalksOut, {-170, 235}, {{2, {80, 255}, 4}}, kAnimLeftOut, {}},
         // Out there the one computer man who comes out keeps to him: turned to the men
         // fighting in the ring behind him, he went back in.
         {"four corners: on over the right floor to the wall at its end", "Four Corners", 4, 1, Out::ToTheWall,
-         {170, 245}, {{2, {-80, 230}, 3}, {3, {-30, 240}, 4}, {4, {-45, 260}, 2}}, kAnimRightOut},
+         {170, 245}, {{2, {-80, 230}, 3}, {3, {-30, 240}, 4}, {4, {-45, 260}, 2}}, kAnimRightOut, {}},
+        // Inside a box nobody may step into, deeper in it than a blow from its edge reaches
+        // (the backstage block, a prop lying where he stands): the computer man walks in
+        // to him. From the railing's near edge the Street Fight's man missed him by a layer
+        // and walked to and fro along it for good.
+        {"one on one: against the railing row on the left floor, where the backstage block reaches over it",
+         "One on One", 2, 1, Out::PutInABox, {-560, kRowLine}, {{2, {-60, 250}, 1}}, kAnimLeftOut, {}},
+        {"submission: against the railing row on the right floor, a railing lying at his feet", "Submission", 2, 1,
+         Out::PutInABox, {560, kRowLine}, {{2, {60, 250}, 1}}, kAnimRightOut, {{kItemRailing, {560, 195}}}},
+        {"street fight: where the crossing over the right ropes leaves him, on a railing lying there",
+         "Street Fight", 2, 1, Out::WalksOut, {170, 242.9f}, {{2, {-40, 230}, 1}}, kAnimRightOut,
+         {{kItemRailing, {356.5f, 291.8f}}}},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.what);
@@ -181,6 +204,7 @@ TEST_F(PlayerOutside, AComputerManWhoMayFightHimComesOutToHim) {
             WaitOnTheApron(1, FirstApron(1));
             WaitOnTheApron(3, FirstApron(2));
         }
+        for (const Prop& p : scene.props) LayItem(++no_items, p.kind, p.at);
         StandAt(scene.player, scene.playerAt);
         g_blows = BlowWatch{scene.player, {}, false};
         for (const Man& m : scene.inTheRing) {
@@ -192,7 +216,8 @@ TEST_F(PlayerOutside, AComputerManWhoMayFightHimComesOutToHim) {
         for (int s = 1; s <= no_wrestlers; ++s)
             if (s != scene.player) g_blows.men.push_back(s);
         harmObserver = heardHarm;
-        if (scene.out != Out::Put) {
+        const bool put = scene.out == Out::Put || scene.out == Out::PutInABox;
+        if (!put) {
             outward_ = scene.playerAt.x < 0 ? scan::Left : scan::Right;
             holdOut(true);
         }
@@ -208,13 +233,13 @@ TEST_F(PlayerOutside, AComputerManWhoMayFightHimComesOutToHim) {
                 const int walk = WalkTicks(m.slot, {wX[m.slot], pY[m.slot]}, stopsAt());
                 nearestWalk = nearestWalk == 0 ? walk : std::min(nearestWalk, walk);
             }
-            const int level = scene.out == Out::Put ? 0 : kGrabGivesUpAt + kWaitForHisBlow;
+            const int level = put ? 0 : kGrabGivesUpAt + kWaitForHisBlow;
             return kWaitAtTheRopes + nearestWalk + kRopePushToCross + CrossingTicks(scene.crossing) + kRestAndTurns +
                    level + kBigLands;
         };
         std::vector<int> crossings(kSlotEntries, 0);
         std::vector<bool> crossing(kSlotEntries, false);
-        int outAt = scene.out == Out::Put ? 0 : -1, allowed = scene.out == Out::Put ? bound() : 0, foughtAt = 0;
+        int outAt = put ? 0 : -1, allowed = put ? bound() : 0, foughtAt = 0;
         bool landed = scene.out != Out::WalksOut;
         for (int t = 1; foughtAt == 0 && matchstate == 1 && (outAt < 0 || t - outAt <= 4 * allowed); ++t) {
             MatchFrame(false);

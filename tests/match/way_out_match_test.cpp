@@ -239,7 +239,9 @@ TEST_F(BlockedScenes, EachWayOutBringsItsBlockedManToHisFightWithinHisWalk) {
 // A man at the ropes pressing out through them, with a standing man across his other way,
 // means to cross: his push is counted towards the crossing only while he keeps it, and
 // sent round the other man he gave it up, walked back in, and came to the ropes again.
-// Pressing only into the other man he is still sent round.
+// A fraction of a step short of the rope, his step cut short there, he is at the ropes
+// all the same: sent round from there, he never stood at them. Pressing only into the
+// other man he is still sent round.
 TEST_F(BlockedScenes, APushThroughTheRopesIsKeptWhereAManStandsAcrossTheOtherWay) {
     struct Press {
         const char* what;
@@ -249,6 +251,10 @@ TEST_F(BlockedScenes, APushThroughTheRopesIsKeptWhereAManStandsAcrossTheOtherWay
     } const presses[] = {
         {"out through the right rope, up into the referee", {200, 243}, {189, 236.7f}, false, true, true, true},
         {"out through the left rope, up into the referee", {-200, 243}, {-189, 236.7f}, true, false, true, true},
+        {"out towards the right rope from a fraction short of it, up into the referee", {199.9f, 243},
+         {189, 236.7f}, false, true, true, true},
+        {"out towards the left rope from a fraction short of it, up into the referee", {-199.9f, 243},
+         {-189, 236.7f}, true, false, true, true},
         {"only up into the referee at the right rope", {200, 243}, {189, 236.7f}, false, false, true, false},
         {"only up into the referee in the ring", {100, 243}, {89, 236.7f}, false, false, true, false},
     };

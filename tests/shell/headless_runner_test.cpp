@@ -123,7 +123,8 @@ TEST(ProgramCommandLines, AMissingValueOrOperandIsRefusedBeforeAnythingRuns) {
         {"kestrova_falls", "--seeds 0-3", "kestrova_falls: --seeds wants seeds from 1 up, as 101-112,201-203"},
         {"kestrova_falls", "--wrestlers 1", "kestrova_falls: --wrestlers wants a whole number from 2 to 30"},
         {"kestrova_falls", "--player-out up",
-         "kestrova_falls: --player-out wants left, right or front, each alone, with -wall, with -landing or with -back"},
+         "kestrova_falls: --player-out wants left, right or front, each alone, with -wall, with -landing or with "
+         "-back; or left-railing, right-railing"},
         {"kestrova_datagen", "", "kestrova_datagen: expects one of OUTPUT_FOLDER, --preview FOLDER and --frames FILE"},
         {"kestrova_datagen", "out --frames frames.txt",
          "kestrova_datagen: expects one of OUTPUT_FOLDER, --preview FOLDER and --frames FILE"},

@@ -483,13 +483,15 @@ constexpr CommandOption kOptions[] = {
     {"--player-out", "SIDE",
      "a player on wrestler 1 (tag: a team's legal man) walks out over the left, right or front ropes and stands "
      "past the floor's edge (left-wall...: presses on to the wall; left-landing...: lets go as the crossing takes "
-     "him out and stands where it leaves him); each match ends at the first blow on him (left-back...: stands "
-     "where he lands for 10 seconds, then makes for the ring whenever he is on his feet outside; each match ends "
-     "as he stands in the ring, the ticks from his turning back shown as back)",
+     "him out and stands where it leaves him; left-railing, right-railing: past the edge walks up the side floor "
+     "until a step up gets him nowhere, at the railing row, and stands there); each match ends at the first blow "
+     "on him (left-back...: stands where he lands for 10 seconds, then makes for the ring whenever he is on his "
+     "feet outside; each match ends as he stands in the ring, the ticks from his turning back shown as back)",
      [](const std::string& v) {
          g_options.playerOut = ReadPlayerOut(v, g_options.out);
          return g_options.playerOut ? std::string()
-                                    : "wants left, right or front, each alone, with -wall, with -landing or with -back";
+                                    : "wants left, right or front, each alone, with -wall, with -landing or with "
+                                      "-back; or left-railing, right-railing";
      }},
     {"--player-team", "N", "with --player-out in a tag match, the team whose legal man the player plays (1 unless told)",
      [](const std::string& v) { return takeIn(v, g_options.out.team, 1, 2); }},

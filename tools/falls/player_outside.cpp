@@ -38,6 +38,8 @@ struct Watch {
     bool crossing[kSlotEntries] = {};
     std::set<int> held;
     int tick = 0;
+    bool upStopped = false;   // at the railing: a step up got him nowhere, and he stands
+    float lastDepth = 0;
     void (*harmBefore)(const HarmNote&) = nullptr;
 };
 Watch g_watch;
@@ -79,6 +81,18 @@ std::set<int> keysIn() {
     return keys;
 }
 
+bool pastTheEdge(int me) { return std::fabs(wX[me]) >= kSideFloorEdge + kPastTheEdge; }
+
+// Past the edge, up the side floor: Up held until a tick of it leaves his depth as it
+// was, and from then on no key.
+bool upToTheRailing(int me) {
+    Watch& w = g_watch;
+    if (w.upStopped || !outOfTheRing(me) || !pastTheEdge(me)) return false;
+    if (w.held.count(scan::Up) > 0 && pAnim[me] == kAnimWalking && pY[me] == w.lastDepth) w.upStopped = true;
+    w.lastDepth = pY[me];
+    return !w.upStopped;
+}
+
 // Towards the crossing while in the ring, then on over the floor to his spot, where he
 // stands, unless he presses on to the wall. To stay where he lands he presses out only
 // while in the ring: no key is held while the crossing plays (nor while anything else
@@ -104,8 +118,9 @@ std::set<int> keysOut() {
     }
     if (inTheRing && pY[me] > kSideCrossingDepth + kNear) keys.insert(scan::Up);
     if (inTheRing && pY[me] < kSideCrossingDepth - kNear) keys.insert(scan::Down);
-    if (onOut || (plan.stay == OutStay::PastTheEdge && std::fabs(wX[me]) < kSideFloorEdge + kPastTheEdge))
-        keys.insert(outward);
+    const bool toTheEdge = plan.stay == OutStay::PastTheEdge || plan.stay == OutStay::AtTheRailing;
+    if (onOut || (toTheEdge && !pastTheEdge(me))) keys.insert(outward);
+    if (plan.stay == OutStay::AtTheRailing && upToTheRailing(me)) keys.insert(scan::Up);
     return keys;
 }
 
@@ -124,7 +139,10 @@ bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan) {
         OutStay stay;
     };
     static constexpr Ending kEndings[] = {
-        {"-wall", OutStay::AtTheWall}, {"-landing", OutStay::WhereHeLands}, {"-back", OutStay::ComesBack}};
+        {"-wall", OutStay::AtTheWall},
+        {"-landing", OutStay::WhereHeLands},
+        {"-back", OutStay::ComesBack},
+        {"-railing", OutStay::AtTheRailing}};
     std::string side = text;
     plan.stay = OutStay::PastTheEdge;
     for (const Ending& e : kEndings) {
@@ -139,7 +157,8 @@ bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan) {
     else if (side == "right") plan.side = OutSide::Right;
     else if (side == "front") plan.side = OutSide::Front;
     else return false;
-    return true;
+    // The railing row stands along the side floors only.
+    return plan.side != OutSide::Front || plan.stay != OutStay::AtTheRailing;
 }
 
 int PlayersSlot(const PlayerOutPlan& plan) {
@@ -153,6 +172,8 @@ void PlayerOutStart(const PlayerOutPlan& plan, int slot) {
     g_watch.me = slot;
     g_watch.run = PlayerOutRun{};
     g_watch.tick = 0;
+    g_watch.upStopped = false;
+    g_watch.lastDepth = 0;
     for (bool& c : g_watch.crossing) c = false;
     pControl[slot] = kKeyboardControl;
     if (harmObserver != heardHarm) g_watch.harmBefore = harmObserver;

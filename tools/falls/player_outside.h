@@ -3,8 +3,9 @@
 // unless told), held through the headless platform's keys as a real keyboard's are,
 // walks him over the ropes of one side and stands him on that floor, or presses him on
 // to the wall beyond it, or lets go as the crossing takes him out and stands where it
-// leaves him. The match is watched for the first blow a wrestler lands on him once he has
-// stepped out, and for the rope crossings of the men who may fight him until then.
+// leaves him, or walks him up a side floor to the railing row. The match is watched for
+// the first blow a wrestler lands on him once he has stepped out, and for the rope
+// crossings of the men who may fight him until then.
 // Or he comes back: he stands where the crossing leaves him for a while, then holds the
 // arrows towards the ring whenever he is on his feet outside and lets go whenever he is
 // in the ring or down, and the match is watched until he stands in the ring.
@@ -16,9 +17,11 @@ enum class OutSide { Left, Right, Front };
 
 // Where he stands once out: past the floor's edge, clear of the crossing's landing; on at
 // the wall, the way out held for good; or where the crossing leaves him, every key let
-// go as it takes him out (at a side, level with the man who follows him over the ropes).
+// go as it takes him out (at a side, level with the man who follows him over the ropes);
+// or, at a side, past the floor's edge and then up the floor until a step up gets him
+// nowhere (the railing row, where the arena has it), where he stands.
 // ComesBack: where the crossing leaves him, until he turns back for the ring.
-enum class OutStay { PastTheEdge, AtTheWall, WhereHeLands, ComesBack };
+enum class OutStay { PastTheEdge, AtTheWall, WhereHeLands, AtTheRailing, ComesBack };
 
 // Coming back, he stands out there this long after he stepped out before he turns back.
 constexpr int kStandsBeforeComingBack = 600;
@@ -29,7 +32,7 @@ struct PlayerOutPlan {
     int team = 1;   // in a tag match, the side whose legal man he plays
 };
 // "left", "right" or "front", each alone, with "-wall", with "-landing" or with "-back";
-// false for anything else.
+// "left-railing" or "right-railing"; false for anything else.
 bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan);
 
 // What a match with a player outside came to.

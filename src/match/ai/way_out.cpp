@@ -279,11 +279,16 @@ bool stepAside(int i) {
 
 // A push at the ring's edge from inside it, or through a rope where it crosses, means to
 // cross, to climb a post or to tag a partner: it gets nowhere for a while on purpose.
+// A push whose step the edge cuts short is one at the edge: taken round a box from a
+// fraction of a step short of the ropes (a referee standing beside him there, his box
+// in the way of the other half of a diagonal step), a man going out to a player on the
+// side floor turned back along the ropes, round the referee and back, and never stood
+// at them to cross (a tag match's legal man, a minute and more).
 bool againstTheRopes(int i, float dx, float dy) {
     if (PushesThroughARope(i)) return true;
     if (pInside[i] != 1) return false;
-    return (dx < 0 && wX[i] <= lLeft[i]) || (dx > 0 && wX[i] >= lRight[i]) || (dy < 0 && pY[i] <= lTop[i]) ||
-           (dy > 0 && pY[i] >= lBot[i]);
+    return (dx < 0 && wX[i] + dx < lLeft[i]) || (dx > 0 && wX[i] + dx > lRight[i]) ||
+           (dy < 0 && pY[i] + dy < lTop[i]) || (dy > 0 && pY[i] + dy > lBot[i]);
 }
 
 // The box, a standing man's other than his own man's, or else a lying item's, that
