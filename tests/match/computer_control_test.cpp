@@ -284,7 +284,9 @@ TEST_F(ComputerControlTest, PressesNoPinAtAManAnotherPinsOrHolds) {
         pGrappler[kOnTheMat] = c.grappler;
         AttackScan(1);
         EXPECT_EQ(cPin[1], 0);
-        if (c.kicksThePinner) EXPECT_EQ(cKick[1], 1);
+        if (c.kicksThePinner) {
+            EXPECT_EQ(cKick[1], 1);
+        }
     }
 }
 
