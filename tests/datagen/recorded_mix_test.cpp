@@ -41,7 +41,7 @@ const std::string kBell = "sfx/bell.ogg";
 const std::string kFixtures = std::string(KESTROVA_TEST_SOURCE_DIR) + "/fixtures/";
 const std::string kAverageScript = kFixtures + "matches/computer_singles.script";
 const std::string kSoldOutScript = kFixtures + "sold_out_singles.script";
-constexpr unsigned kSeed = 5;   // the kept run's seed
+constexpr unsigned kSeed = 11;   // the kept run's seed
 
 // How far a blow, a cry or a count stands over the bed at the least; how far under an
 // average crowd the music may sit and still be heard; the highest the mix may peak.
