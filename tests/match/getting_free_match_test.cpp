@@ -958,45 +958,50 @@ TEST_F(GettingFree, AManagerOrAManOutOfTheMatchWhoGivesHisTargetUpHoldsWhereHeSt
 
 // A man in the special state goes for his man whatever he does, but for the roam he takes
 // when he gives his target up: that he keeps to for a while, and it takes him away from
-// where he got nowhere. His man stands inside the backstage wall, where no walk leads;
-// turned straight back at him by the special state, he walked on the spot at the wall
-// again at once.
+// where he got nowhere. His man stands behind the row of railings across the right side
+// floor, where no walk leads; turned straight back at him by the special state, he walked
+// on the spot at the railings again at once. A roam is drawn at random, and one drawn where
+// nobody can stand holds him where he is: any of the roams he takes may be the one that
+// gets him away.
 TEST_F(GettingFree, AManInTheSpecialStateWhoGivesHisTargetUpRoamsAWhile) {
-    static constexpr Spot kInTheWall{-600, 160}, kBelowTheWall{-400, 300};
+    static constexpr Spot kBehindTheRailings{500, 160}, kBeforeTheRailings{500, 210};
     constexpr int kReferee = 3, kSpecialMoves = 3;
     begin(2, 1, 0);
-    StandAt(kMan, kBelowTheWall);
-    StandAt(kHisMan, kInTheWall);
+    layTheRailingRow();
+    StandAt(kMan, kBeforeTheRailings);
+    StandAt(kHisMan, kBehindTheRailings);
     StandAt(kReferee, {0, 240});
-    static int gaveUpAt, tick;
+    static int gaveUp;
+    static bool onHisRoam;
     static Spot gaveUpFrom;
-    gaveUpAt = 0;
+    gaveUp = 0;
+    onHisRoam = false;
     wayObserver = [](const WayNote& note) {
-        if (note.slot != kMan || note.way != WayTaken::TargetGivenUp || gaveUpAt != 0) return;
-        gaveUpAt = tick;
+        if (note.slot != kMan || note.way != WayTaken::TargetGivenUp) return;
+        ++gaveUp;
+        onHisRoam = true;
         gaveUpFrom = {note.x, note.depth};
     };
-    // In the special state for the whole scene, after his man, who holds in the wall; he
-    // closes in on him until he gives him up, and from then on goes as he will.
+    // In the special state for the whole scene, after his man, who holds behind the
+    // railings; he closes in on him until he gives him up, and from then on goes as he will.
     const auto keep = [] {
         pSpecial[kMan] = 1;
         pSpecialTim[kMan] = kSpecialMoves;
         pFoc[kMan] = kHisMan;
-        if (gaveUpAt == 0 && pWalkAtt[kMan] != kWalkStrikingRange) pWalkAtt[kMan] = kWalkCloseIn;
-        HoldAround(kHisMan, kInTheWall, kWalkKeepTheBox);
+        if (gaveUp == 0 && pWalkAtt[kMan] != kWalkStrikingRange) pWalkAtt[kMan] = kWalkCloseIn;
+        HoldAround(kHisMan, kBehindTheRailings, kWalkKeepTheBox);
         HoldAround(kReferee, {0, 240}, kRefereeHolds);
     };
     keep();
     matchTickObserver = keep;
     float farthest = 0;
-    bool roaming = true;
-    for (tick = 1; tick <= 4 * kStayTooLong && roaming; ++tick) {
+    for (int tick = 1; tick <= 4 * kStayTooLong && farthest <= kStayReach; ++tick) {
         MatchFrame(false);
-        if (gaveUpAt == 0 || tick == gaveUpAt) continue;
-        roaming = pDetour[kMan] > 0;
+        onHisRoam = onHisRoam && pDetour[kMan] > 0;
+        if (!onHisRoam) continue;
         farthest = std::max(farthest, std::max(std::fabs(wX[kMan] - gaveUpFrom.x), std::fabs(pY[kMan] - gaveUpFrom.depth)));
     }
-    ASSERT_GT(gaveUpAt, 0) << "he never gave his man up: at " << SaidOf(kMan);
-    EXPECT_GT(farthest, kStayReach) << "his roam took him nowhere: at " << SaidOf(kMan);
+    ASSERT_GT(gaveUp, 0) << "he never gave his man up: at " << SaidOf(kMan);
+    EXPECT_GT(farthest, kStayReach) << "none of his " << gaveUp << " roams took him anywhere: at " << SaidOf(kMan);
     end();
 }
