@@ -122,14 +122,15 @@ bool manBlocks(int v, int cyc) { return blocksOthers(v, cyc) && !slipping(cyc); 
 // layer beyond the reach of a blow, and walked to and fro along it for as long as he
 // stood there (a railing lying where the right crossing lands in a Street Fight: 20,000
 // ticks). The box that holds the man he goes for lets him in, as it lets that man out.
-bool closesInOnAManIn(int cyc, const Box& box) {
+// manClosedInOn names that man, 0 for none: asked once for a slot's whole round of boxes,
+// for the box is the only part that changes from one to the next.
+int manClosedInOn(int cyc) {
     if (pControl[cyc] != kComputerControl || (pWalkAtt[cyc] != kWalkCloseIn && pWalkAtt[cyc] != kWalkStrikingRange))
-        return false;
+        return 0;
     const int f = pFoc[cyc];
-    return f > 0 && f < kSlotEntries && f != cyc && box.holds(wX[f], pY[f]);
+    return f > 0 && f < kSlotEntries && f != cyc ? f : 0;
 }
-
-bool backstageBlocks(int cyc) { return !closesInOnAManIn(cyc, kBackstage); }
+bool holdsHisMan(const Box& box, int hisMan) { return hisMan != 0 && box.holds(wX[hisMan], pY[hisMan]); }
 
 Box itemBox(int v) {
     const int k = iType[v] >= 0 && iType[v] < kItemKinds ? iType[v] : 0;
@@ -137,7 +138,10 @@ Box itemBox(int v) {
             iY[v] - static_cast<float>(iTop[k]), iY[v] + static_cast<float>(iBottom[k])};
 }
 bool itemBlocks(int v) { return iState[v] == kIntact && iCarrier[v] == 0; }
-bool itemBlocks(int v, int cyc) { return itemBlocks(v) && !slipping(cyc) && !closesInOnAManIn(cyc, itemBox(v)); }
+// Item v's box, in the way of slot cyc, who closes in on hisMan (manClosedInOn).
+bool itemBlocks(int v, const Box& box, int cyc, int hisMan) {
+    return itemBlocks(v) && !slipping(cyc) && !holdsHisMan(box, hisMan);
+}
 
 void blockAgainstEverything(int cyc) {
     for (int v = 1; v <= no_plays; ++v) {
@@ -146,8 +150,12 @@ void blockAgainstEverything(int cyc) {
         stepApart(cyc, box, blocks);
         block(cyc, box, blocks);
     }
-    for (int v = 1; v <= no_items; ++v) block(cyc, itemBox(v), itemBlocks(v, cyc));
-    block(cyc, kBackstage, backstageBlocks(cyc));
+    const int hisMan = manClosedInOn(cyc);
+    for (int v = 1; v <= no_items; ++v) {
+        const Box box = itemBox(v);
+        block(cyc, box, itemBlocks(v, box, cyc, hisMan));
+    }
+    block(cyc, kBackstage, !holdsHisMan(kBackstage, hisMan));
 }
 
 }  // namespace
@@ -159,8 +167,11 @@ int BlockingBoxes(int cyc, BlockBox* out, int room) {
     };
     for (int v = 1; v <= no_plays; ++v)
         if (manBlocks(v, cyc)) add(SlotBox(v));
-    for (int v = 1; v <= no_items; ++v)
-        if (itemBlocks(v, cyc)) add(itemBox(v));
+    const int hisMan = manClosedInOn(cyc);
+    for (int v = 1; v <= no_items; ++v) {
+        const Box box = itemBox(v);
+        if (itemBlocks(v, box, cyc, hisMan)) add(box);
+    }
     // The wall stays in the way of a route: a man who must go round to reach a man in it
     // has no way round it, and slips free instead.
     add(kBackstage);
