@@ -133,7 +133,9 @@ TEST_F(UserFolderTest, TwoCopiesWithoutTheLockEachLandTheirMatchWhole) {
     EXPECT_TRUE(Everything(user_) == stopped) << "the first's set, journal and all, is left to it: " << soon;
 
     for (const std::string& name : plat::listFolder(user_)) {
-        if (plat::isUnfinishedWrite(name)) ASSERT_TRUE(testing_support::writtenAgo(user_ + name, 3600)) << name;
+        if (plat::isUnfinishedWrite(name)) {
+            ASSERT_TRUE(testing_support::writtenAgo(user_ + name, 3600)) << name;
+        }
     }
     testing::internal::CaptureStderr();
     KeepUserFolder(user_, plat::FolderLock::Unsupported);
