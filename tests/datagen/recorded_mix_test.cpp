@@ -1,12 +1,15 @@
 // The match's mix as a player hears it: a whole singles match of two computer wrestlers,
 // recorded through OpenAL Soft before the attendance a new game starts with ("Average")
 // and before the loudest ("Sold Out!"). Each kind of sound is recorded on its own as well
-// (the game is the same whatever is heard), so every punch, cry and count can be measured
-// against the crowd's murmur and the music under it at that moment, as a loudness meter
-// reads them: the sound's loudest 400 ms against the 3 seconds of the bed round it. The
-// crowd's reactions swell under the blows, the music is heard under an average crowd,
-// and the whole mix never peaks over -1 dBTP. An eight-man battle royal, set up from the
-// menus as well, holds its crowded moments under full scale.
+// (the game is the same whatever is heard), so every punch, cry and count the mix lets
+// through can be measured against the crowd's murmur and the music under it at that
+// moment, as a loudness meter reads them: the sound's loudest 400 ms against the 3
+// seconds of the bed round it. The few its voice limits leave silent are counted apart.
+// The crowd's reactions swell under the blows, the music is heard beside an average
+// crowd, and the whole mix never peaks over -1 dBTP. Each claim is made over the plays
+// the match has, whichever match the script plays from its seed: a match that ends
+// without a count has no count to hear. An eight-man battle royal, set up from the menus
+// as well, holds its crowded moments under full scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +23,6 @@
 #include "loudness.h"
 #include "mix_kinds.h"
 #include "recorded_match.h"
-#include "support/kept_files.h"
 
 using namespace sound_check;
 
@@ -41,11 +43,29 @@ const std::string kBell = "sfx/bell.ogg";
 const std::string kFixtures = std::string(KESTROVA_TEST_SOURCE_DIR) + "/fixtures/";
 const std::string kAverageScript = kFixtures + "matches/computer_singles.script";
 const std::string kSoldOutScript = kFixtures + "sold_out_singles.script";
-constexpr unsigned kSeed = 11;   // the kept run's seed
+// The seed the scripts play from: the kept run's, though the claims are made over
+// whatever match they play.
+constexpr unsigned kSeed = 11;
 
 // How far a blow, a cry or a count stands over the bed at the least; how far under an
 // average crowd the music may sit and still be heard; the highest the mix may peak.
 constexpr double kClear = 6.0, kMusicUnderCrowd = 3.0, kCeiling = -1.0;
+// How far over an average crowd's murmur the music may sit in a match. The music's files
+// sit under the murmur's at the top of the crowd's volume (SoundMix's table), but in a
+// match the murmur follows that volume, which wanders between the Average crowd's limits
+// (0.3 to 0.65 of full, 6.7 dB apart) to a mark drawn anew every eight seconds or so, and
+// the match plays one of five tracks a few tenths of a LU apart: over a whole match the
+// music rides at about the murmur's mean, a little over or under it as the match's luck
+// goes. This singles script from seeds 1 to 30 (the 28 whose match ends within it) had
+// the music from 0.5 LU under the murmur to 0.8 over it; 2 dB more music (seed 11) sat
+// 1.9 over.
+constexpr double kMusicByTheMurmur = 1.5;
+// The share of a singles match's blows, cries and counts its voice limits may leave
+// silent (one in this many): the cries sound two at once, and one that comes while two
+// still sound is not heard. The same 28 matches left 0 to 2.5 % of the blows and 0 to
+// 7.5 % of the cries silent and every count heard, while one cry at once cuts a quarter
+// of the cries (seed 11: 21 of 85).
+constexpr int kSinglesCutAtMost = 10;
 // In a battle royal: how far a blow stands over the crowd's answers round it at the
 // least, and the share of the blows the voice limits may leave silent (one in this many).
 // How many are cut is the luck of how often the men pile up: this script from twelve
@@ -94,6 +114,30 @@ std::vector<PlayedSound> within(const std::vector<PlayedSound>& played, Span s) 
     return in;
 }
 
+// How the mix voiced a play: heard; the same sound started again on the tick it started
+// on, which is the one sound, heard once; or left silent by its kind's voice limits. A
+// silent play is no sound to measure: what its moment holds is the other plays' tails.
+enum class Voiced { Heard, Again, Silent };
+Voiced voicing(const PlayedSound& e, const std::vector<PlayedSound>& plays) {
+    if (e.gain > 0) return Voiced::Heard;
+    const bool again = std::any_of(plays.begin(), plays.end(),
+                                   [&](const PlayedSound& o) { return o.tick == e.tick && o.file == e.file && o.gain > 0; });
+    return again ? Voiced::Again : Voiced::Silent;
+}
+
+// A take plays what the mix played, each sound at the same tick from the take's start
+// (`from`), limited alike: the game is the same whatever is heard, so the takes line up.
+testing::AssertionResult samePlays(const std::vector<PlayedSound>& take, long takeFrom,
+                                   const std::vector<PlayedSound>& mix, long mixFrom) {
+    if (take.size() != mix.size())
+        return testing::AssertionFailure() << "a take plays " << take.size() << " sounds, the mix " << mix.size();
+    for (size_t i = 0; i < take.size(); ++i)
+        if (take[i].file != mix[i].file || take[i].tick - takeFrom != mix[i].tick - mixFrom || take[i].gain != mix[i].gain)
+            return testing::AssertionFailure() << "a take plays or limits " << take[i].file << " at " << take[i].tick
+                                               << " otherwise than the mix plays " << mix[i].file;
+    return testing::AssertionSuccess();
+}
+
 struct Spread {
     std::vector<double> v;
     double lowest() const { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
@@ -122,24 +166,27 @@ TEST(RecordedMatchMix, BlowsCriesAndCountsStandClearOfTheCrowdAndTheMusicAtEvery
         ASSERT_EQ(t.r.exitCode, 0) << t.script;
         ASSERT_TRUE(t.r.loudness) << "no recording of " << t.script;
     }
-    // Recording the sound, or only some of it, changes nothing in the game: the kept
-    // run's every tick, and the same sounds at the same ticks in every take.
-    EXPECT_TRUE(testing_support::SameAsKeptText(takes[Mix].r.checksums, kFixtures + "matches/computer_singles.checksums"));
+    // Recording only some of the sound changes nothing in the game: every tick of every
+    // take of a script the same, and the same sounds at the same ticks of the fight,
+    // limited alike, before either crowd. Whatever match the script plays: it is one
+    // that starts with the music and ends with the bell.
+    for (const Take& t : takes) {
+        const Take& whole = takes[t.script == kAverageScript ? Mix : SoldOutMix];
+        ASSERT_FALSE(t.r.checksums.empty()) << t.script;
+        EXPECT_TRUE(t.r.checksums == whole.r.checksums) << "what is heard changed the game of " << t.script;
+    }
     const Span average = matchSpan(takes[Mix].r.played), soldOut = matchSpan(takes[SoldOutMix].r.played);
-    ASSERT_GT(average.to, average.from);
+    ASSERT_GT(average.to, average.from) << "no match from the music to the bell";
     const std::vector<PlayedSound> events = within(takes[Mix].r.played, average);
     for (const Take& t : takes) {
         const Span s = t.script == kAverageScript ? average : soldOut;
-        const std::vector<PlayedSound> other = within(t.r.played, s);
-        ASSERT_EQ(other.size(), events.size()) << "a take plays other sounds";
-        for (size_t i = 0; i < events.size(); ++i)
-            ASSERT_TRUE(other[i].file == events[i].file && other[i].tick - s.from == events[i].tick - average.from)
-                << "a take plays " << other[i].file << " where the mix played " << events[i].file;
+        ASSERT_TRUE(samePlays(within(t.r.played, s), s.from, events, average.from));
     }
 
-    // Each blow, cry and count at its loudest, against the bed round it at either crowd
-    // size; the crowd's size changes nothing else, so the Sold Out! bed is read at the
-    // same moment of the same fight.
+    // Each blow, cry and count the mix lets through at its loudest, against the bed round
+    // it at either crowd size; the crowd's size changes nothing else, so the Sold Out!
+    // bed is read at the same moment of the same fight. A play the voice limits left
+    // silent is counted apart.
     const LoudnessTrack& bedAverage = *takes[Bed].r.loudness;
     const LoudnessTrack& bedSoldOut = *takes[SoldOutBed].r.loudness;
     const int rate = bedAverage.rate();
@@ -149,7 +196,9 @@ TEST(RecordedMatchMix, BlowsCriesAndCountsStandClearOfTheCrowdAndTheMusicAtEvery
         const char* name;
         int take;
         const std::vector<std::string>& files;
+        bool inEveryMatch;   // a match may end without a count: then there is none to hear
         Spread loudness, overAverage, overSoldOut, overReactions;
+        int plays = 0, silent = 0;
         struct Event {
             double margin;
             long tick;
@@ -158,17 +207,24 @@ TEST(RecordedMatchMix, BlowsCriesAndCountsStandClearOfTheCrowdAndTheMusicAtEvery
         };
         std::vector<Event> worst;
     };
-    Kind kinds[] = {{"punches, kicks, landings", Blows, kBlows, {}, {}, {}, {}, {}},
-                    {"pain cries", Cries, kCries, {}, {}, {}, {}, {}},
-                    {"referee's count", Counts, kCounts, {}, {}, {}, {}, {}}};
+    Kind kinds[] = {{"punches, kicks, landings", Blows, kBlows, true, {}, {}, {}, {}, 0, 0, {}},
+                    {"pain cries", Cries, kCries, true, {}, {}, {}, {}, 0, 0, {}},
+                    {"referee's count", Counts, kCounts, false, {}, {}, {}, {}, 0, 0, {}}};
     Spread reactions;
     for (const PlayedSound& e : events) {
+        const Voiced voiced = voicing(e, events);
+        if (voiced == Voiced::Again) continue;
         const long at = StartSample(e.tick, rate);
         const long atSoldOut = StartSample(e.tick - average.from + soldOut.from, rate);
-        if (among(e.file, kReactions))
+        if (among(e.file, kReactions) && voiced == Voiced::Heard)
             reactions.v.push_back(takes[Reactions].r.loudness->loudestFrom(at - before, at + reactionLength));
         for (Kind& k : kinds) {
             if (!among(e.file, k.files)) continue;
+            ++k.plays;
+            if (voiced == Voiced::Silent) {
+                ++k.silent;
+                continue;
+            }
             const double loud = takes[size_t(k.take)].r.loudness->loudestFrom(at - before, at + after);
             k.loudness.v.push_back(loud);
             k.overAverage.v.push_back(loud - bedAverage.shortTerm(at + bedCentre));
@@ -182,9 +238,10 @@ TEST(RecordedMatchMix, BlowsCriesAndCountsStandClearOfTheCrowdAndTheMusicAtEvery
     const double murmur = takes[Murmur].r.loudness->integrated(from, to);
     const size_t soldFrom = size_t(StartSample(soldOut.from, rate)), soldTo = size_t(StartSample(soldOut.to, rate));
 
-    std::printf("A singles match of %.0f s, recorded through OpenAL Soft (LUFS, LU; lowest / median / highest)\n",
-                double(average.to - average.from) / 60);
-    std::printf("%-26s %4s %21s %21s %21s %21s\n", "", "n", "loudest 400 ms", "over bed, Average",
+    std::printf("A singles match of %.0f s from seed %u, recorded through OpenAL Soft (LUFS, LU; lowest / median / "
+                "highest)\n",
+                double(average.to - average.from) / 60, kSeed);
+    std::printf("%-26s %4s %6s %21s %21s %21s %21s\n", "", "n", "silent", "loudest 400 ms", "over bed, Average",
                 "over bed, Sold Out!", "over the reactions");
     auto row = [](const Spread& s) {
         char text[32];
@@ -192,9 +249,10 @@ TEST(RecordedMatchMix, BlowsCriesAndCountsStandClearOfTheCrowdAndTheMusicAtEvery
         return std::string(text);
     };
     for (const Kind& k : kinds)
-        std::printf("%-26s %4zu %21s %21s %21s %21s\n", k.name, k.loudness.v.size(), row(k.loudness).c_str(),
-                    row(k.overAverage).c_str(), row(k.overSoldOut).c_str(), row(k.overReactions).c_str());
-    std::printf("%-26s %4zu %21s\n", "crowd reactions", reactions.v.size(), row(reactions).c_str());
+        std::printf("%-26s %4zu %6d %21s %21s %21s %21s\n", k.name, k.loudness.v.size(), k.silent,
+                    row(k.loudness).c_str(), row(k.overAverage).c_str(), row(k.overSoldOut).c_str(),
+                    row(k.overReactions).c_str());
+    std::printf("%-26s %4zu %6s %21s\n", "crowd reactions", reactions.v.size(), "", row(reactions).c_str());
     std::printf("bed (murmur and music), integrated: Average %.1f, Sold Out! %.1f\n", bedAverage.integrated(from, to),
                 bedSoldOut.integrated(soldFrom, soldTo));
     std::printf("Average: murmur %.1f, music %.1f (%+.1f LU against the murmur)\n", murmur, music, music - murmur);
@@ -207,18 +265,22 @@ TEST(RecordedMatchMix, BlowsCriesAndCountsStandClearOfTheCrowdAndTheMusicAtEvery
         for (size_t i = 0; i < k.worst.size() && i < 4; ++i)
             std::printf(" %s at %ld (%.1f, %.1f over)", k.worst[i].file.c_str(), k.worst[i].tick, k.worst[i].loudness,
                         k.worst[i].margin);
-        std::printf("\n");
+        std::printf(k.worst.empty() ? " none played in this match\n" : "\n");
     }
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
-        ASSERT_FALSE(k.loudness.v.empty()) << "the match has none";
+        if (k.inEveryMatch) {
+            ASSERT_FALSE(k.loudness.v.empty()) << "the match has none";
+        }
+        EXPECT_LE(k.silent * kSinglesCutAtMost, k.plays) << "the limits cut too many";
+        if (k.loudness.v.empty()) continue;
         EXPECT_GE(k.overAverage.lowest(), kClear) << "drowned by an average crowd";
         EXPECT_GE(k.overSoldOut.lowest(), kClear) << "drowned by a sold-out crowd";
     }
     ASSERT_FALSE(reactions.v.empty());
     EXPECT_LT(reactions.highest(), kinds[0].loudness.lowest()) << "a reaction roars over the blows";
-    EXPECT_LT(music, murmur) << "the music over an average crowd";
-    EXPECT_GT(music, murmur - kMusicUnderCrowd) << "the music lost under an average crowd";
+    EXPECT_LE(music, murmur + kMusicByTheMurmur) << "the music over an average crowd";
+    EXPECT_GE(music, murmur - kMusicUnderCrowd) << "the music lost under an average crowd";
     EXPECT_LE(takes[Mix].r.truePeak, kCeiling);
     EXPECT_LE(takes[SoldOutMix].r.truePeak, kCeiling);
 }
@@ -242,11 +304,7 @@ TEST(RecordedMatchMix, ABattleRoyalsCrowdedMomentsStayUnderFullScaleWithTheBlows
     for (const Take& t : takes) {
         ASSERT_EQ(t.r.exitCode, 0);
         ASSERT_TRUE(t.r.loudness) << "no recording";
-        ASSERT_EQ(t.r.played.size(), takes[Mix].r.played.size()) << "a take plays other sounds";
-        for (size_t i = 0; i < t.r.played.size(); ++i)
-            ASSERT_TRUE(t.r.played[i].file == takes[Mix].r.played[i].file &&
-                        t.r.played[i].tick == takes[Mix].r.played[i].tick && t.r.played[i].gain == takes[Mix].r.played[i].gain)
-                << "a take plays or limits " << t.r.played[i].file << " otherwise";
+        ASSERT_TRUE(samePlays(t.r.played, 0, takes[Mix].r.played, 0));
     }
     const std::vector<PlayedSound>& played = takes[Mix].r.played;
     Span fight;
@@ -267,18 +325,13 @@ TEST(RecordedMatchMix, ABattleRoyalsCrowdedMomentsStayUnderFullScaleWithTheBlows
     int blows = 0, silent = 0, lowered = 0, busiest = 0;
     std::vector<int> startsOnTick(size_t(fight.to - fight.from + 1), 0);
     const std::vector<PlayedSound> inFight = within(played, fight);
-    // A blow's sound started again on the tick it started on is the one sound, heard once:
-    // no blow of the fight is lost there.
-    auto heardOnItsTick = [&](const PlayedSound& e) {
-        return std::any_of(inFight.begin(), inFight.end(),
-                           [&](const PlayedSound& o) { return o.tick == e.tick && o.file == e.file && o.gain > 0; });
-    };
     for (const PlayedSound& e : inFight) {
         ++startsOnTick[size_t(e.tick - fight.from)];
         if (!among(e.file, kBlows)) continue;
-        if (e.gain == 0 && heardOnItsTick(e)) continue;
+        const Voiced voiced = voicing(e, inFight);
+        if (voiced == Voiced::Again) continue;
         ++blows;
-        if (e.gain == 0) {
+        if (voiced == Voiced::Silent) {
             ++silent;
             continue;
         }

@@ -206,11 +206,11 @@ void MatchTest::SetUpToTheBell() {
     while (matchstate == 0) MatchFrame(false);
 }
 
-void MatchTest::ListRowToTheBell(const std::string& row, int wrestlers) {
+void MatchTest::ListRowToTheBell(const std::string& row, int wrestlers, int referees) {
     const int r = MatchRowNamed(row);
     ASSERT_GE(r, 0) << row;
     ASSERT_TRUE(ApplyMatchPreset(kMatchList[r].preset));
-    Card(wrestlers, 1);
+    Card(wrestlers, referees);
     no_items = no_weaps = 0;
     optItems = optWeaps = 0;
     timelim = 0;

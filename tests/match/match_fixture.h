@@ -28,9 +28,9 @@ protected:
     static void TagCard();
     // The match set up from the settings as they stand and played to its bell.
     static void SetUpToTheBell();
-    // The match list's row of that name with its own rules, `wrestlers` wrestlers and one
-    // referee and no props, so that a scene is the men alone: played to its bell.
-    static void ListRowToTheBell(const std::string& row, int wrestlers);
+    // The match list's row of that name with its own rules, `wrestlers` wrestlers and
+    // `referees` referees and no props, so that a scene is the men alone: played to its bell.
+    static void ListRowToTheBell(const std::string& row, int wrestlers, int referees = 1);
     // Out of the match as the dispatcher leaves it, with no tick observer left behind.
     static void LeaveTheMatch();
 

@@ -564,23 +564,45 @@ TEST_F(RingRoutes, ARefereeGoesOutOnlyToAFallHeIsOnHisWayToSee) {
 
 namespace {
 
-// What the man lying knocked out on the floor does while the referee is on his way.
-enum class Meanwhile { Stomped, DownTimeRunsLow, GetsUp };
+// What the man lying knocked out on the floor does while the referee is on his way, or
+// what else comes up meanwhile.
+enum class Meanwhile {
+    Stomped,
+    DownTimeRunsLow,
+    GetsUp,
+    AnotherRefereeLooks,    // a second referee, standing by him on the floor
+    HisOpponentKnockedOut,  // the man in the ring knocked out in turn: a fall nearer at hand
+    StompedWhileLookedAt,   // the look broken off by a stomp; he lies on, his down time low
+};
 
 constexpr int kDownTimeAboveTheMark = 300, kDownTimeBelowTheMark = 150, kStompEvery = 40;
+constexpr int kOpponent = 1, kSecondReferee = 4;
+constexpr int kOpponentDownAt = 30;   // ticks after the referee set out
+constexpr int kStompedIntoTheLook = 30;
 Meanwhile g_meanwhile = Meanwhile::Stomped;
 int g_tick = 0;
 
 // From the tick after the referee set out: stomped again and again (selling on the mat
 // most of the time), or lying on with his down time under the mark a referee is called
-// for, or up on his feet.
+// for, or up on his feet; the man in the ring knocked out where the referee passes him;
+// or stomped once while the referee looks at him.
 void meanwhileOnTheFloor() {
     ++g_tick;
     pHealth[kLying] = 1;
     pStatue[kLying] = 0;
+    if (g_meanwhile == Meanwhile::HisOpponentKnockedOut && g_tick >= kOpponentDownAt && pCounter[kOpponent] == 0) {
+        KeepLying(kOpponent, kDownTimeAboveTheMark);
+        pHealth[kOpponent] = 1;
+        pStatue[kOpponent] = 0;
+    }
     if (g_meanwhile == Meanwhile::GetsUp) {
         if (pAnim[kLying] == kAnimLying) KeepLying(kLying, 1);
         return;
+    }
+    if (g_meanwhile == Meanwhile::StompedWhileLookedAt && pCounter[kLying] == kReferee &&
+        pAnim[kReferee] == kAnimRefDownCheck && pAnimTim[kReferee] == kStompedIntoTheLook) {
+        pAnim[kLying] = kAnimHurtOnGround;
+        pAnimTim[kLying] = 0;
     }
     if (pCounter[kLying] != 0) return;
     // An early rise (a lying man's down time drops by a lot now and then) is taken back.
@@ -601,31 +623,46 @@ void meanwhileOnTheFloor() {
 // referee in the ring and a man lying knocked out on the side floor, who is asked for
 // only while he lies still with his down time above the mark: stomped while the referee
 // is on his way, or with his down time run under the mark, he was asked for no more, and
-// the referee turned back into the ring while the man lay out there. One who gets up in
-// the meantime is no fall to look at: the referee stays in the ring.
+// the referee turned back into the ring while the man lay out there. He gives him up all
+// the same once there is nothing left for him to do out there, or something more
+// pressing in the ring: the man got up; a second referee, standing by him on the floor,
+// looks at him first (the one from the ring went on out and stood over the look); the
+// man in the ring is knocked out as the referee passes him (left lying uncounted while
+// the referee walked out to a man nobody asks for); or he has looked at him, the look
+// broken off by a stomp, and the man lies on with his down time low (he came back for a
+// look at him again and again).
 TEST_F(RingRoutes, ARefereeOnHisWayToAManLyingOutsideGoesOnUntilHeHasLooked) {
     constexpr Spot kRefereeAt{100, 240, true}, kOnTheFloor{-450, 262, false}, kOpponentAt{150, 180, true};
+    constexpr Spot kSecondRefereeAt{kOnTheFloor.x + 30, kOnTheFloor.depth, false};
+    constexpr int kWatchOnAfterTheLook = 300;   // the broken look's stop and a walk back to him, and more
     struct Scene {
         const char* what;
         Meanwhile meanwhile;
-        bool looks;   // he goes out to the man and checks him down
+        int looksAt;   // whom he looks at first (0: nobody); out of the ring only to the man outside
     } const scenes[] = {
-        {"stomped again and again on the floor", Meanwhile::Stomped, true},
-        {"his down time run under the mark", Meanwhile::DownTimeRunsLow, true},
-        {"up on his feet", Meanwhile::GetsUp, false},
+        {"stomped again and again on the floor", Meanwhile::Stomped, kLying},
+        {"his down time run under the mark", Meanwhile::DownTimeRunsLow, kLying},
+        {"up on his feet", Meanwhile::GetsUp, 0},
+        {"another referee looks at him first", Meanwhile::AnotherRefereeLooks, 0},
+        {"the man in the ring knocked out meanwhile", Meanwhile::HisOpponentKnockedOut, kOpponent},
+        {"looked at, the look broken off, down time low", Meanwhile::StompedWhileLookedAt, kLying},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.what);
         MatchTest::SetUp();
-        ListRowToTheBell("Deathmatch", 2);
+        const bool secondReferee = scene.meanwhile == Meanwhile::AnotherRefereeLooks;
+        ListRowToTheBell("Deathmatch", 2, secondReferee ? 2 : 1);
         ASSERT_EQ(kos, 1);
-        pControl[1] = pControl[kLying] = 1;   // at the keys, none pressed
-        placeAt(1, kOpponentAt);
+        pControl[kOpponent] = pControl[kLying] = 1;   // at the keys, none pressed
+        placeAt(kOpponent, kOpponentAt);
         placeAt(kLying, kOnTheFloor);
         placeAt(kReferee, kRefereeAt);
-        pAnim[kReferee] = kAnimStanding;
-        pReady[kReferee] = 1;
-        pWalkAtt[kReferee] = kWalkStrikingRange;
+        for (int ref = kReferee; ref <= no_plays; ++ref) {
+            if (ref == kSecondReferee) placeAt(ref, kSecondRefereeAt);
+            pAnim[ref] = kAnimStanding;
+            pReady[ref] = 1;
+            pWalkAtt[ref] = kWalkStrikingRange;
+        }
         KeepLying(kLying, kDownTimeAboveTheMark);
         pHealth[kLying] = 1;
         g_meanwhile = scene.meanwhile;
@@ -635,14 +672,24 @@ TEST_F(RingRoutes, ARefereeOnHisWayToAManLyingOutsideGoesOnUntilHeHasLooked) {
         ASSERT_EQ(pFoc[kReferee], kLying);
         matchTickObserver = meanwhileOnTheFloor;
         const int watch = 2 * ticksAllowed({kRefereeAt, kOnTheFloor}, pSpeed[kReferee]);
-        bool looked = false, out = false;
-        for (int t = 1; t <= watch && !looked; ++t) {
+        const int watchOn = scene.meanwhile == Meanwhile::StompedWhileLookedAt ? kWatchOnAfterTheLook : 0;
+        int firstLookAt = 0, looksAtHim = 0, lookedAtTick = 0;
+        bool out = false, looking = false, seenToByTheOther = false;
+        for (int t = 1; t <= (lookedAtTick == 0 ? watch : lookedAtTick + watchOn); ++t) {
             MatchFrame(false);
             out = out || pInside[kReferee] == 0;
-            looked = pAnim[kReferee] == kAnimRefDownCheck && pCounting[kReferee] == kLying;
+            seenToByTheOther = seenToByTheOther || (secondReferee && pCounter[kLying] == kSecondReferee);
+            const bool now = pAnim[kReferee] == kAnimRefDownCheck;
+            if (now && !looking) {
+                if (firstLookAt == 0) firstLookAt = pCounting[kReferee], lookedAtTick = t;
+                if (pCounting[kReferee] == kLying) ++looksAtHim;
+            }
+            looking = now;
         }
-        EXPECT_EQ(looked, scene.looks) << "he stands at (" << wX[kReferee] << ", " << pY[kReferee] << ")";
-        EXPECT_EQ(out, scene.looks);
+        EXPECT_EQ(firstLookAt, scene.looksAt) << "he stands at (" << wX[kReferee] << ", " << pY[kReferee] << ")";
+        EXPECT_EQ(out, scene.looksAt == kLying);
+        EXPECT_EQ(looksAtHim, scene.looksAt == kLying ? 1 : 0) << "he looked at the man outside again";
+        EXPECT_EQ(seenToByTheOther, secondReferee) << "the second referee never saw to him";
         LeaveTheMatch();
     }
 }
