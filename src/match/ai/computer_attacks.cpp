@@ -175,7 +175,7 @@ void ComputerTaunts(int i) {
 // sent him on the attack scan took back on the tick it was taken, and the last way of its
 // ladder came round at the same spot every second and a half.
 bool TakesOn(int i, int v) {
-    if (OnApron(pAnim[v]) || !OpponentInReach(i, v) || LetBackIn(v)) return false;
+    if (!OpponentInReach(i, v) || OnApron(pAnim[v]) || LetBackIn(v)) return false;
     const int kept = KeptToOutside(i);
     return kept == 0 || v == kept;
 }
