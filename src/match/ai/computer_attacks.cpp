@@ -112,7 +112,7 @@ void keepsHisPin(int i) {
 bool Faces(int i, int v) { return (pDir[i] == 0 && wX[i] <= wX[v]) || (pDir[i] == 1 && wX[i] >= wX[v]); }
 
 // Any opponent, not only one who may fight now (MayFightNow): in a tag match a partner who
-// comes in to break up a pin or a hold is kicked off it, and one on the apron is struck.
+// comes in to break up a pin or a hold is kicked off it.
 bool OpponentInReach(int i, int v) {
     const float aware = static_cast<float>(cpuAware);
     return wX[v] - aware < wX[i] && wX[i] < wX[v] + aware && pZ[v] - kLayerReach < pZ[i] &&
@@ -164,8 +164,18 @@ void ComputerTaunts(int i) {
 // lets come back in, striking him no more outside ...' Striking whoever stood in reach,
 // the computer man who went back in to wait at the ropes first took the player lying
 // beside him, or on his way past, again and again, and the two stayed out there.
+// README, Known limits: 'A computer wrestler takes on no man waiting on the apron, whom no
+// blow reaches.' By the rules a partner of the other side on the apron in his reach was
+// taken on like any man there: the attack scan set the focus on him, which no blow can
+// land on (a man on the apron is no target of any kind), and the turn faced him. At the
+// second side's corner post of a Tag Team of ten, that side's partners waiting on either
+// side of the post, the first side's legal man had one of them in focus every tick, went
+// for no other man, and turned to and fro between the two, treading on one spot for up to
+// twenty seconds (43 of 60 Tag Teams of ten in the ledger); every roam his getting free
+// sent him on the attack scan took back on the tick it was taken, and the last way of its
+// ladder came round at the same spot every second and a half.
 bool TakesOn(int i, int v) {
-    if (!OpponentInReach(i, v) || LetBackIn(v)) return false;
+    if (!OpponentInReach(i, v) || OnApron(pAnim[v]) || LetBackIn(v)) return false;
     const int kept = KeptToOutside(i);
     return kept == 0 || v == kept;
 }

@@ -17,8 +17,9 @@ constexpr float kLayerReach = 10.0f;
 // Whether slot v is an opponent of slot i's on his feet in the match within his reach: in
 // x as far as the computer is aware, a few layers in depth.
 bool OpponentInReach(int i, int v);
-// Whether slot i takes slot v on: an opponent in his reach, whom he turns to and attacks;
-// where he keeps to a player's man outside (man_outside.h), that man alone.
+// Whether slot i takes slot v on: an opponent in his reach, whom he turns to and attacks,
+// but never a partner waiting on the apron, whom no blow reaches; where he keeps to a
+// player's man outside (man_outside.h), that man alone.
 bool TakesOn(int i, int v);
 // Slot i faces slot v: v stands the way he looks, or level with him.
 bool Faces(int i, int v);

@@ -158,22 +158,20 @@ Turn turnTo(int i, int v) {
     return turn;
 }
 
-// README, Known limits: 'A computer wrestler who faces a man in his reach whom he may
-// fight now (out of the match, one still in it) turns to no other.' A turn is for a man
-// behind him with none before him: between two men in his reach, one on either side,
-// each turn faced him away from the other, who had the next, and he stepped to and fro,
-// his facing flipping tick after tick (a Free for All, 22182 in the ledger: eight
-// seconds at the right rope between his two men lying there). A tag partner on the
-// apron, whom he may strike but not fight now, would keep a legal man from turning to the
-// legal man behind him. A man out of the match may fight nobody now and brawls on with
-// the men still in it: out of a battle royal, he turned to and fro on the front floor
-// between two of them.
-bool holdsHisFacing(int i, int v) {
-    return MayFightNow(i, v) || (pMatchState[i] == kSlotOut && InTheFight(v));
-}
-
-// Every man he takes on in his reach is turned to, unless the climb's aim has the presses
-// or he faces a man who holds his facing.
+// Every man he takes on in his reach behind him is turned to, unless the climb's aim has
+// the presses or a man he faces keeps him as he is (below).
+// README, Known limits: 'A computer wrestler turns to a man behind him in his reach only
+// where he faces none there, or where he may fight that man now and none of those he
+// faces.' A turn is for a man who asks more of him than every man before him; between men
+// who ask alike, one on either side, each turn faced him away from the other, who had the
+// next, and he stepped to and fro, his facing flipping tick after tick: in a Free for All
+// between two men lying at the right rope (22182 in the ledger, eight seconds); out of a
+// battle royal, where he may fight nobody now, between two men still in it on the front
+// floor; as a tag partner in the ring out of turn, who may fight nobody now either,
+// between two of the other side's men in the brawl while everybody came in (a Tag Team of
+// ten, 71071 in the ledger, a second). A legal man facing the other side's partner in the
+// ring out of turn, whom he may strike but not fight now, turns to the legal man behind
+// him, whose fall decides the match.
 // The wait for a blow counts on while he waits for any of them, free to act or taunting
 // there (a taunt is a computer man's way of standing still: counted afresh after each,
 // the wait never ran out for a man who taunted now and then), and holds while he turns
@@ -189,16 +187,22 @@ void turnToHisMen(int i) {
     const bool standing = pReady[i] == 1 || pAnim[i] == kAnimTaunt;
     if (pJob[i] != kJobReferee && matchstate > 0 && standing && pClimbAim[i] != 1 && pDazed[i] != 1) {
         int behind[kSlotEntries];
+        bool mayFightBehind[kSlotEntries];
         int n = 0;
-        for (int v = 1; v <= no_plays && v < kSlotEntries; ++v) {
+        bool facesOne = false, facesOneHeMayFight = false;
+        for (int v = 1; v <= no_plays && v < kSlotEntries && !facesOneHeMayFight; ++v) {
             if (!TakesOn(i, v)) continue;
-            if (Faces(i, v) && holdsHisFacing(i, v)) {
-                n = 0;
-                break;
+            const bool mayFight = MayFightNow(i, v);
+            if (Faces(i, v)) {
+                facesOne = true;
+                facesOneHeMayFight = mayFight;   // nobody behind him asks more
+            } else {
+                mayFightBehind[n] = mayFight;
+                behind[n++] = v;
             }
-            behind[n++] = v;
         }
-        for (int k = 0; k < n; ++k) turn = std::max(turn, turnTo(i, behind[k]));
+        for (int k = 0; k < n && !facesOneHeMayFight; ++k)
+            if (!facesOne || mayFightBehind[k]) turn = std::max(turn, turnTo(i, behind[k]));
     }
     if (turn == Turn::Waits) ++pWaited[i];
     else if (turn == Turn::None) pWaited[i] = 0;

@@ -19,10 +19,12 @@ constexpr int kStuckForAFewSteps = 4 * kStuckGainPerTick;
 constexpr int kWaitForHisBlow = 180;
 
 // Slot i's presses turned into his way out, read in this order:
-//   1. facing away from a man in reach, not dazed: the turn, or a step on first where the
-//      turn would carry him past a man nearer in x than a step; with no room for that
-//      step, a wait for the blow of a man who faces him, kWaitForHisBlow at most, and
-//      after it the turn, from as far as the blocking keeps a man at his depth;
+//   1. facing away from a man in reach who asks more of him than every man he faces (any
+//      man where he faces none, one he may fight now where he faces none he may), not
+//      dazed: the turn, or a step on first where the turn would carry him past a man
+//      nearer in x than a step; with no room for that step, a wait for the blow of a man
+//      who faces him, kWaitForHisBlow at most, and after it the turn, from as far as the
+//      blocking keeps a man at his depth;
 //   2. held for a few steps inside a standing man's box: the step out of it, the short
 //      way his area leaves (where it leaves none, he waits for 3 from the other man);
 //   3. another man held inside his own box with no way out of it, or, for a referee, a
