@@ -6,6 +6,7 @@
 // matches), which a match's save once wrote back as the game had taken it in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -240,5 +241,81 @@ TEST_F(UserFolderTest, TheNoticeOfHeldValuesNamesTheFileAndEachValue) {
         ASSERT_EQ(notice->lines.size(), 4u);
         EXPECT_EQ(notice->lines[1].text, user_ + "data.dat");
         EXPECT_EQ(notice->lines[2].text, c.named);
+    }
+}
+
+// A data.dat cut off inside its last value, the completed flag, holds what is left of it
+// (a completed career's 1 in its first byte, perhaps): the first title tells of it, and
+// every save writes those bytes back as they stand until the game gives the flag a value
+// of its own (the won final's credits, a reset), where it once wrote the start value over
+// them at the next career match. A file cut short anywhere else is told on the title too.
+TEST_F(UserFolderTest, ADataFileCutInItsLastValueIsToldAndItsBytesHeld) {
+    constexpr int kCompleted = 17;
+    const struct {
+        const char* what;
+        std::size_t bytes;   // of data.dat kept
+        const char* named;   // the notice's line
+        const char* told;    // standard error's
+    } cases[] = {
+        {"one byte of the flag", 4 * kCompleted + 1, "Not read: whether the career is completed.",
+         "data.dat: ends 1 byte into its last value, whether the career is completed; the game plays on 0, and no "
+         "save writes over those bytes until the final is won again or the career is reset"},
+        {"three bytes of the flag", 4 * kCompleted + 3, "Not read: whether the career is completed.",
+         "data.dat: ends 3 bytes into its last value"},
+        {"none of the flag", 4 * kCompleted, "Not read: the values past where the file is cut off.",
+         "data.dat: is shorter than it should be"},
+        {"half the slots", 4 * kStage + 6, "Not read: the values past where the file is cut off.",
+         "data.dat: is shorter than it should be"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutRoster(kPlaying.wrestler);
+        Bytes data = Get(user_ + "data.dat");
+        SetSlot(data, 1, kPlaying);
+        SetInt(data, kCompleted, 1);
+        data.resize(c.bytes);
+        Put(user_, "data.dat", data);
+        ForgetToldFileDamage();
+        testing::internal::CaptureStderr();
+        Load();
+        LoadProgress();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.told), std::string::npos) << said;
+        const auto notice = FolderNotice();
+        ASSERT_TRUE(notice) << "the first title tells it";
+        EXPECT_EQ(notice->headline, "PART OF YOUR PROGRESS COULD NOT BE READ");
+        ASSERT_EQ(notice->lines.size(), 4u);
+        EXPECT_EQ(notice->lines[2].text, c.named);
+
+        // A career match: its round and count of matches land, and what is left of the flag
+        // with them; a file cut before its last value takes the start values past its end.
+        const bool slotRead = c.bytes >= 4 * kCompleted;
+        if (slotRead) {
+            ++stage[1];
+            ++score[1];
+        } else {
+            player[1] = 2;
+        }
+        ASSERT_TRUE(SaveMatchRecords(std::vector<int>{kPlaying.wrestler, 2}));
+        const Bytes saved = Get(user_ + "data.dat");
+        const bool held = c.bytes > 4 * kCompleted;
+        ASSERT_EQ(saved.size(), held ? c.bytes : 4u * kFields);
+        if (held) {
+            EXPECT_TRUE(std::equal(data.begin() + 4 * kCompleted, data.end(), saved.begin() + 4 * kCompleted))
+                << "the flag's bytes as they stood";
+            EXPECT_EQ(SlotIn(saved, 1), (Slot{kPlaying.wrestler, kPlaying.round + 1, 1, kPlaying.score + 1}));
+        } else {
+            EXPECT_EQ(IntAt(saved, kCompleted), 0);
+        }
+        if (!slotRead) {
+            EXPECT_EQ(IntAt(saved, kPlayer), 2);
+        }
+
+        // The game's own word on the flag, though it is the value it plays on: a reset's 0.
+        SetProgressValue(completed, 0);
+        ASSERT_TRUE(SaveProgress());
+        const Bytes reset = Get(user_ + "data.dat");
+        ASSERT_EQ(reset.size(), 4u * kFields);
+        EXPECT_EQ(IntAt(reset, kCompleted), 0);
     }
 }
