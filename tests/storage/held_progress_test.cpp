@@ -253,18 +253,22 @@ TEST_F(UserFolderTest, ADataFileCutInItsLastValueIsToldAndItsBytesHeld) {
     constexpr int kCompleted = 17;
     const struct {
         const char* what;
+        std::int32_t flag;   // as the whole file held it
         std::size_t bytes;   // of data.dat kept
         const char* named;   // the notice's line
         const char* told;    // standard error's
     } cases[] = {
-        {"one byte of the flag", 4 * kCompleted + 1, "Not read: whether the career is completed.",
+        {"one byte of the flag", 1, 4 * kCompleted + 1, "Not read: whether the career is completed.",
          "data.dat: ends 1 byte into its last value, whether the career is completed; the game plays on 0, and no "
          "save writes over those bytes until the final is won again or the career is reset"},
-        {"three bytes of the flag", 4 * kCompleted + 3, "Not read: whether the career is completed.",
+        {"three bytes of the flag", 1, 4 * kCompleted + 3, "Not read: whether the career is completed.",
          "data.dat: ends 3 bytes into its last value"},
-        {"none of the flag", 4 * kCompleted, "Not read: the values past where the file is cut off.",
+        // The bytes the game plays on, which only its own word writes over.
+        {"two bytes of a flag at 0", 0, 4 * kCompleted + 2, "Not read: whether the career is completed.",
+         "data.dat: ends 2 bytes into its last value"},
+        {"none of the flag", 1, 4 * kCompleted, "Not read: the values past where the file is cut off.",
          "data.dat: is shorter than it should be"},
-        {"half the slots", 4 * kStage + 6, "Not read: the values past where the file is cut off.",
+        {"half the slots", 1, 4 * kStage + 6, "Not read: the values past where the file is cut off.",
          "data.dat: is shorter than it should be"},
     };
     for (const auto& c : cases) {
@@ -272,7 +276,7 @@ TEST_F(UserFolderTest, ADataFileCutInItsLastValueIsToldAndItsBytesHeld) {
         PutRoster(kPlaying.wrestler);
         Bytes data = Get(user_ + "data.dat");
         SetSlot(data, 1, kPlaying);
-        SetInt(data, kCompleted, 1);
+        SetInt(data, kCompleted, c.flag);
         data.resize(c.bytes);
         Put(user_, "data.dat", data);
         ForgetToldFileDamage();
