@@ -40,6 +40,14 @@ void BeforeRename(const char* from) {
         if (!act(from)) g_beforeRename = std::move(act);
     }
 }
+// A start on a folder that takes no locks: the roster, the settings and the career read.
+void StartWithoutTheLock() {
+    userFolderLock = plat::FolderLock::Unsupported;
+    testing::internal::CaptureStderr();
+    Load();
+    LoadConfig();
+    testing::internal::GetCapturedStderr();
+}
 }  // namespace
 
 // Every rename of this test program passes here: the game's saves rename through the C
@@ -101,11 +109,7 @@ TEST_F(UserFolderTest, ASaveWhoseSetAnotherStartFinishedLanded) {
 // the next start finishes it. Both matches are kept.
 TEST_F(UserFolderTest, TwoCopiesWithoutTheLockEachLandTheirMatchWhole) {
     PutRoster(4);
-    userFolderLock = plat::FolderLock::Unsupported;
-    testing::internal::CaptureStderr();
-    Load();
-    LoadConfig();
-    testing::internal::GetCapturedStderr();
+    StartWithoutTheLock();
     const int wins1 = charWin[1], losses2 = charLose[2], wins3 = charWin[3], losses4 = charLose[4];
     int journalled[2];
     ASSERT_EQ(::pipe(journalled), 0);
@@ -206,11 +210,7 @@ TEST_F(UserFolderTest, AnExhibitionAndACareerMatchOfTwoCopiesAreBothKeptWhicheve
         };
         set(kPlayer, 1), set(kRound, 3), set(kRoute, 1), set(kScore, 2);
         Put(user_, "data.dat", data);
-        userFolderLock = plat::FolderLock::Unsupported;
-        testing::internal::CaptureStderr();
-        Load();
-        LoadConfig();
-        testing::internal::GetCapturedStderr();
+        StartWithoutTheLock();
         const int wins1 = charWin[1], losses2 = charLose[2], wins3 = charWin[3], losses4 = charLose[4];
 
         // Both have read the folder; the exhibition's copy saves when its turn comes.
@@ -262,11 +262,7 @@ TEST_F(UserFolderTest, AnExhibitionAndACareerMatchOfTwoCopiesAreBothKeptWhicheve
 // set lands, journal and temporaries gone with it.
 TEST_F(UserFolderTest, ANewWrestlerWhoseNameIsTakenWhileItLandsReplacesNothing) {
     PutRoster(4);
-    userFolderLock = plat::FolderLock::Unsupported;
-    testing::internal::CaptureStderr();
-    Load();
-    LoadConfig();
-    testing::internal::GetCapturedStderr();
+    StartWithoutTheLock();
     saver = no_chars + 1;
     StoreEntry(saver, SampleEntry(90));
     const Bytes theirs = Get(user_ + "wrestler2.dat");
