@@ -352,9 +352,7 @@ bool ChangedHere(std::size_t i, const std::vector<std::uint8_t>& own) {
 // whole keeps the file's bytes, as does its last value where the file ends inside it (a
 // held value, as the file holds it); one it lacks (a file cut short, or none) takes this
 // copy's.
-std::vector<std::uint8_t> OverTheFile(const std::vector<std::uint8_t>& own) {
-    std::vector<std::uint8_t> file;
-    if (plat::readRegularFile(ProgressPath(), kProgressBytes, file) != plat::ReadOutcome::Read) file.clear();
+std::vector<std::uint8_t> OverTheFile(const std::vector<std::uint8_t>& own, const std::vector<std::uint8_t>& file) {
     std::vector<std::uint8_t> merged;
     for (std::size_t i = 0; i < std::size(kProgress); ++i) {
         const std::vector<std::uint8_t> theirs = FieldBytes(file, i);
@@ -411,8 +409,17 @@ std::optional<std::vector<std::uint8_t>> ProgressBytes(bool playerSaves) {
     // The player's save gives the count a value of his own.
     if (playerSaves) g_given[0] = true;
     const std::vector<std::uint8_t> own = OwnImage(playerSaves);
-    for (std::size_t i = 0; i < std::size(kProgress); ++i)
-        if (ChangedHere(i, own)) return OverTheFile(own);
+    std::vector<std::uint8_t> file;
+    const plat::ReadOutcome read = plat::readRegularFile(ProgressPath(), kProgressBytes, file);
+    if (read != plat::ReadOutcome::Read) file.clear();
+    std::vector<std::uint8_t> merged = OverTheFile(own, file);
+    bool changed = false;
+    for (std::size_t i = 0; i < std::size(kProgress); ++i) changed = changed || ChangedHere(i, own);
+    // Where nothing stands, or a file cut short, the values it lacks are this copy's to
+    // write: nothing of the player's is there to keep. One the game could not read is left
+    // to the saves that change it.
+    const bool mends = (read == plat::ReadOutcome::Read || read == plat::ReadOutcome::Missing) && merged != file;
+    if (changed || mends) return merged;
     return std::nullopt;
 }
 

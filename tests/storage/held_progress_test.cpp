@@ -6,6 +6,8 @@
 // matches), which a match's save once wrote back as the game had taken it in.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -16,10 +18,13 @@
 #include "frontend/folder_notice.h"
 #include "platform/files.h"
 #include "state/progress.h"
+#include "state/roster.h"
 #include "storage/file_reports.h"
 #include "storage/progress_file.h"
+#include "storage/settings_files.h"
 #include "storage/user_folder_fixture.h"
 #include "storage/wrestler_file.h"
+#include "support/file_rights.h"
 
 namespace {
 
@@ -321,5 +326,54 @@ TEST_F(UserFolderTest, ADataFileCutInItsLastValueIsToldAndItsBytesHeld) {
         const Bytes reset = Get(user_ + "data.dat");
         ASSERT_EQ(reset.size(), 4u * kFields);
         EXPECT_EQ(IntAt(reset, kCompleted), 0);
+    }
+}
+
+// A match that changes nothing of data.dat (an exhibition without a title) carries it only
+// where the file lacks values: none at all, or one cut short, takes this copy's values for
+// those it lacks; a file whole, or cut inside its last value, is left as it stands; one the
+// game could not read is not written, and the match's records land all the same.
+TEST_F(UserFolderTest, AMatchThatChangesNoProgressWritesOnlyTheValuesDataDatLacks) {
+    const struct {
+        const char* what;
+        std::size_t bytes;   // of data.dat kept; 0: none
+        bool closed;         // data.dat closed to the player
+        std::size_t after;   // its size after the match, 0: none
+    } cases[] = {
+        {"none", 0, false, 4 * kFields},
+        {"cut after sixteen values", 4 * 16, false, 4 * kFields},
+        {"cut inside its last value", 4 * kFields - 2, false, 4 * kFields - 2},
+        {"whole", 4 * kFields, false, 4 * kFields},
+        {"closed to the player", 4 * kFields, true, 4 * kFields},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutRoster(kPlaying.wrestler);
+        Bytes data = Get(user_ + "data.dat");
+        SetSlot(data, 1, kPlaying);
+        data.resize(c.bytes);
+        plat::removeFile(user_ + "data.dat");
+        if (c.bytes) Put(user_, "data.dat", data);
+        const Bytes record = Get(user_ + "wrestler1.dat");
+        ForgetToldFileDamage();
+        testing::internal::CaptureStderr();
+        const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
+            if (c.closed) ::chmod((user_ + "data.dat").c_str(), 0);
+            Load();
+            LoadConfig();
+            ++charWin[1];
+            std::string why = SaveMatchRecords(std::vector<int>{1, 2}) ? "" : "the match was not saved; ";
+            if (c.closed) ::chmod((user_ + "data.dat").c_str(), 0644);
+            return why;
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(wrong, "") << said;
+        EXPECT_NE(Get(user_ + "wrestler1.dat"), record) << "the match's records landed";
+        const Bytes saved = Get(user_ + "data.dat");
+        ASSERT_EQ(saved.size(), c.after);
+        EXPECT_TRUE(std::equal(data.begin(), data.end(), saved.begin())) << "what the file held stands";
+        if (c.bytes == 0) {
+            EXPECT_EQ(IntAt(saved, 0), kPlaying.wrestler) << "the roster count the files give";
+        }
     }
 }
