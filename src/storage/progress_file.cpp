@@ -305,10 +305,10 @@ constexpr std::size_t kValueBytes = sizeof(std::int32_t);
 constexpr std::size_t kProgressBytes = std::size(kProgress) * kValueBytes;
 
 // data.dat as this copy holds it: memory's values, a held count's, slot's and value's as
-// the file holds them. The roster count is the roster's when `playerSaves` (the player's own save of a wrestler,
-// never short of a wrestler file that stands, another copy's new one too) or when the
-// file's count was usable or missing; else the file's count stays, for only the player's
-// save mends it.
+// the file holds them. The roster count is the roster's when `playerSaves` (the player's
+// own save of a wrestler, never short of a wrestler file that stands, another copy's new
+// one too) or when the file's count was usable or missing; else the file's count stays,
+// for only the player's save mends it.
 std::vector<std::uint8_t> OwnImage(bool playerSaves) {
     const bool keep = !playerSaves && !storedRosterCount.usable && storedRosterCount.held;
     plat::OutFile out;
