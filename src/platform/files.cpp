@@ -574,6 +574,16 @@ bool renameFile(const std::string& from, const std::string& to) {
     return renameAt(from, to);
 }
 
+bool renameFileWhereNothingStands(const std::string& from, const std::string& to) {
+    detail::fileChanging();
+    const detail::Place a = detail::placeOf(from), b = detail::placeOf(to);
+    if (a.dir != b.dir) {
+        errno = EXDEV;
+        return false;
+    }
+    return renameWhereNothingIs(b.dir, a.name.c_str(), b.name.c_str());
+}
+
 bool canOpenFolder(const std::string& path) {
     const detail::Place at = detail::placeOf(path);
     const int fd = ::openat(at.dir, at.name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

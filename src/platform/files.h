@@ -68,6 +68,9 @@ enum class ReadOutcome {
 ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out);
 bool removeFile(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to);
+// As renameFile, but only where nothing stands at `to` (EEXIST where anything does): both
+// names in one folder.
+bool renameFileWhereNothingStands(const std::string& from, const std::string& to);
 // Whether the folder at path can be opened and listed (not a file, not a link that leads
 // nowhere or round in a loop, not a folder closed to the user).
 bool canOpenFolder(const std::string& path);

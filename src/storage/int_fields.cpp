@@ -34,11 +34,14 @@ FieldFileResult ReadFieldFileUntold(const std::string& path, std::span<const Int
         return {missing ? FieldFileRead::Missing : FieldFileRead::Damaged, 0,
                 WhyUnread(path, in.outcome(), maxBytes) +
                     (held ? "; using the start values, and no save writes over it" : "; using the start values"),
+                {},
                 {}};
     }
-    FieldFileResult result{FieldFileRead::Whole, 0, {}, {}};
+    FieldFileResult result{FieldFileRead::Whole, 0, {}, {}, {}};
     for (const IntField& f : used) {
         std::int32_t v = 0;
+        std::string rest;
+        if (in.remaining() < sizeof v && in.readBytes(in.remaining(), rest)) result.cut.assign(rest.begin(), rest.end());
         if (!in.readInt(v)) {
             result.outcome = FieldFileRead::Short;
             result.problem = "is shorter than it should be; the missing values take their start values";

@@ -50,6 +50,7 @@ struct FieldFileResult {
     std::size_t fieldsRead;   // of the fields asked for
     std::string problem;      // what is wrong with the file, for its report; empty when whole
     std::vector<std::int32_t> values;   // each field read, as the file holds it (before its range)
+    std::vector<std::uint8_t> cut;      // a short file's bytes past its last whole field
 };
 FieldFileResult ReadFieldFile(const std::string& path, std::span<const IntField> fields,
                               std::size_t use = SIZE_MAX);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "platform/files.h"
@@ -71,11 +72,16 @@ int LastWrestlerFile() {
 // Why the roster cannot take a count, or "" when it can: the count must be an entry the
 // editor can make, and one that a wrestler file stands for (the player's own, or the
 // template's in place of a lost one); 0, the roster without wrestlers, only where there
-// are no wrestler files.
+// are no wrestler files. Nor may it stop short of a wrestler file: the wrestlers past it
+// would leave every grid, and the editor's next new wrestler would take the name of the
+// first of them and be saved over him (a count restored from an older copy of data.dat,
+// or one bit of 44 lost: 40, 36, 12).
 std::string WhyCountUnusable(int count) {
     if (count < 0) return "below 0";
     if (count > kCharLimit) return "above " + std::to_string(kCharLimit) + ", the last entry";
-    if (count == 0) return LastWrestlerFile() == 0 ? "" : "an empty roster while wrestler files lie there";
+    const int last = LastWrestlerFile();
+    if (count == 0) return last == 0 ? "" : "an empty roster while wrestler files lie there";
+    if (count < last) return "below the last wrestler file, " + WrestlerFileName(last);
     if (PlayersWrestler(count) || IsFile(appResource + WrestlerFileName(count))) return "";
     return "past the last wrestler file";
 }
@@ -100,9 +106,21 @@ std::string CheckRosterCount(bool held) {
                 : counted;
 }
 
+// Whether the file ends inside its last value: what it holds of it is held (HeldValue).
+bool CutInLastValue(const FieldFileResult& read) {
+    return read.outcome == FieldFileRead::Short && read.fieldsRead + 1 == std::size(kProgress) && !read.cut.empty();
+}
+
+// Whether the last full read of the file found it cut short before its end (anywhere but
+// inside its last value, which is held): the start values fill in, and the title says so.
+bool g_cutShort = false;
+
 // One line for the file, however much is wrong with it, and once however often it is read.
 FieldFileResult ReadProgress(std::size_t use) {
     FieldFileResult read = ReadFieldFileUntold(ProgressPath(), kProgress, use);
+    if (use == std::size(kProgress)) g_cutShort = read.outcome == FieldFileRead::Short && !CutInLastValue(read);
+    // Its own line says what is held of it.
+    if (CutInLastValue(read)) read.problem.clear();
     const std::string count = CheckRosterCount(read.fieldsRead >= 1);
     std::string said = read.problem;
     if (!count.empty())
@@ -186,8 +204,9 @@ const ValueField kValueFields[] = {
 // Each value field's hold, in kValueFields' order.
 struct HeldValue {
     bool held = false;   // the file's value stands for the field at every save
-    bool told = false;   // it is outside the field's range: the player is told of it
-    int stored = 0;      // as data.dat holds it
+    bool told = false;   // it is outside the field's range, or cut: the player is told of it
+    int stored = 0;      // as data.dat holds it (where the file ends inside it, the bytes it
+                         // holds, the rest 0: every save keeps those bytes as the file has them)
 };
 HeldValue g_heldValues[std::size(kValueFields)];
 
@@ -210,13 +229,34 @@ bool InAHeldSlot(const int* value) {
     return false;
 }
 
+// A little-endian value of the bytes a file holds of it, those it lacks 0.
+int ValueOfBytes(const std::vector<std::uint8_t>& bytes) {
+    std::uint32_t v = 0;
+    for (std::size_t b = 0; b < bytes.size() && b < sizeof v; ++b) v |= std::uint32_t(bytes[b]) << (8 * b);
+    return static_cast<int>(v);
+}
+
+// A file that ends inside its last value (the completed flag) holds part of it, which may
+// be all that is left of a completed career: the bytes are held as they stand, told, and
+// the game plays on the start value.
+bool HoldCutValue(const ValueField& v, HeldValue& held, const FieldFileResult& read) {
+    if (!CutInLastValue(read) || &LayoutOf(v.value) != &kProgress[std::size(kProgress) - 1]) return false;
+    held = {true, true, ValueOfBytes(read.cut)};
+    ReportFileDamage(ProgressPath(), "ends " + BytesCounted(read.cut.size()) + " into its last value, " + v.what +
+                                          "; the game plays on " + std::to_string(*v.value) +
+                                          ", and no save writes over those bytes until " + v.givenBy);
+    return true;
+}
+
 // Where the game plays on a value other than the file's (read past, or out of its range and
 // taken back into it), the file's value is held: told, unless the game only read past it.
-void HoldUnplayedValues(const std::vector<std::int32_t>& read) {
+void HoldUnplayedValues(const FieldFileResult& file) {
+    const std::vector<std::int32_t>& read = file.values;
     for (std::size_t i = 0; i < std::size(kValueFields); ++i) {
         const ValueField& v = kValueFields[i];
         HeldValue& held = g_heldValues[i];
         held = {};
+        if (HoldCutValue(v, held, file)) continue;
         const IntField& layout = LayoutOf(v.value);
         const std::size_t at = std::size_t(&layout - kProgress);
         if (at >= read.size() || read[at] == *v.value || InAHeldSlot(v.value)) continue;
@@ -260,6 +300,69 @@ void RestoreHoldsOnDisk() {
     std::copy(std::begin(g_holdsOnDisk.slots), std::end(g_holdsOnDisk.slots), heldCareerSlots);
     std::copy(std::begin(g_holdsOnDisk.values), std::end(g_holdsOnDisk.values), g_heldValues);
 }
+
+constexpr std::size_t kValueBytes = sizeof(std::int32_t);
+constexpr std::size_t kProgressBytes = std::size(kProgress) * kValueBytes;
+
+// data.dat as this copy holds it: memory's values, a held count's, slot's and value's as
+// the file holds them. The roster count is the roster's when `playerSaves` (the player's
+// own save of a wrestler, never short of a wrestler file that stands, another copy's new
+// one too) or when the file's count was usable or missing; else the file's count stays,
+// for only the player's save mends it.
+std::vector<std::uint8_t> OwnImage(bool playerSaves) {
+    const bool keep = !playerSaves && !storedRosterCount.usable && storedRosterCount.held;
+    plat::OutFile out;
+    out.writeInt(keep ? storedRosterCount.value : playerSaves ? std::max(no_chars, LastWrestlerFile()) : no_chars);
+    for (const IntField& f : ProgressFields().subspan(1)) out.writeInt(StoredValue(f.value));
+    return out.bytes();
+}
+
+// What this copy read of data.dat, or last saved there, as OwnImage had it then: a save
+// carries only the fields that differ from it or that the game gave a value of its own,
+// merged over what the file holds at the moment, so that a copy's stale view of the rest
+// (another copy's career match, landed since) never lands over it. Empty before any read:
+// every field is then the copy's own.
+std::vector<std::uint8_t> g_asRead;
+// The fields the game or the player gave a value of its own since (SetProgressValue, a slot
+// let go): written even where it is the value read.
+bool g_given[std::size(kProgress)];
+
+void NoteAsRead() {
+    g_asRead = OwnImage(false);
+    std::fill(std::begin(g_given), std::end(g_given), false);
+}
+
+void Give(const int* field) {
+    const IntField& layout = LayoutOf(field);
+    if (layout.value == field) g_given[std::size_t(&layout - kProgress)] = true;
+}
+
+// The bytes a file holds of field i: four, fewer where it ends inside the field, none past
+// its end.
+std::vector<std::uint8_t> FieldBytes(const std::vector<std::uint8_t>& image, std::size_t i) {
+    const std::size_t from = std::min(image.size(), i * kValueBytes), to = std::min(image.size(), from + kValueBytes);
+    return {image.begin() + std::ptrdiff_t(from), image.begin() + std::ptrdiff_t(to)};
+}
+
+bool ChangedHere(std::size_t i, const std::vector<std::uint8_t>& own) {
+    return g_asRead.empty() || g_given[i] || FieldBytes(own, i) != FieldBytes(g_asRead, i);
+}
+
+// The fields this copy changed, over the file as it stands now: a field the file holds
+// whole keeps the file's bytes, as does its last value where the file ends inside it (a
+// held value, as the file holds it); one it lacks (a file cut short, or none) takes this
+// copy's.
+std::vector<std::uint8_t> OverTheFile(const std::vector<std::uint8_t>& own, const std::vector<std::uint8_t>& file) {
+    std::vector<std::uint8_t> merged;
+    for (std::size_t i = 0; i < std::size(kProgress); ++i) {
+        const std::vector<std::uint8_t> theirs = FieldBytes(file, i);
+        const bool last = i + 1 == std::size(kProgress);
+        const bool keep = !ChangedHere(i, own) && (theirs.size() == kValueBytes || (last && !theirs.empty()));
+        const std::vector<std::uint8_t> bytes = keep ? theirs : FieldBytes(own, i);
+        merged.insert(merged.end(), bytes.begin(), bytes.end());
+    }
+    return merged;
+}
 }  // namespace
 
 StoredRosterCount storedRosterCount;
@@ -271,18 +374,23 @@ void LetCareerSlotGo(int s) {
     if (s < 1 || s > kCareerSlots) return;
     heldCareerSlots[s] = {};
     g_heldValues[ValueFieldIndex(&score[s])] = {};
+    for (const SlotField& f : kSlotFields) Give(&f.values[s]);
 }
 
 void SetProgressValue(int& field, int value) {
     field = value;
     const std::size_t i = ValueFieldIndex(&field);
     if (i < std::size(kValueFields)) g_heldValues[i] = {};
+    Give(&field);
 }
 
 void ForgetHeldProgress() {
     std::fill(std::begin(heldCareerSlots), std::end(heldCareerSlots), HeldCareerSlot{});
     std::fill(std::begin(g_heldValues), std::end(g_heldValues), HeldValue{});
     NoteHoldsOnDisk();
+    g_asRead.clear();
+    std::fill(std::begin(g_given), std::end(g_given), false);
+    g_cutShort = false;
 }
 
 std::vector<HeldValueWords> HeldProgressValues() {
@@ -291,20 +399,35 @@ std::vector<HeldValueWords> HeldProgressValues() {
         held.push_back({"the roster count", "you save a wrestler in the editor"});
     for (std::size_t i = 0; i < std::size(kValueFields); ++i)
         if (g_heldValues[i].held && g_heldValues[i].told) held.push_back({kValueFields[i].what, kValueFields[i].givenBy});
+    if (g_cutShort) held.push_back({"the values past where the file is cut off", "the next save writes their start values"});
     return held;
 }
 
 std::span<const IntField> ProgressFields() { return kProgress; }
 
-std::vector<std::uint8_t> ProgressBytes(bool playerSaves) {
-    const bool keep = !playerSaves && !storedRosterCount.usable && storedRosterCount.held;
-    plat::OutFile out;
-    out.writeInt(keep ? storedRosterCount.value : no_chars);
-    for (const IntField& f : ProgressFields().subspan(1)) out.writeInt(StoredValue(f.value));
-    return out.bytes();
+std::optional<std::vector<std::uint8_t>> ProgressBytes(bool playerSaves) {
+    // The player's save gives the count a value of his own.
+    if (playerSaves) g_given[0] = true;
+    const std::vector<std::uint8_t> own = OwnImage(playerSaves);
+    std::vector<std::uint8_t> file;
+    const plat::ReadOutcome read = plat::readRegularFile(ProgressPath(), kProgressBytes, file);
+    if (read != plat::ReadOutcome::Read) file.clear();
+    std::vector<std::uint8_t> merged = OverTheFile(own, file);
+    bool changed = false;
+    for (std::size_t i = 0; i < std::size(kProgress); ++i) changed = changed || ChangedHere(i, own);
+    // Where nothing stands, or a file cut short, the values it lacks are this copy's to
+    // write: nothing of the player's is there to keep. One the game could not read is left
+    // to the saves that change it.
+    const bool mends = (read == plat::ReadOutcome::Read || read == plat::ReadOutcome::Missing) && merged != file;
+    if (changed || mends) return merged;
+    return std::nullopt;
 }
 
-bool SaveProgress() { return ProgressSaved(SaveUserFile(ProgressPath(), ProgressBytes(false), SaveWhat::Progress)); }
+bool SaveProgress() {
+    SaveSet set(appSupport, SaveWhat::Progress);
+    if (auto bytes = ProgressBytes(false)) set.add(kProgressFile, std::move(*bytes));
+    return ProgressSaved(set.land());
+}
 
 bool ProgressSaved(bool landed) {
     if (landed) {
@@ -312,10 +435,15 @@ bool ProgressSaved(bool landed) {
         for (int s = 1; s <= kCareerSlots; ++s)
             if (heldCareerSlots[s].held && player[s] > 0) LetCareerSlotGo(s);
         NoteProgressOnDisk();
-    } else if (!g_onDisk.empty()) {
-        std::size_t i = 0;
-        for (const IntField& f : ProgressFields().subspan(1)) *f.value = g_onDisk[i++];
-        RestoreHoldsOnDisk();
+        NoteAsRead();
+    } else {
+        if (!g_onDisk.empty()) {
+            std::size_t i = 0;
+            for (const IntField& f : ProgressFields().subspan(1)) *f.value = g_onDisk[i++];
+            RestoreHoldsOnDisk();
+        }
+        // Memory is the file's again: nothing of the game's own word is left to write.
+        std::fill(std::begin(g_given), std::end(g_given), false);
     }
     return landed;
 }
@@ -323,8 +451,16 @@ bool ProgressSaved(bool landed) {
 void LoadProgress() {
     const FieldFileResult read = ReadProgress(std::size(kProgress));
     HoldUnusableCareerSlots();
-    HoldUnplayedValues(read.values);
+    HoldUnplayedValues(read);
     NoteProgressOnDisk();
+    NoteAsRead();
 }
 
-void LoadRosterCount() { ReadProgress(1); }
+void LoadRosterCount() {
+    ReadProgress(1);
+    // The count read afresh is the count read: another copy's new wrestler raised it, say.
+    if (g_asRead.size() >= kValueBytes) {
+        const std::vector<std::uint8_t> count = FieldBytes(OwnImage(false), 0);
+        std::copy(count.begin(), count.end(), g_asRead.begin());
+    }
+}

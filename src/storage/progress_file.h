@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -76,17 +77,23 @@ struct HeldValueWords {
 };
 std::vector<HeldValueWords> HeldProgressValues();
 
-// data.dat's bytes from memory, a held career slot's and a held value's as the file holds
-// them. The roster
-// count is the roster's when `playerSaves` (the player's own save of a wrestler) or when
-// the file's count was usable or missing; else the file's count stays as it stands, for
-// only the player's save mends it.
-std::vector<std::uint8_t> ProgressBytes(bool playerSaves);
+// What a save of data.dat writes: the fields this copy changed since it read the file (or
+// last saved it), and those the game gave a value of its own (SetProgressValue), over the
+// file as it stands now, with the values a file cut short lacks (every one where none
+// stands) taken from this copy; nothing where it changed none and the file lacks none, so
+// that a copy's stale view of the career (an exhibition's, while another copy on a folder
+// without the lock plays a career match) never lands over another's. This copy's values
+// are memory's, a held career slot's and a held value's as the file holds them (a last
+// value the file ends inside, as the bytes it holds of it). The roster count is the
+// roster's when `playerSaves` (the player's own save of a wrestler: always written, and
+// never short of a wrestler file that stands) or when the file's count was usable or
+// missing; else the file's count stays as it stands, for only the player's save mends it.
+std::optional<std::vector<std::uint8_t>> ProgressBytes(bool playerSaves);
 
-// Writes data.dat from memory, atomically (ProgressBytes without the player's save).
-// Returns false when the file could not be written (said on standard error and noted for
-// the player's screen); memory then holds the career and the champions as the file does
-// (ProgressSaved).
+// Writes data.dat from memory, atomically, as ProgressBytes has it without the player's
+// save (where nothing changed, nothing is written). Returns false when the file could not
+// be written, or the folder is not kept (said on standard error and noted for the player's
+// screen); memory then holds the career and the champions as the file does (ProgressSaved).
 bool SaveProgress();
 
 // After a save that carried data.dat: one that landed is what the file holds now (a held

@@ -124,12 +124,19 @@ struct Found {
 // off by a file in its place nor written through; a FIFO or a device is no file of the
 // game's. Each of them is left exactly as it is. A file that holds the very bytes already
 // needs no writing.
-Found Examine(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+//
+// A file the save makes new (a new wrestler's) replaces nothing at all: what stands at its
+// name was never read as his, and is another's (a wrestler another copy made meanwhile).
+Found Examine(const std::string& path, const std::vector<std::uint8_t>& bytes, bool onlyNew) {
     constexpr const char* kNothingWritten = "; it is left as it is, and nothing of this save was written";
     if (IsHeldUnread(path))
         return {Standing::Refused, "could not be read when the game started" + std::string(kNothingWritten),
                 "It could not be read when the game started, so it was left as it is"};
     const plat::EntryKind kind = plat::entryKind(path);
+    if (onlyNew && kind != plat::EntryKind::None)
+        return {Standing::Refused, "stands where this save would make a new file (made since the game read the "
+                                   "roster: by another copy of the game, say)" + std::string(kNothingWritten),
+                "A file made since the game read the roster stands there, so it was left as it is"};
     // rename cannot put a file where a folder stands: found now, before anything is
     // written, the set is not split.
     if (kind == plat::EntryKind::Folder)
@@ -275,13 +282,19 @@ bool AnotherCopyMayBeWriting(const std::string& path, plat::FolderLock lock) {
 }
 
 void SaveSet::add(const std::string& name, std::vector<std::uint8_t> bytes) {
-    for (auto& file : files_) {
-        if (file.first == name) {
-            file.second = std::move(bytes);
+    for (File& file : files_) {
+        if (file.name == name) {
+            file.bytes = std::move(bytes);
             return;
         }
     }
-    files_.emplace_back(name, std::move(bytes));
+    files_.push_back({name, std::move(bytes)});
+}
+
+void SaveSet::addNew(const std::string& name, std::vector<std::uint8_t> bytes) {
+    add(name, std::move(bytes));
+    for (File& file : files_)
+        if (file.name == name) file.onlyNew = true;
 }
 
 bool SaveSet::fail(const std::string& path, const std::string& line, const std::string& why) {
@@ -297,20 +310,25 @@ bool SaveSet::land() {
     // set unwritten, never split. What a file holds already is not written again: a
     // folder that takes no writes loses nothing by it (the tournament stores the progress
     // each time it opens), and a link that leads to the very bytes stays.
-    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> changed;
-    for (auto& file : files_) {
-        const Found found = Examine(folder_ + file.first, file.second);
-        if (found.standing == Standing::Refused) return fail(folder_ + file.first, found.line, found.why);
+    std::vector<File> changed;
+    for (File& file : files_) {
+        const Found found = Examine(folder_ + file.name, file.bytes, file.onlyNew);
+        if (found.standing == Standing::Refused) return fail(folder_ + file.name, found.line, found.why);
         if (found.standing == Standing::Free) changed.push_back(std::move(file));
     }
+    // A new file takes its name first: should one have come to stand there since the look
+    // above, the set stops before any file of it is replaced.
+    std::stable_partition(changed.begin(), changed.end(), [](const File& file) { return file.onlyNew; });
     files_ = std::move(changed);
     return files_.size() <= 1 ? landOne() : landSet();
 }
 
 bool SaveSet::landOne() {
     if (files_.empty()) return true;
-    const std::string path = folder_ + files_[0].first;
-    if (plat::writeFileAtomic(path, files_[0].second.data(), files_[0].second.size())) return true;
+    const File& file = files_[0];
+    const std::string path = folder_ + file.name;
+    if ((file.onlyNew ? plat::writeNewFileAtomic : plat::writeFileAtomic)(path, file.bytes.data(), file.bytes.size()))
+        return true;
     const int error = errno;
     return fail(path, "could not be written (" + SystemWords(error, path) + "); the old file is left as it was",
                 WhyNotWritten(error));
@@ -326,7 +344,7 @@ bool SaveSet::landSet() {
     std::vector<std::string> temps;
     const std::vector<std::uint8_t> written = writeNewFiles(journal, temps);
     if (written.empty()) return false;
-    const bool whole = putInPlace(temps);
+    const bool whole = putInPlace(temps, journal);
     plat::flushFolder(folder_);
     // Only this set's own journal goes: where another start finished the set, another
     // set's may stand there by now.
@@ -343,13 +361,13 @@ std::vector<std::uint8_t> SaveSet::writeNewFiles(const std::string& journal, std
     // to look at.
     std::string failed;
     int error = 0;
-    for (const auto& [name, bytes] : files_) {
-        const std::string temp = plat::unfinishedPath(folder_ + name);
-        entries.push_back({name, NameOf(temp)});
+    for (const File& file : files_) {
+        const std::string temp = plat::unfinishedPath(folder_ + file.name);
+        entries.push_back({file.name, NameOf(temp)});
         // What stands at a temporary's name already is not ours, and stays.
-        if (!plat::writeNewFileUnflushed(temp, folder_ + name, bytes.data(), bytes.size())) {
+        if (!plat::writeNewFileUnflushed(temp, folder_ + file.name, file.bytes.data(), file.bytes.size())) {
             error = errno;
-            failed = folder_ + name;
+            failed = folder_ + file.name;
             break;
         }
         temps.push_back(temp);
@@ -359,7 +377,7 @@ std::vector<std::uint8_t> SaveSet::writeNewFiles(const std::string& journal, std
     // is as good as landed, whatever stops the game.
     if (failed.empty() && !plat::flushFiles(temps)) {
         error = EIO;
-        failed = folder_ + files_[0].first;
+        failed = folder_ + files_[0].name;
     }
     if (failed.empty() && !LandJournal(journal, bytes)) {
         error = errno;
@@ -374,18 +392,34 @@ std::vector<std::uint8_t> SaveSet::writeNewFiles(const std::string& journal, std
     return {};
 }
 
-bool SaveSet::putInPlace(const std::vector<std::string>& temps) {
+bool SaveSet::dropSet(std::size_t at, const std::vector<std::string>& temps, const std::string& journal) {
+    // The new files come first: those before this one were made where nothing stood, and
+    // go again; nothing of the set has replaced anything, and nothing does.
+    for (std::size_t j = 0; j < at; ++j)
+        if (HoldsBytes(folder_ + files_[j].name, files_[j].bytes)) plat::removeFile(folder_ + files_[j].name);
+    RemoveAll({temps.begin() + std::ptrdiff_t(at), temps.end()});
+    plat::flushFolder(folder_);
+    plat::removeFile(journal);
+    return fail(folder_ + files_[at].name,
+                "was made by another while this save was landing (by another copy of the game, say); it is left "
+                "as it is, and nothing of this save was kept",
+                "A file made since the game read the roster stands there, so it was left as it is");
+}
+
+bool SaveSet::putInPlace(const std::vector<std::string>& temps, const std::string& journal) {
     bool whole = true;
     for (std::size_t i = 0; i < files_.size(); ++i) {
-        const std::string path = folder_ + files_[i].first;
-        if (plat::renameFile(temps[i], path)) continue;
+        const File& file = files_[i];
+        const std::string path = folder_ + file.name;
+        if ((file.onlyNew ? plat::renameFileWhereNothingStands : plat::renameFile)(temps[i], path)) continue;
         const int error = errno;
         // Without the lock, another start may have finished this very set from its journal:
         // the new file is in place, and the save landed.
-        if (HoldsBytes(path, files_[i].second)) {
+        if (HoldsBytes(path, file.bytes)) {
             plat::removeFile(temps[i]);
             continue;
         }
+        if (file.onlyNew && error == EEXIST) return dropSet(i, temps, journal);
         ReportFileProblem(path, "could not be put in place (" + std::string(std::strerror(error)) +
                                     "); the next start tries again");
         if (whole) NoteSaveFailure({what_, path, WhyNotWritten(error)});

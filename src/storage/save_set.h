@@ -34,6 +34,10 @@ public:
 
     // Adds a file of the folder by name; a name added again replaces what it held.
     void add(const std::string& name, std::vector<std::uint8_t> bytes);
+    // Adds a file that this set makes new: whatever stands at its name (a new wrestler's,
+    // made by another copy since the roster was read) is no file of this save's to replace,
+    // and refuses the whole set, as a link there does.
+    void addNew(const std::string& name, std::vector<std::uint8_t> bytes);
 
     // Lands every file, or none where a folder stands in one's place; a file that holds
     // its bytes already is left as it is. What fails is
@@ -54,12 +58,20 @@ private:
     // them landed; its bytes, or none where anything failed (said, and nothing left).
     std::vector<std::uint8_t> writeNewFiles(const std::string& journal, std::vector<std::string>& temps);
     // The new files renamed into place; false where one could not be (said).
-    bool putInPlace(const std::vector<std::string>& temps);
+    bool putInPlace(const std::vector<std::string>& temps, const std::string& journal);
+    // A file the set makes new found its name taken at `at`, as it was to be renamed there:
+    // the set is taken back whole, its journal too (said).
+    bool dropSet(std::size_t at, const std::vector<std::string>& temps, const std::string& journal);
     bool fail(const std::string& path, const std::string& line, const std::string& why);
 
+    struct File {
+        std::string name;
+        std::vector<std::uint8_t> bytes;
+        bool onlyNew = false;   // addNew's
+    };
     std::string folder_;
     SaveWhat what_;
-    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files_;
+    std::vector<File> files_;
 };
 
 // One file of the user folder replaced atomically, the folder flushed after its rename.

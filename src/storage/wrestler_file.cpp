@@ -1,5 +1,7 @@
 #include "storage/wrestler_file.h"
 
+#include <algorithm>
+
 #include "platform/app.h"
 #include "state/roster.h"
 #include "storage/file_reports.h"
@@ -8,6 +10,12 @@
 #include "storage/save_set.h"
 
 namespace {
+// Whether something stood at each entry's file name when the roster last read it: the file
+// that a save of the entry may replace, for it is that wrestler's own. An entry read from
+// no file (a new wrestler, one past the roster, one whose file was missing) makes its file
+// new, and replaces nothing: what stands there by then is another wrestler's.
+bool g_readFromFile[kRosterSize];
+
 // The rules stop the game here; the player is told which file of which folder to mend.
 void StopForMissingHead(int n, int which) {
     plat::fatal("Error: Wrestler #" + std::to_string(n) + " is missing head value " + std::to_string(which) +
@@ -39,6 +47,7 @@ std::string WhyNoName(std::size_t bytes) {
 void LoadEntry(int n) {
     const std::string path = appSupport + WrestlerFileName(n);
     plat::InFile in(path, kRecordMaxBytes);
+    g_readFromFile[n] = in.outcome() != plat::ReadOutcome::Missing;
     if (!in.isOpen()) {
         const bool held = FoundUnreadable(in.outcome());
         if (held) HoldUnreadFile(path, HeldWhyOf(in.outcome()));
@@ -71,6 +80,12 @@ std::vector<std::uint8_t> EntryBytes(int n) {
     WriteRecord(out, FetchEntry(n));
     return out.bytes();
 }
+
+// Entry n's file in a save's set: replacing the file it was read from, or made new.
+void AddEntry(SaveSet& set, int n) {
+    if (g_readFromFile[n]) set.add(WrestlerFileName(n), EntryBytes(n));
+    else set.addNew(WrestlerFileName(n), EntryBytes(n));
+}
 }  // namespace
 
 std::string WrestlerFileName(int n) { return "wrestler" + std::to_string(n) + ".dat"; }
@@ -91,6 +106,7 @@ bool ReadTemplateEntry(int n, RosterEntry& entry) {
 void Load() {
     LoadRosterCount();
     const int last = no_chars;
+    std::fill(std::begin(g_readFromFile), std::end(g_readFromFile), false);
     for (loader = 0; loader <= last; ++loader) LoadEntry(loader);
 }
 
@@ -103,29 +119,33 @@ bool Save() {
     const bool adds = saver == no_chars + 1;
     const bool withCount = adds || !storedRosterCount.usable;
     SaveSet set(appSupport, adds ? SaveWhat::NewWrestler : SaveWhat::Wrestler);
-    set.add(WrestlerFileName(saver), EntryBytes(saver));
+    AddEntry(set, saver);
     if (adds) ++no_chars;
-    if (withCount) set.add(kProgressFile, ProgressBytes(true));
+    if (withCount)
+        if (auto bytes = ProgressBytes(true)) set.add(kProgressFile, std::move(*bytes));
     const bool landed = set.land();
+    if (landed && withCount) storedRosterCount = {};
     if (withCount) ProgressSaved(landed);
     if (!landed) {
         no_chars = count;
         return false;
     }
-    if (withCount) storedRosterCount = {};
+    g_readFromFile[saver] = true;
     return true;
 }
 
 bool SaveMatchRecords(std::span<const int> entries) {
     SaveSet set(appSupport, SaveWhat::MatchRecords);
     for (const int n : entries) {
-        if (n >= 0 && n <= charlimit) set.add(WrestlerFileName(n), EntryBytes(n));
+        if (n >= 0 && n <= charlimit) AddEntry(set, n);
     }
-    set.add(kProgressFile, ProgressBytes(false));
+    if (auto bytes = ProgressBytes(false)) set.add(kProgressFile, std::move(*bytes));
     const bool landed = set.land();
-    // Not saved, the match leaves no trace: each record in memory is its file's again.
-    if (!landed)
-        for (const int n : entries)
-            if (n >= 0 && n <= charlimit) LoadEntry(n);
+    for (const int n : entries) {
+        if (n < 0 || n > charlimit) continue;
+        // Not saved, the match leaves no trace: each record in memory is its file's again.
+        if (!landed) LoadEntry(n);
+        else g_readFromFile[n] = true;
+    }
     return ProgressSaved(landed);
 }

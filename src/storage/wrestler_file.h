@@ -19,14 +19,18 @@ void Load();
 // The player's save: writes entry `saver` to its file, atomically. Saving the entry
 // after the last one adds it to the roster, and data.dat lands with its file as one set;
 // so it does when data.dat's roster count was one the game could not use, which the
-// roster's own count then replaces. Returns false when nothing was written (said on
-// standard error and noted for the player's screen), and then the roster stays as it was.
+// roster's own count then replaces. An entry whose file the roster did not read (a new
+// wrestler, one whose file was missing) makes its file new: whatever stands at its name by
+// then (another copy's new wrestler) is another's, and refuses the save. Returns false when
+// nothing was written (said on standard error and noted for the player's screen), and then
+// the roster stays as it was.
 bool Save();
 
 // The end of a match: the files of `entries` (each once, however often it is named) and
-// data.dat land as one set, so that a stop at any moment leaves all of the match's
-// records old or all new. data.dat keeps a roster count it holds that the game could not
-// use (only the player's save replaces it). False when not all of them were written
+// data.dat, where the match changed it (ProgressBytes), land as one set, so that a stop at
+// any moment leaves all of the match's records old or all new. data.dat keeps a roster
+// count it holds that the game could not use (only the player's save replaces it), and an
+// entry whose file the roster did not read replaces nothing (Save). False when not all of them were written
 // (said on standard error and noted for the player's screen): then memory holds what the
 // files hold, each participant's record read again and the career as data.dat holds it
 // (ProgressSaved), so that the match is neither won nor lost anywhere.

@@ -43,6 +43,10 @@ void CareerTest::SetUp() {
     gotim = 0;
 }
 
+void CareerTest::RemoveWrestlersPastTheRoster() const {
+    for (int n = kRoster + 1; n < kRosterSize; ++n) plat::removeFile(folder_.path() + "wrestler" + std::to_string(n) + ".dat");
+}
+
 std::vector<int> CareerTest::StoredProgress() const {
     std::vector<std::uint8_t> bytes;
     plat::readWholeFile(folder_.path() + "data.dat", bytes);

@@ -19,6 +19,9 @@ protected:
     std::vector<int> StoredProgress() const;
     // data.dat written as given, one integer per field.
     void PutProgress(const std::vector<int>& fields) const;
+    // The wrestler files past the roster's last that an earlier case's editor saved: a
+    // stored count of kRoster would stop short of them.
+    void RemoveWrestlersPastTheRoster() const;
 
     testing_support::TempFolder folder_;
 };

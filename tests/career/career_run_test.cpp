@@ -223,6 +223,7 @@ TEST_F(CareerRun, ASlotStoredOutOfRangeIsKeptAsItStandsThroughEverySave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         no_chars = kRoster;
+        RemoveWrestlersPastTheRoster();
         PutProgress(ProgressWith(kRoster, kSlotOne, c.stored));
         const std::vector<int> before = StoredProgress();
         testing::internal::CaptureStderr();
@@ -242,6 +243,7 @@ TEST_F(CareerRun, ASlotStoredOutOfRangeIsKeptAsItStandsThroughEverySave) {
         EXPECT_EQ(StoredSlot(StoredProgress(), 1).round, 13) << "slot 1's round was saved";
     }
     // A slot as a reset leaves it (round 0, route 0) is a usable empty slot.
+    RemoveWrestlersPastTheRoster();
     PutProgress(ProgressWith(kRoster, kSlotOne, {0, 0, 0, 0}));
     testing::internal::CaptureStderr();
     LoadProgress();
@@ -348,6 +350,7 @@ TEST_F(CareerRun, AValueStoredOutOfRangeIsKeptAsItStandsThroughEverySave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         no_chars = kRoster;
+        RemoveWrestlersPastTheRoster();
         PutProgress(ProgressHolding(kRoster, c.field, c.stored));
         testing::internal::CaptureStderr();
         LoadConfig();

@@ -155,7 +155,13 @@ TEST_F(UserFolderTest, ADamagedDataFileTakesTheRosterCountFromTheWrestlerFiles) 
         {"data.dat cut inside its first value", [&](const std::string& p) { Put(p, "", Bytes{6, 0}); }, 6},
         {"no data.dat", [](const std::string&) {}, 6},
         {"data.dat as a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, 6},
-        {"data.dat cut after the count keeps its count", [&](const std::string& p) { Put(p, "", Ints({4, 2})); }, 4},
+        // A count past the player's wrestler files, on the template's file in place of a lost one.
+        {"data.dat cut after the count keeps its count",
+         [&](const std::string& p) {
+             PutTemplateEntry(8);
+             Put(p, "", Ints({8, 2}));
+         },
+         8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,13 +187,20 @@ TEST_F(UserFolderTest, ADamagedDataFileTakesTheRosterCountFromTheWrestlerFiles) 
     }
 }
 
-TEST_F(UserFolderTest, AWholeDataFileKeepsItsRosterCountWhateverFilesLieAround) {
-    PutRoster(6);
-    Put(user_, "data.dat", ProgressBytes(2));
-    testing::internal::CaptureStderr();
-    Load();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(no_chars, 2);
+// A count that hides no wrestler file is the player's, even one past his own files where
+// the template's file stands in for a lost one.
+TEST_F(UserFolderTest, AWholeDataFileKeepsARosterCountThatHidesNoWrestlerFile) {
+    for (const int count : {6, 8}) {
+        SCOPED_TRACE(count);
+        PutRoster(6);
+        PutTemplateEntry(8);
+        Put(user_, "data.dat", ProgressBytes(count));
+        testing::internal::CaptureStderr();
+        Load();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("data.dat"), std::string::npos) << said;
+        EXPECT_EQ(no_chars, count);
+    }
 }
 
 TEST_F(UserFolderTest, SavesCutOffBeforeTheirRenameAreClearedAtStartUp) {

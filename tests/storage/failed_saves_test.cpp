@@ -210,11 +210,13 @@ TEST(FailedSaveNotice, TheTitleAfterAMatchThatCouldNotBeSavedTellsThePlayerOnce)
     struct Case {
         const char* what;
         Block block;
+        const char* file;   // in whose place a folder stands
         const char* said;   // on standard error
     } cases[] = {
-        {"a folder the player may read but not write", Block::ReadOnlyFolder, "could not be written"},
-        {"a folder in data.dat's place", Block::FolderInAFilesPlace,
-         "data.dat: could not be read when the game started; it is left as it is"},
+        {"a folder the player may read but not write", Block::ReadOnlyFolder, "data.dat", "could not be written"},
+        // (An exhibition changes nothing of data.dat, and its set does not carry it.)
+        {"a folder in the first wrestler's place", Block::FolderInAFilesPlace, "wrestler1.dat",
+         "wrestler1.dat: could not be read when the game started; it is left as it is"},
     };
     testing_support::TempFolder dir;
     const std::string script = dir.path() + "match.script";
@@ -228,7 +230,7 @@ TEST(FailedSaveNotice, TheTitleAfterAMatchThatCouldNotBeSavedTellsThePlayerOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string home = dir.path() + std::to_string(int(c.block)) + "/";
-        const std::string user = StartedAndBlocked(home, c.block, "data.dat");
+        const std::string user = StartedAndBlocked(home, c.block, c.file);
         const Files before = Everything(user);
 
         const GameRun blocked = RunTheGame(home, script, FileRights::Dropped);
@@ -241,7 +243,7 @@ TEST(FailedSaveNotice, TheTitleAfterAMatchThatCouldNotBeSavedTellsThePlayerOnce)
         EXPECT_EQ(ShotPixels(home, "title_again"), ShotPixels(usual, "title_again")) << "and only that once";
         EXPECT_EQ(Everything(user), before) << "the old files stand";
 
-        Mend(user, "data.dat");
+        Mend(user, c.file);
         const GameRun mended = RunTheGame(home, script, FileRights::Dropped);
         EXPECT_EQ(mended.exit, 0) << mended.err;
         EXPECT_EQ(ShotPixels(home, "title_after_match"), ShotPixels(usual, "title_after_match")) << mended.err;

@@ -6,6 +6,9 @@
 // matches), which a match's save once wrote back as the game had taken it in.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,10 +18,13 @@
 #include "frontend/folder_notice.h"
 #include "platform/files.h"
 #include "state/progress.h"
+#include "state/roster.h"
 #include "storage/file_reports.h"
 #include "storage/progress_file.h"
+#include "storage/settings_files.h"
 #include "storage/user_folder_fixture.h"
 #include "storage/wrestler_file.h"
+#include "support/file_rights.h"
 
 namespace {
 
@@ -240,5 +246,134 @@ TEST_F(UserFolderTest, TheNoticeOfHeldValuesNamesTheFileAndEachValue) {
         ASSERT_EQ(notice->lines.size(), 4u);
         EXPECT_EQ(notice->lines[1].text, user_ + "data.dat");
         EXPECT_EQ(notice->lines[2].text, c.named);
+    }
+}
+
+// A data.dat cut off inside its last value, the completed flag, holds what is left of it
+// (a completed career's 1 in its first byte, perhaps): the first title tells of it, and
+// every save writes those bytes back as they stand until the game gives the flag a value
+// of its own (the won final's credits, a reset), where it once wrote the start value over
+// them at the next career match. A file cut short anywhere else is told on the title too.
+TEST_F(UserFolderTest, ADataFileCutInItsLastValueIsToldAndItsBytesHeld) {
+    constexpr int kCompleted = 17;
+    const struct {
+        const char* what;
+        std::int32_t flag;   // as the whole file held it
+        std::size_t bytes;   // of data.dat kept
+        const char* named;   // the notice's line
+        const char* told;    // standard error's
+    } cases[] = {
+        {"one byte of the flag", 1, 4 * kCompleted + 1, "Not read: whether the career is completed.",
+         "data.dat: ends 1 byte into its last value, whether the career is completed; the game plays on 0, and no "
+         "save writes over those bytes until the final is won again or the career is reset"},
+        {"three bytes of the flag", 1, 4 * kCompleted + 3, "Not read: whether the career is completed.",
+         "data.dat: ends 3 bytes into its last value"},
+        // The bytes the game plays on, which only its own word writes over.
+        {"two bytes of a flag at 0", 0, 4 * kCompleted + 2, "Not read: whether the career is completed.",
+         "data.dat: ends 2 bytes into its last value"},
+        {"none of the flag", 1, 4 * kCompleted, "Not read: the values past where the file is cut off.",
+         "data.dat: is shorter than it should be"},
+        {"half the slots", 1, 4 * kStage + 6, "Not read: the values past where the file is cut off.",
+         "data.dat: is shorter than it should be"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutRoster(kPlaying.wrestler);
+        Bytes data = Get(user_ + "data.dat");
+        SetSlot(data, 1, kPlaying);
+        SetInt(data, kCompleted, c.flag);
+        data.resize(c.bytes);
+        Put(user_, "data.dat", data);
+        ForgetToldFileDamage();
+        testing::internal::CaptureStderr();
+        Load();
+        LoadProgress();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.told), std::string::npos) << said;
+        const auto notice = FolderNotice();
+        ASSERT_TRUE(notice) << "the first title tells it";
+        EXPECT_EQ(notice->headline, "PART OF YOUR PROGRESS COULD NOT BE READ");
+        ASSERT_EQ(notice->lines.size(), 4u);
+        EXPECT_EQ(notice->lines[2].text, c.named);
+
+        // A career match: its round and count of matches land, and what is left of the flag
+        // with them; a file cut before its last value takes the start values past its end.
+        const bool slotRead = c.bytes >= 4 * kCompleted;
+        if (slotRead) {
+            ++stage[1];
+            ++score[1];
+        } else {
+            player[1] = 2;
+        }
+        ASSERT_TRUE(SaveMatchRecords(std::vector<int>{kPlaying.wrestler, 2}));
+        const Bytes saved = Get(user_ + "data.dat");
+        const bool held = c.bytes > 4 * kCompleted;
+        ASSERT_EQ(saved.size(), held ? c.bytes : 4u * kFields);
+        if (held) {
+            EXPECT_TRUE(std::equal(data.begin() + 4 * kCompleted, data.end(), saved.begin() + 4 * kCompleted))
+                << "the flag's bytes as they stood";
+            EXPECT_EQ(SlotIn(saved, 1), (Slot{kPlaying.wrestler, kPlaying.round + 1, 1, kPlaying.score + 1}));
+        } else {
+            EXPECT_EQ(IntAt(saved, kCompleted), 0);
+        }
+        if (!slotRead) {
+            EXPECT_EQ(IntAt(saved, kPlayer), 2);
+        }
+
+        // The game's own word on the flag, though it is the value it plays on: a reset's 0.
+        SetProgressValue(completed, 0);
+        ASSERT_TRUE(SaveProgress());
+        const Bytes reset = Get(user_ + "data.dat");
+        ASSERT_EQ(reset.size(), 4u * kFields);
+        EXPECT_EQ(IntAt(reset, kCompleted), 0);
+    }
+}
+
+// A match that changes nothing of data.dat (an exhibition without a title) carries it only
+// where the file lacks values: none at all, or one cut short, takes this copy's values for
+// those it lacks; a file whole, or cut inside its last value, is left as it stands; one the
+// game could not read is not written, and the match's records land all the same.
+TEST_F(UserFolderTest, AMatchThatChangesNoProgressWritesOnlyTheValuesDataDatLacks) {
+    const struct {
+        const char* what;
+        std::size_t bytes;   // of data.dat kept; 0: none
+        bool closed;         // data.dat closed to the player
+        std::size_t after;   // its size after the match, 0: none
+    } cases[] = {
+        {"none", 0, false, 4 * kFields},
+        {"cut after sixteen values", 4 * 16, false, 4 * kFields},
+        {"cut inside its last value", 4 * kFields - 2, false, 4 * kFields - 2},
+        {"whole", 4 * kFields, false, 4 * kFields},
+        {"closed to the player", 4 * kFields, true, 4 * kFields},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutRoster(kPlaying.wrestler);
+        Bytes data = Get(user_ + "data.dat");
+        SetSlot(data, 1, kPlaying);
+        data.resize(c.bytes);
+        plat::removeFile(user_ + "data.dat");
+        if (c.bytes) Put(user_, "data.dat", data);
+        const Bytes record = Get(user_ + "wrestler1.dat");
+        ForgetToldFileDamage();
+        testing::internal::CaptureStderr();
+        const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
+            if (c.closed) ::chmod((user_ + "data.dat").c_str(), 0);
+            Load();
+            LoadConfig();
+            ++charWin[1];
+            std::string why = SaveMatchRecords(std::vector<int>{1, 2}) ? "" : "the match was not saved; ";
+            if (c.closed) ::chmod((user_ + "data.dat").c_str(), 0644);
+            return why;
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(wrong, "") << said;
+        EXPECT_NE(Get(user_ + "wrestler1.dat"), record) << "the match's records landed";
+        const Bytes saved = Get(user_ + "data.dat");
+        ASSERT_EQ(saved.size(), c.after);
+        EXPECT_TRUE(std::equal(data.begin(), data.end(), saved.begin())) << "what the file held stands";
+        if (c.bytes == 0) {
+            EXPECT_EQ(IntAt(saved, 0), kPlaying.wrestler) << "the roster count the files give";
+        }
     }
 }

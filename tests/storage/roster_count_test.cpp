@@ -1,6 +1,8 @@
 // data.dat's roster count against the wrestler files: a count the roster cannot take is
 // told once, the roster is counted from the files, and data.dat keeps the count it holds
 // through the saves the player did not make (the end of a match) until the player's own.
+// A count short of the last wrestler file is one of them: it hid the wrestlers past it, and
+// the editor's next new wrestler was saved over the first of them.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,6 +12,7 @@
 #include "state/progress.h"
 #include "state/roster.h"
 #include "storage/progress_file.h"
+#include "storage/save_failure.h"
 #include "storage/settings_files.h"
 #include "storage/user_folder_fixture.h"
 #include "storage/wrestler_file.h"
@@ -43,6 +46,7 @@ TEST_F(UserFolderTest, ARosterCountTheRosterCannotTakeIsCountedFromTheFilesAndKe
         {"0", ProgressWith(0), "holds the roster count 0, an empty roster while wrestler files lie there", kRoster, 0},
         {"45", ProgressWith(45), "holds the roster count 45, past the last wrestler file", kRoster, 45},
         {"63", ProgressWith(63), "holds the roster count 63, past the last wrestler file", kRoster, 63},
+        {"64", ProgressWith(64), "holds the roster count 64, above 63", kRoster, 64},
         {"1,000", ProgressWith(1000), "holds the roster count 1000, above 63", kRoster, 1000},
         {"2^31 - 1", ProgressWith(INT_MAX), "holds the roster count 2147483647, above 63", kRoster, INT_MAX},
         // Nothing to keep: the end of a match writes the count the files give. One line says
@@ -52,7 +56,14 @@ TEST_F(UserFolderTest, ARosterCountTheRosterCannotTakeIsCountedFromTheFilesAndKe
          "data.dat: is shorter than it should be; the missing values take their start values; the roster counts",
          kRoster, kRoster},
         {"the last wrestler file's", ProgressWith(kRoster), "", kRoster, kRoster},
-        {"below the last wrestler file", ProgressWith(12), "", 12, 12},
+        // 44 with a bit lost, or restored alone from a copy older than the last wrestlers.
+        {"12", ProgressWith(12), "holds the roster count 12, below the last wrestler file, wrestler44.dat", kRoster,
+         12},
+        {"40", ProgressWith(40), "holds the roster count 40, below the last wrestler file, wrestler44.dat", kRoster,
+         40},
+        {"one below the last wrestler file", ProgressWith(kRoster - 1),
+         "holds the roster count 43, below the last wrestler file, wrestler44.dat", kRoster, kRoster - 1},
+        {"1", ProgressWith(1), "holds the roster count 1, below the last wrestler file, wrestler44.dat", kRoster, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,17 +114,82 @@ TEST_F(UserFolderTest, ARosterCountTheRosterCannotTakeIsCountedFromTheFilesAndKe
     }
 }
 
+// The editor's "New" straight after the start, on every count at and below each edge: the
+// new wrestler takes the first name past every wrestler file, and no file of the player's
+// is written over.
 TEST_F(UserFolderTest, ANewWrestlerOnARosterCountedFromItsFilesRaisesTheCountFromThere) {
-    PutRoster(kRoster);
-    Put(user_, kProgressFile, ProgressWith(1000));
-    testing::internal::CaptureStderr();
-    Load();
-    testing::internal::GetCapturedStderr();
-    StoreEntry(kRoster + 1, SampleEntry(90));
-    saver = kRoster + 1;
-    ASSERT_TRUE(Save());
-    EXPECT_EQ(no_chars, kRoster + 1);
-    EXPECT_EQ(Field(Get(user_ + kProgressFile), 1), 45);
-    Load();
-    EXPECT_EQ(FetchEntry(kRoster + 1).name, SampleEntry(90).name);
+    for (const std::int32_t count : {1000, 64, 63, 45, kRoster, kRoster - 1, 40, 12, 1, 0, -1}) {
+        SCOPED_TRACE(count);
+        PutRoster(kRoster);
+        Put(user_, kProgressFile, ProgressWith(count));
+        storedRosterCount = {};
+        testing::internal::CaptureStderr();
+        Load();
+        LoadConfig();
+        Load();   // the roster grid
+        testing::internal::GetCapturedStderr();
+        const Files before = Everything(user_);
+        ASSERT_EQ(no_chars, kRoster) << "the grid holds every wrestler file";
+        saver = no_chars + 1;   // the grid's "New"
+        StoreEntry(saver, SampleEntry(90));
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(no_chars, kRoster + 1);
+        EXPECT_EQ(Field(Get(user_ + kProgressFile), 1), 45);
+        Files after = Everything(user_);
+        EXPECT_EQ(after.erase(WrestlerFileName(kRoster + 1)), 1u) << "the new wrestler's file";
+        after.erase(kProgressFile);
+        Files mine = before;
+        mine.erase(kProgressFile);
+        EXPECT_TRUE(after == mine) << "no wrestler file of the player's is written over";
+        Load();
+        EXPECT_EQ(FetchEntry(kRoster + 1).name, SampleEntry(90).name);
+        plat::removeFile(user_ + WrestlerFileName(kRoster + 1));
+    }
+}
+
+// A wrestler file that stands at a name the save was not given as its wrestler's own (one
+// another copy of the game made since this one read the roster, at its new wrestler's name
+// or at a gap in the numbers) is never written over: the save is refused whole, and told.
+TEST_F(UserFolderTest, ASaveNeverReplacesAWrestlerFileItDidNotRead) {
+    const RosterEntry theirs = SampleEntry(77);
+    const Bytes theirFile = WrestlerBytes(theirs.name, {theirs.fields.begin(), theirs.fields.end()});
+    const struct {
+        const char* what;
+        int gapTo;    // a wrestler file this far past the roster's, none where 0
+        int entry;    // the entry saved, whose name the other copy takes
+        bool match;   // the end of a match with entries 1 and `entry`, or the editor's save
+    } cases[] = {
+        {"the editor's new wrestler", 0, kRoster + 1, false},
+        {"a wrestler of a gap in the numbers, in the editor", kRoster + 5, kRoster + 2, false},
+        {"a wrestler of a gap in the numbers, at the end of a match", kRoster + 5, kRoster + 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutRoster(kRoster);
+        if (c.gapTo) {
+            Put(user_, WrestlerFileName(c.gapTo), Get(user_ + WrestlerFileName(3)));
+            plat::removeFile(user_ + kProgressFile);
+        }
+        testing::internal::CaptureStderr();
+        Load();
+        LoadConfig();
+        testing::internal::GetCapturedStderr();
+        StoreEntry(c.entry, SampleEntry(90));
+        saver = c.entry;
+        Put(user_, WrestlerFileName(c.entry), theirFile);   // the other copy's
+        const Files before = Everything(user_);
+        testing::internal::CaptureStderr();
+        const bool saved = c.match ? SaveMatchRecords(std::vector<int>{1, c.entry}) : Save();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(Everything(user_) == before) << said;
+        EXPECT_NE(said.find(WrestlerFileName(c.entry) + ": stands where this save would make a new file"),
+                  std::string::npos)
+            << said;
+        ASSERT_TRUE(UnshownSaveFailure());
+        EXPECT_EQ(UnshownSaveFailure()->path, user_ + WrestlerFileName(c.entry));
+        SaveFailureShown();
+        plat::removeFile(user_ + WrestlerFileName(c.entry));
+        if (c.gapTo) plat::removeFile(user_ + WrestlerFileName(c.gapTo));
+    }
 }

@@ -198,6 +198,10 @@ TEST_F(UserFolderTest, AMatchEndKilledAtRandomMomentsLeavesItsRecordsAllOldOrAll
         ASSERT_GE(game, 0);
         if (game == 0) {
             ::close(ready[0]);
+            // The old career read again, as the start before the match read it: the set
+            // carries data.dat where the match changed it.
+            LoadConfig();
+            stage[1] = 9;
             const bool saved = ::write(ready[1], "s", 1) == 1 && SaveMatchRecords(entries);
             ::_exit(saved ? 0 : 1);
         }

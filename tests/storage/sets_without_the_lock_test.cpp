@@ -6,9 +6,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -31,14 +33,34 @@ namespace {
 std::function<bool(const std::string& from)> g_beforeRename;
 }  // namespace
 
-// Every rename of this test program passes here: the game's saves rename through the C
-// library's rename, which this stands in for.
-extern "C" int rename(const char* from, const char* to) noexcept {
+namespace {
+void BeforeRename(const char* from) {
     if (g_beforeRename) {
         auto act = std::exchange(g_beforeRename, nullptr);
         if (!act(from)) g_beforeRename = std::move(act);
     }
+}
+// A start on a folder that takes no locks: the roster, the settings and the career read.
+void StartWithoutTheLock() {
+    userFolderLock = plat::FolderLock::Unsupported;
+    testing::internal::CaptureStderr();
+    Load();
+    LoadConfig();
+    testing::internal::GetCapturedStderr();
+}
+}  // namespace
+
+// Every rename of this test program passes here: the game's saves rename through the C
+// library's rename, and its renames that replace nothing through renameat2, which these
+// stand in for.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    BeforeRename(from);
     return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags) noexcept {
+    BeforeRename(from);
+    return static_cast<int>(::syscall(SYS_renameat2, fromDir, from, toDir, to, flags));
 }
 
 // A copy stopped between its journal and its renames long enough for another copy's start
@@ -87,11 +109,7 @@ TEST_F(UserFolderTest, ASaveWhoseSetAnotherStartFinishedLanded) {
 // the next start finishes it. Both matches are kept.
 TEST_F(UserFolderTest, TwoCopiesWithoutTheLockEachLandTheirMatchWhole) {
     PutRoster(4);
-    userFolderLock = plat::FolderLock::Unsupported;
-    testing::internal::CaptureStderr();
-    Load();
-    LoadConfig();
-    testing::internal::GetCapturedStderr();
+    StartWithoutTheLock();
     const int wins1 = charWin[1], losses2 = charLose[2], wins3 = charWin[3], losses4 = charLose[4];
     int journalled[2];
     ASSERT_EQ(::pipe(journalled), 0);
@@ -173,4 +191,98 @@ TEST_F(UserFolderTest, ACopysJournalNeverTakesTheNameOfAnEarlierRunsJournal) {
         << said;
     ASSERT_TRUE(UnshownSaveFailure());
     EXPECT_EQ(UnshownSaveFailure()->path, user_ + own);
+}
+
+// Two copies started together on a folder without the lock, one playing an exhibition and
+// the other a career match, each save a match. Whichever lands last, both are kept: a set
+// carries data.dat only where its copy changed what it read, so the exhibition's, which
+// changed nothing of it, does not bring back the career's round and count of matches as
+// they stood before the other's match.
+TEST_F(UserFolderTest, AnExhibitionAndACareerMatchOfTwoCopiesAreBothKeptWhicheverLandsLast) {
+    constexpr int kRound = 5, kPlayer = 11, kScore = 14, kRoute = 8;
+    for (const bool exhibitionLast : {true, false}) {
+        SCOPED_TRACE(exhibitionLast ? "the exhibition lands last" : "the career match lands last");
+        PutRoster(4);
+        Bytes data = Get(user_ + "data.dat");
+        const auto set = [&](int field, std::int32_t v) {
+            const Bytes b = Ints({v});
+            std::copy(b.begin(), b.end(), data.begin() + 4 * field);
+        };
+        set(kPlayer, 1), set(kRound, 3), set(kRoute, 1), set(kScore, 2);
+        Put(user_, "data.dat", data);
+        StartWithoutTheLock();
+        const int wins1 = charWin[1], losses2 = charLose[2], wins3 = charWin[3], losses4 = charLose[4];
+
+        // Both have read the folder; the exhibition's copy saves when its turn comes.
+        int turn[2];
+        ASSERT_EQ(::pipe(turn), 0);
+        const pid_t exhibition = ::fork();
+        ASSERT_GE(exhibition, 0);
+        if (exhibition == 0) {
+            ::close(turn[1]);
+            char go = 0;
+            if (::read(turn[0], &go, 1) != 1) ::_exit(2);
+            ++charWin[3];
+            ++charLose[4];
+            ::_exit(SaveMatchRecords(std::vector<int>{3, 4}) ? 0 : 1);
+        }
+        ::close(turn[0]);
+        const auto exhibitionSaves = [&] {
+            EXPECT_EQ(::write(turn[1], "g", 1), 1);
+            int status = 0;
+            EXPECT_EQ(::waitpid(exhibition, &status, 0), exhibition);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the exhibition's save landed";
+        };
+        if (!exhibitionLast) exhibitionSaves();
+        ++stage[1];
+        ++score[1];
+        ++charWin[1];
+        ++charLose[2];
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(SaveMatchRecords(std::vector<int>{1, 2}));
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (exhibitionLast) exhibitionSaves();
+        ::close(turn[1]);
+
+        testing::internal::CaptureStderr();
+        Load();
+        LoadConfig();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stage[1], 4) << "the career match's round: " << said;
+        EXPECT_EQ(score[1], 3) << "the career match's count of matches";
+        EXPECT_EQ(charWin[1], wins1 + 1) << "the career match's records";
+        EXPECT_EQ(charLose[2], losses2 + 1) << "the career match's records";
+        EXPECT_EQ(charWin[3], wins3 + 1) << "the exhibition's records";
+        EXPECT_EQ(charLose[4], losses4 + 1) << "the exhibition's records";
+    }
+}
+
+// Another copy's new wrestler takes the name of this one's after its save looked there and
+// before its new file takes the name: the new file never replaces his, and nothing of the
+// set lands, journal and temporaries gone with it.
+TEST_F(UserFolderTest, ANewWrestlerWhoseNameIsTakenWhileItLandsReplacesNothing) {
+    PutRoster(4);
+    StartWithoutTheLock();
+    saver = no_chars + 1;
+    StoreEntry(saver, SampleEntry(90));
+    const Bytes theirs = Get(user_ + "wrestler2.dat");
+    Files before = Everything(user_);
+    before["wrestler5.dat"] = theirs;
+    // The other copy's new wrestler lands as this save's journal is about to.
+    g_beforeRename = [&](const std::string& from) {
+        if (from.find(kSaveJournal) == std::string::npos) return false;
+        // Made as another process makes it: this one's own temporary name is taken.
+        std::filesystem::copy_file(user_ + "wrestler2.dat", user_ + "wrestler5.dat");
+        return true;
+    };
+    testing::internal::CaptureStderr();
+    const bool saved = Save();
+    const std::string said = testing::internal::GetCapturedStderr();
+    g_beforeRename = nullptr;
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Everything(user_) == before) << said;
+    EXPECT_NE(said.find("wrestler5.dat: was made by another while this save was landing"), std::string::npos) << said;
+    EXPECT_EQ(no_chars, 4);
+    ASSERT_TRUE(UnshownSaveFailure());
+    EXPECT_EQ(UnshownSaveFailure()->path, user_ + "wrestler5.dat");
 }

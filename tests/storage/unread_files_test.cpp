@@ -144,13 +144,24 @@ TEST_F(UserFolderTest, WhatTheGameCouldNotReadComesThroughAMatchAndACareerRoundA
                 if (stage[1] != round || score[1] != played || charWin[1] != wins || charLose[2] != losses)
                     why += "memory kept the match that was not saved; ";
 
-                // The next career round: the tournament browser stores the progress.
-                const bool stored = SaveProgress();
-                const bool careerHeld = name == "data.dat" && c.kind != Unread::LinkToAGoodCopy;
-                if (stored == careerHeld) why += careerHeld ? "the round's save landed; " : "the round's save failed; ";
-                if (careerHeld != UnshownSaveFailure().has_value()) why += "the round's save was told wrongly; ";
+                // The next career round: the tournament browser stores the progress, which
+                // holds nothing that the file does not: nothing to write, and nothing refused.
+                if (!SaveProgress()) why += "the round's save failed; ";
+                if (UnshownSaveFailure()) why += "the round's save was told; ";
                 SaveFailureShown();
                 if (stage[1] != round || score[1] != played) why += "the round moved in memory; ";
+
+                // Where the career could not be read, a new one started in another slot would
+                // write over it: refused, told, and gone from memory.
+                const bool careerHeld = name == "data.dat" && c.kind != Unread::LinkToAGoodCopy;
+                if (careerHeld) {
+                    player[2] = 2;
+                    stage[2] = route[2] = 1;
+                    if (SaveProgress()) why += "the new career's save landed; ";
+                    if (!UnshownSaveFailure()) why += "the new career's save was not told; ";
+                    SaveFailureShown();
+                    if (player[2] != 0) why += "the new career stayed in memory; ";
+                }
                 return why;
             });
             const std::string said = testing::internal::GetCapturedStderr();
