@@ -21,11 +21,16 @@ constexpr float kBesideRing = kRingRight + kSideApronInnerStrip, kBesideFront = 
 
 bool inRingRectangle(float x, float y) { return x >= kRingLeft && x <= kRingRight && y >= kRingBack && y <= kRingFront; }
 
-// The floor a point outside the ring lies on, or Anywhere in the ringside gap.
+// The floor a point outside the ring lies on, or Anywhere in the ringside gap. A side
+// floor's edge is the floor's, as its limits have it: a man walking in over the floor
+// stops on it, and a landing beside the ring stands him there. Taken for the gap, it had
+// no route from the ring (crossing_route.cpp), and a computer man going out to a player's
+// man who stood up there after a knock-down walked at him inside the ropes, short of the
+// side ropes' crossing, for as long as he stood (Submission, 2,452 ticks without a blow).
 ArenaArea floorAt(float x, float depth) {
     if (depth >= kFrontFloorTop) return ArenaArea::FloorFront;
-    if (x < -kSideFloorEdge) return ArenaArea::FloorLeft;
-    if (x > kSideFloorEdge) return ArenaArea::FloorRight;
+    if (x <= -kSideFloorEdge) return ArenaArea::FloorLeft;
+    if (x >= kSideFloorEdge) return ArenaArea::FloorRight;
     return ArenaArea::Anywhere;
 }
 

@@ -119,6 +119,24 @@ protected:
         harmObserver = nullptr;
         holdOut(false);
         holdIn(false);
+        holdArrows({});
+    }
+
+    // The row's match of two (a tag match with TagCard's sides, each partner waiting on his
+    // team's apron), the player's man standing at his spot and the computer man who may
+    // fight him at his, closing in on him; the blows of that man on him are watched.
+    void standTheTwo(const std::string& row, int player, const Spot& playerAt, const Man& hisMan) {
+        begin(row, 2, player);
+        if (teams == kTagTeams) {
+            WaitOnTheApron(1, FirstApron(1));
+            WaitOnTheApron(3, FirstApron(2));
+        }
+        StandAt(player, playerAt);
+        StandAt(hisMan.slot, hisMan.at);
+        pFoc[hisMan.slot] = hisMan.focus;
+        pWalkAtt[hisMan.slot] = kWalkCloseIn;
+        g_blows = BlowWatch{player, {hisMan.slot}, false};
+        harmObserver = heardHarm;
     }
 
     // The arrow out over the ropes of his side, or the arrow back in, held or let go.
@@ -126,12 +144,45 @@ protected:
     void holdIn(bool held) { hold(inward_, held); }
     int outward_ = 0, inward_ = 0;
 
+    // These arrows held, every other one of them let go.
+    void holdArrows(const std::vector<int>& arrows) {
+        for (int a : held_)
+            if (std::count(arrows.begin(), arrows.end(), a) == 0)
+                plat::headless::holdKey(VKEY[static_cast<std::size_t>(a)], false);
+        for (int a : arrows) plat::headless::holdKey(VKEY[static_cast<std::size_t>(a)], true);
+        held_ = arrows;
+    }
+
 private:
     static void hold(int& arrow, bool held) {
         if (arrow != 0) plat::headless::holdKey(VKEY[static_cast<std::size_t>(arrow)], held);
         if (!held) arrow = 0;
     }
+    std::vector<int> held_;
 };
+
+// The crossings into the ring from a side, and the middle of their depth.
+constexpr float kSideCrossingMiddle = (kRingBack + kRingFront) / 2.0f;
+
+// The arrows that take a man outside in: up from the front floor, in line with the front
+// ropes first; from a side floor across, towards the middle of the side ropes' depth.
+std::vector<int> arrowsIn(int s) {
+    constexpr float kWithinTheEnds = 40, kNearTheMiddle = 40;
+    std::vector<int> arrows;
+    if (AreaAt(wX[s], pY[s]) == ArenaArea::FloorFront) {
+        arrows.push_back(scan::Up);
+        if (wX[s] < kRingLeft + kWithinTheEnds) arrows.push_back(scan::Right);
+        if (wX[s] > kRingRight - kWithinTheEnds) arrows.push_back(scan::Left);
+        return arrows;
+    }
+    arrows.push_back(wX[s] < 0 ? scan::Right : scan::Left);
+    if (pY[s] > kSideCrossingMiddle + kNearTheMiddle) arrows.push_back(scan::Up);
+    if (pY[s] < kSideCrossingMiddle - kNearTheMiddle) arrows.push_back(scan::Down);
+    return arrows;
+}
+
+// Standing in the ring, clear of the ropes.
+bool standsInTheRing(int s) { return AreaAt(wX[s], pY[s]) == ArenaArea::Ring && pDown[s] == 0 && !crossingRopes(s); }
 
 // How the player's man comes to stand outside: put on the floor, or put inside a box the
 // blocking lets nobody step into, where only a blow that lands counts (a swing from its
@@ -364,15 +415,7 @@ TEST_F(PlayerOutside, ThePlayersManBeatenDownOutsideGetsBackIn) {
     constexpr int kLies = 120;
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.what);
-        begin(scene.row, 2, scene.player);
-        if (teams == kTagTeams) {
-            WaitOnTheApron(1, FirstApron(1));
-            WaitOnTheApron(3, FirstApron(2));
-        }
-        StandAt(scene.player, scene.playerAt);
-        StandAt(scene.hisMan, scene.hisManAt);
-        pFoc[scene.hisMan] = scene.player;
-        pWalkAtt[scene.hisMan] = kWalkCloseIn;
+        standTheTwo(scene.row, scene.player, scene.playerAt, {scene.hisMan, scene.hisManAt, scene.player});
         const int comeOut = kWaitAtTheRopes + WalkTicks(scene.hisMan, scene.hisManAt, scene.playerAt) +
                             kRopePushToCross + CrossingTicks(scene.crossingOut) + kRestAndTurns + kBigLands;
         bool cameOut = false;
@@ -565,4 +608,275 @@ TEST_F(PlayerOutside, TheNearestComputerManFreeToGoComesOutToHim) {
         EXPECT_LE(foughtAt, allowed);
         LeaveTheMatch();
     }
+}
+
+// Where falls count only in the ring, a player's man who holds the arrow towards it where
+// it takes him nowhere stands outside, and is gone out to: beside a corner of the front
+// floor, where the front apron runs on past the ropes' ends, Up; at a side floor's edge
+// up at the railing row, past the side ropes' push, the arrow in and Up. Let back in for
+// the arrow he held, he had the computer man wait at the ropes for as long as he held
+// it (a Best of Three stood half an hour). He is struck, or stands in the ring, within
+// the wait at the ropes, the short while his steps may take him no nearer, the walk out
+// to him, the ropes, a rest and a turn, and the slowest strike.
+TEST_F(PlayerOutside, AManWhoseArrowInTakesHimNowhereIsGoneOutTo) {
+    struct Scene {
+        const char* what;
+        const char* row;
+        int player;
+        Spot playerAt;
+        std::vector<int> arrows;   // held for good
+        Man hisMan;                // the computer man who may fight him, in the ring
+        int crossing;              // his way out to him
+    };
+    constexpr float kRowLine = kRailingRowDepth + kRailingBottom;
+    constexpr float kFrontCorner = kRingRight + 40;
+    const Scene scenes[] = {
+        {"best of three: the front floor's left corner, Up", "Best of Three", 1, {-kFrontCorner, kFrontFloorTop},
+         {scan::Up}, {2, {20, 250}, 1}, kAnimFrontOut},
+        {"best of three: the front floor's right corner, Up", "Best of Three", 1, {kFrontCorner, kFrontFloorTop},
+         {scan::Up}, {2, {-20, 250}, 1}, kAnimFrontOut},
+        {"tag, team 2's legal man: a step past the front ropes' right end, Up", "Tag Team", 4,
+         {kRingRight + 1, kFrontFloorTop}, {scan::Up}, {2, {-40, 250}, 4}, kAnimFrontOut},
+        {"submission: the left floor's edge at the railing row, the arrow in and Up", "Submission", 1,
+         {-kSideFloorEdge, kRowLine}, {scan::Right, scan::Up}, {2, {60, 250}, 1}, kAnimLeftOut},
+        {"one on one: the right floor's edge at the railing row, the arrow in and Up", "One on One", 1,
+         {kSideFloorEdge, kRowLine}, {scan::Left, scan::Up}, {2, {-60, 250}, 1}, kAnimRightOut},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        standTheTwo(scene.row, scene.player, scene.playerAt, scene.hisMan);
+        holdArrows(scene.arrows);
+        const int walk = WalkTicks(scene.hisMan.slot, scene.hisMan.at, scene.playerAt);
+        const int bound = kWaitAtTheRopes + kGettingInLasts + walk + kRopePushToCross + CrossingTicks(scene.crossing) +
+                          kRestAndTurns + kBigLands;
+        int answeredAt = 0;
+        for (int t = 1; t <= 4 * bound && answeredAt == 0 && matchstate == 1; ++t) {
+            MatchFrame(false);
+            if (struck(scene.player) || standsInTheRing(scene.player)) answeredAt = t;
+        }
+        holdArrows({});
+        harmObserver = nullptr;
+        EXPECT_GT(answeredAt, 0) << "left out there: at " << SaidOf(scene.player) << ", his man at "
+                                 << SaidOf(scene.hisMan.slot);
+        EXPECT_LE(answeredAt, bound) << "at " << SaidOf(scene.player) << ", his man at " << SaidOf(scene.hisMan.slot);
+        LeaveTheMatch();
+    }
+}
+
+// Where falls count only in the ring, a player's man who stood outside for the wait, was
+// knocked down out there and stands up where he lay, pressing nothing, is gone out to as
+// one who stands: the wait starts again as he rises (kept over, the computer man took
+// him each time he rose, where no fall ends the match), and the computer man comes out
+// to him once it is over, wherever he rose. At a side floor's edge, where a man walking
+// in over the floor stops and a landing beside the ring stands him, he was left standing
+// while the computer man walked at him inside the ropes, short of their crossing, for
+// minutes (Submission, 2,452 ticks).
+TEST_F(PlayerOutside, AManWhoRisesOutsideAfterAKnockDownIsGoneOutToAsOneWhoStands) {
+    struct Scene {
+        const char* what;
+        const char* row;
+        Spot playerAt;
+        int crossing;   // the computer man's way out to him
+    };
+    const Scene scenes[] = {
+        {"submission: at the left floor's edge", "Submission", {-kSideFloorEdge, 310}, kAnimLeftOut},
+        {"submission: at the right floor's edge", "Submission", {kSideFloorEdge, 300}, kAnimRightOut},
+        {"best of three: on the left floor", "Best of Three", {-400, 290}, kAnimLeftOut},
+    };
+    constexpr int kPlayer = 1, kHisMan = 2;
+    constexpr Spot kInTheRing{0, 250};
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        standTheTwo(scene.row, kPlayer, scene.playerAt, {kHisMan, kInTheRing, kPlayer});
+        const int comeOut = kWaitAtTheRopes + WalkTicks(kHisMan, kInTheRing, scene.playerAt) + kRopePushToCross +
+                            CrossingTicks(scene.crossing) + kRestAndTurns + kBigLands;
+        bool cameOut = false;
+        for (int t = 1; t <= comeOut && !cameOut; ++t) {
+            MatchFrame(false);
+            cameOut = InReach(kHisMan, kPlayer) && AreaAt(wX[kHisMan], pY[kHisMan]) != ArenaArea::Ring;
+        }
+        ASSERT_TRUE(cameOut) << "he never came out to him: at " << SaidOf(kHisMan);
+        // Knocked down where he stands, for as long as it takes the computer man to walk
+        // back in; then up, and standing.
+        const Spot back = {wX[kHisMan], pY[kHisMan]};
+        const int lies = WalkTicks(kHisMan, back, kInTheRing) + kRopePushToCross + CrossingTicks(scene.crossing);
+        KeepLying(kPlayer, lies);
+        int rose = 0, attackedAt = 0;
+        for (int t = 1; t <= lies + kGetUpEnds + 2 * comeOut && attackedAt == 0 && matchstate == 1; ++t) {
+            MatchFrame(false);
+            // Not dazed as he rises, as one rise in five leaves a man: he stands.
+            pDazed[kPlayer] = 0;
+            if (rose == 0 && pDown[kPlayer] == 0 && pReady[kPlayer] == 1) rose = t;
+            if (rose > 0 && attacksHim({{kHisMan, kInTheRing, kPlayer}}, kPlayer)) attackedAt = t - rose;
+        }
+        ASSERT_GT(rose, 0) << "he never rose";
+        EXPECT_GT(attackedAt, 0) << "nobody came out to him: the player at " << SaidOf(kPlayer) << ", his man at "
+                                 << SaidOf(kHisMan);
+        EXPECT_GE(attackedAt, kWaitAtTheRopes) << "he went out after him before the wait was over again";
+        EXPECT_LE(attackedAt, comeOut);
+        LeaveTheMatch();
+    }
+}
+
+// Where falls count only in the ring, a player's man who walks away from the ring and
+// turns to it whenever the computer man comes near cannot turn him to and fro: once the
+// computer man goes out to him, he keeps to that for a while, and the player, making for
+// the ring, walks into him. Let back in the moment he turned, he kept the computer man
+// running out and back in for a minute without a blow (17 of 19 such runs). He is struck
+// within the wait, the walk out to the wall at the side floor's end, the ropes, a rest
+// and a turn, a grab that misses him level and the wait for a blow, and the slowest
+// strike; the computer man crosses the ropes once till then.
+TEST_F(PlayerOutside, APlayerWhoTurnsToTheRingWheneverTheComputerManComesNearIsStillStruck) {
+    struct Scene {
+        const char* what;
+        const char* row;
+        int player;
+        Spot playerAt;
+        Man hisMan;
+        int crossing;
+    };
+    const Scene scenes[] = {
+        {"best of three: out on the left floor", "Best of Three", 1, {-400, 262}, {2, {60, 250}, 1}, kAnimLeftOut},
+        {"tag, team 1's legal man: out on the other side's floor", "Tag Team", 2, {400, 290}, {4, {-60, 250}, 2},
+         kAnimRightOut},
+    };
+    // He makes for the ring while the computer man is this near.
+    constexpr float kComesNear = 120;
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        standTheTwo(scene.row, scene.player, scene.playerAt, scene.hisMan);
+        const Spot wall{static_cast<float>(scene.playerAt.x < 0 ? kFloorLeft : kFloorRight), scene.playerAt.depth};
+        const int away = scene.playerAt.x < 0 ? scan::Left : scan::Right;
+        const int bound = kWaitAtTheRopes + WalkTicks(scene.hisMan.slot, scene.hisMan.at, wall) + kRopePushToCross +
+                          CrossingTicks(scene.crossing) + kRestAndTurns + kGrabGivesUpAt + kWaitForHisBlow + kBigLands;
+        const int m = scene.hisMan.slot;
+        int crossings = 0, struckAt = 0;
+        bool wasCrossing = false;
+        for (int t = 1; t <= 4 * bound && struckAt == 0 && matchstate == 1; ++t) {
+            const int p = scene.player;
+            const bool near = std::hypot(wX[m] - wX[p], pY[m] - pY[p]) <= kComesNear;
+            const bool onHisFeetOutside = AreaAt(wX[p], pY[p]) != ArenaArea::Ring && pDown[p] == 0;
+            if (!onHisFeetOutside) holdArrows({});
+            else holdArrows(near ? arrowsIn(p) : std::vector<int>{away});
+            MatchFrame(false);
+            if (crossingRopes(m) && !wasCrossing) ++crossings;
+            wasCrossing = crossingRopes(m);
+            if (struck(scene.player)) struckAt = t;
+        }
+        holdArrows({});
+        harmObserver = nullptr;
+        EXPECT_GT(struckAt, 0) << "never struck: at " << SaidOf(scene.player) << ", his man at " << SaidOf(m);
+        EXPECT_LE(struckAt, bound);
+        EXPECT_LE(crossings, 1) << "turned to and fro";
+        LeaveTheMatch();
+    }
+}
+
+// A player's man at the wall at a side floor's end walks back to the ring and climbs in.
+// Where falls count only in the ring he is let back in: his wait stands while his steps
+// take him nearer the ring, and the computer man, waiting at the ropes, attacks him no
+// more out there. Where falls count anywhere too, he is fought on the floor as any man:
+// the computer man goes out for him and attacks him before he is in.
+TEST_F(PlayerOutside, AManWalkingBackToTheRingIsLetInOnlyWhereFallsCountOnlyInTheRing) {
+    struct Scene {
+        const char* what;
+        const char* row;
+        int standsFirst;   // ticks he stands at the wall before he turns back
+        bool letIn;
+    };
+    const Scene scenes[] = {
+        {"one on one: he stands a little short of the wait, then walks back in", "One on One", kWaitAtTheRopes - 20,
+         true},
+        {"street fight: he walks back in at once", "Street Fight", 0, false},
+    };
+    constexpr int kPlayer = 1, kHisMan = 2;
+    constexpr Spot kAtTheWall{kFloorLeft + 10, 262}, kHisManAt{-150, 262};
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        standTheTwo(scene.row, kPlayer, kAtTheWall, {kHisMan, kHisManAt, kPlayer});
+        const PushZone zone = CrossingPushZone(kAnimLeftIn);
+        const int bound = scene.standsFirst + WalkTicks(kPlayer, kAtTheWall, {zone.right, kAtTheWall.depth}) +
+                          kRopePushToCross + CrossingTicks(kAnimLeftIn) + kRestAndTurns;
+        int inAt = 0, attackedAt = 0;
+        for (int t = 1; t <= 2 * bound && inAt == 0 && attackedAt == 0 && matchstate == 1; ++t) {
+            const bool outside = AreaAt(wX[kPlayer], pY[kPlayer]) != ArenaArea::Ring;
+            const bool makesForIt = t > scene.standsFirst && outside && pDown[kPlayer] == 0;
+            holdArrows(makesForIt ? arrowsIn(kPlayer) : std::vector<int>{});
+            MatchFrame(false);
+            if (outside && attacksHim({{kHisMan, kHisManAt, kPlayer}}, kPlayer)) attackedAt = t;
+            if (standsInTheRing(kPlayer)) inAt = t;
+        }
+        holdArrows({});
+        if (scene.letIn) {
+            EXPECT_EQ(attackedAt, 0) << "attacked out there: at " << SaidOf(kPlayer) << ", his man at "
+                                     << SaidOf(kHisMan);
+            EXPECT_GT(inAt, 0) << "never in: at " << SaidOf(kPlayer);
+            EXPECT_LE(inAt, bound);
+        } else {
+            EXPECT_GT(attackedAt, 0) << "let in: at " << SaidOf(kPlayer) << ", his man at " << SaidOf(kHisMan);
+        }
+        LeaveTheMatch();
+    }
+}
+
+// Where falls count only in the ring, a player's man who crosses the ropes into it as the
+// computer man who has gone out to him reaches them is let in: the computer man waits in
+// the ring rather than go on out, and the two do not pass each other in the ropes, the
+// player left alone in the ring and the computer man out on the floor. The player stands
+// on the left floor out of his reach; once the computer man has gone out to him and
+// stands at the ropes, the test's hand starts the player's crossing in.
+TEST_F(PlayerOutside, AManCrossingInIsLetInWhileTheComputerManGoesOutToHim) {
+    constexpr int kPlayer = 1, kHisMan = 2;
+    constexpr Spot kOnTheFloor{-340, 262}, kHisManAt{-120, 262};
+    standTheTwo("Best of Three", kPlayer, kOnTheFloor, {kHisMan, kHisManAt, kPlayer});
+    const int atTheRopes =
+        kWaitAtTheRopes + WalkTicks(kHisMan, kHisManAt, {kRingLeft, kHisManAt.depth}) + kRestAndTurns;
+    bool there = false;
+    for (int t = 1; t <= atTheRopes && !there; ++t) {
+        MatchFrame(false);
+        there = wX[kHisMan] <= kRingLeft && cLeft[kHisMan] == 1;
+    }
+    ASSERT_TRUE(there) << "he never went out to him: at " << SaidOf(kHisMan);
+    StandAt(kPlayer, {-kSideFloorEdge, kOnTheFloor.depth});
+    pAnim[kPlayer] = kAnimLeftIn;
+    pReady[kPlayer] = 0;
+    bool in = false;
+    for (int t = 1; t <= CrossingTicks(kAnimLeftIn) + kRestAndTurns && !in; ++t) {
+        MatchFrame(false);
+        ASSERT_FALSE(crossingRopes(kHisMan)) << "he went on out, tick " << t << ": the player at " << SaidOf(kPlayer);
+        in = standsInTheRing(kPlayer);
+    }
+    EXPECT_TRUE(in) << "never in: at " << SaidOf(kPlayer);
+    EXPECT_EQ(AreaAt(wX[kHisMan], pY[kHisMan]), ArenaArea::Ring) << "at " << SaidOf(kHisMan);
+    LeaveTheMatch();
+}
+
+// Where falls count only in the ring, a player's man who has stood outside for long, the
+// computer man on his way out to him, and who then pushes through the front ropes from
+// where the push starts is let in, though no step takes him nearer: the computer man
+// coming up beside him on the floor attacks him no more, and he crosses in. Taken for a
+// man standing outside, a player who rose at the ropes was taken there as often as he
+// rose. The test's hand puts his time out there past the wait, and the computer's choice
+// to go out to him past its hold.
+TEST_F(PlayerOutside, AManPushingThroughTheRopesIsLetIn) {
+    constexpr int kPlayer = 1, kHisMan = 2;
+    constexpr Spot kAtTheRopes{0, kFrontFloorTop}, kHisManAt{100, kFrontFloorTop + 15};
+    standTheTwo("Best of Three", kPlayer, kAtTheRopes, {kHisMan, kHisManAt, kPlayer});
+    pDir[kHisMan] = 1;
+    pStoodOut[kPlayer] = kWaitAtTheRopes + 1;
+    pGoneOutFor[kPlayer] = kGoingOutHolds;
+    holdArrows({scan::Up});
+    const int bound = kRopePushToCross + CrossingTicks(kAnimFrontIn) + kRestAndTurns;
+    int inAt = 0;
+    for (int t = 1; t <= 2 * bound && inAt == 0 && matchstate == 1; ++t) {
+        const bool outside = AreaAt(wX[kPlayer], pY[kPlayer]) != ArenaArea::Ring;
+        MatchFrame(false);
+        ASSERT_FALSE(outside && attacksHim({{kHisMan, kHisManAt, kPlayer}}, kPlayer))
+            << "attacked at the ropes, tick " << t << ": at " << SaidOf(kPlayer) << ", his man at " << SaidOf(kHisMan);
+        if (standsInTheRing(kPlayer)) inAt = t;
+    }
+    holdArrows({});
+    EXPECT_GT(inAt, 0) << "never in: at " << SaidOf(kPlayer);
+    EXPECT_LE(inAt, bound);
+    LeaveTheMatch();
 }

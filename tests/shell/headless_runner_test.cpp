@@ -123,8 +123,14 @@ TEST(ProgramCommandLines, AMissingValueOrOperandIsRefusedBeforeAnythingRuns) {
         {"kestrova_falls", "--seeds 0-3", "kestrova_falls: --seeds wants seeds from 1 up, as 101-112,201-203"},
         {"kestrova_falls", "--wrestlers 1", "kestrova_falls: --wrestlers wants a whole number from 2 to 30"},
         {"kestrova_falls", "--player-out up",
-         "kestrova_falls: --player-out wants left, right or front, each alone, with -wall, with -landing or with "
-         "-back; or left-railing, right-railing"},
+         "kestrova_falls: --player-out wants left, right or front, each alone, with -wall, with -landing, with -back, "
+         "with -toggle, with -dither or with -rises; or left-railing, right-railing, left-edge, right-edge, "
+         "left-corner, right-corner"},
+        // The corners are the front floor's left and right, the edges the side floors'.
+        {"kestrova_falls", "--player-out front-corner",
+         "kestrova_falls: --player-out wants left, right or front, each alone, with -wall, with -landing, with -back, "
+         "with -toggle, with -dither or with -rises; or left-railing, right-railing, left-edge, right-edge, "
+         "left-corner, right-corner"},
         {"kestrova_datagen", "", "kestrova_datagen: expects one of OUTPUT_FOLDER, --preview FOLDER and --frames FILE"},
         {"kestrova_datagen", "out --frames frames.txt",
          "kestrova_datagen: expects one of OUTPUT_FOLDER, --preview FOLDER and --frames FILE"},

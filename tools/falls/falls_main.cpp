@@ -12,6 +12,7 @@
 // everybody on the computer, no entrances and the first wrestlers and referees of the
 // roster.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -358,8 +359,15 @@ void playOne(std::uint64_t seed, Totals& totals) {
 
 struct OutTotals {
     std::vector<int> struck, crossings, backIn;
-    int runs = 0, neverOut = 0, turnedBack = 0;
+    // Pressing in where it takes him nowhere: the ticks from his first press to the first
+    // blow on him or his standing in the ring, whichever came first.
+    std::vector<int> answered;
+    int runs = 0, neverOut = 0, turnedBack = 0, rose = 0;
 };
+
+bool pressesWhereItTakesHimNowhere(const PlayerOutPlan& plan) {
+    return plan.stay == OutStay::AtTheCorner || plan.stay == OutStay::UpTheEdge;
+}
 
 // A match with the player's man outside, to the first blow on him or the cap.
 void playOneOut(std::uint64_t seed, OutTotals& totals) {
@@ -373,7 +381,7 @@ void playOneOut(std::uint64_t seed, OutTotals& totals) {
     const int cap = g_options.cap > 0 ? g_options.cap : kOutCap;
     // The cap counts from the bell until he steps out, then from there.
     int tick = 0, bell = 0;
-    const auto from = [&bell] { return PlayerOutSoFar().steppedOut > 0 ? PlayerOutSoFar().steppedOut : bell; };
+    const auto from = [&bell] { return PlayerOutFrom() > 0 ? PlayerOutFrom() : PlayerOutSoFar().steppedOut > 0 ? PlayerOutSoFar().steppedOut : bell; };
     while (matchstate < 2 && !PlayerOutDone() && (bell == 0 || tick - from() < cap)) {
         MatchFrame(false);
         PlayerOutTick(++tick);
@@ -383,8 +391,11 @@ void playOneOut(std::uint64_t seed, OutTotals& totals) {
     }
     const PlayerOutRun run = PlayerOutEnd();
     const auto orNone = [](int n) { return n > 0 ? std::to_string(n) : std::string("-"); };
-    std::printf("%6llu %6d %6d %8s %9d %6s %6s\n", static_cast<unsigned long long>(seed), player, run.steppedOut,
-                orNone(run.struck).c_str(), run.crossings, orNone(run.backIn).c_str(), matchstate == 2 ? "ended" : "");
+    const bool rises = g_options.out.stay == OutStay::Rises;
+    std::printf("%6llu %6d %6d %8s %9d %6s", static_cast<unsigned long long>(seed), player, run.steppedOut,
+                orNone(run.struck).c_str(), run.crossings, orNone(run.backIn).c_str());
+    if (rises) std::printf(" %6s", orNone(run.rose).c_str());
+    std::printf(" %6s\n", matchstate == 2 ? "ended" : "");
     std::fflush(stdout);
     ++totals.runs;
     if (run.steppedOut == 0) ++totals.neverOut;
@@ -392,6 +403,12 @@ void playOneOut(std::uint64_t seed, OutTotals& totals) {
     totals.crossings.push_back(run.crossings);
     if (run.turnedBack > 0) ++totals.turnedBack;
     if (run.backIn > 0) totals.backIn.push_back(run.backIn);
+    if (run.rose > 0) ++totals.rose;
+    if (run.turnedBack > 0 && pressesWhereItTakesHimNowhere(g_options.out)) {
+        const int blow = run.struck > 0 ? run.steppedOut + run.struck - run.turnedBack : 0;
+        const int answer = blow > 0 && run.backIn > 0 ? std::min(blow, run.backIn) : std::max(blow, run.backIn);
+        if (answer > 0) totals.answered.push_back(answer);
+    }
     go = -1;
     LeaveMatch();
 }
@@ -402,24 +419,34 @@ int median(std::vector<int> v) {
     return v[v.size() / 2];
 }
 
+// How many of the ticks are no more than so many, and the most of them.
+std::ptrdiff_t within(const std::vector<int>& ticks, int most) {
+    return std::count_if(ticks.begin(), ticks.end(), [most](int b) { return b <= most; });
+}
+int worstOf(const std::vector<int>& ticks) { return ticks.empty() ? 0 : *std::max_element(ticks.begin(), ticks.end()); }
+
 void playOut() {
-    std::printf("%6s %6s %6s %8s %9s %6s\n", "seed", "player", "out", "struck", "crossings", "back");
+    const bool rises = g_options.out.stay == OutStay::Rises;
+    std::printf("%6s %6s %6s %8s %9s %6s%s\n", "seed", "player", "out", "struck", "crossings", "back", rises ? "   rose" : "");
     OutTotals t;
     for (std::uint64_t seed : g_options.seeds) playOneOut(seed, t);
-    const int worst = t.struck.empty() ? 0 : *std::max_element(t.struck.begin(), t.struck.end());
-    const int most = t.crossings.empty() ? 0 : *std::max_element(t.crossings.begin(), t.crossings.end());
-    std::printf("\n%d runs (%d never got out): struck in %zu within %d ticks of stepping out, the first blow after %d "
-                "ticks at the median, %d at worst; rope crossings of the men who may fight him till then: %d at the "
-                "median, %d at most\n",
-                t.runs, t.neverOut, t.struck.size(), g_options.cap > 0 ? g_options.cap : kOutCap, median(t.struck), worst,
-                median(t.crossings), most);
+    std::printf("\n%d runs (%d never got out): struck in %zu within %d ticks of %s, %td within %d and %td within %d, "
+                "the first blow after %d ticks at the median, %d at worst; rope crossings of the men who may fight him "
+                "till then: %d at the median, %d at most\n",
+                t.runs, t.neverOut, t.struck.size(), g_options.cap > 0 ? g_options.cap : kOutCap,
+                rises ? "rising" : "stepping out", within(t.struck, kBackSoon), kBackSoon, within(t.struck, kTicksPerMinute),
+                kTicksPerMinute, median(t.struck), worstOf(t.struck), median(t.crossings), worstOf(t.crossings));
+    if (rises) std::printf("rising: %d rose outside after a knock-down\n", t.rose);
+    if (pressesWhereItTakesHimNowhere(g_options.out))
+        std::printf("pressing in: %d pressed in, %zu of them struck or in the ring again, %td within %d ticks and %td "
+                    "within %d; %d ticks from his first press at the median, %d at worst\n",
+                    t.turnedBack, t.answered.size(), within(t.answered, kBackSoon), kBackSoon,
+                    within(t.answered, kTicksPerMinute), kTicksPerMinute, median(t.answered), worstOf(t.answered));
     if (g_options.out.stay != OutStay::ComesBack) return;
-    const auto within = [&t](int ticks) { return std::count_if(t.backIn.begin(), t.backIn.end(), [ticks](int b) { return b <= ticks; }); };
-    const int slowest = t.backIn.empty() ? 0 : *std::max_element(t.backIn.begin(), t.backIn.end());
     std::printf("coming back: %d turned back, %zu of them stood in the ring again, %td within %d ticks and %td within %d; "
                 "%d ticks from turning back at the median, %d at worst\n",
-                t.turnedBack, t.backIn.size(), within(kBackSoon), kBackSoon, within(kTicksPerMinute), kTicksPerMinute,
-                median(t.backIn), slowest);
+                t.turnedBack, t.backIn.size(), within(t.backIn, kBackSoon), kBackSoon, within(t.backIn, kTicksPerMinute),
+                kTicksPerMinute, median(t.backIn), worstOf(t.backIn));
 }
 
 bool readSeeds(const std::string& text) {
@@ -484,14 +511,24 @@ constexpr CommandOption kOptions[] = {
      "a player on wrestler 1 (tag: a team's legal man) walks out over the left, right or front ropes and stands "
      "past the floor's edge (left-wall...: presses on to the wall; left-landing...: lets go as the crossing takes "
      "him out and stands where it leaves him; left-railing, right-railing: past the edge walks up the side floor "
-     "until a step up gets him nowhere, at the railing row, and stands there); each match ends at the first blow "
-     "on him (left-back...: stands where he lands for 10 seconds, then makes for the ring whenever he is on his "
-     "feet outside; each match ends as he stands in the ring, the ticks from his turning back shown as back)",
+     "until a step up gets him nowhere, at the railing row, and stands there; left-toggle...: on to the wall, or "
+     "down the front floor, but makes for the ring whenever a man who may fight him is within 120 px; "
+     "left-dither...: stands where he lands, then by turns makes for the ring 20 ticks, stands 20, walks away 20 "
+     "and stands 20); each match ends at the first blow on him (left-rises...: stands where he lands, every key "
+     "let go, and the blow counted is the first after he rises outside from a knock-down, from his rise, shown as "
+     "rose; left-back...: stands where he lands for 10 seconds, then makes for the ring whenever he is on his "
+     "feet outside; each match ends as he stands in the ring, the ticks from his turning back shown as back; "
+     "left-corner, right-corner: walks out over the front ropes and along the front floor to its left or right "
+     "corner, 240 px from the middle, where the apron runs on past the ropes' ends, and holds Up whenever he is "
+     "on his feet outside; left-edge, right-edge: stands past that side floor's edge, then holds the arrow in and "
+     "Up whenever he is on his feet outside; each of these ends at the first blow on him or as he stands in the "
+     "ring, the ticks from his first press shown as back where he got in)",
      [](const std::string& v) {
          g_options.playerOut = ReadPlayerOut(v, g_options.out);
          return g_options.playerOut ? std::string()
-                                    : "wants left, right or front, each alone, with -wall, with -landing or with "
-                                      "-back; or left-railing, right-railing";
+                                    : "wants left, right or front, each alone, with -wall, with -landing, with -back, "
+                                      "with -toggle, with -dither or with -rises; or left-railing, right-railing, "
+                                      "left-edge, right-edge, left-corner, right-corner";
      }},
     {"--player-team", "N", "with --player-out in a tag match, the team whose legal man the player plays (1 unless told)",
      [](const std::string& v) { return takeIn(v, g_options.out.team, 1, 2); }},
@@ -530,7 +567,8 @@ const CommandLine kLine{
     "(79,200 ticks), or two minutes past its time limit where that is later, is given up\n"
     "and shown as capped; with --player-out, a run in which no blow lands on the player's\n"
     "man (coming back, in which he never stands in the ring again) is given up 20,000 ticks\n"
-    "after he stepped out (or after the bell, where he never got out). Exit code: 0 once every seed is played, 2 for a command line it cannot read.\n",
+    "after he stepped out (rising, after he rose; or after the bell, where he never got out).\n"
+    "Exit code: 0 once every seed is played, 2 for a command line it cannot read.\n",
     {},
     0,
     0,

@@ -40,6 +40,8 @@ struct Watch {
     int tick = 0;
     bool upStopped = false;   // at the railing: a step up got him nowhere, and he stands
     float lastDepth = 0;
+    bool pressing = false;    // at the corner or the edge: he has come there and presses in
+    bool knockedDown = false; // rising: he has lain outside since stepping out
     void (*harmBefore)(const HarmNote&) = nullptr;
 };
 Watch g_watch;
@@ -62,6 +64,17 @@ bool turnsBack() {
            w.tick >= w.run.steppedOut + kStandsBeforeComingBack;
 }
 
+// Pressing in where it takes him nowhere, at the corner or the edge.
+bool pressesWhereItTakesHimNowhere() {
+    return g_watch.plan.stay == OutStay::AtTheCorner || g_watch.plan.stay == OutStay::UpTheEdge;
+}
+
+// He has come out to make for the ring: turned back, or come to his corner or edge.
+bool makesForTheRing() { return turnsBack() || g_watch.pressing; }
+
+// His way out: over the front ropes to a corner of the front floor, else over his side's.
+OutSide sideCrossed() { return g_watch.plan.stay == OutStay::AtTheCorner ? OutSide::Front : g_watch.plan.side; }
+
 // The arrows that take him from where he stands to the ropes and over them: up from the
 // front floor, in line with the ring first; from a side floor or the gap beside the ring,
 // across towards it, at a depth its side ropes are crossed at.
@@ -83,6 +96,45 @@ std::set<int> keysIn() {
 
 bool pastTheEdge(int me) { return std::fabs(wX[me]) >= kSideFloorEdge + kPastTheEdge; }
 
+// The plain arrow towards the ring, as a player holds it whether it takes him there or
+// not: Up at a corner of the front floor, the arrow in and Up up a side floor's edge.
+std::set<int> plainArrowIn() {
+    const int me = g_watch.me;
+    if (matchstate != 1 || pDown[me] != 0 || !outOfTheRing(me)) return {};
+    if (g_watch.plan.stay == OutStay::AtTheCorner) return {scan::Up};
+    return {scan::Up, g_watch.plan.side == OutSide::Left ? scan::Right : scan::Left};
+}
+
+// Come to his corner of the front floor, or past his side floor's edge: from then on he
+// presses in.
+bool cameToPress(int me) {
+    if (!outOfTheRing(me)) return false;
+    if (g_watch.plan.stay == OutStay::UpTheEdge) return pastTheEdge(me);
+    if (AreaAt(wX[me], pY[me]) != ArenaArea::FloorFront) return false;
+    return g_watch.plan.side == OutSide::Left ? wX[me] <= -kCornerX : wX[me] >= kCornerX;
+}
+
+// A man who may fight him stands near.
+bool aFighterNear(int me) {
+    for (int s = 1; s <= no_plays && s < kSlotEntries; ++s)
+        if (s != me && MayFightNow(s, me) && std::hypot(wX[s] - wX[me], pY[s] - pY[me]) <= kComesNear) return true;
+    return false;
+}
+
+// The arrows away from the ring and the stand between: toggling, making for the ring
+// while a man comes near; dithering, his turn of the four.
+std::set<int> turnsToAndFro(int outward) {
+    const Watch& w = g_watch;
+    const int me = w.me;
+    if (pDown[me] != 0) return {};
+    if (w.plan.stay == OutStay::Toggles) return aFighterNear(me) ? keysIn() : std::set<int>{outward};
+    switch (((w.tick - w.run.steppedOut) / kDitherTicks) % 4) {
+    case 0: return keysIn();
+    case 2: return {outward};
+    default: return {};
+    }
+}
+
 // Past the edge, up the side floor: Up held until a tick of it leaves his depth as it
 // was, and from then on no key.
 bool upToTheRailing(int me) {
@@ -98,27 +150,36 @@ bool upToTheRailing(int me) {
 // while in the ring: no key is held while the crossing plays (nor while anything else
 // holds him), so every key is up as it lets him go, outside.
 std::set<int> keysOut() {
-    const int me = g_watch.me;
-    const PlayerOutPlan& plan = g_watch.plan;
+    Watch& w = g_watch;
+    const int me = w.me;
+    const PlayerOutPlan& plan = w.plan;
     if (turnsBack()) return keysIn();
+    if (pressesWhereItTakesHimNowhere() && !w.pressing) w.pressing = cameToPress(me);
+    if (w.pressing) return plainArrowIn();
+    const OutSide side = sideCrossed();
+    const int outward = side == OutSide::Left ? scan::Left : side == OutSide::Right ? scan::Right : scan::Down;
+    const bool toAndFro = plan.stay == OutStay::Toggles || plan.stay == OutStay::Dithers;
+    if (toAndFro && w.run.steppedOut > 0 && outOfTheRing(me)) return turnsToAndFro(outward);
     std::set<int> keys;
     if (matchstate != 1 || pReady[me] != 1) return keys;
     const bool inTheRing = !outOfTheRing(me);
-    const bool landing = plan.stay == OutStay::WhereHeLands || plan.stay == OutStay::ComesBack;
-    const bool onOut = plan.stay == OutStay::AtTheWall || (landing && inTheRing);
-    const int outward = plan.side == OutSide::Left    ? scan::Left
-                        : plan.side == OutSide::Right ? scan::Right
-                                                      : scan::Down;
-    if (plan.side == OutSide::Front) {
+    const bool landing = plan.stay == OutStay::WhereHeLands || plan.stay == OutStay::ComesBack ||
+                         plan.stay == OutStay::Dithers || plan.stay == OutStay::Rises;
+    const bool onOut = plan.stay == OutStay::AtTheWall ||
+                       ((landing || toAndFro || plan.stay == OutStay::AtTheCorner) && inTheRing);
+    if (side == OutSide::Front) {
         if (inTheRing && wX[me] > kNear) keys.insert(scan::Left);
         if (inTheRing && wX[me] < -kNear) keys.insert(scan::Right);
         if (onOut || (plan.stay == OutStay::PastTheEdge && pY[me] < kFrontFloorTop + kPastTheEdge))
             keys.insert(outward);
+        // Out on the front floor, along it to his corner.
+        if (plan.stay == OutStay::AtTheCorner && !inTheRing) keys.insert(plan.side == OutSide::Left ? scan::Left : scan::Right);
         return keys;
     }
     if (inTheRing && pY[me] > kSideCrossingDepth + kNear) keys.insert(scan::Up);
     if (inTheRing && pY[me] < kSideCrossingDepth - kNear) keys.insert(scan::Down);
-    const bool toTheEdge = plan.stay == OutStay::PastTheEdge || plan.stay == OutStay::AtTheRailing;
+    const bool toTheEdge =
+        plan.stay == OutStay::PastTheEdge || plan.stay == OutStay::AtTheRailing || plan.stay == OutStay::UpTheEdge;
     if (onOut || (toTheEdge && !pastTheEdge(me))) keys.insert(outward);
     if (plan.stay == OutStay::AtTheRailing && upToTheRailing(me)) keys.insert(scan::Up);
     return keys;
@@ -128,7 +189,8 @@ void heardHarm(const HarmNote& note) {
     if (g_watch.harmBefore) g_watch.harmBefore(note);
     Watch& w = g_watch;
     const bool aBlow = note.attacker > 0 && note.attacker < kSlotEntries && pJob[note.attacker] == kJobWrestler;
-    if (note.victim == w.me && aBlow && w.run.steppedOut > 0 && w.run.struck == 0) w.run.struck = -1;
+    const bool watched = w.plan.stay == OutStay::Rises ? w.run.rose > 0 : w.run.steppedOut > 0;
+    if (note.victim == w.me && aBlow && watched && w.run.struck == 0) w.run.struck = -1;
 }
 
 }  // namespace
@@ -142,7 +204,12 @@ bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan) {
         {"-wall", OutStay::AtTheWall},
         {"-landing", OutStay::WhereHeLands},
         {"-back", OutStay::ComesBack},
-        {"-railing", OutStay::AtTheRailing}};
+        {"-railing", OutStay::AtTheRailing},
+        {"-corner", OutStay::AtTheCorner},
+        {"-edge", OutStay::UpTheEdge},
+        {"-toggle", OutStay::Toggles},
+        {"-dither", OutStay::Dithers},
+        {"-rises", OutStay::Rises}};
     std::string side = text;
     plan.stay = OutStay::PastTheEdge;
     for (const Ending& e : kEndings) {
@@ -157,8 +224,11 @@ bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan) {
     else if (side == "right") plan.side = OutSide::Right;
     else if (side == "front") plan.side = OutSide::Front;
     else return false;
-    // The railing row stands along the side floors only.
-    return plan.side != OutSide::Front || plan.stay != OutStay::AtTheRailing;
+    // The railing row and the side floors' edges are at the sides, the corners are the
+    // front floor's left and right.
+    const bool sideOnly = plan.stay == OutStay::AtTheRailing || plan.stay == OutStay::UpTheEdge ||
+                          plan.stay == OutStay::AtTheCorner;
+    return plan.side != OutSide::Front || !sideOnly;
 }
 
 int PlayersSlot(const PlayerOutPlan& plan) {
@@ -174,6 +244,8 @@ void PlayerOutStart(const PlayerOutPlan& plan, int slot) {
     g_watch.tick = 0;
     g_watch.upStopped = false;
     g_watch.lastDepth = 0;
+    g_watch.pressing = false;
+    g_watch.knockedDown = false;
     for (bool& c : g_watch.crossing) c = false;
     pControl[slot] = kKeyboardControl;
     if (harmObserver != heardHarm) g_watch.harmBefore = harmObserver;
@@ -186,8 +258,13 @@ void PlayerOutTick(int tick) {
     if (w.run.steppedOut == 0 && matchstate == 1 && outOfTheRing(w.me)) w.run.steppedOut = tick;
     const bool standsIn = matchstate == 1 && !outOfTheRing(w.me) && pDown[w.me] == 0 && !crossingRopes(w.me);
     if (w.run.turnedBack > 0 && w.run.backIn == 0 && standsIn) w.run.backIn = std::max(1, tick - w.run.turnedBack);
+    const bool outside = matchstate == 1 && w.run.steppedOut > 0 && outOfTheRing(w.me);
+    if (outside && pDown[w.me] != 0) w.knockedDown = true;
+    if (w.plan.stay == OutStay::Rises && w.run.rose == 0 && w.knockedDown && outside && pDown[w.me] == 0 &&
+        pReady[w.me] == 1)
+        w.run.rose = tick;
     // The blow is heard in the tick; it is dated here, after it.
-    if (w.run.struck < 0) w.run.struck = std::max(1, tick - w.run.steppedOut);
+    if (w.run.struck < 0) w.run.struck = std::max(1, tick - PlayerOutFrom());
     for (int s = 1; s <= no_plays && s < kSlotEntries; ++s) {
         const bool crossing = crossingRopes(s);
         if (crossing && !w.crossing[s] && w.run.steppedOut > 0 && w.run.struck == 0 && s != w.me && MayFightNow(s, w.me))
@@ -195,7 +272,7 @@ void PlayerOutTick(int tick) {
         w.crossing[s] = crossing;
     }
     hold(keysOut());
-    if (w.run.turnedBack == 0 && turnsBack() && !w.held.empty()) w.run.turnedBack = tick;
+    if (w.run.turnedBack == 0 && makesForTheRing() && !w.held.empty()) w.run.turnedBack = tick;
 }
 
 PlayerOutRun PlayerOutEnd() {
@@ -209,5 +286,12 @@ const PlayerOutRun& PlayerOutSoFar() { return g_watch.run; }
 
 bool PlayerOutDone() {
     const PlayerOutRun& run = g_watch.run;
-    return g_watch.plan.stay == OutStay::ComesBack ? run.backIn > 0 : run.struck != 0;
+    if (g_watch.plan.stay == OutStay::ComesBack) return run.backIn > 0;
+    if (pressesWhereItTakesHimNowhere()) return run.backIn > 0 || run.struck > 0;
+    return run.struck != 0;
+}
+
+int PlayerOutFrom() {
+    const PlayerOutRun& run = g_watch.run;
+    return g_watch.plan.stay == OutStay::Rises ? run.rose : run.steppedOut;
 }

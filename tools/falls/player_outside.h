@@ -9,6 +9,12 @@
 // Or he comes back: he stands where the crossing leaves him for a while, then holds the
 // arrows towards the ring whenever he is on his feet outside and lets go whenever he is
 // in the ring or down, and the match is watched until he stands in the ring.
+// Or he holds an arrow towards the ring where it takes him nowhere (at a corner of the
+// front floor, or up a side floor's edge), and the match is watched until a blow lands
+// on him or he stands in the ring. Or he turns the computer to and fro: walking away from
+// the ring but making for it whenever a man who may fight him comes near, or by turns
+// making for the ring, standing, walking away and standing. Or he stands where he lands,
+// and the match is watched from his first rise after a knock-down out there.
 #pragma once
 
 #include <string>
@@ -21,18 +27,50 @@ enum class OutSide { Left, Right, Front };
 // or, at a side, past the floor's edge and then up the floor until a step up gets him
 // nowhere (the railing row, where the arena has it), where he stands.
 // ComesBack: where the crossing leaves him, until he turns back for the ring.
-enum class OutStay { PastTheEdge, AtTheWall, WhereHeLands, AtTheRailing, ComesBack };
+// AtTheCorner: out over the front ropes, along the front floor against the apron to its
+// left or right corner (the plan's side), past the ropes' end, where Up takes him nowhere;
+// from then on Up held whenever he is on his feet outside.
+// UpTheEdge: where the crossing leaves him at a side, then the arrow in and Up held
+// whenever he is on his feet outside: he walks up the floor's edge, short of the ropes'
+// push, and stands at its back.
+// Toggles: at a side, on to the wall, or down the front floor away from the ring, but
+// making for the ring (the arrows that take him in) whenever a man who may fight him is
+// within kComesNear of him.
+// Dithers: where the crossing leaves him, then by turns kDitherTicks making for the ring,
+// standing, walking away from it and standing.
+// Rises: where the crossing leaves him, every key let go; the watch starts once he first
+// stands up outside after a knock-down.
+enum class OutStay {
+    PastTheEdge,
+    AtTheWall,
+    WhereHeLands,
+    AtTheRailing,
+    ComesBack,
+    AtTheCorner,
+    UpTheEdge,
+    Toggles,
+    Dithers,
+    Rises
+};
 
 // Coming back, he stands out there this long after he stepped out before he turns back.
 constexpr int kStandsBeforeComingBack = 600;
+// At a corner of the front floor he stands this far from the middle, where the front
+// apron runs on past the ropes' ends.
+constexpr float kCornerX = 240;
+// Toggling, he makes for the ring while a man who may fight him is this near.
+constexpr float kComesNear = 120;
+// Dithering, each of his four turns lasts this long.
+constexpr int kDitherTicks = 20;
 
 struct PlayerOutPlan {
     OutSide side = OutSide::Left;
     OutStay stay = OutStay::PastTheEdge;
     int team = 1;   // in a tag match, the side whose legal man he plays
 };
-// "left", "right" or "front", each alone, with "-wall", with "-landing" or with "-back";
-// "left-railing" or "right-railing"; false for anything else.
+// "left", "right" or "front", each alone, with "-wall", with "-landing", with "-back", with
+// "-toggle", with "-dither" or with "-rises"; "left-railing", "right-railing", "left-edge",
+// "right-edge", "left-corner" or "right-corner" (the front floor's); false for anything else.
 bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan);
 
 // What a match with a player outside came to.
@@ -40,10 +78,13 @@ struct PlayerOutRun {
     int steppedOut = 0;   // the tick he first stood out of the ring, 0 if he never did
     int struck = 0;       // ticks from then to the first blow on him, 0 for none
     int crossings = 0;    // rope crossings begun till then by the men who may fight him
-    // Coming back: the tick he first held the way in, and the ticks from then until he
-    // stood in the ring, 0 for never.
+    // Coming back, or pressing in where it takes him nowhere: the tick he first held the
+    // way in, and the ticks from then until he stood in the ring, 0 for never.
     int turnedBack = 0;
     int backIn = 0;
+    // Rising: the tick he first stood up outside after a knock-down, 0 if he never did; the
+    // blow counted as struck is the first after it, from it.
+    int rose = 0;
 };
 
 // The player's slot of the match as set up (before SetUpMatch): slot 1, or in a tag
@@ -56,8 +97,12 @@ void PlayerOutStart(const PlayerOutPlan& plan, int slot);
 void PlayerOutTick(int tick);
 // The run as it stands after the last tick.
 const PlayerOutRun& PlayerOutSoFar();
-// Whether the run has come to what it watches for: the first blow on him, or, coming
-// back, his standing in the ring.
+// Whether the run has come to what it watches for: the first blow on him (rising, the
+// first after he rose), or, coming back, his standing in the ring, or, pressing in where
+// it takes him nowhere, either.
 bool PlayerOutDone();
+// The tick the watch counts from: his rise, where he rises, else his stepping out (0 if
+// that has not come yet).
+int PlayerOutFrom();
 // The keys let go and the hook given back; the run as it stands.
 PlayerOutRun PlayerOutEnd();
