@@ -37,9 +37,8 @@ void TimeOutside(int s);
 // computer lets come back in: he lies there, or crosses the ropes on the way in, or gets
 // in (a step of his took him nearer a way into the ring, or pushed through the ropes
 // there, kGettingInLasts ago at most) and the computer's choice to go out to him does not
-// hold. Nobody goes out to him or keeps
-// to him out there, nor attacks him there (computer_attacks.h, TakesOn), and his wait
-// does not run.
+// hold. Nobody goes out to him or keeps to him out there, nor attacks him there
+// (computer_attacks.h, TakesOn), and his wait does not run.
 bool LetBackIn(int f);
 // Computer wrestler i goes out to man f: f is a player's man who has stood outside for
 // the wait, and i may fight him now (in a tag match, i is the other side's legal man).
