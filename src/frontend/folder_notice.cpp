@@ -78,7 +78,7 @@ FolderNoticeWords UnclearLockWords() {
 FolderNoticeWords HeldFileWords(const std::vector<HeldFile>& held) {
     const std::string count = std::to_string(held.size());
     const bool one = held.size() == 1;
-    return {(one ? "A FILE" : count + " FILES") + HeldCareerSlotsBeside() + " COULD NOT BE READ",
+    return {(one ? "A FILE" : count + " FILES") + " COULD NOT BE READ",
             {{one ? "The game could not read this file of yours, and will not write over it:"
                   : "The game could not read " + count + " files of yours, and writes over none. The first:",
               kWhite},
