@@ -134,15 +134,13 @@ void TellUnusable(const std::string& support, const std::string& why) {
 std::string WhatStandsAtTemporary(const std::string& path) {
     const plat::EntryKind kind = plat::entryKind(path);
     const std::optional<unsigned> owner = plat::ownerOf(path, kind);
-    const std::string whose =
-        owner && *owner != plat::currentUser() ? plat::userName(*owner) + " made, not you" : "you made";
     switch (kind) {
     case plat::EntryKind::PlainFile:
         if (!owner || *owner == plat::currentUser()) return "was left by a save that did not finish";
-        return "is a file that " + whose + ", not one a save left, standing in the way of the game's saves";
+        return "is a file that " + plat::userName(*owner) +
+               " made, not you, not one a save left, standing in the way of the game's saves";
     case plat::EntryKind::Link:
-        return "is a link to " + plat::linkTarget(path) + " that " + whose +
-               ", not a file a save left, standing in the way of the game's saves";
+        return "is " + LinkAndMaker(path) + ", not a file a save left, standing in the way of the game's saves";
     case plat::EntryKind::Other:
     case plat::EntryKind::Folder:
     case plat::EntryKind::None: break;
@@ -267,7 +265,9 @@ UserFolderState OpenUserFolder() {
         // The folder is his own, so a lock file of another user's in it is no file of his.
         const std::optional<unsigned> owner = plat::ownerOf(lockFile, plat::EntryKind::PlainFile);
         const std::string whose =
-            owner && *owner != plat::currentUser() ? " (it is " + plat::userName(*owner) + "'s)" : "";
+            plat::entryKind(lockFile) == plat::EntryKind::Link ? " (it is " + LinkAndMaker(lockFile) + ")"
+            : owner && *owner != plat::currentUser()           ? " (it is " + plat::userName(*owner) + "'s)"
+                                                               : "";
         ReportFileProblem(lockFile, "is not a plain file of yours" + whose + ", so the folder cannot be locked, and "
                                     "the game cannot tell whether another copy is using it; " + nothingSaved +
                                     ". If no other copy of the game runs, remove it and start the game again");
