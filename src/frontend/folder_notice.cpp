@@ -1,13 +1,14 @@
 #include "frontend/folder_notice.h"
 
 #include "frontend/progress_notice.h"
+#include "frontend/settings_notice.h"
 #include "storage/file_reports.h"
 #include "storage/folders.h"
 
 namespace {
 
 // The notices shown on a title that was left, by kind.
-bool g_given[std::size_t(FolderNoticeKind::OpenFolder) + 1];
+bool g_given[std::size_t(FolderNoticeKind::HeldSettings) + 1];
 
 // What mends a file of each kind the game could not read. Once mended (or moved away,
 // where a new file then takes its place), the next start reads it and saves it again.
@@ -103,6 +104,7 @@ std::vector<StartNotice> FolderNotices() {
         if (!HeldUnreadFiles().empty())
             notices.push_back({FolderNoticeKind::HeldFiles, HeldFileWords(HeldUnreadFiles())});
         if (auto progress = HeldProgressWords()) notices.push_back({FolderNoticeKind::HeldProgress, *progress});
+        if (auto settings = HeldSettingsWords()) notices.push_back({FolderNoticeKind::HeldSettings, *settings});
         break;
     }
     if (userFolderOpenToOthers) notices.push_back({FolderNoticeKind::OpenFolder, OpenFolderWords()});
