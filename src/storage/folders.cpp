@@ -292,10 +292,32 @@ UserFolderState OpenUserFolder() {
 void TellIfUserFolderMoved() {
     const std::optional<std::string> now = plat::heldFolderMoved();
     if (!now) return;
-    ReportFileDamage(appSupport, "is no longer the folder the game opened at its start: something was put in its "
-                                 "place, and nothing of the game's goes into it; " +
-                                     (now->empty() ? std::string("the folder it opened is gone, so nothing is saved")
-                                                   : "your files stay in the folder it opened, now at " + *now));
+    // What stands at its name now, which only its path can tell: the player's own move or
+    // removal leaves nothing there, another user's swap puts something of his.
+    std::string bare = appSupport;
+    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+    const bool taken = plat::entryKind(bare) != plat::EntryKind::None;
+    const std::string gone = "the game plays on what it read from it, and saves nothing for the rest of this run";
+    if (taken) {
+        ReportFileDamage(appSupport, "is no longer the folder the game opened at its start: something was put in its "
+                                     "place, and nothing of the game's goes into it; " +
+                                         (now->empty() ? "the folder it opened is gone (removed, or moved to another "
+                                                         "disk), so " + gone
+                                                       : "your files stay in the folder it opened, now at " + *now));
+        return;
+    }
+    ReportFileDamage(appSupport, now->empty() ? "is gone: the folder the game opened at its start was removed, or "
+                                                "moved to another disk (which copies it there and removes it "
+                                                "here); " + gone
+                                              : "was moved to " + *now + " after the game opened it at its start; "
+                                                "your files stay in it there, and the game saves them there for the "
+                                                "rest of this run (the next start looks for it here)");
+}
+
+bool UserFolderGone() {
+    if (!plat::heldFolderGone()) return false;
+    TellIfUserFolderMoved();
+    return true;
 }
 
 void KeepUserFolder(const std::string& support, plat::FolderLock lock) {

@@ -103,10 +103,16 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
 // (unusableUserFolder). Says on standard error what it found.
 UserFolderState OpenUserFolder();
 
-// Where the user folder's path no longer leads to the folder the start held (something
-// was put in its place), says once on standard error that the game's files stay in the
-// folder it holds, and where that is now. Saves ask it before they write.
+// Where the user folder's path no longer leads to the folder the start held, says once on
+// standard error what became of it: moved elsewhere (the game's files stay in it, and where
+// that is now), or gone (removed, or moved to another disk); and whether something else was
+// put at its name, which gets nothing of the game's. Saves ask it before they write.
 void TellIfUserFolderMoved();
+
+// Whether the folder the start held is gone (removed, or moved to another disk) since: its
+// files' readers then play on what the game read from it, and each save fails. Says so
+// once on standard error (TellIfUserFolderMoved).
+bool UserFolderGone();
 
 // What a start that keeps the folder finishes or clears of earlier runs: FinishLandingSet,
 // then ClearUnfinishedSaves, as its lock allows.

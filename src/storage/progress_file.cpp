@@ -321,6 +321,11 @@ bool ProgressSaved(bool landed) {
 }
 
 void LoadProgress() {
+    // A folder gone since the start: the run plays on what the game last read or saved.
+    if (UserFolderGone()) {
+        ProgressSaved(false);
+        return;
+    }
     const FieldFileResult read = ReadProgress(std::size(kProgress));
     HoldUnusableCareerSlots();
     HoldUnplayedValues(read.values);

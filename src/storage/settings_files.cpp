@@ -120,19 +120,35 @@ struct FileHolds {
     std::size_t missing = 0;         // values past its end, where it is cut short
 };
 
-// Each file's holds as the game stands (a setting the player set is let go of).
+// Each file as the game stands (a setting the player set is let go of), and as the file
+// stands since it was last read or saved: each field as the game played it then, and its
+// holds. A run whose folder is gone plays on that.
 struct FileState {
     FileHolds holds;
+    FileHolds holdsOnDisk;
+    std::vector<int> onDisk;   // empty until the file is first read
     bool whole = false;        // the last read found every value
 };
 FileState g_files[kSettingsFileCount];
 
 std::string UserFile(const char* name) { return appSupport + name; }
 
-// Reads one settings file. True when it held every value.
+void NoteOnDisk(FileState& state, std::span<const IntField> fields) {
+    state.holdsOnDisk = state.holds;
+    state.onDisk.clear();
+    for (const IntField& f : fields) state.onDisk.push_back(*f.value);
+}
+
+// Reads one settings file, or where the user folder is gone, takes it as it stood when last
+// read or saved. True when it held every value.
 bool ReadSettings(std::size_t i) {
     const SettingsFile& file = kSettingsFiles[i];
     FileState& state = g_files[i];
+    if (UserFolderGone()) {
+        for (std::size_t k = 0; k < state.onDisk.size(); ++k) *file.fields[k].value = state.onDisk[k];
+        state.holds = state.holdsOnDisk;
+        return state.whole;
+    }
     const std::string path = UserFile(file.name);
     const FieldFileResult read = ReadFieldFile(path, file.fields);
     FileHolds holds;
@@ -149,6 +165,7 @@ bool ReadSettings(std::size_t i) {
     if (read.outcome == FieldFileRead::Short) holds.missing = file.fields.size() - read.fieldsRead;
     state.holds = std::move(holds);
     state.whole = read.outcome == FieldFileRead::Whole;
+    NoteOnDisk(state, file.fields);
     return state.whole;
 }
 
@@ -166,6 +183,7 @@ bool SaveSettings(std::size_t i) {
     if (!SaveUserFile(UserFile(file.name), out.bytes(), SaveWhat::Settings)) return false;
     state.holds.missing = 0;
     state.whole = true;
+    NoteOnDisk(state, file.fields);
     return true;
 }
 }  // namespace

@@ -21,6 +21,9 @@ std::span<const IntField> GraphicsFields();
 // It is told on standard error, once in a run, and on the first title (HeldSettings); so
 // is a file cut short, whose missing values take their start values and which the next
 // save writes whole. Found afresh at every read.
+//
+// Where the user folder is gone since the start (UserFolderGone), nothing is read: each
+// file's values and holds are as the game last read or saved them, and the run plays on.
 void LoadConfig();
 
 // Each writes its whole file atomically, a held setting as its file holds it; false when
