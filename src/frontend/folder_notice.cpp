@@ -32,11 +32,16 @@ const char* RemedyFor(HeldWhy why) {
 }
 
 FolderNoticeWords UnusableFolderWords() {
+    const ForeignFolder& foreign = foreignUserFolder;
+    // A link he cannot remove (an administrator's, on the way to his home): XDG_DATA_HOME
+    // is his way to a folder the game may keep.
+    const bool notHisLink = foreign.link && !foreign.yoursToRemove;
     FolderNoticeWords words{"NOTHING WILL BE SAVED",
-                            {{"The game cannot keep your files in its folder:", kWhite},
+                            {{notHisLink ? "The game cannot keep your files in its folder, and plays the original roster:"
+                                         : "The game cannot keep your files in its folder:",
+                              kWhite},
                              {unusableUserFolder, kNoticePathGold}}};
     if (!unusableUserFolderWhy.empty()) words.lines.push_back({"It " + unusableUserFolderWhy + ".", kWhite});
-    const ForeignFolder& foreign = foreignUserFolder;
     if (!foreign.folder.empty())
         words.lines.push_back(
             {foreign.link ? (foreign.through.empty() ? "It is a link that " : "It is reached through a link that ") +
@@ -45,7 +50,10 @@ FolderNoticeWords UnusableFolderWords() {
                  ? "It is " + foreign.owner + "'s: the game writes nothing into another user's folder."
                  : "It lies in a folder of " + foreign.owner + "'s, where the game makes nothing.",
              kWhite});
-    words.lines.push_back({"You are playing the original roster, and no change you make is kept.", kHelpGrey});
+    words.lines.push_back(
+        {notHisLink ? "To keep your files, start the game with XDG_DATA_HOME set to a folder of your own."
+                    : "You are playing the original roster, and no change you make is kept.",
+         kHelpGrey});
     return words;
 }
 

@@ -61,18 +61,26 @@ std::string AsHim(const std::string& owner) { return "; to play in it, start the
 // A link of another user's on the way to the user folder, at its name or further on (the
 // player's own link may lead through one). Root, whose own links are the only ones it
 // follows there, is told to have a link removed only where it stands in a folder that is
-// not its maker's: a link of a user's own in his own folder is his to keep.
+// not its maker's: a link of a user's own in his own folder is his to keep. A player may
+// remove a link that stands in a folder of his own; one in a folder of the system's or of
+// another user's (an administrator's link on the way to his home, say) he cannot, and
+// XDG_DATA_HOME is his way to a folder of his own that the game may keep.
 bool RefuseLink(const std::string& support, const std::string& bare, const plat::ForeignLink& link) {
     const std::string owner = plat::userName(link.owner);
     const bool atItsName = link.path == bare;
-    const std::string ownLink = " have it removed and make the folder, or a link, of your own";
+    const std::string ownLink = " make the folder, or a link, of your own";
     const plat::FolderOwner holder = plat::folderOwner(plat::folderOf(link.path));
     const bool root = plat::currentUser() == plat::kRootUser;
-    const std::string advice = !root                                           ? "; to keep your files there," + ownLink
-                               : holder.stands && holder.owner == link.owner ? AsHim(owner)
-                                                                               : AsHim(owner) + ", or" + ownLink;
+    const bool yoursToRemove = !root && holder.stands && holder.mine;
+    const std::string advice =
+        root ? (holder.stands && holder.owner == link.owner ? AsHim(owner)
+                                                            : AsHim(owner) + ", or have it removed and" + ownLink)
+        : yoursToRemove ? "; to keep your files there, remove it and" + ownLink
+                        : "; it stands in a folder that is not yours, so you cannot remove it: to keep your files, "
+                          "start the game with XDG_DATA_HOME set to a folder of your own that no other user's link "
+                          "leads through (XDG_DATA_HOME=/a/folder/of/yours), or have the link removed";
     const std::string made = "that " + owner + " made, not you, and the game follows no other user's link";
-    return RefuseFolder(support, {plat::folderPath(bare), owner, true, atItsName ? "" : link.path},
+    return RefuseFolder(support, {plat::folderPath(bare), owner, true, atItsName ? "" : link.path, yoursToRemove},
                         atItsName ? "is a link " + made : "is reached through a link, " + link.path + ", " + made,
                         advice);
 }
@@ -81,7 +89,7 @@ bool RefuseLink(const std::string& support, const std::string& bare, const plat:
 bool RefuseFolderOf(const std::string& support, const std::string& bare, const std::string& at, unsigned whose) {
     const std::string owner = plat::userName(whose);
     const bool root = plat::currentUser() == plat::kRootUser;
-    return RefuseFolder(support, {plat::folderPath(at), owner, false, ""},
+    return RefuseFolder(support, {plat::folderPath(at), owner, false, "", false},
                         (at == bare ? "is not yours but " + owner + "'s"
                                     : "lies in " + plat::folderPath(at) + ", which is " + owner + "'s") +
                             ", and the game makes and changes nothing in another user's folder",

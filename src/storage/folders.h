@@ -30,6 +30,7 @@ struct ForeignFolder {
     std::string owner;    // his login name
     bool link = false;    // a link of his stands at the folder's name, or on the way to it
     std::string through;  // that link, where it is on the way rather than at the name
+    bool yoursToRemove = false;   // the link stands in a folder of the player's own
 };
 extern ForeignFolder foreignUserFolder;
 // The user folder is the player's own, but others may add, replace and remove files in it

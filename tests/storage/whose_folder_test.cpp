@@ -278,6 +278,62 @@ TEST_F(UserFolderTest, AFolderOfHisThatOthersMayWriteIntoIsUsedAndHeIsTold) {
     }
 }
 
+// A link of another user's on the way to the folder is refused, and the player is told what
+// he can do: one in a folder of his own he may remove and make his own; one that stands in a
+// folder that is not his (an administrator's, on the way to his home) he cannot, and the
+// game tells him of XDG_DATA_HOME, his way to a folder of his own. Only root can make the
+// two users, the player (nobody) and the link's maker.
+TEST_F(UserFolderTest, ALinkOfAnotherUsersThePlayerCannotRemoveIsRefusedWithHisWayOut) {
+    if (!AsRoot()) return;
+    constexpr uid_t kAdministrator = 4242;
+    const struct {
+        const char* what;
+        uid_t holder;   // whose folder the link stands in
+        const char* said;
+        const char* grey;   // the notice's last line
+    } cases[] = {
+        {"an administrator's link in a folder of the system's", 0,
+         "; it stands in a folder that is not yours, so you cannot remove it: to keep your files, start the game "
+         "with XDG_DATA_HOME set to a folder of your own that no other user's link leads through",
+         "To keep your files, start the game with XDG_DATA_HOME set to a folder of your own."},
+        {"another user's link in a folder of the player's", kNobody,
+         "; to keep your files there, remove it and make the folder, or a link, of your own",
+         "You are playing the original roster, and no change you make is kept."},
+    };
+    ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempFolder dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const std::string holder = dir.path() + "holder", real = dir.path() + "real", link = holder + "/home";
+        ASSERT_EQ(::mkdir(holder.c_str(), 0755), 0);
+        ASSERT_EQ(::chown(holder.c_str(), c.holder, kNoGroup), 0);
+        ASSERT_EQ(::mkdir(real.c_str(), 0755), 0);
+        ASSERT_EQ(::chown(real.c_str(), kNobody, kNoGroup), 0);
+        ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+        ASSERT_EQ(::lchown(link.c_str(), kAdministrator, kNoGroup), 0);
+        appSupport = link + "/Kestrova/";
+        const SecondProcess player(SecondProcess::Whose::AnotherUserWhereRoot, [&] {
+            testing::internal::CaptureStderr();
+            const UserFolderState state = OpenUserFolder();
+            const std::string said = testing::internal::GetCapturedStderr();
+            std::string wrong;
+            if (state != UserFolderState::AnotherUsers) wrong += "the folder was used; ";
+            if (said.find("is reached through a link, " + link + ", that user 4242 made, not you, and the game follows no other user's link" + c.said) ==
+                std::string::npos)
+                wrong += "standard error said: " + said;
+            const auto notice = FolderNotice();
+            if (!notice || notice->lines.back().text != c.grey)
+                wrong += "the notice ends: " + (notice ? notice->lines.back().text : std::string("(none)"));
+            for (char& ch : wrong)
+                if (ch == '\n') ch = '|';
+            return wrong;
+        });
+        EXPECT_TRUE(player.done()) << player.said();
+        EXPECT_EQ(plat::listFolder(real), std::vector<std::string>{}) << "nothing made where the link leads";
+    }
+}
+
 // A link at the folder's name in a folder that everyone may write (the shared temporary
 // folder, where the system lets such links be followed, or a team folder without its
 // sticky bit), leading to a folder of the player's that others may read: one that another
