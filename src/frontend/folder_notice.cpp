@@ -8,7 +8,7 @@
 namespace {
 
 // The notices shown on a title that was left, by kind.
-bool g_given[std::size_t(FolderNoticeKind::HeldSettings) + 1];
+bool g_given[std::size_t(FolderNoticeKind::OpenParent) + 1];
 
 // What mends a file of each kind the game could not read. Once mended (or moved away,
 // where a new file then takes its place), the next start reads it and saves it again.
@@ -65,6 +65,22 @@ FolderNoticeWords OpenFolderWords() {
              {"To keep it yours alone, chmod 700 it.", kHelpGrey}}};
 }
 
+FolderNoticeWords OpenParentWords() {
+    const RenamableParent& parent = userFolderParentOpen;
+    return {"YOUR FOLDER CAN BE SWAPPED BY OTHERS",
+            {{parent.owner.empty() ? "Other users may move what this folder holds, your game folder among it:"
+                                   : "The folder that holds your game folder is " + parent.owner +
+                                         "'s, who may move it:",
+              kWhite},
+             {parent.folder, kNoticePathGold},
+             {std::string("Before a later start, ") + (parent.owner.empty() ? "one" : "he") +
+                  " could put another folder of yours in its place.",
+              kWhite},
+             {parent.owner.empty() ? "To stop them, chmod +t or chmod go-w it, or choose another with XDG_DATA_HOME."
+                                   : "To stop it, keep the game's folder in one of your own with XDG_DATA_HOME.",
+              kHelpGrey}}};
+}
+
 FolderNoticeWords AnotherCopyWords() {
     return {"NOTHING WILL BE SAVED",
             {{"Another copy of the game, started before this one, is using your folder:", kWhite},
@@ -116,6 +132,7 @@ std::vector<StartNotice> FolderNotices() {
         break;
     }
     if (userFolderOpenToOthers) notices.push_back({FolderNoticeKind::OpenFolder, OpenFolderWords()});
+    if (!userFolderParentOpen.folder.empty()) notices.push_back({FolderNoticeKind::OpenParent, OpenParentWords()});
     return notices;
 }
 

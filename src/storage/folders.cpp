@@ -15,6 +15,7 @@ std::string appName, appSupport, appResource;
 std::string unusableUserFolder, unusableUserFolderWhy;
 ForeignFolder foreignUserFolder;
 bool userFolderOpenToOthers = false;
+RenamableParent userFolderParentOpen;
 plat::FolderLock userFolderLock = plat::FolderLock::Taken;
 
 void FormFolderPaths() {
@@ -131,6 +132,30 @@ void TellIfOpenToOthers(const std::string& support, const std::string& bare) {
                                    "them; chmod 700 it to keep it yours alone");
 }
 
+// The folder that holds the player's: where others may rename what it holds, one of them
+// can move his folder aside between two starts and put another folder of his in its place
+// (one he opened to others, say), which the next start takes for his own: it is, and
+// private. The start cannot tell such a folder from his; it tells him that it could come.
+void TellIfParentOpenToRenames(const std::string& bare) {
+    const std::string parent = plat::folderOf(bare);
+    if (!plat::othersMayRenameIn(parent)) return;
+    const plat::FolderOwner holder = plat::folderOwner(parent);
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%03o", holder.mode);
+    const bool another = holder.owner != plat::currentUser() && holder.owner != plat::kRootUser;
+    userFolderParentOpen = {plat::folderPath(parent), another ? plat::userName(holder.owner) : ""};
+    const std::string who = another ? "is " + userFolderParentOpen.owner + "'s, who may rename what it holds"
+                                    : "others may rename what this folder holds (its mode is " + std::string(mode) +
+                                          ", without the sticky bit)";
+    ReportFileProblem(userFolderParentOpen.folder,
+                      who + ": before a later start, " + (another ? "he" : "one of them") +
+                          " could move your game folder, " + bare.substr(bare.rfind('/') + 1) +
+                          ", aside and put another folder of yours in its place, which the game would take for "
+                          "yours; " +
+                          (another ? "keep" : "chmod +t or chmod go-w this folder, or keep") +
+                          " the game's folder in one of your own with XDG_DATA_HOME");
+}
+
 // Why the user folder cannot be used, on standard error and for the title's notice.
 void TellUnusable(const std::string& support, const std::string& why) {
     unusableUserFolderWhy = why;
@@ -183,6 +208,7 @@ bool PutBackMissingFiles(const std::string& support, const std::string& resource
 
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource) {
     foreignUserFolder = {};
+    userFolderParentOpen = {};
     unusableUserFolderWhy.clear();
     // What the checks below look at is what stands at the path now. The lock goes first too:
     // its handle's number is the one the new hold may take.
@@ -229,6 +255,7 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
         return UserFolderState::Unreadable;
     }
     TellIfOpenToOthers(support, bare);
+    TellIfParentOpenToRenames(bare);
     // Before anything is written into it: the copy that holds the folder may be saving.
     switch (TakeUserFolder(support)) {
     case plat::FolderLock::HeldElsewhere: return UserFolderState::HeldByAnotherCopy;

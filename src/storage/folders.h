@@ -36,6 +36,15 @@ extern ForeignFolder foreignUserFolder;
 // The user folder is the player's own, but others may add, replace and remove files in it
 // (by its mode, or a group with other members): it is used, and the start tells him.
 extern bool userFolderOpenToOthers;
+// The folder that holds the user folder, where users besides the player may rename what it
+// holds (plat::othersMayRenameIn): one could move his folder aside before a later start and
+// put another folder of his in its place, which that start would take for his. The start
+// tells him. Empty folder otherwise.
+struct RenamableParent {
+    std::string folder;   // ends with '/'
+    std::string owner;    // where it is another user's (not root's), who may rename in it
+};
+extern RenamableParent userFolderParentOpen;
 // The user folder's lock file: the player's own, closed to everyone else.
 constexpr const char* kUserFolderLock = "kestrova.lock";
 // What the start found of the user folder's lock (Taken before any start). Taken, or

@@ -278,6 +278,68 @@ TEST_F(UserFolderTest, AFolderOfHisThatOthersMayWriteIntoIsUsedAndHeIsTold) {
     }
 }
 
+// The folder that holds the player's, where others may rename what it holds: one of them
+// could move his folder aside between two starts and put another folder of his in its
+// place, which the next start would take for his. The start tells him, on standard error
+// and on the title: where others may write into that folder and its sticky bit does not
+// keep each name to its owner.
+TEST_F(UserFolderTest, AFolderWhoseHolderOthersMayRenameInIsUsedAndHeIsTold) {
+    const struct {
+        mode_t mode;
+        bool told;
+    } cases[] = {
+        {0755, false}, {0700, false}, {01777, false}, {0777, true}, {0773, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode));
+        testing_support::TempFolder home;
+        const std::string holder = home.path() + "share", path = holder + "/Kestrova/";
+        ASSERT_EQ(::mkdir(holder.c_str(), 0700), 0);
+        ASSERT_EQ(::chmod(holder.c_str(), c.mode), 0);
+        appSupport = path;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(OpenUserFolder(), UserFolderState::Copied);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(UserFolderKept());
+        EXPECT_EQ(said.find(holder + "/: others may rename what this folder holds") != std::string::npos, c.told)
+            << said;
+        EXPECT_EQ(said.find("could move your game folder, Kestrova, aside and put another folder of yours in its "
+                            "place") != std::string::npos,
+                  c.told)
+            << said;
+        EXPECT_EQ(userFolderParentOpen.folder, c.told ? holder + "/" : "");
+        EXPECT_EQ(NoticeSays("YOUR FOLDER CAN BE SWAPPED BY OTHERS"), c.told);
+        EXPECT_TRUE(SaveConfig()) << "its saves land";
+    }
+    // The holder another user's, whom its sticky bit does not keep from renaming in it: only
+    // root can make the two users, the player (nobody) and the holder's owner.
+    if (!AsRoot()) return;
+    ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
+    testing_support::TempFolder home;
+    ASSERT_EQ(::chmod(home.path().c_str(), 0755), 0);
+    const std::string holder = home.path() + "team";
+    ASSERT_EQ(::mkdir(holder.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(holder.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(holder.c_str(), 4242, kNoGroup), 0);
+    appSupport = holder + "/Kestrova/";
+    const SecondProcess player(SecondProcess::Whose::AnotherUserWhereRoot, [&] {
+        testing::internal::CaptureStderr();
+        OpenUserFolder();
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::string wrong;
+        if (!UserFolderKept()) wrong += "the folder was not kept; ";
+        if (said.find(holder + "/: is user 4242's, who may rename what it holds: before a later start") ==
+            std::string::npos)
+            wrong += "standard error said: " + said;
+        if (!NoticeSays("The folder that holds your game folder is user 4242's, who may move it:"))
+            wrong += "the title does not say whose it is";
+        for (char& ch : wrong)
+            if (ch == '\n') ch = '|';
+        return wrong;
+    });
+    EXPECT_TRUE(player.done()) << player.said();
+}
+
 // A link of another user's on the way to the folder is refused, and the player is told what
 // he can do: one in a folder of his own he may remove and make his own; one that stands in a
 // folder that is not his (an administrator's, on the way to his home) he cannot, and the
