@@ -1,13 +1,14 @@
 #include "frontend/folder_notice.h"
 
 #include "frontend/progress_notice.h"
+#include "frontend/settings_notice.h"
 #include "storage/file_reports.h"
 #include "storage/folders.h"
 
 namespace {
 
 // The notices shown on a title that was left, by kind.
-bool g_given[std::size_t(FolderNoticeKind::OpenFolder) + 1];
+bool g_given[std::size_t(FolderNoticeKind::OpenParent) + 1];
 
 // What mends a file of each kind the game could not read. Once mended (or moved away,
 // where a new file then takes its place), the next start reads it and saves it again.
@@ -31,11 +32,16 @@ const char* RemedyFor(HeldWhy why) {
 }
 
 FolderNoticeWords UnusableFolderWords() {
+    const ForeignFolder& foreign = foreignUserFolder;
+    // A link he cannot remove (an administrator's, on the way to his home): XDG_DATA_HOME
+    // is his way to a folder the game may keep.
+    const bool notHisLink = foreign.link && !foreign.yoursToRemove;
     FolderNoticeWords words{"NOTHING WILL BE SAVED",
-                            {{"The game cannot keep your files in its folder:", kWhite},
+                            {{notHisLink ? "The game cannot keep your files in its folder, and plays the original roster:"
+                                         : "The game cannot keep your files in its folder:",
+                              kWhite},
                              {unusableUserFolder, kNoticePathGold}}};
     if (!unusableUserFolderWhy.empty()) words.lines.push_back({"It " + unusableUserFolderWhy + ".", kWhite});
-    const ForeignFolder& foreign = foreignUserFolder;
     if (!foreign.folder.empty())
         words.lines.push_back(
             {foreign.link ? (foreign.through.empty() ? "It is a link that " : "It is reached through a link that ") +
@@ -44,7 +50,10 @@ FolderNoticeWords UnusableFolderWords() {
                  ? "It is " + foreign.owner + "'s: the game writes nothing into another user's folder."
                  : "It lies in a folder of " + foreign.owner + "'s, where the game makes nothing.",
              kWhite});
-    words.lines.push_back({"You are playing the original roster, and no change you make is kept.", kHelpGrey});
+    words.lines.push_back(
+        {notHisLink ? "To keep your files, start the game with XDG_DATA_HOME set to a folder of your own."
+                    : "You are playing the original roster, and no change you make is kept.",
+         kHelpGrey});
     return words;
 }
 
@@ -54,6 +63,22 @@ FolderNoticeWords OpenFolderWords() {
              {appSupport, kNoticePathGold},
              {"Your changes are kept, but others can change or remove them.", kWhite},
              {"To keep it yours alone, chmod 700 it.", kHelpGrey}}};
+}
+
+FolderNoticeWords OpenParentWords() {
+    const RenamableParent& parent = userFolderParentOpen;
+    return {"YOUR FOLDER CAN BE SWAPPED BY OTHERS",
+            {{parent.owner.empty() ? "Other users may move what this folder holds, your game folder among it:"
+                                   : "The folder that holds your game folder is " + parent.owner +
+                                         "'s, who may move it:",
+              kWhite},
+             {parent.folder, kNoticePathGold},
+             {std::string("Before a later start, ") + (parent.owner.empty() ? "one" : "he") +
+                  " could put another folder of yours in its place.",
+              kWhite},
+             {parent.owner.empty() ? "To stop them, chmod +t or chmod go-w it, or choose another with XDG_DATA_HOME."
+                                   : "To stop it, keep the game's folder in one of your own with XDG_DATA_HOME.",
+              kHelpGrey}}};
 }
 
 FolderNoticeWords AnotherCopyWords() {
@@ -78,7 +103,7 @@ FolderNoticeWords UnclearLockWords() {
 FolderNoticeWords HeldFileWords(const std::vector<HeldFile>& held) {
     const std::string count = std::to_string(held.size());
     const bool one = held.size() == 1;
-    return {(one ? "A FILE" : count + " FILES") + HeldCareerSlotsBeside() + " COULD NOT BE READ",
+    return {(one ? "A FILE" : count + " FILES") + " COULD NOT BE READ",
             {{one ? "The game could not read this file of yours, and will not write over it:"
                   : "The game could not read " + count + " files of yours, and writes over none. The first:",
               kWhite},
@@ -103,9 +128,11 @@ std::vector<StartNotice> FolderNotices() {
         if (!HeldUnreadFiles().empty())
             notices.push_back({FolderNoticeKind::HeldFiles, HeldFileWords(HeldUnreadFiles())});
         if (auto progress = HeldProgressWords()) notices.push_back({FolderNoticeKind::HeldProgress, *progress});
+        if (auto settings = HeldSettingsWords()) notices.push_back({FolderNoticeKind::HeldSettings, *settings});
         break;
     }
     if (userFolderOpenToOthers) notices.push_back({FolderNoticeKind::OpenFolder, OpenFolderWords()});
+    if (!userFolderParentOpen.folder.empty()) notices.push_back({FolderNoticeKind::OpenParent, OpenParentWords()});
     return notices;
 }
 

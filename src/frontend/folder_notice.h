@@ -15,7 +15,7 @@
 
 // What a notice tells of. Each is shown on the title until a title that showed it is left,
 // and not again in the run.
-enum class FolderNoticeKind { UnusableFolder, Lock, HeldFiles, HeldProgress, OpenFolder };
+enum class FolderNoticeKind { UnusableFolder, Lock, HeldFiles, HeldProgress, OpenFolder, HeldSettings, OpenParent };
 
 // What a notice says: a headline over a few lines.
 struct FolderNoticeWords {
@@ -31,8 +31,9 @@ struct StartNotice {
 // be used (nothing is saved, nothing of it read: that is all there is to tell); or else
 // another copy holding it, or a lock whose holder the game cannot tell (nothing is saved),
 // and beside that a folder open to others; or else the files that could not be read, with
-// what mends the first, what data.dat holds that the game could not read, and a folder
-// open to others.
+// what mends the first, what data.dat and the settings files hold that the game could not
+// use, and a folder open to others; and beside either, a folder holding his in which
+// others may swap it.
 std::vector<StartNotice> FolderNotices();
 
 // The first of them, if the start found anything to tell.

@@ -28,7 +28,18 @@ int PanelHeight(std::size_t lines) {
     return kHeaderHeight + l.firstGap + l.lineHeight * (int(lines) - 1) + l.lastGap;
 }
 
+// What a line has room to name in full, beside its own words.
+constexpr std::size_t kNamesRoom = 64;
+
 }  // namespace
+
+std::string Listed(const std::vector<std::string>& names) {
+    std::string listed;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        listed += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    if (listed.size() > kNamesRoom) listed = names.front() + " and " + std::to_string(names.size() - 1) + " more";
+    return listed;
+}
 
 plat::ShownText FitNoticeWidth(const plat::ShownText& text) {
     const int width = 2 * kPanelHalfWidth - 2 * kTextMargin;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "frontend/menu_kit.h"
 
@@ -32,3 +33,7 @@ void DrawNoticePanel(const std::string& headline, std::span<const NoticeLine> li
 
 // A path too long for the panel keeps its start and its end, the middle given up to "...".
 plat::ShownText FitNoticeWidth(const plat::ShownText& text);
+
+// "A", "A and B", "A, B and C": where that runs past what a notice's line has room for, the
+// first and how many more ("A and 2 more").
+std::string Listed(const std::vector<std::string>& names);

@@ -92,10 +92,10 @@ void OptionsMenu::tick(const MenuKeys& keys) {
             repeat.hold();
             switch (focus) {
                 case kOptMode: mode = stepMode(mode, step); break;
-                case kOptLevel: optDifficulty += step; break;
-                case kOptDamage: optLength += step; break;
-                case kOptMeters: optMeters += step; break;
-                case kOptBigHeads: optBig += step; break;
+                case kOptLevel: SetSetting(optDifficulty, optDifficulty + step); break;
+                case kOptDamage: SetSetting(optLength, optLength + step); break;
+                case kOptMeters: SetSetting(optMeters, optMeters + step); break;
+                case kOptBigHeads: SetSetting(optBig, optBig + step); break;
                 default: break;
             }
         }
@@ -111,7 +111,7 @@ void OptionsMenu::tick(const MenuKeys& keys) {
 
 void OptionsMenu::leave() const {
     if (mode != optFullscreen) {
-        optFullscreen = mode;
+        SetSetting(optFullscreen, mode);
         SaveGraphics();
         resetgraphics();
         MenuCanvas();

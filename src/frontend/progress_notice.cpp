@@ -15,14 +15,6 @@ std::vector<int> HeldSlots() {
     return slots;
 }
 
-// "A", "A and B", "A, B and C".
-std::string Listed(const std::vector<std::string>& names) {
-    std::string listed;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        listed += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return listed;
-}
-
 // "slot 2", "slots 2 and 3", "slots 1, 2 and 3".
 std::string SlotNames(const std::vector<int>& slots) {
     std::vector<std::string> numbers;
@@ -48,16 +40,12 @@ FolderNoticeWords HeldSlotWords(const std::vector<int>& slots) {
               kHelpGrey}}};
 }
 
-// What the notice's line has room to name: the rest are counted.
-constexpr std::size_t kNamesRoom = 64;
-
 // Held values, and any held slots beside them (which the career menu shows as they are).
 FolderNoticeWords ValueNotice(const std::vector<int>& slots, const std::vector<HeldValueWords>& values) {
     std::vector<std::string> names;
     if (!slots.empty()) names.push_back("career " + SlotNames(slots));
     for (const HeldValueWords& v : values) names.emplace_back(v.what);
-    std::string named = Listed(names);
-    if (named.size() > kNamesRoom) named = names.front() + " and " + std::to_string(names.size() - 1) + " more";
+    const std::string named = Listed(names);
     return {"PART OF YOUR PROGRESS COULD NOT BE READ",
             {{"The game could not read part of this file, and will not write over it:", kWhite},
              {appSupport + kProgressFile, kNoticePathGold},
@@ -73,10 +61,4 @@ std::optional<FolderNoticeWords> HeldProgressWords() {
     if (!values.empty()) return ValueNotice(slots, values);
     if (!slots.empty()) return HeldSlotWords(slots);
     return std::nullopt;
-}
-
-std::string HeldCareerSlotsBeside() {
-    const std::size_t held = HeldSlots().size();
-    if (held == 0) return "";
-    return " AND " + Careers(held);
 }

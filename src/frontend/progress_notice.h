@@ -11,8 +11,3 @@
 
 // The notice of what data.dat holds that the game could not read, when there is any.
 std::optional<FolderNoticeWords> HeldProgressWords();
-
-// Beside files that could not be read, which the notice names first, the headline counts
-// the held slots too: " AND A CAREER", " AND 2 CAREERS", or "" for none. (The panel has no
-// room for a fifth line below the title's menu.)
-std::string HeldCareerSlotsBeside();

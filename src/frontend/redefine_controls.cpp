@@ -83,11 +83,11 @@ void RedefinePage::capture(const MenuKeys& keys) {
     if (pad) {
         const int button = HeldButton();
         if (button < 0) return;
-        *row.button = button;
+        SetSetting(*row.button, button);
     } else {
         const int code = HeldKeyCode();
         if (code == 0) return;
-        *row.key = code;
+        SetSetting(*row.key, code);
     }
     capturing = 0;
     leaveKeysReleased = false;

@@ -73,7 +73,7 @@ void TeamSetupMenu::tick(const MenuKeys& keys) {
         }
         // Who controls a tagged-in partner: only a tag match asks.
         if (keys.space && teams == kTagTeams) {
-            optTagControl = 1 - optTagControl;
+            SetSetting(optTagControl, 1 - optTagControl);
             repeat.hold();
         }
     }

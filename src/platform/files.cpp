@@ -584,14 +584,6 @@ bool renameFileWhereNothingStands(const std::string& from, const std::string& to
     return renameWhereNothingIs(b.dir, a.name.c_str(), b.name.c_str());
 }
 
-bool canOpenFolder(const std::string& path) {
-    const detail::Place at = detail::placeOf(path);
-    const int fd = ::openat(at.dir, at.name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
-}
-
 bool flushFolder(const std::string& path) {
     detail::fileChanging();
     return flushPath(path);
@@ -681,6 +673,14 @@ bool othersMayWriteInto(const std::string& path) {
     // With an access ACL, the group's bits are the most any named user or group gets.
     return (st.st_mode & S_IWGRP) != 0 &&
            (detail::hasAccessList(detail::reachingPath(path)) || groupHasOthers(st.st_gid, st.st_uid));
+}
+
+bool othersMayRenameIn(const std::string& path) {
+    struct stat st {};
+    const detail::Place at = detail::placeOf(path);
+    if (::fstatat(at.dir, at.name.c_str(), &st, 0) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (st.st_uid != ::geteuid() && st.st_uid != kRootUser) return true;
+    return (st.st_mode & S_ISVTX) == 0 && othersMayWriteInto(path);
 }
 
 std::optional<unsigned> ownerOf(const std::string& path, EntryKind kind) {

@@ -71,9 +71,6 @@ bool renameFile(const std::string& from, const std::string& to);
 // As renameFile, but only where nothing stands at `to` (EEXIST where anything does): both
 // names in one folder.
 bool renameFileWhereNothingStands(const std::string& from, const std::string& to);
-// Whether the folder at path can be opened and listed (not a file, not a link that leads
-// nowhere or round in a loop, not a folder closed to the user).
-bool canOpenFolder(const std::string& path);
 // Flushes a folder's list of names to disk: a rename in it is then kept through a power
 // cut.
 bool flushFolder(const std::string& path);
@@ -124,6 +121,11 @@ FolderOwner folderOwner(const std::string& path);
 // Whether, by its mode (or an access ACL), users besides its owner may add, replace and
 // remove names in the folder at path: everyone, or a group that has other members.
 bool othersMayWriteInto(const std::string& path);
+// Whether users besides the one this process acts for may rename an entry of his in the
+// folder at path, so moving it aside and putting another in its place: the folder's owner,
+// where he is another user than root (who may anyway); and, where its sticky bit does not
+// keep each entry to its owner, everyone who may write into it (othersMayWriteInto).
+bool othersMayRenameIn(const std::string& path);
 // The owner of what stands at path itself, a link not followed, where it is of that kind (a
 // plain file, a link); nullopt where there is none.
 std::optional<unsigned> ownerOf(const std::string& path, EntryKind kind);
@@ -164,10 +166,13 @@ struct HeldFolder {
 // held before is let go first, and on any outcome but Held none is held.
 HeldFolder holdFolder(const std::string& path);
 void letGoOfHeldFolder();
-// Where the held folder stands now, when its path no longer leads to it (moved aside, with
-// something else put at its name); empty where it is gone. nullopt while its path still
-// leads to it, or none is held.
+// Where the held folder stands now, when its path no longer leads to it (moved elsewhere,
+// perhaps with something else put at its name); empty where it is gone. nullopt while its
+// path still leads to it, or none is held.
 std::optional<std::string> heldFolderMoved();
+// Whether the held folder is gone: removed, or moved to another filesystem (which copies it
+// there and removes it here). Asked of the handle alone: no file call goes by its path.
+bool heldFolderGone();
 
 // ---- the game's folders (each ends with '/') --------------------------------------
 std::string executablePath();

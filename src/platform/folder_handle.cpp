@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <vector>
@@ -23,18 +24,24 @@ constexpr const char* kOwnHandles = "/proc/self/fd/";
 struct Held {
     int fd = -1;
     std::string bare;   // its path as the game names it, without a separator at its end
+    std::string tidy;   // the same, as placeOf compares paths with it (tidied)
     dev_t device = 0;   // what the handle holds: a process forked from this one that closed
     ino_t inode = 0;    // its handles may have another file under the same number
 };
 Held g_held;
+
+// The place of a path that names the held folder's files by a spelling the game never
+// makes, which neither the handle nor the path can be trusted to reach (placeOf): no handle,
+// so that every call there fails (EBADF), its name "." never taken for an absolute path.
+constexpr int kNoPlace = -1;
 
 std::string withoutEndSeparators(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
 }
 
-// The names of a path, the first last, to be taken from the back one at a time.
-void pushNames(const std::string& path, std::vector<std::string>& rest) {
+// The names of a path in order, without its separators.
+std::vector<std::string> namesOf(const std::string& path) {
     std::vector<std::string> names;
     std::size_t from = 0;
     while (from <= path.size()) {
@@ -42,7 +49,52 @@ void pushNames(const std::string& path, std::vector<std::string>& rest) {
         if (cut > from) names.push_back(path.substr(from, cut - from));
         from = cut + 1;
     }
+    return names;
+}
+
+// The names of a path, the first last, to be taken from the back one at a time.
+void pushNames(const std::string& path, std::vector<std::string>& rest) {
+    const std::vector<std::string> names = namesOf(path);
     rest.insert(rest.end(), names.rbegin(), names.rend());
+}
+
+// A path as placeOf compares it with the held folder's: its repeated separators and its "."
+// names dropped, which change nothing of where it leads; with `climbed`, each ".." taken
+// with the name before it, as the path reads (where that name is a link, it leads elsewhere).
+// "." for a relative path of no names.
+std::string tidied(const std::string& path, bool climbed = false) {
+    // Most paths have nothing to tidy but a separator at their end: the data folder's files
+    // pass here too, by the thousand at a start.
+    if (path.find("//") == std::string::npos && path.find("/.") == std::string::npos && path.front() != '.')
+        return withoutEndSeparators(path);
+    std::vector<std::string> kept;
+    for (const std::string& name : namesOf(path)) {
+        if (name == ".") continue;
+        if (climbed && name == ".." && !kept.empty() && kept.back() != "..") {
+            kept.pop_back();
+            continue;
+        }
+        kept.push_back(name);
+    }
+    std::string out = !path.empty() && path.front() == '/' ? "/" : "";
+    for (const std::string& name : kept) out += (out.empty() || out.back() == '/' ? "" : "/") + name;
+    return out.empty() ? "." : out;
+}
+
+bool hasClimb(const std::string& path) {
+    const std::vector<std::string> names = namesOf(path);
+    return std::find(names.begin(), names.end(), "..") != names.end();
+}
+
+// What follows the held folder's path in `path` ("." for the folder itself), both as
+// tidied gives them; nullopt where `path` does not begin with it.
+std::optional<std::string> withinHeld(const std::string& path, const std::string& held) {
+    if (held == "/") return path.front() == '/' ? std::optional(path == "/" ? "." : path.substr(1)) : std::nullopt;
+    if (held == ".") return path.front() != '/' ? std::optional(path) : std::nullopt;
+    if (path == held) return ".";
+    if (path.size() > held.size() && path.compare(0, held.size(), held) == 0 && path[held.size()] == '/')
+        return path.substr(held.size() + 1);
+    return std::nullopt;
 }
 
 int openRoot(bool absolute) { return ::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC); }
@@ -150,7 +202,7 @@ HeldFolder holdFolder(const std::string& path) {
         held.outcome = HoldOutcome::NotMine;
         return held;
     }
-    g_held = {walk.fd, bare, st.st_dev, st.st_ino};
+    g_held = {walk.fd, bare, tidied(bare), st.st_dev, st.st_ino};
     held.outcome = HoldOutcome::Held;
     return held;
 }
@@ -160,6 +212,11 @@ void letGoOfHeldFolder() {
     if (g_held.fd >= 0 && ::fstat(g_held.fd, &st) == 0 && st.st_dev == g_held.device && st.st_ino == g_held.inode)
         ::close(g_held.fd);
     g_held = {};
+}
+
+bool heldFolderGone() {
+    struct stat open {};
+    return g_held.fd >= 0 && ::fstat(g_held.fd, &open) == 0 && open.st_nlink == 0;
 }
 
 std::optional<std::string> heldFolderMoved() {
@@ -177,20 +234,27 @@ std::optional<std::string> heldFolderMoved() {
 
 namespace detail {
 
+// A file of the held folder is reached through the handle only where its path is spelt from
+// the folder's path as the start held it (the game names every file of it so: appSupport
+// and a name), give or take a repeated separator or a "." name. Where a ".." follows the
+// folder's path, the handle would lead out of the folder to whatever now stands beside it
+// (after a swap, at its name: another user's folder), and the path would lead wherever the
+// names before it do; so would a path that reaches the folder's path only through a "..".
+// Neither is trusted: such a path has no place. Any other spelling that reaches the folder
+// (through a link, or from another working folder) is no path of the held folder's, and is
+// taken as it is.
 Place placeOf(const std::string& path) {
-    if (g_held.fd >= 0 && path.compare(0, g_held.bare.size(), g_held.bare) == 0) {
-        std::size_t from = g_held.bare.size();
-        // "/" held: every absolute path is in it.
-        const bool inIt = from == path.size() || path[from] == '/' || g_held.bare == "/";
-        while (inIt && from < path.size() && path[from] == '/') ++from;
-        if (inIt) return {g_held.fd, from == path.size() ? std::string(".") : path.substr(from)};
-    }
+    if (g_held.fd < 0 || path.empty()) return {AT_FDCWD, path};
+    const std::string tidy = tidied(path);
+    if (const std::optional<std::string> rest = withinHeld(tidy, g_held.tidy))
+        return hasClimb(*rest) ? Place{kNoPlace, "."} : Place{g_held.fd, *rest};
+    if (hasClimb(tidy) && withinHeld(tidied(tidy, true), tidied(g_held.tidy, true))) return {kNoPlace, "."};
     return {AT_FDCWD, path};
 }
 
 Place placeOfEntry(const std::string& path) {
     const Place place = placeOf(path);
-    return place.name == "." ? Place{AT_FDCWD, path} : place;
+    return place.dir == g_held.fd && place.name == "." ? Place{AT_FDCWD, path} : place;
 }
 
 std::string reachingPath(const std::string& path) {

@@ -9,7 +9,10 @@ namespace plat::detail {
 
 // Where a file call acts: `name` relative to the folder open at `dir`. A path in the held
 // folder goes to its handle (the folder itself is "."); any other path is taken as it is,
-// relative to the working folder (AT_FDCWD).
+// relative to the working folder (AT_FDCWD). A path is in the held folder only as spelt
+// from the held folder's path (repeated separators and "." names aside); one that would
+// reach it, or climb out of it, through a ".." has no place, and every call on it fails
+// (folder_handle.cpp says why).
 struct Place {
     int dir;
     std::string name;

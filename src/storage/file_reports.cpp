@@ -1,6 +1,7 @@
 #include "storage/file_reports.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -72,4 +73,10 @@ bool NothingToRead(plat::ReadOutcome outcome) {
     return outcome == plat::ReadOutcome::Missing || outcome == plat::ReadOutcome::Failed ||
            outcome == plat::ReadOutcome::Closed || outcome == plat::ReadOutcome::LinkToNothing ||
            outcome == plat::ReadOutcome::LinkLoop;
+}
+
+std::string LinkAndMaker(const std::string& path) {
+    const std::optional<unsigned> maker = plat::ownerOf(path, plat::EntryKind::Link);
+    return "a link to " + plat::linkTarget(path) + " that " +
+           (!maker || *maker == plat::currentUser() ? "you made" : plat::userName(*maker) + " made, not you");
 }

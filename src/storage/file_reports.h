@@ -58,3 +58,8 @@ std::string BytesCounted(std::size_t count);
 // Whether an outcome means that no file of the game's stands there to be read (nothing,
 // or a link that leads to none), rather than something that is there and damaged.
 bool NothingToRead(plat::ReadOutcome outcome);
+
+// A link at path as a line tells it: "a link to /x that you made", or "a link to /x that
+// kfn2 made, not you". Every link the game refuses is told with its maker: one of another
+// user's was put in the player's way.
+std::string LinkAndMaker(const std::string& path);

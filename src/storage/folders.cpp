@@ -15,6 +15,7 @@ std::string appName, appSupport, appResource;
 std::string unusableUserFolder, unusableUserFolderWhy;
 ForeignFolder foreignUserFolder;
 bool userFolderOpenToOthers = false;
+RenamableParent userFolderParentOpen;
 plat::FolderLock userFolderLock = plat::FolderLock::Taken;
 
 void FormFolderPaths() {
@@ -61,18 +62,26 @@ std::string AsHim(const std::string& owner) { return "; to play in it, start the
 // A link of another user's on the way to the user folder, at its name or further on (the
 // player's own link may lead through one). Root, whose own links are the only ones it
 // follows there, is told to have a link removed only where it stands in a folder that is
-// not its maker's: a link of a user's own in his own folder is his to keep.
+// not its maker's: a link of a user's own in his own folder is his to keep. A player may
+// remove a link that stands in a folder of his own; one in a folder of the system's or of
+// another user's (an administrator's link on the way to his home, say) he cannot, and
+// XDG_DATA_HOME is his way to a folder of his own that the game may keep.
 bool RefuseLink(const std::string& support, const std::string& bare, const plat::ForeignLink& link) {
     const std::string owner = plat::userName(link.owner);
     const bool atItsName = link.path == bare;
-    const std::string ownLink = " have it removed and make the folder, or a link, of your own";
+    const std::string ownLink = " make the folder, or a link, of your own";
     const plat::FolderOwner holder = plat::folderOwner(plat::folderOf(link.path));
     const bool root = plat::currentUser() == plat::kRootUser;
-    const std::string advice = !root                                           ? "; to keep your files there," + ownLink
-                               : holder.stands && holder.owner == link.owner ? AsHim(owner)
-                                                                               : AsHim(owner) + ", or" + ownLink;
+    const bool yoursToRemove = !root && holder.stands && holder.mine;
+    const std::string advice =
+        root ? (holder.stands && holder.owner == link.owner ? AsHim(owner)
+                                                            : AsHim(owner) + ", or have it removed and" + ownLink)
+        : yoursToRemove ? "; to keep your files there, remove it and" + ownLink
+                        : "; it stands in a folder that is not yours, so you cannot remove it: to keep your files, "
+                          "start the game with XDG_DATA_HOME set to a folder of your own that no other user's link "
+                          "leads through (XDG_DATA_HOME=/a/folder/of/yours), or have the link removed";
     const std::string made = "that " + owner + " made, not you, and the game follows no other user's link";
-    return RefuseFolder(support, {plat::folderPath(bare), owner, true, atItsName ? "" : link.path},
+    return RefuseFolder(support, {plat::folderPath(bare), owner, true, atItsName ? "" : link.path, yoursToRemove},
                         atItsName ? "is a link " + made : "is reached through a link, " + link.path + ", " + made,
                         advice);
 }
@@ -81,7 +90,7 @@ bool RefuseLink(const std::string& support, const std::string& bare, const plat:
 bool RefuseFolderOf(const std::string& support, const std::string& bare, const std::string& at, unsigned whose) {
     const std::string owner = plat::userName(whose);
     const bool root = plat::currentUser() == plat::kRootUser;
-    return RefuseFolder(support, {plat::folderPath(at), owner, false, ""},
+    return RefuseFolder(support, {plat::folderPath(at), owner, false, "", false},
                         (at == bare ? "is not yours but " + owner + "'s"
                                     : "lies in " + plat::folderPath(at) + ", which is " + owner + "'s") +
                             ", and the game makes and changes nothing in another user's folder",
@@ -123,6 +132,30 @@ void TellIfOpenToOthers(const std::string& support, const std::string& bare) {
                                    "them; chmod 700 it to keep it yours alone");
 }
 
+// The folder that holds the player's: where others may rename what it holds, one of them
+// can move his folder aside between two starts and put another folder of his in its place
+// (one he opened to others, say), which the next start takes for his own: it is, and
+// private. The start cannot tell such a folder from his; it tells him that it could come.
+void TellIfParentOpenToRenames(const std::string& bare) {
+    const std::string parent = plat::folderOf(bare);
+    if (!plat::othersMayRenameIn(parent)) return;
+    const plat::FolderOwner holder = plat::folderOwner(parent);
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%03o", holder.mode);
+    const bool another = holder.owner != plat::currentUser() && holder.owner != plat::kRootUser;
+    userFolderParentOpen = {plat::folderPath(parent), another ? plat::userName(holder.owner) : ""};
+    const std::string who = another ? "is " + userFolderParentOpen.owner + "'s, who may rename what it holds"
+                                    : "others may rename what this folder holds (its mode is " + std::string(mode) +
+                                          ", without the sticky bit)";
+    ReportFileProblem(userFolderParentOpen.folder,
+                      who + ": before a later start, " + (another ? "he" : "one of them") +
+                          " could move your game folder, " + bare.substr(bare.rfind('/') + 1) +
+                          ", aside and put another folder of yours in its place, which the game would take for "
+                          "yours; " +
+                          (another ? "keep" : "chmod +t or chmod go-w this folder, or keep") +
+                          " the game's folder in one of your own with XDG_DATA_HOME");
+}
+
 // Why the user folder cannot be used, on standard error and for the title's notice.
 void TellUnusable(const std::string& support, const std::string& why) {
     unusableUserFolderWhy = why;
@@ -134,15 +167,13 @@ void TellUnusable(const std::string& support, const std::string& why) {
 std::string WhatStandsAtTemporary(const std::string& path) {
     const plat::EntryKind kind = plat::entryKind(path);
     const std::optional<unsigned> owner = plat::ownerOf(path, kind);
-    const std::string whose =
-        owner && *owner != plat::currentUser() ? plat::userName(*owner) + " made, not you" : "you made";
     switch (kind) {
     case plat::EntryKind::PlainFile:
         if (!owner || *owner == plat::currentUser()) return "was left by a save that did not finish";
-        return "is a file that " + whose + ", not one a save left, standing in the way of the game's saves";
+        return "is a file that " + plat::userName(*owner) +
+               " made, not you, not one a save left, standing in the way of the game's saves";
     case plat::EntryKind::Link:
-        return "is a link to " + plat::linkTarget(path) + " that " + whose +
-               ", not a file a save left, standing in the way of the game's saves";
+        return "is " + LinkAndMaker(path) + ", not a file a save left, standing in the way of the game's saves";
     case plat::EntryKind::Other:
     case plat::EntryKind::Folder:
     case plat::EntryKind::None: break;
@@ -177,6 +208,7 @@ bool PutBackMissingFiles(const std::string& support, const std::string& resource
 
 UserFolderState PrepareUserFolder(const std::string& support, const std::string& resource) {
     foreignUserFolder = {};
+    userFolderParentOpen = {};
     unusableUserFolderWhy.clear();
     // What the checks below look at is what stands at the path now. The lock goes first too:
     // its handle's number is the one the new hold may take.
@@ -223,6 +255,7 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
         return UserFolderState::Unreadable;
     }
     TellIfOpenToOthers(support, bare);
+    TellIfParentOpenToRenames(bare);
     // Before anything is written into it: the copy that holds the folder may be saving.
     switch (TakeUserFolder(support)) {
     case plat::FolderLock::HeldElsewhere: return UserFolderState::HeldByAnotherCopy;
@@ -267,7 +300,9 @@ UserFolderState OpenUserFolder() {
         // The folder is his own, so a lock file of another user's in it is no file of his.
         const std::optional<unsigned> owner = plat::ownerOf(lockFile, plat::EntryKind::PlainFile);
         const std::string whose =
-            owner && *owner != plat::currentUser() ? " (it is " + plat::userName(*owner) + "'s)" : "";
+            plat::entryKind(lockFile) == plat::EntryKind::Link ? " (it is " + LinkAndMaker(lockFile) + ")"
+            : owner && *owner != plat::currentUser()           ? " (it is " + plat::userName(*owner) + "'s)"
+                                                               : "";
         ReportFileProblem(lockFile, "is not a plain file of yours" + whose + ", so the folder cannot be locked, and "
                                     "the game cannot tell whether another copy is using it; " + nothingSaved +
                                     ". If no other copy of the game runs, remove it and start the game again");
@@ -292,10 +327,32 @@ UserFolderState OpenUserFolder() {
 void TellIfUserFolderMoved() {
     const std::optional<std::string> now = plat::heldFolderMoved();
     if (!now) return;
-    ReportFileDamage(appSupport, "is no longer the folder the game opened at its start: something was put in its "
-                                 "place, and nothing of the game's goes into it; " +
-                                     (now->empty() ? std::string("the folder it opened is gone, so nothing is saved")
-                                                   : "your files stay in the folder it opened, now at " + *now));
+    // What stands at its name now, which only its path can tell: the player's own move or
+    // removal leaves nothing there, another user's swap puts something of his.
+    std::string bare = appSupport;
+    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+    const bool taken = plat::entryKind(bare) != plat::EntryKind::None;
+    const std::string gone = "the game plays on what it read from it, and saves nothing for the rest of this run";
+    if (taken) {
+        ReportFileDamage(appSupport, "is no longer the folder the game opened at its start: something was put in its "
+                                     "place, and nothing of the game's goes into it; " +
+                                         (now->empty() ? "the folder it opened is gone (removed, or moved to another "
+                                                         "disk), so " + gone
+                                                       : "your files stay in the folder it opened, now at " + *now));
+        return;
+    }
+    ReportFileDamage(appSupport, now->empty() ? "is gone: the folder the game opened at its start was removed, or "
+                                                "moved to another disk (which copies it there and removes it "
+                                                "here); " + gone
+                                              : "was moved to " + *now + " after the game opened it at its start; "
+                                                "your files stay in it there, and the game saves them there for the "
+                                                "rest of this run (the next start looks for it here)");
+}
+
+bool UserFolderGone() {
+    if (!plat::heldFolderGone()) return false;
+    TellIfUserFolderMoved();
+    return true;
 }
 
 void KeepUserFolder(const std::string& support, plat::FolderLock lock) {

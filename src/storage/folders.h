@@ -30,11 +30,21 @@ struct ForeignFolder {
     std::string owner;    // his login name
     bool link = false;    // a link of his stands at the folder's name, or on the way to it
     std::string through;  // that link, where it is on the way rather than at the name
+    bool yoursToRemove = false;   // the link stands in a folder of the player's own
 };
 extern ForeignFolder foreignUserFolder;
 // The user folder is the player's own, but others may add, replace and remove files in it
 // (by its mode, or a group with other members): it is used, and the start tells him.
 extern bool userFolderOpenToOthers;
+// The folder that holds the user folder, where users besides the player may rename what it
+// holds (plat::othersMayRenameIn): one could move his folder aside before a later start and
+// put another folder of his in its place, which that start would take for his. The start
+// tells him. Empty folder otherwise.
+struct RenamableParent {
+    std::string folder;   // ends with '/'
+    std::string owner;    // where it is another user's (not root's), who may rename in it
+};
+extern RenamableParent userFolderParentOpen;
 // The user folder's lock file: the player's own, closed to everyone else.
 constexpr const char* kUserFolderLock = "kestrova.lock";
 // What the start found of the user folder's lock (Taken before any start). Taken, or
@@ -103,10 +113,16 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
 // (unusableUserFolder). Says on standard error what it found.
 UserFolderState OpenUserFolder();
 
-// Where the user folder's path no longer leads to the folder the start held (something
-// was put in its place), says once on standard error that the game's files stay in the
-// folder it holds, and where that is now. Saves ask it before they write.
+// Where the user folder's path no longer leads to the folder the start held, says once on
+// standard error what became of it: moved elsewhere (the game's files stay in it, and where
+// that is now), or gone (removed, or moved to another disk); and whether something else was
+// put at its name, which gets nothing of the game's. Saves ask it before they write.
 void TellIfUserFolderMoved();
+
+// Whether the folder the start held is gone (removed, or moved to another disk) since: its
+// files' readers then play on what the game read from it, and each save fails. Says so
+// once on standard error (TellIfUserFolderMoved).
+bool UserFolderGone();
 
 // What a start that keeps the folder finishes or clears of earlier runs: FinishLandingSet,
 // then ClearUnfinishedSaves, as its lock allows.

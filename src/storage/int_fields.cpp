@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "storage/file_reports.h"
-#include "storage/save_set.h"
 
 int HoldInRange(int value, int start, int lo, int hi, OutOfRange outside) {
     switch (outside) {
@@ -58,14 +57,4 @@ FieldFileResult ReadFieldFile(const std::string& path, std::span<const IntField>
     FieldFileResult result = ReadFieldFileUntold(path, fields, use);
     if (!result.problem.empty()) ReportFileDamage(path, result.problem);
     return result;
-}
-
-void WriteFields(plat::OutFile& out, std::span<const IntField> fields) {
-    for (const IntField& f : fields) out.writeInt(*f.value);
-}
-
-bool WriteFieldFile(const std::string& path, std::span<const IntField> fields, SaveWhat what) {
-    plat::OutFile out;
-    WriteFields(out, fields);
-    return SaveUserFile(path, out.bytes(), what);
 }

@@ -58,13 +58,5 @@ FieldFileResult ReadFieldFile(const std::string& path, std::span<const IntField>
 FieldFileResult ReadFieldFileUntold(const std::string& path, std::span<const IntField> fields,
                                     std::size_t use = SIZE_MAX);
 
-// Every field in order, as its file holds them.
-void WriteFields(plat::OutFile& out, std::span<const IntField> fields);
-
-// Writes every field in order, replacing the file atomically. Reports a failure on
-// standard error, notes it for the player's screen as a failed save of `what`, and
-// returns false.
-bool WriteFieldFile(const std::string& path, std::span<const IntField> fields, SaveWhat what);
-
 // Adds one to a count read from a file, stopping at the largest count an int holds.
 int SaturatingIncrement(int count);

@@ -193,6 +193,8 @@ struct ValueField {
 const ValueField kValueFields[] = {
     {&champWorld, "the World champion", "a World title match, a lost round 37 or a career reset crowns one"},
     {&champInter, "the Hardcore champion", "a Hardcore title match or a career reset crowns one"},
+    // README, Known limits: '`data.dat`'s Tag champions are kept as the file holds them.' The
+    // game reads past them, and its rules wrote those in memory over the file's at every save.
     {&champTag1, "the first Tag champion", "a Tag title match or a career reset crowns one"},
     {&champTag2, "the second Tag champion", "a Tag title match or a career reset crowns one"},
     {&score[1], "the count of matches in career slot 1", "the slot's run starts again or it is erased"},
@@ -449,6 +451,11 @@ bool ProgressSaved(bool landed) {
 }
 
 void LoadProgress() {
+    // A folder gone since the start: the run plays on what the game last read or saved.
+    if (UserFolderGone()) {
+        ProgressSaved(false);
+        return;
+    }
     const FieldFileResult read = ReadProgress(std::size(kProgress));
     HoldUnusableCareerSlots();
     HoldUnplayedValues(read);

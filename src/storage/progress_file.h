@@ -107,7 +107,9 @@ bool ProgressSaved(bool landed);
 // Reads data.dat into its globals; LoadConfig runs it between the controls and the
 // settings. Fields a short, missing or damaged file lacks keep their start values; the
 // roster count is checked against the wrestler files and, unusable or missing, counted
-// from them (said once on standard error).
+// from them (said once on standard error). Where the user folder is gone since the start
+// (UserFolderGone), nothing is read: the career and the champions are as the game last
+// read or saved them (ProgressSaved).
 void LoadProgress();
 
 // Reads only the roster count, the first field, as Load does (recovered the same way).

@@ -79,8 +79,9 @@ std::string SystemWords(int error, const std::string& path) {
     const std::string words = std::strerror(error);
     if (error != EEXIST) return words;
     const std::string temp = plat::unfinishedPath(path);
-    return words + " at " + NameOf(plat::entryKind(temp) != plat::EntryKind::None ? temp : path) +
-           ", which this save did not make";
+    const std::string at = plat::entryKind(temp) != plat::EntryKind::None ? temp : path;
+    const std::string link = plat::entryKind(at) == plat::EntryKind::Link ? " (" + LinkAndMaker(at) + ")" : "";
+    return words + " at " + NameOf(at) + link + ", which this save did not make";
 }
 
 // Where a folder at the journal's name goes: beside it, under the first free name.
@@ -94,8 +95,9 @@ bool FreeJournalName(const std::string& journal) {
     const plat::EntryKind kind = plat::entryKind(journal);
     if (kind == plat::EntryKind::None || kind == plat::EntryKind::PlainFile) return true;
     if (kind != plat::EntryKind::Folder) {
+        const std::string what = kind == plat::EntryKind::Link ? LinkAndMaker(journal) : "a pipe or a device";
         if (!plat::removeFile(journal)) return false;
-        ReportFileProblem(journal, "was a link, a pipe or a device, not the game's save journal; removed");
+        ReportFileProblem(journal, "was " + what + ", not the game's save journal; removed");
         return true;
     }
     for (int n = 1; n <= kAsideNames; ++n) {
@@ -145,7 +147,7 @@ Found Examine(const std::string& path, const std::vector<std::uint8_t>& bytes, b
     const plat::ReadOutcome read = plat::readRegularFile(path, bytes.size(), now);
     if (read == plat::ReadOutcome::Read && now == bytes) return {Standing::Same, {}, {}};
     if (kind == plat::EntryKind::Link)
-        return {Standing::Refused, "is a link to " + plat::linkTarget(path) + ", which no save replaces or writes through" +
+        return {Standing::Refused, "is " + LinkAndMaker(path) + ", which no save replaces or writes through" +
                                        kNothingWritten,
                 "It is a link, which the game never replaces nor writes through, so it was left as it is"};
     if (kind == plat::EntryKind::Other)
@@ -212,9 +214,10 @@ Finished LandEntries(const std::string& folder, const std::vector<JournalEntry>&
             ReportFileProblem(temp, "is a folder, not a file a save wrote; it is left alone, and so is " + e.name);
             ++f.refused;
         } else if (tempKind != plat::EntryKind::PlainFile) {
-            ReportFileProblem(temp, std::string("is a link or a device, not a file a save wrote; ") +
-                                        (plat::removeFile(temp) ? "it was removed, and " : "") + e.name +
-                                        " is left as it was");
+            const std::string what = tempKind == plat::EntryKind::Link ? LinkAndMaker(temp) : "a pipe or a device";
+            const bool removed = plat::removeFile(temp);
+            ReportFileProblem(temp, "is " + what + ", not a file a save wrote; " +
+                                        (removed ? "it was removed, and " : "") + e.name + " is left as it was");
             ++f.refused;
         } else if (plat::renameFile(temp, folder + e.name)) {
             ++f.landed;

@@ -75,6 +75,25 @@ void LoadEntry(int n) {
     StoreEntry(n, entry);
 }
 
+// Each entry as its file held it when the game last read or saved it, and the roster's count
+// then (none before the first read): a run whose folder is gone since the start plays on
+// them.
+RosterEntry g_onDisk[kRosterSize];
+int g_countOnDisk = -1;
+
+void NoteOnDisk(int n) { g_onDisk[n] = FetchEntry(n); }
+
+// An entry back as its file holds it, after a save that did not land; where the folder is
+// gone, as the game last read or saved it.
+void PutBack(int n) {
+    if (UserFolderGone()) {
+        StoreEntry(n, g_onDisk[n]);
+        return;
+    }
+    LoadEntry(n);
+    NoteOnDisk(n);
+}
+
 std::vector<std::uint8_t> EntryBytes(int n) {
     plat::OutFile out;
     WriteRecord(out, FetchEntry(n));
@@ -104,10 +123,19 @@ bool ReadTemplateEntry(int n, RosterEntry& entry) {
 }
 
 void Load() {
+    if (UserFolderGone() && g_countOnDisk >= 0) {
+        no_chars = g_countOnDisk;
+        for (loader = 0; loader <= no_chars; ++loader) StoreEntry(loader, g_onDisk[loader]);
+        return;
+    }
     LoadRosterCount();
     const int last = no_chars;
     std::fill(std::begin(g_readFromFile), std::end(g_readFromFile), false);
-    for (loader = 0; loader <= last; ++loader) LoadEntry(loader);
+    for (loader = 0; loader <= last; ++loader) {
+        LoadEntry(loader);
+        NoteOnDisk(loader);
+    }
+    g_countOnDisk = no_chars;
 }
 
 bool Save() {
@@ -131,6 +159,8 @@ bool Save() {
         return false;
     }
     g_readFromFile[saver] = true;
+    NoteOnDisk(saver);
+    g_countOnDisk = no_chars;
     return true;
 }
 
@@ -141,11 +171,15 @@ bool SaveMatchRecords(std::span<const int> entries) {
     }
     if (auto bytes = ProgressBytes(false)) set.add(kProgressFile, std::move(*bytes));
     const bool landed = set.land();
+    // Not saved, the match leaves no trace: each record in memory is its file's again.
     for (const int n : entries) {
         if (n < 0 || n > charlimit) continue;
-        // Not saved, the match leaves no trace: each record in memory is its file's again.
-        if (!landed) LoadEntry(n);
-        else g_readFromFile[n] = true;
+        if (!landed) {
+            PutBack(n);
+            continue;
+        }
+        g_readFromFile[n] = true;
+        NoteOnDisk(n);
     }
     return ProgressSaved(landed);
 }

@@ -13,7 +13,9 @@ std::string WrestlerFileName(int n);   // "wrestler7.dat": no leading zeros
 // standard error, once in a run, and its entry takes the template's entry of the same
 // number (or a new wrestler's values), in memory only; a short file's missing fields
 // take a new wrestler's values. A file whose first or second head is 0 stops the program
-// with its message, which names the file and its folder. Never writes a file.
+// with its message, which names the file and its folder. Never writes a file. Where the
+// user folder is gone since the start (UserFolderGone), nothing is read: the roster is as
+// the game last read or saved it, and the run plays on.
 void Load();
 
 // The player's save: writes entry `saver` to its file, atomically. Saving the entry

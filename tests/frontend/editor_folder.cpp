@@ -8,6 +8,7 @@
 #include "storage/progress_file.h"
 #include "storage/roster_record.h"
 #include "storage/save_failure.h"
+#include "storage/settings_files.h"
 #include "storage/wrestler_file.h"
 
 void EditorFolderTest::SetUpTestSuite() { plat::init(plat::Backend::Headless); }
@@ -22,6 +23,7 @@ void EditorFolderTest::SetUp() {
     for (int n = 0; n < kRosterSize; ++n) StoreEntry(n, NewWrestlerEntry());
     SaveProgress();
     SaveFailureShown();
+    ForgetHeldSettings();
 }
 
 void EditorFolderTest::WriteRoster(int count) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "editor_folder.h"
 #include "frontend/options_screen.h"
 #include "frontend/redefine_controls.h"
@@ -245,6 +249,25 @@ TEST_F(RedefineTest, ThePadPageForfeitsACommandWithDeleteOrBackspace) {
     EXPECT_EQ(keyKick, scan::Z) << "the other page's bindings stay";
 }
 
+namespace {
+// The team set-up of a match of that kind, the keys pressed there, and left for the match.
+void LeaveTeamSetup(int teamKind, const MenuKeys& keys) {
+    no_wrestlers = 4;
+    no_refs = 1;
+    no_plays = 5;
+    teams = teamKind;
+    TeamSetupMenu menu;
+    menu.open();
+    Settle(menu);
+    menu.repeat = {};
+    Hold(menu, keys);
+    Hold(menu, Return());
+    ASSERT_EQ(go, 1);
+    menu.leave();
+    go = 0;
+}
+}  // namespace
+
 // The team set-up's choice of who gets the controller after a tag is a setting like the
 // options screen's: the title menu reads config.dat again before the next match, and a
 // choice kept only in memory was undone there. A team match without tags forces the
@@ -252,28 +275,97 @@ TEST_F(RedefineTest, ThePadPageForfeitsACommandWithDeleteOrBackspace) {
 TEST_F(EditorFolderTest, TheTagControlChoiceOutlastsTheTitleMenu) {
     optTagControl = 1;
     ASSERT_TRUE(SaveConfig());
-    auto teamSetup = [](int teamKind, const MenuKeys& keys) {
-        no_wrestlers = 4;
-        no_refs = 1;
-        no_plays = 5;
-        teams = teamKind;
-        TeamSetupMenu menu;
-        menu.open();
-        Settle(menu);
-        menu.repeat = {};
-        Hold(menu, keys);
-        Hold(menu, Return());
-        ASSERT_EQ(go, 1);
-        menu.leave();
-        go = 0;
-    };
-    teamSetup(2, Space());
+    LeaveTeamSetup(2, Space());
     ASSERT_EQ(optTagControl, 0);
     LoadConfig();
     EXPECT_EQ(optTagControl, 0) << "the controller goes with the tag in the next match too";
 
-    teamSetup(1, Keys());
+    LeaveTeamSetup(1, Keys());
     EXPECT_EQ(optTagControl, 1) << "forced on for a match without tags";
     LoadConfig();
     EXPECT_EQ(optTagControl, 0) << "and the stored choice stays as it was";
+}
+
+// A setting its file holds that the game cannot use stays in the file through the saves
+// that leave it untouched, and goes where the player sets it on its screen: a row of the
+// options stepped (and stepped back: he chose it), a key or a button taken, the tag control
+// toggled. Each save writes the rest of its file as it stood.
+TEST_F(EditorFolderTest, ASettingTheGameCouldNotUseGoesOnlyWhereThePlayerSetsIt) {
+    // The row stepped one way and back, where its value stops at an end too.
+    const auto options = [](int row, bool leftFirst) {
+        return [row, leftFirst] {
+            OptionsMenu menu;
+            menu.open();
+            menu.fullScreens = true;
+            for (const MenuKeys& step : {leftFirst ? Left() : Right(), leftFirst ? Right() : Left()}) {
+                menu.focus = row;
+                menu.repeat = {};
+                Hold(menu, step);
+            }
+            Settle(menu);
+            Hold(menu, Esc());
+            menu.leave();
+        };
+    };
+    const auto redefine = [](bool pad, int row, int vk) {
+        return [=] {
+            RedefinePage page;
+            page.open(pad);
+            Settle(page);
+            page.focus = row;
+            Hold(page, Return());
+            plat::detail::keyEvent(vk, true);
+            Hold(page, Keys());
+            plat::detail::keyEvent(vk, false);
+            Hold(page, Keys(), kRepeatTicks);
+            page.focus = kRowSaveControls;
+            Hold(page, Return());
+            page.leave();
+        };
+    };
+    const struct {
+        const char* what;
+        const char* file;
+        std::vector<std::int32_t> stored;   // the file, with the value the game cannot use
+        std::function<void()> act;
+        std::vector<std::int32_t> saved;    // the file after it
+    } cases[] = {
+        {"the CPU Level stepped and back", "config.dat", {99, 0, 1, 0, 1, 2, 1}, options(kOptLevel, true),
+         {4, 0, 1, 0, 1, 2, 1}},
+        {"the Damage stepped and back", "config.dat", {2, 5, 1, 0, 1, 2, 1}, options(kOptDamage, true),
+         {2, 1, 1, 0, 1, 2, 1}},
+        {"the Life Meters stepped and back", "config.dat", {2, 0, -5, 0, 1, 2, 1}, options(kOptMeters, false),
+         {2, 0, 0, 0, 1, 2, 1}},
+        {"the Big Head Mode stepped and back", "config.dat", {2, 0, 1, 7, 1, 2, 1}, options(kOptBigHeads, true),
+         {2, 0, 1, 1, 1, 2, 1}},
+        {"another row stepped", "config.dat", {99, 0, 1, 0, 1, 2, 1}, options(kOptDamage, true), {99, 0, 1, 0, 1, 2, 1}},
+        {"the Screen mode stepped", "graphics.dat", {77}, options(kOptMode, false), {2}},
+        {"the Punch key taken", "controls.dat", {44, 45, 46, 300, 31, 32, 1, 2, 3, 4, 5, 6},
+         redefine(false, 1, 'J'), {44, 45, 46, 36, 31, 32, 1, 2, 3, 4, 5, 6}},
+        {"the Kick key taken", "controls.dat", {44, 45, 46, 300, 31, 32, 1, 2, 3, 4, 5, 6},
+         redefine(false, 2, 'J'), {36, 45, 46, 300, 31, 32, 1, 2, 3, 4, 5, 6}},
+        {"the Kick button given up", "controls.dat", {44, 45, 46, 30, 31, 32, 9, 2, 3, 4, 5, 6},
+         redefine(true, 2, plat::vk::Delete), {44, 45, 46, 30, 31, 32, 0, 2, 3, 4, 5, 6}},
+        {"the Tag Control toggled", "config.dat", {2, 0, 1, 0, 1, 2, 3}, [] { LeaveTeamSetup(2, Space()); }, {2, 0, 1, 0, 1, 2, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileBytes stored;
+        for (const std::int32_t v : c.stored)
+            for (int i = 0; i < 4; ++i) stored.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
+        ASSERT_TRUE(plat::writeFileAtomic(appSupport + c.file, stored.data(), stored.size()));
+        testing::internal::CaptureStderr();
+        LoadConfig();
+        LoadGraphics();
+        completed = 1;   // the big heads' row is open
+        c.act();
+        testing::internal::GetCapturedStderr();
+        FileBytes saved, want;
+        plat::readWholeFile(appSupport + c.file, saved);
+        for (const std::int32_t v : c.saved)
+            for (int i = 0; i < 4; ++i) want.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
+        EXPECT_EQ(saved, want);
+        plat::removeFile(appSupport + c.file);
+    }
+    completed = 0;
 }

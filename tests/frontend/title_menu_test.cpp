@@ -11,6 +11,7 @@
 #include "state/career_state.h"
 #include "state/progress.h"
 #include "state/roster.h"
+#include "storage/save_failure.h"
 #include "support/test_support.h"
 
 using namespace menu_test;
@@ -168,4 +169,20 @@ TEST(TitleMenu, TheResetActsOncePerPressOfThePairHoweverLongItIsHeld) {
     EXPECT_EQ(player[1], 6) << "but not within the pause after the last reset";
     Hold(menu, reset, 30);
     EXPECT_EQ(player[1], 0) << "held on, it acts once the pause is over";
+}
+
+// The start's notices take their turns only while the foot of the title is theirs: under a
+// failed save's notice, which covers it until a key puts it away, they wait, so that none
+// takes its turn unseen; once it is put away, they go on in turn.
+TEST(TitleMenu, TheStartsNoticesWaitUnderAFailedSavesNotice) {
+    TitleMenu menu = Fresh();
+    menu.notices = {FolderNoticeKind::HeldFiles, FolderNoticeKind::OpenFolder};
+    NoteSaveFailure({SaveWhat::Settings, "/home/player/Kestrova/config.dat", "The disk is full"});
+    const int turn = 8 * frate;   // each notice's
+    Hold(menu, Keys(), turn + turn / 2);
+    EXPECT_EQ(menu.noticeTicks, 0);
+    EXPECT_EQ(menu.noticeTurn(), 0u) << "the first still waits for its turn";
+    SaveFailureShown();
+    Hold(menu, Keys(), turn);
+    EXPECT_EQ(menu.noticeTurn(), 1u) << "the next takes its turn once the first has had its own";
 }

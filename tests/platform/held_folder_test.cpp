@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,36 +89,114 @@ TEST(HeldFolder, EveryLinkOnTheWayIsThePlayersOrStopsIt) {
     }
 }
 
+namespace {
+
+// The names a folder holds, as anyone looking at its path sees them: not through the hold.
+std::vector<std::string> NamesAt(const std::string& path) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(path, ec)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool PutText(const std::string& path, const std::string& text) {
+    return plat::writeFileAtomic(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+}  // namespace
+
 // Moved aside after it was held, with a folder of someone else's at its name: the held
-// folder's files are written, read, listed and removed where it now stands; gone, they fail.
+// folder's files are written, read, listed, locked and removed where it now stands; gone,
+// they fail. Nothing reaches the folder at its name, which holds a file of the same name.
 TEST(HeldFolder, ItsFilesAreReachedThroughTheHandleWhereverItStands) {
     for (const bool gone : {false, true}) {
         SCOPED_TRACE(gone ? "the held folder gone" : "the held folder moved aside");
         TempFolder dir;
         const std::string path = dir.path() + "folder", aside = dir.path() + "aside";
         ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+        ASSERT_TRUE(PutText(path + "/read", "mine"));
         ASSERT_EQ(plat::holdFolder(path).outcome, plat::HoldOutcome::Held);
         if (gone) {
-            ASSERT_EQ(::rmdir(path.c_str()), 0);
+            std::filesystem::remove_all(path);
         } else {
             ASSERT_EQ(::rename(path.c_str(), aside.c_str()), 0);
         }
-        ASSERT_EQ(::mkdir(path.c_str(), 0777), 0);   // someone else's, in its place
-        const std::string text = "mine";
-        const bool written =
-            plat::writeFileAtomic(path + "/file", reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        // Someone else's, in its place, with a file where the held folder has one.
+        ASSERT_EQ(::mkdir(path.c_str(), 0777), 0);
+        const std::string theirs = "theirs";
+        {
+            std::FILE* f = std::fopen((path + "/read").c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(theirs.data(), 1, theirs.size(), f);
+            std::fclose(f);
+        }
+        const std::vector<std::string> before = NamesAt(path);
+        EXPECT_EQ(plat::heldFolderGone(), gone);
         EXPECT_EQ(plat::heldFolderMoved(), gone ? std::string() : aside);
-        struct stat st {};
-        EXPECT_NE(::stat((path + "/file").c_str(), &st), 0) << "nothing in the folder now at its name";
+
+        const bool written = PutText(path + "/file", "mine");
+        std::vector<std::uint8_t> read;
+        const plat::ReadOutcome outcome = plat::readRegularFile(path + "/read", 16, read);
+        int lock = -1;
+        const plat::FolderLock locked = plat::lockFolder(path + "/kestrova.lock", lock);
+        EXPECT_EQ(NamesAt(path), before) << "nothing in the folder now at its name";
         if (gone) {
             EXPECT_FALSE(written);
+            EXPECT_NE(outcome, plat::ReadOutcome::Read) << "the folder at its name is not read";
+            EXPECT_NE(locked, plat::FolderLock::Taken);
         } else {
             EXPECT_TRUE(written);
-            EXPECT_EQ(plat::listFolder(path), std::vector<std::string>{"file"}) << "listed through the handle";
-            EXPECT_EQ(::stat((aside + "/file").c_str(), &st), 0) << "written where the held folder stands";
+            EXPECT_EQ(std::string(read.begin(), read.end()), "mine") << "read where the held folder stands";
+            EXPECT_EQ(locked, plat::FolderLock::Taken);
+            EXPECT_EQ(NamesAt(aside), (std::vector<std::string>{"file", "kestrova.lock", "read"}))
+                << "written and locked where the held folder stands";
+            EXPECT_EQ(plat::listFolder(path), (std::vector<std::string>{"file", "kestrova.lock", "read"}))
+                << "listed through the handle";
             EXPECT_TRUE(plat::removeFile(path + "/file"));
-            EXPECT_NE(::stat((aside + "/file").c_str(), &st), 0) << "removed there";
+            EXPECT_EQ(NamesAt(aside), (std::vector<std::string>{"kestrova.lock", "read"})) << "removed there";
         }
+        plat::releaseFolderLock(lock);
+        plat::letGoOfHeldFolder();
+    }
+}
+
+// A file of the held folder is reached through the handle only where its path is spelt from
+// the folder's path as it was held; a repeated separator or a "." changes nothing of where
+// a path leads, and is reached so too. A ".." would lead through the handle out of the
+// folder, to what stands beside it now (here, at its name: someone else's folder), and by
+// the path to wherever the names before it lead: such a path is refused, written nowhere.
+TEST(HeldFolder, APathReachesItOnlyAsSpeltFromItsPath) {
+    enum class Goes { ThroughTheHandle, Nowhere };
+    const struct {
+        const char* what;
+        const char* spelling;   // in the test's folder, which ends with '/'
+        Goes goes;
+    } cases[] = {
+        {"the held path", "folder/file", Goes::ThroughTheHandle},
+        {"a doubled separator after it", "folder//file", Goes::ThroughTheHandle},
+        {"a doubled separator before the folder's name", "/folder/file", Goes::ThroughTheHandle},
+        {"a . on the way", "./folder/./file", Goes::ThroughTheHandle},
+        {"a .. after it, back to its own name", "folder/../folder/file", Goes::Nowhere},
+        {"a .. after it, out to another name", "folder/../other/file", Goes::Nowhere},
+        {"a .. before it", "sub/../folder/file", Goes::Nowhere},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const std::string path = dir.path() + "folder", aside = dir.path() + "aside";
+        for (const char* name : {"folder", "sub", "other"})
+            ASSERT_EQ(::mkdir((dir.path() + name).c_str(), 0700), 0);
+        ASSERT_EQ(plat::holdFolder(path).outcome, plat::HoldOutcome::Held);
+        ASSERT_EQ(::rename(path.c_str(), aside.c_str()), 0);
+        ASSERT_EQ(::mkdir(path.c_str(), 0777), 0);   // someone else's, in its place
+
+        const bool written = PutText(dir.path() + c.spelling, "mine");
+        EXPECT_EQ(written, c.goes == Goes::ThroughTheHandle);
+        EXPECT_EQ(NamesAt(aside), c.goes == Goes::ThroughTheHandle ? std::vector<std::string>{"file"}
+                                                                   : std::vector<std::string>{});
+        for (const char* name : {"folder", "sub", "other"})
+            EXPECT_EQ(NamesAt(dir.path() + name), std::vector<std::string>{}) << name;
         plat::letGoOfHeldFolder();
     }
 }

@@ -180,7 +180,8 @@ TEST(HeldProgressValue, AMatchKeepsADamagedValueAsItStandsAndTheFirstTitleTellsI
 }
 
 // What the first title says: the slot and the file, that it is kept, what mends it and
-// what writes over it; beside a file that could not be read, the headline counts both.
+// what writes over it; beside a file that could not be read, each has a notice of its own,
+// whose headline names what its lines tell, and the file's comes first.
 TEST_F(UserFolderTest, TheNoticeOfAHeldSlotNamesItTheFileAndWhatThePlayerMayDo) {
     struct Case {
         const char* what;
@@ -193,7 +194,7 @@ TEST_F(UserFolderTest, TheNoticeOfAHeldSlotNamesItTheFileAndWhatThePlayerMayDo) 
          "The game could not read career slot 2 of this file, and will not write over it:"},
         {"two slots", {1, 3}, false, "2 CAREERS COULD NOT BE READ",
          "The game could not read career slots 1 and 3 of this file, and will not write over them:"},
-        {"a slot and a wrestler file", {2}, true, "A FILE AND A CAREER COULD NOT BE READ",
+        {"a slot and a wrestler file", {2}, true, "A FILE COULD NOT BE READ",
          "The game could not read this file of yours, and will not write over it:"},
     };
     for (const Case& c : cases) {
@@ -208,7 +209,14 @@ TEST_F(UserFolderTest, TheNoticeOfAHeldSlotNamesItTheFileAndWhatThePlayerMayDo) 
         EXPECT_EQ(notice->headline, c.headline);
         ASSERT_EQ(notice->lines.size(), 4u);
         EXPECT_EQ(notice->lines[0].text, c.first);
-        if (c.heldFile) continue;
+        if (c.heldFile) {
+            EXPECT_EQ(notice->lines[1].text, user_ + "wrestler1.dat");
+            const std::vector<StartNotice> notices = FolderNotices();
+            ASSERT_EQ(notices.size(), 2u);
+            EXPECT_EQ(notices[1].words.headline, "A CAREER COULD NOT BE READ");
+            EXPECT_EQ(notices[1].words.lines[1].text, user_ + "data.dat");
+            continue;
+        }
         EXPECT_EQ(notice->lines[1].text, user_ + "data.dat");
         std::string text;
         for (const NoticeLine& line : notice->lines) text += line.text + "\n";

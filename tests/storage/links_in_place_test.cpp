@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "platform/files.h"
 #include "state/options.h"
@@ -16,6 +18,7 @@
 #include "storage/file_reports.h"
 #include "storage/folders.h"
 #include "storage/progress_file.h"
+#include "storage/save_failure.h"
 #include "storage/save_set.h"
 #include "storage/settings_files.h"
 #include "storage/user_folder_fixture.h"
@@ -159,5 +162,65 @@ TEST_F(UserFolderTest, WhatStandsAtATemporarysNameIsClearedAsWhatItIs) {
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(plat::entryKind(temp), plat::EntryKind::None) << "cleared from the saves' way";
         EXPECT_NE(said.find(temp + c.said), std::string::npos) << said;
+    }
+}
+
+// Every link the game refuses is told with its maker, wherever it stands: another user's
+// was put in the player's way, and he is told whose it is. Only root can give a link away:
+// run as another user, the links are the player's own, and told so.
+TEST_F(UserFolderTest, EveryLinkRefusedIsToldWithItsMaker) {
+    const bool given = testing_support::SecondProcess::SecondUserIsAnother();
+    const std::string maker = given ? "that nobody made, not you" : "that you made";
+    const std::string temp = "wrestler1.dat.tmp-" + std::to_string(testing_support::AGoneProcess());
+    const struct {
+        const char* what;
+        std::string at;      // the link, in the user folder
+        std::string to;      // where it leads
+        std::string said;    // after the user folder's path
+        std::function<void()> act;
+    } cases[] = {
+        {"at the journal's name", kSaveJournal, "/dev/null",
+         "saves.journal: was a link to /dev/null " + maker + ", not the game's save journal",
+         [&] { KeepUserFolder(user_, plat::FolderLock::Taken); }},
+        {"at a temporary a journal names", temp, "/dev/null",
+         temp + ": is a link to /dev/null " + maker + ", not a file a save wrote",
+         [&] {
+             Put(user_, kSaveJournal, Text("Kestrova save set\nwrestler1.dat " + temp + "\nend\n"));
+             KeepUserFolder(user_, plat::FolderLock::Taken);
+         }},
+        {"at a save's own temporary", "config.dat.tmp-" + std::to_string(::getpid()), "/dev/null",
+         "config.dat: could not be written (File exists at config.dat.tmp-" + std::to_string(::getpid()) +
+             " (a link to /dev/null " + maker + "), which this save did not make)",
+         [&] { SaveConfig(); }},
+        {"at a file's name", "wrestler1.dat", dir_.path() + "outside.dat",
+         "wrestler1.dat: is a link to " + dir_.path() + "outside.dat " + maker + ", which no save replaces",
+         [&] {
+             Load();
+             ++charWin[1];
+             SaveMatchRecords(std::vector<int>{1});
+         }},
+        {"at the lock file's name", kUserFolderLock, "/dev/null",
+         std::string(kUserFolderLock) + ": is not a plain file of yours (it is a link to /dev/null " + maker +
+             "), so the folder cannot be locked",
+         [&] { OpenUserFolder(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveUserFolder();
+        ASSERT_TRUE(plat::makeFolders(user_));
+        PutRoster(1);
+        Put(dir_.path(), "outside.dat", Get(user_ + "wrestler1.dat"));
+        std::filesystem::remove(user_ + c.at);
+        ASSERT_EQ(::symlink(c.to.c_str(), (user_ + c.at).c_str()), 0);
+        if (given) {
+            ASSERT_EQ(::lchown((user_ + c.at).c_str(), testing_support::kNobody, testing_support::kNoGroup), 0);
+        }
+        appSupport = user_;
+        testing::internal::CaptureStderr();
+        c.act();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("Kestrova: " + user_ + c.said), std::string::npos) << said;
+        SaveFailureShown();
+        plat::letGoOfHeldFolder();
     }
 }

@@ -336,7 +336,7 @@ const UnclearLock kUnclearLocks[] = {
          ASSERT_EQ(::symlink((f + ".moved").c_str(), f.c_str()), 0);
      },
      false, "Your folder's lock file is not a plain file of yours, so the game cannot lock it:",
-     "is not a plain file of yours, so the folder cannot be locked"},
+     "kestrova.lock.moved that you made), so the folder cannot be locked"},
     {"a folder in the lock file's place",
      [](const std::string& f) { ASSERT_TRUE(plat::removeFile(f) && plat::makeFolders(f)); }, false,
      "Your folder's lock file is not a plain file of yours, so the game cannot lock it:",

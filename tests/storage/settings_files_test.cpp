@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 
+#include "frontend/folder_notice.h"
 #include "platform/files.h"
 #include "state/options.h"
 #include "state/progress.h"
 #include "state/roster.h"
+#include "storage/file_reports.h"
 #include "storage/length_string.h"
 #include "storage/progress_file.h"
 #include "storage/settings_files.h"
@@ -179,6 +182,114 @@ TEST_F(UserFolderTest, SettingsOutOfRangeAreHeldToWhatTheGameCanUse) {
         ReadAll();
         EXPECT_EQ(*c.global, c.loaded);
     }
+}
+
+namespace {
+const FieldFile& FileNamed(const std::string& name) {
+    for (const FieldFile& file : kFiles)
+        if (name == file.name) return file;
+    return kFiles[0];
+}
+
+// The title's notice of the settings, where the start found one.
+std::optional<FolderNoticeWords> SettingsNotice() {
+    for (const StartNotice& n : FolderNotices())
+        if (n.kind == FolderNoticeKind::HeldSettings) return n.words;
+    return std::nullopt;
+}
+
+Bytes WithValue(Bytes bytes, int field, std::int32_t value) {
+    const Bytes v = Ints({value});
+    std::copy(v.begin(), v.end(), bytes.begin() + 4 * (field - 1));
+    return bytes;
+}
+}  // namespace
+
+// A setting the game cannot use plays on one it can, is told on standard error and on the
+// first title, and stays in its file through every save of it, until the player sets it.
+TEST_F(UserFolderTest, ASettingTheGameCannotUseIsToldAndKeptUntilThePlayerSetsIt) {
+    const struct {
+        const char* file;
+        int field;   // 1-based
+        std::int32_t stored;
+        int* global;
+        int played;
+        const char* named;
+        const char* why;
+        int chosen;   // what the player sets it to
+    } cases[] = {
+        {"config.dat", 1, 99, &optDifficulty, 4, "the CPU Level", "above 4", 1},
+        {"config.dat", 3, -5, &optMeters, 0, "the Life Meters", "below 0", 2},
+        {"config.dat", 7, 3, &optTagControl, 1, "the Tag Control", "above 1", 0},
+        {"graphics.dat", 1, 77, &optFullscreen, 0, "the Screen mode", "above 3", 2},
+        {"controls.dat", 1, 300, &keyKick, 44, "the Kick key", "above 237", 57},
+        {"controls.dat", 12, -1, &buttonTaunt, 6, "the Taunt button", "below 0", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " field " + std::to_string(c.field) + " = " + std::to_string(c.stored));
+        const FieldFile& file = FileNamed(c.file);
+        for (const FieldFile& f : kFiles) Put(user_, f.name, f.startBytes);
+        const Bytes damaged = WithValue(file.startBytes, c.field, c.stored);
+        Put(user_, c.file, damaged);
+        ForgetToldFileDamage();
+        testing::internal::CaptureStderr();
+        ReadAll();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(*c.global, c.played);
+        EXPECT_NE(said.find(user_ + c.file + ": holds " + std::to_string(c.stored) + " for " + c.named + ", " + c.why +
+                            "; the game plays on " + std::to_string(c.played) + ", and no save writes over it"),
+                  std::string::npos)
+            << said;
+        const auto notice = SettingsNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->headline, "PART OF YOUR SETTINGS COULD NOT BE READ");
+        ASSERT_EQ(notice->lines.size(), 4u);
+        EXPECT_EQ(notice->lines[1].text, user_ + c.file);
+        EXPECT_EQ(notice->lines[2].text, "Not read: " + std::string(c.named) + " (" + std::to_string(c.stored) + ").");
+
+        ASSERT_TRUE(file.save());
+        EXPECT_EQ(Get(user_ + c.file), damaged) << "a save that the player gave no word on writes it back";
+        SetSetting(*c.global, c.chosen);
+        ASSERT_TRUE(file.save());
+        EXPECT_EQ(Get(user_ + c.file), WithValue(file.startBytes, c.field, c.chosen)) << "the player's word on it";
+        ReadAll();
+        EXPECT_FALSE(SettingsNotice()) << "nothing left to tell";
+    }
+}
+
+// The redefinition pages' defaults are the player's word on every key, or every button.
+TEST_F(UserFolderTest, TheDefaultKeysOrButtonsReplaceWhatTheGameCouldNotUse) {
+    const Bytes damaged = Ints({300, 45, 46, 30, 31, 32, 1, 2, 3, 4, 5, 9});
+    for (const FieldFile& f : kFiles) Put(user_, f.name, f.startBytes);
+    Put(user_, "controls.dat", damaged);
+    testing::internal::CaptureStderr();
+    ReadAll();
+    testing::internal::GetCapturedStderr();
+    DefaultButtons();
+    ASSERT_TRUE(SaveControls());
+    EXPECT_EQ(Get(user_ + "controls.dat"), Ints({300, 45, 46, 30, 31, 32, 1, 2, 3, 4, 5, 6}));
+    DefaultKeys();
+    ASSERT_TRUE(SaveControls());
+    EXPECT_EQ(Get(user_ + "controls.dat"), Ints({44, 45, 46, 30, 31, 32, 1, 2, 3, 4, 5, 6}));
+}
+
+// A settings file cut short is told on the first title as well as on standard error; its
+// missing values take their start values, and its next save writes it whole.
+TEST_F(UserFolderTest, ASettingsFileCutShortIsToldOnTheTitle) {
+    for (const FieldFile& f : kFiles) Put(user_, f.name, f.startBytes);
+    const Bytes config = FileNamed("config.dat").startBytes;
+    Put(user_, "config.dat", Bytes(config.begin(), config.end() - 6));
+    testing::internal::CaptureStderr();
+    ReadAll();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(user_ + "config.dat: is shorter than it should be"), std::string::npos) << said;
+    const auto notice = SettingsNotice();
+    ASSERT_TRUE(notice);
+    ASSERT_EQ(notice->lines.size(), 4u);
+    EXPECT_EQ(notice->lines[2].text, "Not read: config.dat's last 2 settings (cut off).");
+    EXPECT_EQ(notice->lines[3].text, "The game plays on start values there, and its next save writes the file whole.");
+    ASSERT_TRUE(SaveConfig());
+    EXPECT_EQ(Get(user_ + "config.dat"), config);
 }
 
 TEST_F(UserFolderTest, DefaultKeysAndButtonsAreTheStartValues) {

@@ -135,6 +135,8 @@ void UserFolderTest::SetUp() {
     // A folder an earlier test's start held is no folder of this one's.
     plat::letGoOfHeldFolder();
     userFolderOpenToOthers = false;
+    userFolderParentOpen = {};
+    ForgetHeldSettings();
     userFolderLock = plat::FolderLock::Taken;
     ForgetToldFileDamage();
     SaveFailureShown();

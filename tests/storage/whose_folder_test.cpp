@@ -278,6 +278,124 @@ TEST_F(UserFolderTest, AFolderOfHisThatOthersMayWriteIntoIsUsedAndHeIsTold) {
     }
 }
 
+// The folder that holds the player's, where others may rename what it holds: one of them
+// could move his folder aside between two starts and put another folder of his in its
+// place, which the next start would take for his. The start tells him, on standard error
+// and on the title: where others may write into that folder and its sticky bit does not
+// keep each name to its owner.
+TEST_F(UserFolderTest, AFolderWhoseHolderOthersMayRenameInIsUsedAndHeIsTold) {
+    const struct {
+        mode_t mode;
+        bool told;
+    } cases[] = {
+        {0755, false}, {0700, false}, {01777, false}, {0777, true}, {0773, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode));
+        testing_support::TempFolder home;
+        const std::string holder = home.path() + "share", path = holder + "/Kestrova/";
+        ASSERT_EQ(::mkdir(holder.c_str(), 0700), 0);
+        ASSERT_EQ(::chmod(holder.c_str(), c.mode), 0);
+        appSupport = path;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(OpenUserFolder(), UserFolderState::Copied);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(UserFolderKept());
+        EXPECT_EQ(said.find(holder + "/: others may rename what this folder holds") != std::string::npos, c.told)
+            << said;
+        EXPECT_EQ(said.find("could move your game folder, Kestrova, aside and put another folder of yours in its "
+                            "place") != std::string::npos,
+                  c.told)
+            << said;
+        EXPECT_EQ(userFolderParentOpen.folder, c.told ? holder + "/" : "");
+        EXPECT_EQ(NoticeSays("YOUR FOLDER CAN BE SWAPPED BY OTHERS"), c.told);
+        EXPECT_TRUE(SaveConfig()) << "its saves land";
+    }
+    // The holder another user's, whom its sticky bit does not keep from renaming in it: only
+    // root can make the two users, the player (nobody) and the holder's owner.
+    if (!AsRoot()) return;
+    ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
+    testing_support::TempFolder home;
+    ASSERT_EQ(::chmod(home.path().c_str(), 0755), 0);
+    const std::string holder = home.path() + "team";
+    ASSERT_EQ(::mkdir(holder.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(holder.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(holder.c_str(), 4242, kNoGroup), 0);
+    appSupport = holder + "/Kestrova/";
+    const SecondProcess player(SecondProcess::Whose::AnotherUserWhereRoot, [&] {
+        testing::internal::CaptureStderr();
+        OpenUserFolder();
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::string wrong;
+        if (!UserFolderKept()) wrong += "the folder was not kept; ";
+        if (said.find(holder + "/: is user 4242's, who may rename what it holds: before a later start") ==
+            std::string::npos)
+            wrong += "standard error said: " + said;
+        if (!NoticeSays("The folder that holds your game folder is user 4242's, who may move it:"))
+            wrong += "the title does not say whose it is";
+        for (char& ch : wrong)
+            if (ch == '\n') ch = '|';
+        return wrong;
+    });
+    EXPECT_TRUE(player.done()) << player.said();
+}
+
+// A link of another user's on the way to the folder is refused, and the player is told what
+// he can do: one in a folder of his own he may remove and make his own; one that stands in a
+// folder that is not his (an administrator's, on the way to his home) he cannot, and the
+// game tells him of XDG_DATA_HOME, his way to a folder of his own. Only root can make the
+// two users, the player (nobody) and the link's maker.
+TEST_F(UserFolderTest, ALinkOfAnotherUsersThePlayerCannotRemoveIsRefusedWithHisWayOut) {
+    if (!AsRoot()) return;
+    constexpr uid_t kAdministrator = 4242;
+    const struct {
+        const char* what;
+        uid_t holder;   // whose folder the link stands in
+        const char* said;
+        const char* grey;   // the notice's last line
+    } cases[] = {
+        {"an administrator's link in a folder of the system's", 0,
+         "; it stands in a folder that is not yours, so you cannot remove it: to keep your files, start the game "
+         "with XDG_DATA_HOME set to a folder of your own that no other user's link leads through",
+         "To keep your files, start the game with XDG_DATA_HOME set to a folder of your own."},
+        {"another user's link in a folder of the player's", kNobody,
+         "; to keep your files there, remove it and make the folder, or a link, of your own",
+         "You are playing the original roster, and no change you make is kept."},
+    };
+    ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempFolder dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const std::string holder = dir.path() + "holder", real = dir.path() + "real", link = holder + "/home";
+        ASSERT_EQ(::mkdir(holder.c_str(), 0755), 0);
+        ASSERT_EQ(::chown(holder.c_str(), c.holder, kNoGroup), 0);
+        ASSERT_EQ(::mkdir(real.c_str(), 0755), 0);
+        ASSERT_EQ(::chown(real.c_str(), kNobody, kNoGroup), 0);
+        ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+        ASSERT_EQ(::lchown(link.c_str(), kAdministrator, kNoGroup), 0);
+        appSupport = link + "/Kestrova/";
+        const SecondProcess player(SecondProcess::Whose::AnotherUserWhereRoot, [&] {
+            testing::internal::CaptureStderr();
+            const UserFolderState state = OpenUserFolder();
+            const std::string said = testing::internal::GetCapturedStderr();
+            std::string wrong;
+            if (state != UserFolderState::AnotherUsers) wrong += "the folder was used; ";
+            if (said.find("is reached through a link, " + link + ", that user 4242 made, not you, and the game follows no other user's link" + c.said) ==
+                std::string::npos)
+                wrong += "standard error said: " + said;
+            const auto notice = FolderNotice();
+            if (!notice || notice->lines.back().text != c.grey)
+                wrong += "the notice ends: " + (notice ? notice->lines.back().text : std::string("(none)"));
+            for (char& ch : wrong)
+                if (ch == '\n') ch = '|';
+            return wrong;
+        });
+        EXPECT_TRUE(player.done()) << player.said();
+        EXPECT_EQ(plat::listFolder(real), std::vector<std::string>{}) << "nothing made where the link leads";
+    }
+}
+
 // A link at the folder's name in a folder that everyone may write (the shared temporary
 // folder, where the system lets such links be followed, or a team folder without its
 // sticky bit), leading to a folder of the player's that others may read: one that another
