@@ -47,10 +47,11 @@ FolderNoticeWords ValueNotice(const std::vector<int>& slots, const std::vector<H
     for (const HeldValueWords& v : values) names.emplace_back(v.what);
     const std::string named = Listed(names);
     return {"PART OF YOUR PROGRESS COULD NOT BE READ",
-            {{"The game could not read part of this file, and will not write over it:", kWhite},
+            {{"The game could not read part of this file, and keeps that part as it stands:", kWhite},
              {appSupport + kProgressFile, kNoticePathGold},
              {"Not read: " + named + ".", kWhite},
-             {"The game plays on without it meanwhile: mend the file from a copy and start again.", kHelpGrey}}};
+             {"It plays on without it until you set it anew: mend the file from a copy and start again.",
+              kHelpGrey}}};
 }
 
 }  // namespace
