@@ -76,11 +76,12 @@ int nearestToGo(int f) {
 // step to take nearer, and the computer man beside him took him at the ropes as often as
 // he rose.
 void countTheWayIn(int s, bool outside) {
-    const float way = wayIntoTheRing(wX[s], pY[s]);
+    // Asked of every slot every tick, and of use only for a player's man outside.
+    const float way = outside ? wayIntoTheRing(wX[s], pY[s]) : 0;
     const bool onHisFeet = outside && pDown[s] == 0;
-    const bool pushes = way == 0 && PushesThroughARope(s);
-    const bool aStepNearer = way <= pWayIn[s] - std::fabs(WalkStepOf(s).depth) / 2;
-    const bool nearer = onHisFeet && pAnim[s] == kAnimWalking && pDazed[s] == 0 && (aStepNearer || pushes);
+    const auto aStepNearer = [&] { return way <= pWayIn[s] - std::fabs(WalkStepOf(s).depth) / 2; };
+    const auto pushes = [&] { return way == 0 && PushesThroughARope(s); };
+    const bool nearer = onHisFeet && pAnim[s] == kAnimWalking && pDazed[s] == 0 && (aStepNearer() || pushes());
     // In the ring, as he lies and as he stands up, his way is taken as it is: stepping
     // out, rising or being thrown nearer the ropes is no step of his towards them.
     pWayIn[s] = outside ? way : 0;
