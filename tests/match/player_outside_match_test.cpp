@@ -25,6 +25,7 @@
 #include "match/ai/man_outside.h"
 #include "match/ai/way_out.h"
 #include "match/climbing.h"
+#include "match/condition.h"
 #include "match/match_fixture.h"
 #include "match/match_loop.h"
 #include "match/scene_kit.h"
@@ -627,8 +628,10 @@ TEST_F(PlayerOutside, AManWhoseArrowInTakesHimNowhereIsGoneOutTo) {
         std::vector<int> arrows;   // held for good
         Man hisMan;                // the computer man who may fight him, in the ring
         int crossing;              // his way out to him
+        bool hisManBadlyInjured = false;   // lying there, falling whenever he rises
     };
     constexpr float kRowLine = kRailingRowDepth + kRailingBottom;
+    constexpr int kHisManLies = 60;
     constexpr float kFrontCorner = kRingRight + 40;
     const Scene scenes[] = {
         {"best of three: the front floor's left corner, Up", "Best of Three", 1, {-kFrontCorner, kFrontFloorTop},
@@ -641,14 +644,25 @@ TEST_F(PlayerOutside, AManWhoseArrowInTakesHimNowhereIsGoneOutTo) {
          {-kSideFloorEdge, kRowLine}, {scan::Right, scan::Up}, {2, {60, 250}, 1}, kAnimLeftOut},
         {"one on one: the right floor's edge at the railing row, the arrow in and Up", "One on One", 1,
          {kSideFloorEdge, kRowLine}, {scan::Left, scan::Up}, {2, {-60, 250}, 1}, kAnimRightOut},
+        // The one man who may fight him fell again whenever he rose while a man stood
+        // against him, and nobody stands against him from where no fall counts.
+        {"tag, team 1's legal man: the front floor's left corner, Up, his man badly injured", "Tag Team", 2,
+         {-kFrontCorner, kFrontFloorTop}, {scan::Up}, {4, {-60, 250}, 2}, kAnimFrontOut, true},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.what);
         standTheTwo(scene.row, scene.player, scene.playerAt, scene.hisMan);
+        int rises = 0;
+        if (scene.hisManBadlyInjured) {
+            pInjured[scene.hisMan.slot] = kBadlyInjured;
+            pSpeed[scene.hisMan.slot] = kInjuredSpeed;
+            KeepLying(scene.hisMan.slot, kHisManLies);
+            rises = kHisManLies + kGetUpEnds;
+        }
         holdArrows(scene.arrows);
         const int walk = WalkTicks(scene.hisMan.slot, scene.hisMan.at, scene.playerAt);
-        const int bound = kWaitAtTheRopes + kGettingInLasts + walk + kRopePushToCross + CrossingTicks(scene.crossing) +
-                          kRestAndTurns + kBigLands;
+        const int bound = rises + kWaitAtTheRopes + kGettingInLasts + walk + kRopePushToCross +
+                          CrossingTicks(scene.crossing) + kRestAndTurns + kBigLands;
         int answeredAt = 0;
         for (int t = 1; t <= 4 * bound && answeredAt == 0 && matchstate == 1; ++t) {
             MatchFrame(false);
