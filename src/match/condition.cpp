@@ -111,11 +111,11 @@ bool outWhereNoFallCounts(int i) { return !FallCountsAt(i); }
 // fight is on his feet where a fall counts.' Two badly injured men left in a match lay,
 // rose and fell by turns for good: neither stood long enough to land a blow, a hold or a
 // pin on the other, and a first blood between them, where only a cut decides, went on
-// past an hour. A man who stands outside where falls count only in the ring can pin
-// nobody from there: falling whenever he rose for him, the injured man in the ring was
-// the one who could have gone out to him, and a player who held Up beside a front
-// corner, where it takes him nowhere, stood there with the match for as long as he held
-// it (a Tag Team, 70 seconds and on).
+// past an hour. Where falls count only in the ring, a man standing outside can pin
+// nobody from there. Yet the injured man in the ring fell again whenever he rose because
+// that man stood, and he was the one who could have gone out to him: a player who held Up
+// beside a front corner, where it takes him nowhere, stood there unfought for as long as
+// he held it (a Tag Team, 70 seconds and on).
 bool nobodyStandsAgainstHim(int i) {
     for (int v = 1; v <= no_plays; ++v)
         if (pDown[v] == 0 && FallCountsAt(v) && MayFightNow(i, v)) return false;
