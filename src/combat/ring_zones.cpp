@@ -1,5 +1,6 @@
 #include "combat/ring_zones.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "state/anim_numbers.h"
@@ -229,6 +230,12 @@ Place StepTo(int cyc, float x, float depth) {
 bool StepStands(int cyc, float x, float depth) {
     const Place reached = StepTo(cyc, x, depth);
     return reached.x == x && reached.depth == depth;
+}
+
+float DistanceToRectangle(float left, float right, float top, float bottom, float x, float depth) {
+    const float dx = std::max({left - x, 0.0f, x - right});
+    const float dy = std::max({top - depth, 0.0f, depth - bottom});
+    return std::hypot(dx, dy);
 }
 
 ArenaArea AreaAt(float x, float depth) {

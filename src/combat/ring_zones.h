@@ -9,6 +9,8 @@
 // The part of the arena a point lies in: the ring's rectangle, a floor, or Anywhere in the
 // ringside gap between them.
 ArenaArea AreaAt(float x, float depth);
+// How far the point (x, depth) lies from a rectangle with these edges (0 on or within it).
+float DistanceToRectangle(float left, float right, float top, float bottom, float x, float depth);
 
 // A standing slot blocks the others from an open box this far round where he stands.
 constexpr float kBlockHalfWidth = 25.0f, kBlockHalfDepth = 6.0f;

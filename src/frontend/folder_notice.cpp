@@ -37,8 +37,9 @@ FolderNoticeWords UnusableFolderWords() {
     // is his way to a folder the game may keep.
     const bool notHisLink = foreign.link && !foreign.yoursToRemove;
     FolderNoticeWords words{"NOTHING WILL BE SAVED",
-                            {{notHisLink ? "The game cannot keep your files in its folder, and plays the original roster:"
-                                         : "The game cannot keep your files in its folder:",
+                            {{notHisLink
+                                  ? "The game cannot keep your files in its folder, and plays the original roster:"
+                                  : "The game cannot keep your files in its folder:",
                               kWhite},
                              {unusableUserFolder, kNoticePathGold}}};
     if (!unusableUserFolderWhy.empty()) words.lines.push_back({"It " + unusableUserFolderWhy + ".", kWhite});

@@ -644,6 +644,11 @@ void releaseFolderLock(int& handle) {
     handle = -1;
 }
 
+std::string withoutEndSeparators(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
 std::string folderOf(const std::string& path) {
     const auto cut = path.rfind('/');
     return cut == std::string::npos ? std::string(".") : cut == 0 ? std::string("/") : path.substr(0, cut);
@@ -810,8 +815,7 @@ bool isUnfinishedWrite(const std::string& name) {
 }
 
 bool isAbandonedWrite(const std::string& path) {
-    std::string bare = path;
-    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+    const std::string bare = withoutEndSeparators(path);
     const std::string name = bare.substr(bare.rfind('/') + 1);
     if (!isUnfinishedWrite(name)) return false;
     const unsigned long long number = std::strtoull(

@@ -49,6 +49,9 @@ std::vector<std::string> listFolder(const std::string& path);   // names, sorted
 std::string folderPath(std::string path);
 // The folder that holds path, by its name alone: what comes before its last separator.
 std::string folderOf(const std::string& path);
+// A path without the separators at its end, as the name of what it leads to: "name/" names
+// no file ("/" stays as it is).
+std::string withoutEndSeparators(std::string path);
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out);
 // What a bounded read found. The user folder is outside the game's hands: a name there
 // can be a FIFO that never delivers, a link to an endless device or a file grown huge,

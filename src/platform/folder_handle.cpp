@@ -35,11 +35,6 @@ Held g_held;
 // so that every call there fails (EBADF), its name "." never taken for an absolute path.
 constexpr int kNoPlace = -1;
 
-std::string withoutEndSeparators(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
-
 // The names of a path in order, without its separators.
 std::vector<std::string> namesOf(const std::string& path) {
     std::vector<std::string> names;

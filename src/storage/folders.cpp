@@ -216,8 +216,7 @@ UserFolderState PrepareUserFolder(const std::string& support, const std::string&
     plat::releaseFolderLock(g_folderLock);
     userFolderOpenToOthers = false;
     // "name/" does not name a file, so the test looks at the path without its separator.
-    std::string bare = support;
-    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+    const std::string bare = plat::withoutEndSeparators(support);
     const plat::FileType there = plat::fileType(bare);
     if (there == plat::FileType::File) {
         TellUnusable(support, "is a file or a device, not a folder");
@@ -329,9 +328,7 @@ void TellIfUserFolderMoved() {
     if (!now) return;
     // What stands at its name now, which only its path can tell: the player's own move or
     // removal leaves nothing there, another user's swap puts something of his.
-    std::string bare = appSupport;
-    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
-    const bool taken = plat::entryKind(bare) != plat::EntryKind::None;
+    const bool taken = plat::entryKind(plat::withoutEndSeparators(appSupport)) != plat::EntryKind::None;
     const std::string gone = "the game plays on what it read from it, and saves nothing for the rest of this run";
     if (taken) {
         ReportFileDamage(appSupport, "is no longer the folder the game opened at its start: something was put in its "

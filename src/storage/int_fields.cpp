@@ -40,7 +40,8 @@ FieldFileResult ReadFieldFileUntold(const std::string& path, std::span<const Int
     for (const IntField& f : used) {
         std::int32_t v = 0;
         std::string rest;
-        if (in.remaining() < sizeof v && in.readBytes(in.remaining(), rest)) result.cut.assign(rest.begin(), rest.end());
+        if (in.remaining() < sizeof v && in.readBytes(in.remaining(), rest))
+            result.cut.assign(rest.begin(), rest.end());
         if (!in.readInt(v)) {
             result.outcome = FieldFileRead::Short;
             result.problem = "is shorter than it should be; the missing values take their start values";

@@ -401,7 +401,8 @@ std::vector<HeldValueWords> HeldProgressValues() {
         held.push_back({"the roster count", "you save a wrestler in the editor"});
     for (std::size_t i = 0; i < std::size(kValueFields); ++i)
         if (g_heldValues[i].held && g_heldValues[i].told) held.push_back({kValueFields[i].what, kValueFields[i].givenBy});
-    if (g_cutShort) held.push_back({"the values past where the file is cut off", "the next save writes their start values"});
+    if (g_cutShort)
+        held.push_back({"the values past where the file is cut off", "the next save writes their start values"});
     return held;
 }
 

@@ -226,12 +226,9 @@ std::vector<HeldSettingWords> HeldSettings() {
             told.push_back({path, NameOf(h.value).what + std::string(" (") + std::to_string(h.stored) + ")",
                             NameOf(h.value).setIn, true});
         const std::size_t missing = g_files[i].holds.missing;
-        if (missing > 0)
-            told.push_back({path,
-                            kSettingsFiles[i].name +
-                                (missing == 1 ? std::string("'s last setting") : "'s last " + std::to_string(missing) + " settings") +
-                                " (cut off)",
-                            nullptr, false});
+        if (missing == 0) continue;
+        const std::string last = missing == 1 ? "'s last setting" : "'s last " + std::to_string(missing) + " settings";
+        told.push_back({path, kSettingsFiles[i].name + last + " (cut off)", nullptr, false});
     }
     return told;
 }

@@ -32,10 +32,11 @@ bool Save();
 // data.dat, where the match changed it (ProgressBytes), land as one set, so that a stop at
 // any moment leaves all of the match's records old or all new. data.dat keeps a roster
 // count it holds that the game could not use (only the player's save replaces it), and an
-// entry whose file the roster did not read replaces nothing (Save). False when not all of them were written
-// (said on standard error and noted for the player's screen): then memory holds what the
-// files hold, each participant's record read again and the career as data.dat holds it
-// (ProgressSaved), so that the match is neither won nor lost anywhere.
+// entry whose file the roster did not read replaces nothing (Save). False when not all of
+// them were written (said on standard error and noted for the player's screen): then
+// memory holds what the files hold, each participant's record read again and the career
+// as data.dat holds it (ProgressSaved), so that the match is neither won nor lost
+// anywhere.
 bool SaveMatchRecords(std::span<const int> entries);
 
 // The entry of the same number in the template folder, held to its ranges; false when

@@ -365,10 +365,6 @@ struct OutTotals {
     int runs = 0, neverOut = 0, turnedBack = 0, rose = 0;
 };
 
-bool pressesWhereItTakesHimNowhere(const PlayerOutPlan& plan) {
-    return plan.stay == OutStay::AtTheCorner || plan.stay == OutStay::UpTheEdge;
-}
-
 // A match with the player's man outside, to the first blow on him or the cap.
 void playOneOut(std::uint64_t seed, OutTotals& totals) {
     g_seed = seed;
@@ -381,7 +377,10 @@ void playOneOut(std::uint64_t seed, OutTotals& totals) {
     const int cap = g_options.cap > 0 ? g_options.cap : kOutCap;
     // The cap counts from the bell until he steps out, then from there.
     int tick = 0, bell = 0;
-    const auto from = [&bell] { return PlayerOutFrom() > 0 ? PlayerOutFrom() : PlayerOutSoFar().steppedOut > 0 ? PlayerOutSoFar().steppedOut : bell; };
+    const auto from = [&bell] {
+        if (PlayerOutFrom() > 0) return PlayerOutFrom();
+        return PlayerOutSoFar().steppedOut > 0 ? PlayerOutSoFar().steppedOut : bell;
+    };
     while (matchstate < 2 && !PlayerOutDone() && (bell == 0 || tick - from() < cap)) {
         MatchFrame(false);
         PlayerOutTick(++tick);
@@ -404,7 +403,7 @@ void playOneOut(std::uint64_t seed, OutTotals& totals) {
     if (run.turnedBack > 0) ++totals.turnedBack;
     if (run.backIn > 0) totals.backIn.push_back(run.backIn);
     if (run.rose > 0) ++totals.rose;
-    if (run.turnedBack > 0 && pressesWhereItTakesHimNowhere(g_options.out)) {
+    if (run.turnedBack > 0 && PressesWhereItTakesHimNowhere(g_options.out)) {
         const int blow = run.struck > 0 ? run.steppedOut + run.struck - run.turnedBack : 0;
         const int answer = blow > 0 && run.backIn > 0 ? std::min(blow, run.backIn) : std::max(blow, run.backIn);
         if (answer > 0) totals.answered.push_back(answer);
@@ -437,7 +436,7 @@ void playOut() {
                 rises ? "rising" : "stepping out", within(t.struck, kBackSoon), kBackSoon, within(t.struck, kTicksPerMinute),
                 kTicksPerMinute, median(t.struck), worstOf(t.struck), median(t.crossings), worstOf(t.crossings));
     if (rises) std::printf("rising: %d rose outside after a knock-down\n", t.rose);
-    if (pressesWhereItTakesHimNowhere(g_options.out))
+    if (PressesWhereItTakesHimNowhere(g_options.out))
         std::printf("pressing in: %d pressed in, %zu of them struck or in the ring again, %td within %d ticks and %td "
                     "within %d; %d ticks from his first press at the median, %d at worst\n",
                     t.turnedBack, t.answered.size(), within(t.answered, kBackSoon), kBackSoon,

@@ -64,11 +64,6 @@ bool turnsBack() {
            w.tick >= w.run.steppedOut + kStandsBeforeComingBack;
 }
 
-// Pressing in where it takes him nowhere, at the corner or the edge.
-bool pressesWhereItTakesHimNowhere() {
-    return g_watch.plan.stay == OutStay::AtTheCorner || g_watch.plan.stay == OutStay::UpTheEdge;
-}
-
 // He has come out to make for the ring: turned back, or come to his corner or edge.
 bool makesForTheRing() { return turnsBack() || g_watch.pressing; }
 
@@ -154,7 +149,7 @@ std::set<int> keysOut() {
     const int me = w.me;
     const PlayerOutPlan& plan = w.plan;
     if (turnsBack()) return keysIn();
-    if (pressesWhereItTakesHimNowhere() && !w.pressing) w.pressing = cameToPress(me);
+    if (PressesWhereItTakesHimNowhere(g_watch.plan) && !w.pressing) w.pressing = cameToPress(me);
     if (w.pressing) return plainArrowIn();
     const OutSide side = sideCrossed();
     const int outward = side == OutSide::Left ? scan::Left : side == OutSide::Right ? scan::Right : scan::Down;
@@ -287,8 +282,12 @@ const PlayerOutRun& PlayerOutSoFar() { return g_watch.run; }
 bool PlayerOutDone() {
     const PlayerOutRun& run = g_watch.run;
     if (g_watch.plan.stay == OutStay::ComesBack) return run.backIn > 0;
-    if (pressesWhereItTakesHimNowhere()) return run.backIn > 0 || run.struck > 0;
+    if (PressesWhereItTakesHimNowhere(g_watch.plan)) return run.backIn > 0 || run.struck > 0;
     return run.struck != 0;
+}
+
+bool PressesWhereItTakesHimNowhere(const PlayerOutPlan& plan) {
+    return plan.stay == OutStay::AtTheCorner || plan.stay == OutStay::UpTheEdge;
 }
 
 int PlayerOutFrom() {

@@ -101,6 +101,9 @@ const PlayerOutRun& PlayerOutSoFar();
 // first after he rose), or, coming back, his standing in the ring, or, pressing in where
 // it takes him nowhere, either.
 bool PlayerOutDone();
+// The plan holds an arrow towards the ring where it takes him nowhere: at a corner of the
+// front floor, or up a side floor's edge.
+bool PressesWhereItTakesHimNowhere(const PlayerOutPlan& plan);
 // The tick the watch counts from: his rise, where he rises, else his stepping out (0 if
 // that has not come yet).
 int PlayerOutFrom();

@@ -1,7 +1,6 @@
 #include "match/ai/crossing_route.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "anim/apron_positions.h"
 #include "combat/ring_zones.h"
@@ -84,9 +83,8 @@ bool comingInFor(int f, int i) {
 // How far a point lies from a part's limits (0 within them).
 float distanceTo(ArenaArea a, float x, float depth) {
     const AreaLimits l = LimitsOf(a);
-    const float dx = std::max({static_cast<float>(l.left) - x, 0.0f, x - static_cast<float>(l.right)});
-    const float dy = std::max({static_cast<float>(l.top) - depth, 0.0f, depth - static_cast<float>(l.bottom)});
-    return std::hypot(dx, dy);
+    return DistanceToRectangle(static_cast<float>(l.left), static_cast<float>(l.right), static_cast<float>(l.top),
+                               static_cast<float>(l.bottom), x, depth);
 }
 
 // The span [low, high] cut down to [least, most]; where little or nothing of it lies

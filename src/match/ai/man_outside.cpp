@@ -34,9 +34,7 @@ float wayIntoTheRing(float x, float depth) {
     float nearest = std::numeric_limits<float>::max();
     for (int anim : kCrossingsIn) {
         const PushZone z = CrossingPushZone(anim);
-        const float dx = std::max({z.left - x, 0.0f, x - z.right});
-        const float dy = std::max({z.top - depth, 0.0f, depth - z.bottom});
-        nearest = std::min(nearest, std::hypot(dx, dy));
+        nearest = std::min(nearest, DistanceToRectangle(z.left, z.right, z.top, z.bottom, x, depth));
     }
     return nearest;
 }

@@ -187,7 +187,6 @@ void turnToHisMen(int i) {
     const bool standing = pReady[i] == 1 || pAnim[i] == kAnimTaunt;
     if (pJob[i] != kJobReferee && matchstate > 0 && standing && pClimbAim[i] != 1 && pDazed[i] != 1) {
         int behind[kSlotEntries];
-        bool mayFightBehind[kSlotEntries];
         int n = 0;
         bool facesOne = false, facesOneHeMayFight = false;
         for (int v = 1; v <= no_plays && v < kSlotEntries && !facesOneHeMayFight; ++v) {
@@ -197,12 +196,11 @@ void turnToHisMen(int i) {
                 facesOne = true;
                 facesOneHeMayFight = mayFight;   // nobody behind him asks more
             } else {
-                mayFightBehind[n] = mayFight;
                 behind[n++] = v;
             }
         }
         for (int k = 0; k < n && !facesOneHeMayFight; ++k)
-            if (!facesOne || mayFightBehind[k]) turn = std::max(turn, turnTo(i, behind[k]));
+            if (!facesOne || MayFightNow(i, behind[k])) turn = std::max(turn, turnTo(i, behind[k]));
     }
     if (turn == Turn::Waits) ++pWaited[i];
     else if (turn == Turn::None) pWaited[i] = 0;
