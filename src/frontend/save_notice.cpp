@@ -71,16 +71,20 @@ void DrawDueSaveNotice() {
         g_closingKeyDown = true;
         return;
     }
-    const SaveWords words = WordsFor(failure->what);
-    const NoticeLine lines[] = {
-        {words.what, kWhite},
-        {failure->path, kNoticePathGold},
-        {failure->why + ".", kWhite},
-        {words.consequence, kHelpGrey},
-    };
-    // Any menu may show it, over its help line.
-    DrawNoticePanel(words.headline, lines, NoticeBacking::Covering, hangFrom);
+    // Any menu may show it, over its help line; it takes the keys while it shows, so it may
+    // grow over the menu to show every row at once.
+    const NoticeWords words = SaveNoticeWords(*failure);
+    DrawNoticePanel(words.headline, words.lines, NoticeBacking::Covering, hangFrom);
     g_drawn = failure;
+}
+
+NoticeWords SaveNoticeWords(const SaveFailure& failure) {
+    const SaveWords words = WordsFor(failure.what);
+    return {words.headline,
+            {{words.what, kWhite},
+             {failure.path, kNoticePathGold},
+             {failure.why + ".", kWhite},
+             {words.consequence, kHelpGrey}}};
 }
 
 bool SaveNoticeTakesKeys() {
