@@ -285,14 +285,14 @@ TEST_P(NoticePanel, EveryRowOfTheTitlesNoticesIsWholeAndBelowTheMenu) {
 TEST_P(NoticePanel, EveryRowOfAFailedSavesNoticeIsWholeAndOnTheScreen) {
     const std::string path = folder_.path() + "a folder a player named at some length/Kestrova/wrestler12.dat";
     for (const SaveWhat what :
-         {SaveWhat::Wrestler, SaveWhat::NewWrestler, SaveWhat::MatchRecords, SaveWhat::Progress, SaveWhat::Settings}) {
-        SCOPED_TRACE("kind " + std::to_string(int(what)));
-        SaveFailure failure{what, path, WhyNotWritten(ENOENT)};
-        const NoticeWords words = SaveNoticeWords(failure);
-        const std::vector<NoticeRow> rows = NoticeRows(words.lines);
-        EXPECT_EQ(Misplaced(PlaceNotice(rows.size()), rows, words.headline), "");
-        EXPECT_EQ(Lost(rows, words.lines), "");
-    }
+         {SaveWhat::Wrestler, SaveWhat::NewWrestler, SaveWhat::MatchRecords, SaveWhat::Progress, SaveWhat::Settings})
+        for (const SaveLeft left : {SaveLeft::OldFile, SaveLeft::NoFile, SaveLeft::FolderGone}) {
+            SCOPED_TRACE("kind " + std::to_string(int(what)) + ", left " + std::to_string(int(left)));
+            const NoticeWords words = SaveNoticeWords({what, path, WhyNotWritten(ENOENT), left});
+            const std::vector<NoticeRow> rows = NoticeRows(words.lines);
+            EXPECT_EQ(Misplaced(PlaceNotice(rows.size()), rows, words.headline), "");
+            EXPECT_EQ(Lost(rows, words.lines), "");
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDisplayMode, NoticePanel, ::testing::ValuesIn(kDisplayModes),
