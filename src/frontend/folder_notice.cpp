@@ -152,14 +152,36 @@ std::vector<FolderNoticeKind> FolderNoticesDue() {
 
 void FolderNoticeGiven(FolderNoticeKind kind) { g_given[std::size_t(kind)] = true; }
 
-void DrawFolderNotice(const std::vector<FolderNoticeKind>& due, std::size_t turn) {
-    if (turn >= due.size()) return;
-    for (const StartNotice& n : FolderNotices()) {
-        if (n.kind != due[turn]) continue;
-        const std::string which =
-            due.size() > 1 ? " (" + std::to_string(turn + 1) + " OF " + std::to_string(due.size()) + ")" : "";
-        DrawNoticePanel(n.words.headline + which, n.words.lines);
-    }
+namespace {
+
+// The notice of a kind the start found, if it still has anything to tell.
+std::optional<FolderNoticeWords> WordsOf(FolderNoticeKind kind) {
+    for (StartNotice& n : FolderNotices())
+        if (n.kind == kind) return std::move(n.words);
+    return std::nullopt;
 }
 
-void DrawFolderNotice() { DrawFolderNotice(FolderNoticesDue(), 0); }
+}  // namespace
+
+std::vector<NoticeTurn> FolderNoticeTurns(const std::vector<FolderNoticeKind>& due) {
+    std::vector<NoticeTurn> turns;
+    for (const FolderNoticeKind kind : due) {
+        const std::optional<FolderNoticeWords> words = WordsOf(kind);
+        const std::size_t pages = words ? TitleNoticePages(words->lines).size() : 1;
+        for (std::size_t page = 0; page < pages; ++page) turns.push_back({kind, page});
+    }
+    return turns;
+}
+
+void DrawFolderNotice(const std::vector<NoticeTurn>& turns, std::size_t turn) {
+    if (turn >= turns.size()) return;
+    const std::optional<FolderNoticeWords> words = WordsOf(turns[turn].kind);
+    if (!words) return;
+    const std::string which =
+        turns.size() > 1 ? " (" + std::to_string(turn + 1) + " OF " + std::to_string(turns.size()) + ")" : "";
+    // (No page past its end is drawn: a notice the player cleared in part since the title
+    // opened, by a career reset, may have fewer pages by now.)
+    DrawNoticePage(words->headline + which, TitleNoticePages(words->lines), turns[turn].page);
+}
+
+void DrawFolderNotice() { DrawFolderNotice(FolderNoticeTurns(FolderNoticesDue()), 0); }

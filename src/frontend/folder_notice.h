@@ -13,15 +13,12 @@
 
 #include "frontend/notice_panel.h"
 
-// What a notice tells of. Each is shown on the title until a title that showed it is left,
-// and not again in the run.
+// What a notice tells of. Each is shown on the title until a title that showed it to its
+// last page is left, and not again in the run.
 enum class FolderNoticeKind { UnusableFolder, Lock, HeldFiles, HeldProgress, OpenFolder, HeldSettings, OpenParent };
 
-// What a notice says: a headline over a few lines.
-struct FolderNoticeWords {
-    std::string headline;
-    std::vector<NoticeLine> lines;
-};
+// What a start's notice says, in the panel a failed save's notice has too.
+using FolderNoticeWords = NoticeWords;
 struct StartNotice {
     FolderNoticeKind kind;
     FolderNoticeWords words;
@@ -45,8 +42,17 @@ std::vector<FolderNoticeKind> FolderNoticesDue();
 // The title that showed it was left: a notice is not shown again.
 void FolderNoticeGiven(FolderNoticeKind kind);
 
-// The panel over the foot of the title screen: notice `turn` of `due`, saying which of how
+// One panel the title shows in its turn: a notice, or a page of one that takes more rows
+// than the room under the title's menu (TitleNoticePages).
+struct NoticeTurn {
+    FolderNoticeKind kind;
+    std::size_t page;
+};
+// The turns of the notices due, in order, each notice's pages one after another.
+std::vector<NoticeTurn> FolderNoticeTurns(const std::vector<FolderNoticeKind>& due);
+
+// The panel over the foot of the title screen: turn `turn` of `turns`, saying which of how
 // many it is where there are more.
-void DrawFolderNotice(const std::vector<FolderNoticeKind>& due, std::size_t turn);
-// The first notice due, as a title opening now shows it first.
+void DrawFolderNotice(const std::vector<NoticeTurn>& turns, std::size_t turn);
+// The first turn of the notices due, as a title opening now shows it first.
 void DrawFolderNotice();

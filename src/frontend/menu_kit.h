@@ -119,6 +119,7 @@ void RunMenuFrames(Tick&& tick, Draw&& draw, QuitRule rule, ReadKeys readKeys = 
 // ---- drawing ------------------------------------------------------------------------------
 struct Shade {
     int r, g, b;
+    bool operator==(const Shade&) const = default;
 };
 constexpr Shade kBlack{0, 0, 0};
 constexpr Shade kWhite{255, 255, 255};

@@ -16,6 +16,11 @@ void SaveNoticeScreenLeft();
 // does not also act on the menu.
 bool SaveNoticeTakesKeys();
 
+// What the notice of a failed save says.
+struct NoticeWords;
+struct SaveFailure;
+NoticeWords SaveNoticeWords(const SaveFailure& failure);
+
 // A screen whose own rows fill its foot (the style page, whose SAVE & EXIT the notice
 // reports on) has this frame's notice hang down from `top` instead.
 void HangSaveNoticeFrom(int top);

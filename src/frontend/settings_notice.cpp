@@ -14,9 +14,6 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
 
-// Where the player sets them again: the screens named, while the line has room for them.
-constexpr std::size_t kPlacesRoom = 2;
-
 }  // namespace
 
 std::optional<FolderNoticeWords> HeldSettingsWords() {
@@ -33,7 +30,8 @@ std::optional<FolderNoticeWords> HeldSettingsWords() {
     }
     const bool oneFile = files.size() == 1, allKept = kept == held.size();
     const std::string it = kept == 1 ? "it" : "them";
-    const std::string where = places.size() <= kPlacesRoom ? "in " + Listed(places) : "on the screens that set them";
+    // Every screen that sets one is named: the panel wraps the advice however many there are.
+    const std::string where = "in " + Listed(places);
     return FolderNoticeWords{
         "PART OF YOUR SETTINGS COULD NOT BE READ",
         {{std::string(oneFile ? "The game could not read part of this file" : "The game could not read part of your "

@@ -1,7 +1,5 @@
 #include "frontend/title_menu.h"
 
-#include <algorithm>
-
 #include "frontend/folder_notice.h"
 #include "platform/audio.h"
 #include "platform/random.h"
@@ -30,7 +28,7 @@ constexpr Shade kDimEntry{55, 55, 55};
 // The entries stand on the logo's silver plate, where white hardly shows: the focused one
 // is in the logo's crimson, darker than the plate and plainly apart from the grey.
 constexpr Shade kFocusedEntry{170, 10, 30};
-// Long enough to read a notice's four lines, short enough that the next comes while the
+// Long enough to read a page's four rows, short enough that the next comes while the
 // player still looks at the title.
 constexpr int kNoticeTurnSeconds = 8;
 int NoticeTurnTicks() { return kNoticeTurnSeconds * frate; }
@@ -65,7 +63,7 @@ void TitleMenu::open() {
     jitter = 0;
     clear = kBlack;
     resetHeld = false;
-    notices = FolderNoticesDue();
+    notices = FolderNoticeTurns(FolderNoticesDue());
     noticeTicks = 0;
 }
 
@@ -106,10 +104,13 @@ void TitleMenu::tick(const MenuKeys& keys) {
 }
 
 void TitleMenu::leave() {
-    // Every notice that had its turn has been shown; one still to come waits for the next
-    // title.
+    // Every notice whose every page had its turn has been shown; one still to come, or
+    // not seen to its end, waits for the next title.
     const std::size_t shown = noticeTicks == 0 ? 0 : std::size_t((noticeTicks - 1) / NoticeTurnTicks()) + 1;
-    for (std::size_t i = 0; i < std::min(shown, notices.size()); ++i) FolderNoticeGiven(notices[i]);
+    for (std::size_t i = 0; i < notices.size(); ++i) {
+        const bool last = i + 1 == notices.size() || notices[i + 1].kind != notices[i].kind;
+        if (last && i < shown) FolderNoticeGiven(notices[i].kind);
+    }
     if (go < 0) {
         screen = kScreenEnding;
         return;

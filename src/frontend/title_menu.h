@@ -24,16 +24,17 @@ struct TitleMenu {
     int jitter = 0;          // counts ticks of mouse button 1; the logo jumps at 2
     Shade clear = kBlack;
     bool resetHeld = false;  // the pair has acted and is still down: once let go, it can again
-    // The start's notices this visit shows (folder_notice.h), each in turn for a while, and
-    // the ticks they have shown uncovered by a failed save's notice.
-    std::vector<FolderNoticeKind> notices;
+    // The start's notices this visit shows (folder_notice.h), each in turn for a while (a
+    // long one a page a turn), and the ticks they have shown uncovered by a failed save's
+    // notice.
+    std::vector<NoticeTurn> notices;
     int noticeTicks = 0;
 
     void open();
     void tick(const MenuKeys& keys);
     void leave();
     void draw() const;
-    // Which of the notices shows now.
+    // Which of the turns shows now.
     std::size_t noticeTurn() const;
 };
 

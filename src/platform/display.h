@@ -172,6 +172,9 @@ bool isControlCharacter(char32_t c);
 // Shown text back in UTF-8 (what escapedText gives), for a message or a log.
 std::string utf8Of(const ShownText& text);
 int textWidth(const ShownText& text);
+// Text in lines no wider than `width` in the current font: broken between words, and a
+// word wider than a line between its letters. Empty text is one empty line.
+std::vector<ShownText> foldText(const ShownText& text, int width);
 void drawText(float x, float y, const ShownText& text);
 
 // ---- reading back ---------------------------------------------------------------------

@@ -168,35 +168,6 @@ void waitForOk(SDL_Window* window, Layout& layout) {
     }
 }
 
-// A paragraph's lines as they fit width: broken between words, and a word wider than a
-// line between letters.
-std::vector<ShownText> foldParagraph(const ShownText& paragraph, int width) {
-    std::vector<ShownText> lines;
-    ShownText line;
-    std::size_t at = 0;
-    while (at < paragraph.size()) {
-        const std::size_t space = paragraph.find(U' ', at);
-        const ShownText word = paragraph.substr(at, space == ShownText::npos ? ShownText::npos : space - at);
-        at = space == ShownText::npos ? paragraph.size() : space + 1;
-        const ShownText joined = line.empty() ? word : line + U" " + word;
-        if (textWidth(joined) <= width) {
-            line = joined;
-            continue;
-        }
-        if (!line.empty()) lines.push_back(line);
-        line.clear();
-        for (const char32_t c : word) {
-            if (!line.empty() && textWidth(line + c) > width) {
-                lines.push_back(line);
-                line.clear();
-            }
-            line += c;
-        }
-    }
-    lines.push_back(line);
-    return lines;
-}
-
 // What stands for the letters taken out of a paragraph's middle.
 constexpr const char32_t* kCut = U"...";
 
@@ -205,7 +176,7 @@ constexpr const char32_t* kCut = U"...";
 std::vector<ShownText> shortenParagraph(const ShownText& paragraph, int width, std::size_t lines) {
     const auto cut = [&](std::size_t kept) {
         const std::size_t head = (kept + 1) / 2, tail = kept / 2;
-        return foldParagraph(paragraph.substr(0, head) + kCut + paragraph.substr(paragraph.size() - tail), width);
+        return foldText(paragraph.substr(0, head) + kCut + paragraph.substr(paragraph.size() - tail), width);
     };
     // The most letters kept that still fit, found by halves.
     std::size_t fits = 0, tooMany = paragraph.size();
@@ -233,7 +204,7 @@ std::vector<ShownText> fitMessageLines(const std::string& message, int width, in
         const std::size_t end = message.find('\n', start);
         const std::size_t length = end == std::string::npos ? std::string::npos : end - start;
         ShownText text = shownMessage(std::string_view(message).substr(start, length));
-        std::vector<ShownText> lines = foldParagraph(text, width);
+        std::vector<ShownText> lines = foldText(text, width);
         paragraphs.push_back({std::move(text), std::move(lines)});
         if (end == std::string::npos) break;
         start = end + 1;

@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files.h"
+#include "storage/folders.h"
+
 namespace {
 std::optional<SaveFailure> g_unshown;
 
@@ -24,8 +27,27 @@ const std::optional<SaveFailure>& UnshownSaveFailure() { return g_unshown; }
 void SaveFailureShown() { g_unshown.reset(); }
 
 void NoteSaveFailure(SaveFailure failure) {
+    failure.left = LeftAt(failure.path);
     if (g_unshown && Weight(g_unshown->what) >= Weight(failure.what)) return;
     g_unshown = std::move(failure);
+}
+
+SaveLeft LeftAt(const std::string& path) {
+    if (UserFolderGone()) return SaveLeft::FolderGone;
+    return plat::entryKind(path) == plat::EntryKind::None ? SaveLeft::NoFile : SaveLeft::OldFile;
+}
+
+std::string LeftWords(const std::string& path, std::size_t files) {
+    const bool one = files == 1;
+    switch (LeftAt(path)) {
+    case SaveLeft::FolderGone:
+        return one ? "the old file went with the folder" : "the old files went with the folder";
+    case SaveLeft::NoFile:
+        if (one) return "no file stood there, and none does now";
+        break;
+    case SaveLeft::OldFile: break;
+    }
+    return one ? "the old file is left as it was" : "the old files are left as they were";
 }
 
 std::string WhyNotWritten(int error) {

@@ -333,7 +333,7 @@ bool SaveSet::landOne() {
     if ((file.onlyNew ? plat::writeNewFileAtomic : plat::writeFileAtomic)(path, file.bytes.data(), file.bytes.size()))
         return true;
     const int error = errno;
-    return fail(path, "could not be written (" + SystemWords(error, path) + "); the old file is left as it was",
+    return fail(path, "could not be written (" + SystemWords(error, path) + "); " + LeftWords(path, 1),
                 WhyNotWritten(error));
 }
 
@@ -390,7 +390,7 @@ std::vector<std::uint8_t> SaveSet::writeNewFiles(const std::string& journal, std
     RemoveAll(temps);
     fail(failed,
          "could not be written (" + SystemWords(error, failed) + "), so none of this save's " +
-             std::to_string(files_.size()) + " files was; the old files are left as they were",
+             std::to_string(files_.size()) + " files was; " + LeftWords(failed, files_.size()),
          WhyNotWritten(error));
     return {};
 }

@@ -11,6 +11,7 @@
 #include "state/career_state.h"
 #include "state/progress.h"
 #include "state/roster.h"
+#include "storage/folders.h"
 #include "storage/save_failure.h"
 #include "support/test_support.h"
 
@@ -176,7 +177,7 @@ TEST(TitleMenu, TheResetActsOncePerPressOfThePairHoweverLongItIsHeld) {
 // takes its turn unseen; once it is put away, they go on in turn.
 TEST(TitleMenu, TheStartsNoticesWaitUnderAFailedSavesNotice) {
     TitleMenu menu = Fresh();
-    menu.notices = {FolderNoticeKind::HeldFiles, FolderNoticeKind::OpenFolder};
+    menu.notices = {{FolderNoticeKind::HeldFiles, 0}, {FolderNoticeKind::OpenFolder, 0}};
     NoteSaveFailure({SaveWhat::Settings, "/home/player/Kestrova/config.dat", "The disk is full"});
     const int turn = 8 * frate;   // each notice's
     Hold(menu, Keys(), turn + turn / 2);
@@ -185,4 +186,40 @@ TEST(TitleMenu, TheStartsNoticesWaitUnderAFailedSavesNotice) {
     SaveFailureShown();
     Hold(menu, Keys(), turn);
     EXPECT_EQ(menu.noticeTurn(), 1u) << "the next takes its turn once the first has had its own";
+}
+
+// A notice longer than the room under the title's menu takes a turn a page, its headline
+// counting the pages among the turns; left before its last page had its turn, it shows
+// again on the next title, and once every page had one, never again.
+TEST(TitleMenu, ALongNoticeTakesATurnAPageAndIsShownToItsEnd) {
+    unusableUserFolder = "/home/player/.local/share/Kestrova/";
+    unusableUserFolderWhy = "cannot be opened or made (Permission denied)";
+    foreignUserFolder = {"/home/player/.local/share/", "somebody", true, "/home/player/.local", false};
+    const std::vector<NoticeTurn> turns = FolderNoticeTurns(FolderNoticesDue());
+    ASSERT_GE(turns.size(), 2u) << "five lines take more than one page";
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        EXPECT_EQ(turns[i].kind, FolderNoticeKind::UnusableFolder);
+        EXPECT_EQ(turns[i].page, i);
+    }
+    const int turn = 8 * frate;
+    const struct {
+        const char* what;
+        int ticks;
+        bool dueAfter;
+    } cases[] = {
+        {"left on its first page", turn / 2, true},
+        {"left on its last page", int(turns.size() - 1) * turn + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TitleMenu menu = Fresh();
+        menu.notices = turns;
+        Hold(menu, Keys(), c.ticks);
+        EXPECT_EQ(menu.noticeTurn(), std::size_t(c.ticks / turn));
+        menu.leave();
+        EXPECT_EQ(!FolderNoticesDue().empty(), c.dueAfter);
+    }
+    unusableUserFolder.clear();
+    unusableUserFolderWhy.clear();
+    foreignUserFolder = {};
 }

@@ -12,10 +12,13 @@
 #include <functional>
 #include <map>
 
+#include "frontend/notice_panel.h"
+#include "frontend/save_notice.h"
 #include "platform/files.h"
 #include "state/options.h"
 #include "state/progress.h"
 #include "state/roster.h"
+#include "storage/folders.h"
 #include "storage/progress_file.h"
 #include "storage/save_failure.h"
 #include "storage/save_set.h"
@@ -176,6 +179,67 @@ TEST(SaveFailures, OneWaitingToBeShownGivesWayOnlyToOneThatLostMore) {
         SaveFailureShown();
         EXPECT_FALSE(UnshownSaveFailure());
     }
+}
+
+// What a failed save says it left is what stands: the old file or files; where none stood,
+// none; and where the user folder was removed since the start, nothing, its files gone with
+// it. Standard error says it after the failure, and the player's notice in its last line.
+TEST_F(UserFolderTest, AFailedSaveSaysWhatItLeftAsItStands) {
+    enum class Then { FolderRemoved, ReadOnlyWithoutDataDat, ReadOnly };
+    const struct {
+        const char* what;
+        Then then;
+        bool set;   // a match's records, else data.dat alone
+        SaveLeft left;
+        const char* said;   // on standard error
+        const char* told;   // the notice's last line
+    } cases[] = {
+        {"the folder removed, data.dat's save", Then::FolderRemoved, false, SaveLeft::FolderGone,
+         "the old file went with the folder", "Your folder is gone with its files"},
+        {"the folder removed, a match's set", Then::FolderRemoved, true, SaveLeft::FolderGone,
+         "the old files went with the folder", "Your folder is gone with its files"},
+        {"a read-only folder without data.dat, its save", Then::ReadOnlyWithoutDataDat, false, SaveLeft::NoFile,
+         "no file stood there, and none does now", "No file stood there, and none was made."},
+        {"a read-only folder, data.dat's save", Then::ReadOnly, false, SaveLeft::OldFile,
+         "the old file is left as it was", "The file stands as it was before."},
+        {"a read-only folder, a match's set", Then::ReadOnly, true, SaveLeft::OldFile,
+         "the old files are left as they were", "The records and the career stand as they were before the match."},
+    };
+    PutRoster(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::chmod(user_.c_str(), 0755);
+        RemoveUserFolder();
+        ASSERT_EQ(OpenUserFolder(), UserFolderState::Copied);
+        testing::internal::CaptureStderr();
+        Load();
+        LoadConfig();
+        if (c.then == Then::ReadOnlyWithoutDataDat) {
+            ASSERT_TRUE(plat::removeFile(user_ + "data.dat"));
+        }
+        if (c.then == Then::FolderRemoved) {
+            std::filesystem::remove_all(user_);
+        } else {
+            ASSERT_EQ(::chmod(user_.c_str(), 0555), 0);
+        }
+        const std::string wrong = testing_support::InAChildWithoutFileRights([&] {
+            score[1] = 7;
+            ++charWin[1];
+            const bool landed = c.set ? SaveMatchRecords(std::vector<int>{1, 2}) : SaveProgress();
+            const std::optional<SaveFailure> told = UnshownSaveFailure();
+            if (landed || !told) return std::string("the save landed");
+            std::string wrong;
+            if (told->left != c.left) wrong += "noted as leaving " + std::to_string(int(told->left)) + "; ";
+            const std::string last = SaveNoticeWords(*told).lines.back().text;
+            if (last.find(c.told) != 0) wrong += "the notice ends \"" + last + "\"; ";
+            return wrong;
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(wrong, "");
+        EXPECT_EQ(Occurrences(said, c.said), 1) << said;
+        EXPECT_EQ(Occurrences(said, "left as"), c.left == SaveLeft::OldFile ? 1 : 0) << said;
+    }
+    ::chmod(user_.c_str(), 0755);
 }
 
 namespace {

@@ -225,9 +225,8 @@ TEST_F(UserFolderTest, TheNoticeOfAHeldSlotNamesItTheFileAndWhatThePlayerMayDo) 
     }
 }
 
-// What the first title says of values held one by one: the file, and each value, as many
-// as the line has room for, the rest counted; career slots held beside them are named with
-// them.
+// What the first title says of values held one by one: the file, and each value, however
+// many (the panel wraps the line); career slots held beside them are named with them.
 TEST_F(UserFolderTest, TheNoticeOfHeldValuesNamesTheFileAndEachValue) {
     constexpr int kWorld = 1, kCompleted = 17;
     const struct {
@@ -239,8 +238,9 @@ TEST_F(UserFolderTest, TheNoticeOfHeldValuesNamesTheFileAndEachValue) {
         {"the World champion and the completed flag", {{kWorld, 64}, {kCompleted, 2}},
          "Not read: the World champion and whether the career is completed."},
         {"a slot and the roster count", {{0, 64}, {kStage + 1, 2000}}, "Not read: career slot 2 and the roster count."},
-        {"more than the line holds", {{kWorld, -1}, {kScore, -1}, {kScore + 2, -1}, {kCompleted, 2}},
-         "Not read: the World champion and 3 more."},
+        {"more than one row holds", {{kWorld, -1}, {kScore, -1}, {kScore + 2, -1}, {kCompleted, 2}},
+         "Not read: the World champion, the count of matches in career slot 1, the count of matches in career "
+         "slot 3 and whether the career is completed."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
