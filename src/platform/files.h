@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -199,6 +200,9 @@ public:
     explicit InFile(const std::string& path) { open(path); }
     // Opens a regular file of at most maxBytes only (see readRegularFile).
     InFile(const std::string& path, std::size_t maxBytes) { open(path, maxBytes); }
+    // Reads an image of a file that the game keeps in memory, as it read it once.
+    explicit InFile(std::vector<std::uint8_t> image)
+        : data_(std::move(image)), open_(true), outcome_(ReadOutcome::Read) {}
     bool open(const std::string& path);
     bool open(const std::string& path, std::size_t maxBytes);
     bool isOpen() const { return open_; }

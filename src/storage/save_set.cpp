@@ -434,13 +434,6 @@ bool SaveSet::putInPlace(const std::vector<std::string>& temps, const std::strin
     return whole;
 }
 
-bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& bytes, SaveWhat what) {
-    const auto cut = path.rfind('/') + 1;
-    SaveSet one(path.substr(0, cut), what);
-    one.add(path.substr(cut), bytes);
-    return one.land();
-}
-
 int FinishLandingSet(const std::string& folder, plat::FolderLock lock) {
     int landed = 0;
     for (const std::string& name : plat::listFolder(folder))

@@ -70,7 +70,7 @@ TEST_F(UserFolderTest, ARosterCountTheRosterCannotTakeIsCountedFromTheFilesAndKe
         PutRoster(kRoster);
         plat::removeFile(user_ + kProgressFile);
         if (!c.file.empty()) Put(user_, kProgressFile, c.file);
-        storedRosterCount = {};
+        ForgetHeldProgress();
 
         // The start, then two grids opened after it.
         testing::internal::CaptureStderr();
@@ -122,7 +122,7 @@ TEST_F(UserFolderTest, ANewWrestlerOnARosterCountedFromItsFilesRaisesTheCountFro
         SCOPED_TRACE(count);
         PutRoster(kRoster);
         Put(user_, kProgressFile, ProgressWith(count));
-        storedRosterCount = {};
+        ForgetHeldProgress();
         testing::internal::CaptureStderr();
         Load();
         LoadConfig();
