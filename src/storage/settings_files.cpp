@@ -55,11 +55,14 @@ const IntField kGraphics[] = {
 };
 
 // What the player is told a setting is, by the words of the screen that sets it, and where
-// he sets it. The settings with no range of the game's are never held, and have none.
+// he sets it; and, where that screen shows a value of its own for one it brings into its
+// range, what it shows: the game plays on what the player sees there. The settings with no
+// range of the game's are never held, and have none.
 struct SettingName {
     const int* value;
     const char* what;
     const char* setIn;
+    int (*shown)(int) = nullptr;
 };
 constexpr const char* kInOptions = "the Options";
 constexpr const char* kInKeys = "Redefine Keyboard";
@@ -68,7 +71,9 @@ const SettingName kSettingNames[] = {
     {&optDifficulty, "the CPU Level", kInOptions},
     {&optLength, "the Damage", kInOptions},
     {&optMeters, "the Life Meters", kInOptions},
-    {&optBig, "Big Head Mode", kInOptions},
+    // Out of its range, it plays as the Options row shows it: Off until the career is
+    // completed, as the row brings it (the clamp alone played big heads under an Off row).
+    {&optBig, "Big Head Mode", kInOptions, BigHeadsShown},
     {&optTagControl, "the Tag Control", "the tag team set-up"},
     {&optFullscreen, "the Screen mode", kInOptions},
     {&keyPunch, "the Punch key", kInKeys},
@@ -113,6 +118,7 @@ bool ReadSettings(std::size_t i) {
         const IntField& f = fields[k];
         if (read.values[k] == *f.value) continue;
         const SettingName& name = NameOf(f.value);
+        if (name.shown) *f.value = name.shown(*f.value);
         file.Hold(k, read.values[k], HoldWords{name.what, name.setIn, ""});
         file.TellHeld(k, f.lo, f.hi, *f.value);
     }

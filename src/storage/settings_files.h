@@ -18,8 +18,9 @@ std::span<const IntField> GraphicsFields();
 //
 // Each is read and saved as the file as this copy read it (storage/file_as_read.h): a
 // setting the game cannot use (out of its range) plays on a value the game can, held to
-// its range or on its start value, and the file's value is held until the player sets
-// that setting himself (SetSetting). It is told on standard
+// its range or on its start value (where the screen that sets it shows another for it,
+// that one: Big Head Mode's Off before the career is completed), and the file's value is
+// held until the player sets that setting himself (SetSetting). It is told on standard
 // error, once in a run, and on the first title (HeldSettings); so is a file cut short,
 // whose missing values take their start values and which the next save writes whole.
 // Where the user folder is gone since the start, nothing is read: the run plays on each
