@@ -113,12 +113,32 @@ FolderNoticeWords HeldValuesWords(const std::string& headline, const std::string
     return {headline, lines};
 }
 
+// data.dat's roster count short of the wrestler files is no damage the player can mend from a
+// copy: a data.dat restored from one is what brings it. What clears it is his save of a
+// wrestler, which writes the count the files hold.
+FolderNoticeWords ShortCountWords(const ShortRosterCount& count, const HeldList& besides) {
+    std::vector<NoticeLine> lines{
+        {"This file's roster count, " + std::to_string(count.held) +
+             ", stops short of your wrestler files, as an older copy's would:",
+         kWhite},
+        {appSupport + kProgressFile, kNoticePathGold},
+        {besides.names.empty() ? "The game plays all " + std::to_string(count.counted) +
+                                     " wrestlers from their files, and this file keeps its count meanwhile."
+                               : "Not read besides: " + Listed(besides.names) + ".",
+         kWhite},
+        {"Saving a wrestler in the editor writes the count the files hold" +
+             (besides.names.empty() ? "." : "; the rest stands until " + UntilWords(besides) + "."),
+         kHelpGrey}};
+    return {"YOUR PROGRESS IS OLDER THAN YOUR WRESTLERS", lines};
+}
+
 }  // namespace
 
 std::optional<FolderNoticeWords> HeldProgressWords() {
     const std::vector<int> slots = HeldSlots();
     const std::vector<HeldValueWords> values = HeldProgress();
-    if (values.empty()) {
+    const std::optional<ShortRosterCount> shortCount = RosterCountShortOfTheFiles();
+    if (values.empty() && !shortCount) {
         if (!slots.empty()) return HeldSlotWords(slots);
         return std::nullopt;
     }
@@ -131,6 +151,7 @@ std::optional<FolderNoticeWords> HeldProgressWords() {
                                                : "you start a new career in a slot or erase it");
     }
     Add(list, values);
+    if (shortCount) return ShortCountWords(*shortCount, list);
     return HeldValuesWords("PART OF YOUR PROGRESS COULD NOT BE READ", "", list, appSupport + kProgressFile);
 }
 

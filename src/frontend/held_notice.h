@@ -1,7 +1,8 @@
 // The first title's words on what the player's files hold that the game could not use
-// (storage/file_as_read.h): data.dat's career slots held whole, and the values a file
-// holds that the game keeps as they stand (a champion, a setting): which they are, that
-// they are kept, and each screen or step that lets them go.
+// (storage/file_as_read.h): data.dat's career slots held whole, its roster count short of
+// the wrestler files, and the values a file holds that the game keeps as they stand (a
+// champion, a setting): which they are, that they are kept, and each screen or step that
+// lets them go.
 #pragma once
 
 #include <optional>

@@ -85,19 +85,25 @@ std::size_t FieldOf(const int* value) { return g_progress.FieldOf(value); }
 // would leave every grid, and the editor's next new wrestler would take the name of the
 // first of them and be saved over him (a count restored from an older copy of data.dat,
 // or one bit of 44 lost: 40, 36, 12).
-std::string WhyCountUnusable(int count) {
-    if (count < 0) return "below 0";
-    if (count > kCharLimit) return "above " + std::to_string(kCharLimit) + ", the last entry";
+struct CountCheck {
+    std::string why;
+    bool shortOfTheFiles = false;
+};
+CountCheck WhyCountUnusable(int count) {
+    if (count < 0) return {"below 0"};
+    if (count > kCharLimit) return {"above " + std::to_string(kCharLimit) + ", the last entry"};
     const int last = LastWrestlerFile();
-    if (count == 0) return last == 0 ? "" : "an empty roster while wrestler files lie there";
-    if (count < last) return "below the last wrestler file, " + WrestlerFileName(last);
-    if (PlayersWrestler(count) || IsFile(appResource + WrestlerFileName(count))) return "";
-    return "past the last wrestler file";
+    if (count == 0) return {last == 0 ? "" : "an empty roster while wrestler files lie there"};
+    if (count < last) return {"below the last wrestler file, " + WrestlerFileName(last), true};
+    if (PlayersWrestler(count) || IsFile(appResource + WrestlerFileName(count))) return {};
+    return {"past the last wrestler file"};
 }
 
 // The roster count in memory is counted from the wrestler files: data.dat's could not be
 // used, or it holds none. Only the player's save of a wrestler writes the roster's.
 bool g_countFromFiles = false;
+// data.dat's count stops short of the last wrestler file: an older copy's, restored alone.
+bool g_countShort = false;
 
 // A count the roster cannot take would hide it or pad it with wrestlers that have no
 // file, and a data.dat without one would leave it at 0 and empty every grid: the wrestler
@@ -106,16 +112,25 @@ bool g_countFromFiles = false;
 // does. The file is not touched: what it holds is held until the player saves. Returns
 // what the file's report says of the count, empty when it stands.
 std::string CheckRosterCount(bool held) {
-    const std::string why = held ? WhyCountUnusable(no_chars) : "missing";
-    g_countFromFiles = !why.empty();
+    const CountCheck check = held ? WhyCountUnusable(no_chars) : CountCheck{"missing"};
+    g_countFromFiles = !check.why.empty();
+    g_countShort = check.shortOfTheFiles;
     g_progress.ReadAsPlayed(kCountField);
-    if (why.empty()) return {};
+    if (check.why.empty()) return {};
     const int stored = no_chars;
     no_chars = LastWrestlerFile();
     const std::string counted = "the roster counts " + std::to_string(no_chars) + " from the wrestler files";
     if (!held) return counted;
+    // A count short of the files has a notice of its own (RosterCountShortOfTheFiles).
+    if (check.shortOfTheFiles) {
+        g_progress.Hold(kCountField, stored);
+        return "holds the roster count " + std::to_string(stored) + ", " + check.why +
+               ", as a copy of the file older than the wrestler files would; " + counted +
+               ", and the file keeps its count until you save a wrestler in the editor, whose save writes the count "
+               "the files hold";
+    }
     g_progress.Hold(kCountField, stored, HoldWords{"the roster count", "", "you save a wrestler in the editor"});
-    return "holds the roster count " + std::to_string(stored) + ", " + why + "; " + counted +
+    return "holds the roster count " + std::to_string(stored) + ", " + check.why + "; " + counted +
            ", and the file keeps its count until you save a wrestler";
 }
 
@@ -251,10 +266,15 @@ void SetProgressValue(int& field, int value) {
 void ForgetHeldProgress() {
     g_progress.Forget();
     g_progress.playerSaves = false;
-    g_countFromFiles = false;
+    g_countFromFiles = g_countShort = false;
 }
 
 bool RosterCountFromFiles() { return g_countFromFiles; }
+
+std::optional<ShortRosterCount> RosterCountShortOfTheFiles() {
+    if (!g_countShort || !g_progress.Held(kCountField)) return std::nullopt;
+    return ShortRosterCount{g_progress.Stored(kCountField), no_chars};
+}
 
 std::vector<HeldValueWords> HeldProgress() { return g_progress.Told(); }
 
@@ -281,7 +301,7 @@ bool ProgressSaved(bool landed) {
     g_progress.playerSaves = false;
     if (landed) {
         // The player's save wrote the roster's count: it is the file's own now.
-        if (playersCount) g_countFromFiles = false;
+        if (playersCount) g_countFromFiles = g_countShort = false;
         g_progress.Landed();
     } else {
         g_progress.PutBack();

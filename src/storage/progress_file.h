@@ -25,6 +25,17 @@ std::span<const IntField> ProgressFields();
 // player's own save of a wrestler writes the roster's count.
 bool RosterCountFromFiles();
 
+// data.dat's roster count stops short of the last wrestler file, as a data.dat restored
+// alone from a copy older than the wrestler files does (or one whose count lost a bit):
+// what it holds, and what the roster counts from the files. It has a notice of its own,
+// for mending the file from a copy is what brought it: saving a wrestler in the editor
+// writes the count the files hold.
+struct ShortRosterCount {
+    int held;
+    int counted;
+};
+std::optional<ShortRosterCount> RosterCountShortOfTheFiles();
+
 // A career slot whose wrestler, round or route the game cannot use (a wrestler below 0 or
 // past the roster's last, a round outside 0..48, a route other than 0 or 1) holds a career
 // the game could not read: the player's wrestler and his round, perhaps, where one byte is
@@ -59,7 +70,7 @@ void SetProgressValue(int& field, int value);
 void ForgetHeldProgress();
 
 // What the game could not read in data.dat and holds value by value (a roster count it
-// cannot use among them), in the file's order, and
+// cannot use among them, but one short of the wrestler files), in the file's order, and
 // values past where the file is cut off.
 std::vector<HeldValueWords> HeldProgress();
 
