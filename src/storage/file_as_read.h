@@ -100,9 +100,11 @@ public:
     bool Stood() const { return stood_; }
 
     // ---- saving
-    // What a save writes: the fields this copy changed, over the file as it stands now, and
-    // those a file cut short (or none) lacks; nothing where it changed none and the file
-    // lacks none. A file the game could not read now gets only what this copy changed.
+    // What a save that carries the file only where this copy changed it writes (data.dat,
+    // which every match's set would name): the fields this copy changed, over the file as it
+    // stands now, and those a file cut short (or none) lacks; nothing where it changed none
+    // and the file lacks none. A file the game could not read now gets only what this copy
+    // changed.
     std::optional<std::vector<std::uint8_t>> Bytes();
     // The same, where the save carries the file whatever it changed (a match's records of
     // each of its men): the file as it stands where it changed nothing, so that one the game
