@@ -1,7 +1,6 @@
 #include "frontend/folder_notice.h"
 
-#include "frontend/progress_notice.h"
-#include "frontend/settings_notice.h"
+#include "frontend/held_notice.h"
 #include "storage/file_reports.h"
 #include "storage/folders.h"
 

@@ -71,10 +71,10 @@ void DrawPanel(const std::string& headline, std::span<const NoticeRow> rows, std
 
 }  // namespace
 
-std::string Listed(const std::vector<std::string>& names) {
+std::string Listed(const std::vector<std::string>& names, const std::string& last) {
     std::string listed;
     for (std::size_t i = 0; i < names.size(); ++i)
-        listed += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+        listed += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + names[i];
     return listed;
 }
 

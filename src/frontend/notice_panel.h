@@ -70,5 +70,7 @@ void DrawNoticePanel(const std::string& headline, std::span<const NoticeLine> li
 // A path too long for the panel keeps its start and its end, the middle given up to "...".
 plat::ShownText FitNoticeWidth(const plat::ShownText& text);
 
-// "A", "A and B", "A, B and C", however many: the panel wraps the line that names them.
-std::string Listed(const std::vector<std::string>& names);
+// "A", "A and B", "A, B and C", however many: the panel wraps the line that names them, and
+// an advice that left a screen out would leave the player without it. `last` joins the last
+// two (", " for clauses that carry their own "and").
+std::string Listed(const std::vector<std::string>& names, const std::string& last = " and ");

@@ -7,7 +7,6 @@
 #include "shell/screen_numbers.h"
 #include "state/image_catalogue.h"
 #include "state/options.h"
-#include "state/progress.h"
 #include "state/sound_catalogue.h"
 #include "state/texts.h"
 #include "storage/settings_files.h"
@@ -34,11 +33,12 @@ const char* const kMeterNames[] = {"None", "Wrestlers Only", "All Characters"};
 constexpr Shade kValue{220, 160, 40}, kValueFocused{255, 210, 90};
 
 // The settings the rows edit, held to their ranges: the level and the meters stop at
-// their ends, the damage and the big heads come round.
+// their ends, the damage and the big heads come round (the big heads Off until the
+// career is completed, as a setting read out of its range plays).
 void KeepSettingsInRange() {
     optDifficulty = StopValue(optDifficulty, 0, 4);
     optLength = WrapValue(optLength, 0, 1);
-    optBig = completed == 1 ? WrapValue(optBig, 0, 1) : 0;
+    optBig = BigHeadsShown(WrapValue(optBig, 0, 1));
     optMeters = StopValue(optMeters, 0, 2);
 }
 

@@ -98,10 +98,12 @@ bool isNumberedName(const std::string& name, const std::string& base, const char
            name.find_first_not_of("0123456789", marked) == std::string::npos;
 }
 
-// What a whole write may take the place of at its name.
-enum class Over { WhateverFileStands, Nothing };
-// writeFileAtomic and writeNewFileAtomic: a temporary beside `path`, flushed, given its name.
-bool writeWhole(const std::string& path, const std::uint8_t* data, std::size_t size, Over over);
+// Whom a whole write's new file is open to: as the file it replaces (or a new file of the
+// player's, where none stands), or to the player alone.
+enum class MadeFor { AsItReplaces, ThePlayerAlone };
+// writeFileAtomic, writeNewFileAtomic and writePrivateFileAtomic: a temporary beside `path`,
+// flushed, given its name.
+bool writeWhole(const std::string& path, const std::uint8_t* data, std::size_t size, WriteOver over, MadeFor made);
 
 // Writes the whole buffer, through interruptions and short writes.
 bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
@@ -850,25 +852,33 @@ bool isCopysOwnName(const std::string& name, const std::string& base) {
 }
 
 bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    return writeWhole(path, data, size, Over::WhateverFileStands);
+    return writeWhole(path, data, size, WriteOver::WhateverFileStands, MadeFor::AsItReplaces);
 }
 
 bool writeNewFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    return writeWhole(path, data, size, Over::Nothing);
+    return writeWhole(path, data, size, WriteOver::Nothing, MadeFor::AsItReplaces);
+}
+
+bool writePrivateFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size, WriteOver over) {
+    return writeWhole(path, data, size, over, MadeFor::ThePlayerAlone);
 }
 
 namespace {
 
-bool writeWhole(const std::string& path, const std::uint8_t* data, std::size_t size, Over over) {
+bool writeWhole(const std::string& path, const std::uint8_t* data, std::size_t size, WriteOver over, MadeFor made) {
     detail::fileChanging();
     const std::string temp = unfinishedPath(path);
-    const int fd = over == Over::Nothing ? createNew(temp, kNewFileMode) : createReplacement(temp, path);
+    // Made closed to all but its maker, a folder's default list gives its users and groups
+    // no rights over it: the mode masks them.
+    const int fd = made == MadeFor::ThePlayerAlone ? createNew(temp, kPrivateMode)
+                   : over == WriteOver::Nothing    ? createNew(temp, kNewFileMode)
+                                                   : createReplacement(temp, path);
     if (fd < 0) return false;
     bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
     int why = errno;
     ::close(fd);
     const detail::Place from = detail::placeOf(temp), to = detail::placeOf(path);
-    if (written && !(over == Over::Nothing ? renameWhereNothingIs(to.dir, from.name.c_str(), to.name.c_str())
+    if (written && !(over == WriteOver::Nothing ? renameWhereNothingIs(to.dir, from.name.c_str(), to.name.c_str())
                                            : renameAt(temp, path))) {
         written = false;
         why = errno;

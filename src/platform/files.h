@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -199,6 +200,9 @@ public:
     explicit InFile(const std::string& path) { open(path); }
     // Opens a regular file of at most maxBytes only (see readRegularFile).
     InFile(const std::string& path, std::size_t maxBytes) { open(path, maxBytes); }
+    // Reads an image of a file that the game keeps in memory, as it read it once.
+    explicit InFile(std::vector<std::uint8_t> image)
+        : data_(std::move(image)), open_(true), outcome_(ReadOutcome::Read) {}
     bool open(const std::string& path);
     bool open(const std::string& path, std::size_t maxBytes);
     bool isOpen() const { return open_; }
@@ -252,6 +256,15 @@ bool writeFileAtomic(const std::string& path, const std::uint8_t* data, std::siz
 // whole or not at all, and whatever stands there already fails the write with EEXIST and
 // is left as it is. It is made as a file that replaces nothing is.
 bool writeNewFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size);
+// What a whole write may take the place of at its name: whatever plain file stands there
+// (writeFileAtomic), or nothing (writeNewFileAtomic).
+enum class WriteOver { WhateverFileStands, Nothing };
+// As those two, for a file of the game's own that nobody but the player has reason to open
+// (a save's journal): made closed to everyone else (mode 600), whatever the file it
+// replaces gave or the folder's default access list gives the files made in it, and so at
+// every step of its making. Another user whom the list let write there could otherwise
+// open its temporary before its rename, and write it through that handle afterwards.
+bool writePrivateFileAtomic(const std::string& path, const std::uint8_t* data, std::size_t size, WriteOver over);
 // The temporary file beside `path` that this process writes it through.
 std::string unfinishedPath(const std::string& path);
 // A name of this process's own for a file of a kind that every copy of the game keeps

@@ -11,6 +11,10 @@ extern int optInters;
 extern int optTagControl;   // 0 control follows the tag, 1 each wrestler keeps its controller
 extern int optBlood;        // not stored: LoadConfig sets it to 1
 
+// Big Head Mode is the completed career's reward: until the career is completed, the
+// Options show it Off and their save writes Off, whatever the setting held.
+int BigHeadsShown(int bigHeads);
+
 // controls.dat: command keys as old scan codes, buttons as gamepad button numbers
 extern int keyPunch, keyKick, keyGrab, keyPin, keyTaunt, keyPick;
 extern int buttonPunch, buttonKick, buttonGrab, buttonPin, buttonTaunt, buttonPick;

@@ -54,6 +54,8 @@ int buttonPunch = kDefaultPunch.button, buttonKick = kDefaultKick.button, button
     buttonPin = kDefaultPin.button, buttonTaunt = kDefaultTaunt.button, buttonPick = kDefaultPick.button;
 int optFullscreen = 0;
 
+int BigHeadsShown(int bigHeads) { return completed == 1 ? bigHeads : 0; }
+
 int WrapCharacter(int character) {
     if (character <= no_chars) return character;
     return no_chars > 0 ? character % no_chars : 0;

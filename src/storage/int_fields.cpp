@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "storage/file_reports.h"
 
@@ -58,4 +59,27 @@ FieldFileResult ReadFieldFile(const std::string& path, std::span<const IntField>
     FieldFileResult result = ReadFieldFileUntold(path, fields, use);
     if (!result.problem.empty()) ReportFileDamage(path, result.problem);
     return result;
+}
+
+FieldFileAsRead::FieldFileAsRead(std::string name, std::span<const IntField> fields)
+    : FileAsRead(std::move(name), fields.size()), fields_(fields) {}
+
+std::size_t FieldFileAsRead::FieldOf(const int* value) const {
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i].value == value) return i;
+    return fields_.size();
+}
+
+std::vector<std::uint8_t> FieldFileAsRead::Played() const {
+    plat::OutFile out;
+    for (const IntField& f : fields_) out.writeInt(*f.value);
+    return out.bytes();
+}
+
+void FieldFileAsRead::Play(const std::vector<std::uint8_t>& played) {
+    plat::InFile in(played);
+    for (const IntField& f : fields_) {
+        std::int32_t v = 0;
+        if (in.readInt(v)) *f.value = v;
+    }
 }

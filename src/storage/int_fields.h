@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "storage/file_as_read.h"
 #include "storage/save_failure.h"
 
 // What a value outside its range turns into. The game uses these values as indices and
@@ -60,3 +61,19 @@ FieldFileResult ReadFieldFileUntold(const std::string& path, std::span<const Int
 
 // Adds one to a count read from a file, stopping at the largest count an int holds.
 int SaturatingIncrement(int count);
+
+// A file of these fields as this copy of the game read it: memory is the fields' globals.
+class FieldFileAsRead : public FileAsRead {
+public:
+    FieldFileAsRead(std::string name, std::span<const IntField> fields);
+    std::span<const IntField> fields() const { return fields_; }
+    // The field that holds `value`, or the number of fields where none does.
+    std::size_t FieldOf(const int* value) const;
+
+protected:
+    std::vector<std::uint8_t> Played() const override;
+    void Play(const std::vector<std::uint8_t>& played) override;
+
+private:
+    std::span<const IntField> fields_;
+};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/progress.h"
+#include "storage/file_as_read.h"
 #include "storage/int_fields.h"
 
 constexpr const char* kProgressFile = "data.dat";
@@ -17,17 +18,23 @@ constexpr const char* kProgressFile = "data.dat";
 // memory and dropped when read).
 std::span<const IntField> ProgressFields();
 
-// The roster count as data.dat holds it, when that is not the count the roster has in
-// memory: a count the game cannot use (below 0, 0 while wrestler files lie there, above
-// the last entry the editor can make, or past every wrestler file there is), or none at
-// all (the file missing or cut before it). The roster then counts its wrestler files,
-// and data.dat keeps what it holds until the player saves a wrestler.
-struct StoredRosterCount {
-    bool usable = true;   // the count in memory is the file's own
-    bool held = false;    // when not usable: the file holds a count at all
-    int value = 0;        // when held: what it holds
+// The roster count in memory is counted from the wrestler files, where data.dat's could
+// not be used (below 0, 0 while wrestler files lie there, above the last entry the editor
+// can make, past every wrestler file there is, or short of the last of them) or it holds
+// none at all (the file missing or cut before it). data.dat keeps what it holds until the
+// player's own save of a wrestler writes the roster's count.
+bool RosterCountFromFiles();
+
+// data.dat's roster count stops short of the last wrestler file, as a data.dat restored
+// alone from a copy older than the wrestler files does (or one whose count lost a bit):
+// what it holds, and what the roster counts from the files. It has a notice of its own,
+// for mending the file from a copy is what brought it: saving a wrestler in the editor
+// writes the count the files hold.
+struct ShortRosterCount {
+    int held;
+    int counted;
 };
-extern StoredRosterCount storedRosterCount;
+std::optional<ShortRosterCount> RosterCountShortOfTheFiles();
 
 // A career slot whose wrestler, round or route the game cannot use (a wrestler below 0 or
 // past the roster's last, a round outside 0..48, a route other than 0 or 1) holds a career
@@ -35,12 +42,7 @@ extern StoredRosterCount storedRosterCount;
 // damaged. The slot plays as empty, and every save of data.dat writes its four values back
 // as the file holds them, until the player writes over it himself: a new career started in
 // the slot, an erase or a career reset. Found afresh at every read of the file.
-struct HeldCareerSlot {
-    bool held = false;
-    int wrestler = 0, round = 0, route = 0, score = 0;   // as data.dat holds them
-};
-extern HeldCareerSlot heldCareerSlots[kCareerSlots + 1];
-
+//
 // Whether slot s is held now: the file's values stand for it, and memory's slot is empty.
 bool CareerSlotHeld(int s);
 
@@ -51,11 +53,11 @@ void LetCareerSlotGo(int s);
 
 // A value of data.dat that the game plays on without taking it from the file: a champion
 // outside the roster's grid (below 0 or past the last entry), the completed flag other than
-// 0 or 1, a count of matches played below 0 in a slot the game can play (one it cannot
-// play is held whole, above), and a Tag champion, which the game reads past. The game plays
-// on the field's start value (the count on 0, the flag on the nearer of 0 and 1; a Tag
-// champion on the one in memory), and every save of data.dat writes the file's value back
-// until the game's play or the player gives the field a value of its own
+// 0 or 1 (or cut off inside it), a count of matches played below 0 in a slot the game can
+// play (one it cannot play is held whole, above), and a Tag champion, which the game reads
+// past. The game plays on the field's start value (the count on 0, the flag on the nearer
+// of 0 and 1; a Tag champion on the one in memory), and every save of data.dat writes the
+// file's value back until the game's play or the player gives the field a value of its own
 // (SetProgressValue). Found afresh at every read of the file; a value out of its range is
 // told on standard error and on the first title, a Tag champion within it is not (the game
 // reads past it by its rules, as it always has).
@@ -68,23 +70,18 @@ void SetProgressValue(int& field, int value);
 void ForgetHeldProgress();
 
 // What the game could not read in data.dat and holds value by value (a roster count it
-// cannot use among them, StoredRosterCount), in the file's order:
-// each as the player is told of it ("the World champion"), and what of the game's gives it
-// a value of its own ("a World title match or a career reset crowns one").
-struct HeldValueWords {
-    const char* what;
-    const char* givenBy;
-};
-std::vector<HeldValueWords> HeldProgressValues();
+// cannot use among them, but one short of the wrestler files), in the file's order, and
+// values past where the file is cut off.
+std::vector<HeldValueWords> HeldProgress();
 
-// What a save of data.dat writes: the fields this copy changed since it read the file (or
-// last saved it), and those the game gave a value of its own (SetProgressValue), over the
-// file as it stands now, with the values a file cut short lacks (every one where none
-// stands) taken from this copy; nothing where it changed none and the file lacks none, so
-// that a copy's stale view of the career (an exhibition's, while another copy on a folder
-// without the lock plays a career match) never lands over another's. This copy's values
-// are memory's, a held career slot's and a held value's as the file holds them (a last
-// value the file ends inside, as the bytes it holds of it). The roster count is the
+// What a save of data.dat writes, as the file as this copy read it has it
+// (storage/file_as_read.h): the fields this copy changed, and those the game gave a value
+// of its own (SetProgressValue), over the file as it stands now, with the values a file cut
+// short lacks; nothing where it changed none and the file lacks none, so that a copy's
+// stale view of the career (an exhibition's, while another copy on a folder without the
+// lock plays a career match) never lands over another's. A held career slot and a held
+// value are written as the file holds them (a last value the file ends inside, as the
+// bytes it holds of it); a held slot given a new career is let go. The roster count is the
 // roster's when `playerSaves` (the player's own save of a wrestler: always written, and
 // never short of a wrestler file that stands) or when the file's count was usable or
 // missing; else the file's count stays as it stands, for only the player's save mends it.
@@ -98,10 +95,9 @@ bool SaveProgress();
 
 // After a save that carried data.dat: one that landed is what the file holds now (a held
 // slot the player had given a new career is his from then on); after one that did not,
-// the career slots, the champions and the completed flag in memory go back to what the
-// file held when it was last read or saved, so that no screen shows a round won or lost,
-// a slot emptied or a title changed that the file does not hold. The roster count is the
-// roster's own business (the editor's save keeps it). Returns `landed`.
+// data.dat in memory goes back to the file as it was last read or saved, so that no screen
+// shows a round won or lost, a slot emptied or a title changed that the file does not
+// hold. Returns `landed`.
 bool ProgressSaved(bool landed);
 
 // Reads data.dat into its globals; LoadConfig runs it between the controls and the
@@ -113,4 +109,6 @@ bool ProgressSaved(bool landed);
 void LoadProgress();
 
 // Reads only the roster count, the first field, as Load does (recovered the same way).
-void LoadRosterCount();
+// Where the user folder is gone since the start, nothing is read (false): the count is as
+// the game last read or saved it.
+bool LoadRosterCount();

@@ -169,10 +169,13 @@ std::string OwnJournal(const std::string& folder) {
 // Lands a set's journal: the folder's one over a file that stands there (under the lock,
 // this copy's own, of a set it could not put in place), a copy's own only where nothing
 // stands at its name: a journal there is an earlier run's, of a process of the same
-// number, and its set is for the next start to finish.
+// number, and its set is for the next start to finish. It is the game's own, open to the
+// player alone as the lock file is: another user who could write it, through a handle he
+// opened on its temporary, could name a set of his choosing to the next start.
 bool LandJournal(const std::string& journal, const std::vector<std::uint8_t>& bytes) {
-    return NameOf(journal) == kSaveJournal ? plat::writeFileAtomic(journal, bytes.data(), bytes.size())
-                                           : plat::writeNewFileAtomic(journal, bytes.data(), bytes.size());
+    return plat::writePrivateFileAtomic(journal, bytes.data(), bytes.size(),
+                                        NameOf(journal) == kSaveJournal ? plat::WriteOver::WhateverFileStands
+                                                                        : plat::WriteOver::Nothing);
 }
 
 // Whether a name of the folder is a set's journal: the folder's one (as every build
@@ -429,13 +432,6 @@ bool SaveSet::putInPlace(const std::vector<std::string>& temps, const std::strin
         whole = false;
     }
     return whole;
-}
-
-bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& bytes, SaveWhat what) {
-    const auto cut = path.rfind('/') + 1;
-    SaveSet one(path.substr(0, cut), what);
-    one.add(path.substr(cut), bytes);
-    return one.land();
 }
 
 int FinishLandingSet(const std::string& folder, plat::FolderLock lock) {

@@ -74,11 +74,6 @@ private:
     std::vector<File> files_;
 };
 
-// One file of the user folder replaced atomically, the folder flushed after its rename.
-// Nothing is written while this copy does not keep the user folder. A failure is reported on
-// standard error and noted for the player's screen as a failed save of `what`.
-bool SaveUserFile(const std::string& path, const std::vector<std::uint8_t>& bytes, SaveWhat what);
-
 // The start's finish of every set whose journal landed but whose files had not all, the
 // folder's journal's and each copy's own: each new file still in its temporary is renamed
 // into place, the folder flushed and the journal removed. Only a plain file can be

@@ -54,25 +54,15 @@ const IntField kGraphics[] = {
     {&optFullscreen, 0, 0, 3, OutOfRange::Start},
 };
 
-// The settings files, in the order a start reads them.
-struct SettingsFile {
-    const char* name;
-    std::span<const IntField> fields;
-};
-const SettingsFile kSettingsFiles[] = {
-    {"controls.dat", kControls},
-    {"config.dat", kConfig},
-    {"graphics.dat", kGraphics},
-};
-constexpr std::size_t kSettingsFileCount = std::size(kSettingsFiles);
-constexpr std::size_t kControlsFile = 0, kConfigFile = 1, kGraphicsFile = 2;
-
 // What the player is told a setting is, by the words of the screen that sets it, and where
-// he sets it. The settings with no range of the game's are never held, and have none.
+// he sets it; and, where that screen shows a value of its own for one it brings into its
+// range, what it shows: the game plays on what the player sees there. The settings with no
+// range of the game's are never held, and have none.
 struct SettingName {
     const int* value;
     const char* what;
     const char* setIn;
+    int (*shown)(int) = nullptr;
 };
 constexpr const char* kInOptions = "the Options";
 constexpr const char* kInKeys = "Redefine Keyboard";
@@ -81,7 +71,9 @@ const SettingName kSettingNames[] = {
     {&optDifficulty, "the CPU Level", kInOptions},
     {&optLength, "the Damage", kInOptions},
     {&optMeters, "the Life Meters", kInOptions},
-    {&optBig, "Big Head Mode", kInOptions},
+    // Out of its range, it plays as the Options row shows it: Off until the career is
+    // completed, as the row brings it (the clamp alone played big heads under an Off row).
+    {&optBig, "Big Head Mode", kInOptions, BigHeadsShown},
     {&optTagControl, "the Tag Control", "the tag team set-up"},
     {&optFullscreen, "the Screen mode", kInOptions},
     {&keyPunch, "the Punch key", kInKeys},
@@ -105,85 +97,47 @@ const SettingName& NameOf(const int* value) {
     return unnamed;
 }
 
-// A setting whose file holds a value the game cannot use, which the game plays on another
-// value meanwhile. The file's value is what every save of the file writes for it, until the
-// player sets it himself (SetSetting): it may be a later build's, or one damaged byte of a
-// value the player can mend from a copy.
-struct HeldSetting {
-    const int* value;
-    int stored;   // as the file holds it
-    int played;   // what the game plays on
-};
-// What a settings file holds that the game could not use, found afresh at each read.
-struct FileHolds {
-    std::vector<HeldSetting> held;   // in the file's order
-    std::size_t missing = 0;         // values past its end, where it is cut short
-};
-
-// Each file as the game stands (a setting the player set is let go of), and as the file
-// stands since it was last read or saved: each field as the game played it then, and its
-// holds. A run whose folder is gone plays on that.
-struct FileState {
-    FileHolds holds;
-    FileHolds holdsOnDisk;
-    std::vector<int> onDisk;   // empty until the file is first read
-    bool whole = false;        // the last read found every value
-};
-FileState g_files[kSettingsFileCount];
-
-std::string UserFile(const char* name) { return appSupport + name; }
-
-void NoteOnDisk(FileState& state, std::span<const IntField> fields) {
-    state.holdsOnDisk = state.holds;
-    state.onDisk.clear();
-    for (const IntField& f : fields) state.onDisk.push_back(*f.value);
-}
+// The settings files, in the order a start reads them, each as this copy read it; and
+// whether its last read found every value (a run whose folder is gone plays on that).
+FieldFileAsRead g_controls("controls.dat", kControls), g_config("config.dat", kConfig),
+    g_graphics("graphics.dat", kGraphics);
+FieldFileAsRead* const kSettingsFiles[] = {&g_controls, &g_config, &g_graphics};
+constexpr std::size_t kSettingsFileCount = std::size(kSettingsFiles);
+constexpr std::size_t kControlsFile = 0, kConfigFile = 1, kGraphicsFile = 2;
+bool g_whole[kSettingsFileCount];
 
 // Reads one settings file, or where the user folder is gone, takes it as it stood when last
-// read or saved. True when it held every value.
+// read or saved. A setting the game cannot use is held. True when it held every value.
 bool ReadSettings(std::size_t i) {
-    const SettingsFile& file = kSettingsFiles[i];
-    FileState& state = g_files[i];
-    if (UserFolderGone()) {
-        for (std::size_t k = 0; k < state.onDisk.size(); ++k) *file.fields[k].value = state.onDisk[k];
-        state.holds = state.holdsOnDisk;
-        return state.whole;
-    }
-    const std::string path = UserFile(file.name);
-    const FieldFileResult read = ReadFieldFile(path, file.fields);
-    FileHolds holds;
+    FieldFileAsRead& file = *kSettingsFiles[i];
+    if (file.Gone()) return g_whole[i];
+    const std::span<const IntField> fields = file.fields();
+    const FieldFileResult read = ReadFieldFile(file.path(), fields);
+    file.BeginRead();
     for (std::size_t k = 0; k < read.values.size(); ++k) {
-        const IntField& f = file.fields[k];
+        const IntField& f = fields[k];
         if (read.values[k] == *f.value) continue;
-        holds.held.push_back({f.value, read.values[k], *f.value});
-        const std::string why = read.values[k] < f.lo ? "below " + std::to_string(f.lo)
-                                                      : "above " + std::to_string(f.hi);
-        ReportFileDamage(path, "holds " + std::to_string(read.values[k]) + " for " + NameOf(f.value).what + ", " +
-                                   why + "; the game plays on " + std::to_string(*f.value) +
-                                   ", and no save writes over it until you set it in " + NameOf(f.value).setIn);
+        const SettingName& name = NameOf(f.value);
+        if (name.shown) *f.value = name.shown(*f.value);
+        file.Hold(k, read.values[k], HoldWords{name.what, name.setIn, ""});
+        file.TellHeld(k, f.lo, f.hi, *f.value);
     }
-    if (read.outcome == FieldFileRead::Short) holds.missing = file.fields.size() - read.fieldsRead;
-    state.holds = std::move(holds);
-    state.whole = read.outcome == FieldFileRead::Whole;
-    NoteOnDisk(state, file.fields);
-    return state.whole;
+    if (read.outcome == FieldFileRead::Short) file.CutShort(fields.size() - read.fieldsRead, "setting");
+    g_whole[i] = read.outcome == FieldFileRead::Whole;
+    file.Read(read.outcome != FieldFileRead::Missing);
+    return g_whole[i];
 }
 
-// Writes a settings file from memory, a held setting as its file holds it. One that lands
-// is the file as it stands: whole, its held values written back.
+// Saves a settings file: what this copy changed over the file as it stands, its held
+// values as the file holds them; one the game could not read refuses the save, changed or
+// not, as the screen that saves it is told. One that lands is the file as it stands: whole.
 bool SaveSettings(std::size_t i) {
-    const SettingsFile& file = kSettingsFiles[i];
-    FileState& state = g_files[i];
-    plat::OutFile out;
-    for (const IntField& f : file.fields) {
-        const auto held = std::find_if(state.holds.held.begin(), state.holds.held.end(),
-                                       [&](const HeldSetting& h) { return h.value == f.value; });
-        out.writeInt(held != state.holds.held.end() ? held->stored : *f.value);
-    }
-    if (!SaveUserFile(UserFile(file.name), out.bytes(), SaveWhat::Settings)) return false;
-    state.holds.missing = 0;
-    state.whole = true;
-    NoteOnDisk(state, file.fields);
+    FieldFileAsRead& file = *kSettingsFiles[i];
+    SaveSet set(appSupport, SaveWhat::Settings);
+    set.add(file.name(), file.Merged());
+    if (!set.land()) return false;
+    file.Landed();
+    g_whole[i] = true;
     return true;
 }
 }  // namespace
@@ -206,8 +160,7 @@ bool LoadGraphics() { return ReadSettings(kGraphicsFile); }
 
 void SetSetting(int& field, int value) {
     field = value;
-    for (FileState& state : g_files)
-        std::erase_if(state.holds.held, [&](const HeldSetting& h) { return h.value == &field; });
+    for (FieldFileAsRead* file : kSettingsFiles) file->Give(file->FieldOf(&field));
 }
 
 void DefaultKeys() {
@@ -218,21 +171,16 @@ void DefaultButtons() {
     for (const IntField& f : std::span(kControls).last(kCommandCount)) SetSetting(*f.value, f.start);
 }
 
-std::vector<HeldSettingWords> HeldSettings() {
-    std::vector<HeldSettingWords> told;
-    for (std::size_t i = 0; i < kSettingsFileCount; ++i) {
-        const std::string path = UserFile(kSettingsFiles[i].name);
-        for (const HeldSetting& h : g_files[i].holds.held)
-            told.push_back({path, NameOf(h.value).what + std::string(" (") + std::to_string(h.stored) + ")",
-                            NameOf(h.value).setIn, true});
-        const std::size_t missing = g_files[i].holds.missing;
-        if (missing == 0) continue;
-        const std::string last = missing == 1 ? "'s last setting" : "'s last " + std::to_string(missing) + " settings";
-        told.push_back({path, kSettingsFiles[i].name + last + " (cut off)", nullptr, false});
+std::vector<HeldValueWords> HeldSettings() {
+    std::vector<HeldValueWords> told;
+    for (const FieldFileAsRead* file : kSettingsFiles) {
+        const std::vector<HeldValueWords> its = file->Told();
+        told.insert(told.end(), its.begin(), its.end());
     }
     return told;
 }
 
 void ForgetHeldSettings() {
-    for (FileState& state : g_files) state = {};
+    for (FieldFileAsRead* file : kSettingsFiles) file->Forget();
+    std::fill(std::begin(g_whole), std::end(g_whole), false);
 }

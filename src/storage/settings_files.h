@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/file_as_read.h"
 #include "storage/int_fields.h"
 
 std::span<const IntField> ConfigFields();
@@ -15,20 +16,20 @@ std::span<const IntField> GraphicsFields();
 
 // Reads controls.dat, data.dat and config.dat, in that order, and turns blood on.
 //
-// A setting the game cannot use (out of its range) plays on a value the game can, held to
-// its range or on its start value; the file's value is held: every save of the file writes
-// it back as the file holds it, until the player sets that setting himself (SetSetting).
-// It is told on standard error, once in a run, and on the first title (HeldSettings); so
-// is a file cut short, whose missing values take their start values and which the next
-// save writes whole. Found afresh at every read.
-//
-// Where the user folder is gone since the start (UserFolderGone), nothing is read: each
-// file's values and holds are as the game last read or saved them, and the run plays on.
+// Each is read and saved as the file as this copy read it (storage/file_as_read.h): a
+// setting the game cannot use (out of its range) plays on a value the game can, held to
+// its range or on its start value (where the screen that sets it shows another for it,
+// that one: Big Head Mode's Off before the career is completed), and the file's value is
+// held until the player sets that setting himself (SetSetting). It is told on standard
+// error, once in a run, and on the first title (HeldSettings); so is a file cut short,
+// whose missing values take their start values and which the next save writes whole.
+// Where the user folder is gone since the start, nothing is read: the run plays on each
+// file as the game last read or saved it.
 void LoadConfig();
 
-// Each writes its whole file atomically, a held setting as its file holds it; false when
-// the file could not be written (said on standard error and noted for the player's
-// screen).
+// Each writes its file atomically, what this copy changed over the file as it stands now
+// and a held setting as its file holds it; false when the file could not be written (said
+// on standard error and noted for the player's screen).
 bool SaveConfig();
 bool SaveControls();
 bool SaveGraphics();
@@ -39,7 +40,7 @@ bool LoadGraphics();
 
 // The player's own word on a setting (a row of the options, a key or button he took, the
 // tag control): the value is set, and the next save of its file writes it, whatever the
-// file held.
+// file held or holds by then.
 void SetSetting(int& field, int value);
 
 // The redefinition screens' "DEFAULT KEYS" and "DEFAULT BUTTONS": the player's word on
@@ -49,14 +50,7 @@ void DefaultButtons();
 
 // What the settings files hold that the game could not use, file by file in the order a
 // start reads them, for the title's notice.
-struct HeldSettingWords {
-    std::string file;    // its file's path
-    std::string what;    // "the CPU Level (99)", or "controls.dat's last 2 settings (cut off)"
-    const char* setIn;   // where the player sets it ("the Options"); nullptr for values cut off
-    bool kept;           // the file's value stands until the player sets it; else cut off:
-                         // the next save writes the file whole
-};
-std::vector<HeldSettingWords> HeldSettings();
+std::vector<HeldValueWords> HeldSettings();
 
 // As at a new start, before any settings file is read.
 void ForgetHeldSettings();

@@ -1,20 +1,58 @@
 #include "storage/wrestler_file.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/app.h"
 #include "state/roster.h"
+#include "storage/file_as_read.h"
 #include "storage/file_reports.h"
 #include "storage/folders.h"
+#include "storage/length_string.h"
 #include "storage/progress_file.h"
 #include "storage/save_set.h"
 
 namespace {
-// Whether something stood at each entry's file name when the roster last read it: the file
-// that a save of the entry may replace, for it is that wrestler's own. An entry read from
-// no file (a new wrestler, one past the roster, one whose file was missing) makes its file
-// new, and replaces nothing: what stands there by then is another wrestler's.
-bool g_readFromFile[kRosterSize];
+// Entry n's file as this copy read it, or last saved it: the name, then the record's
+// integers, a field each. A record cut short has its name whole or none of it.
+class WrestlerAsRead : public FileAsRead {
+public:
+    explicit WrestlerAsRead(int n) : FileAsRead(WrestlerFileName(n), 1 + kRecordFields), n_(n) {}
+
+protected:
+    std::vector<std::uint8_t> Played() const override {
+        plat::OutFile out;
+        WriteRecord(out, FetchEntry(n_));
+        return out.bytes();
+    }
+    void Play(const std::vector<std::uint8_t>& played) override {
+        plat::InFile in(played);
+        RosterEntry entry = NewWrestlerEntry();
+        ReadRecord(in, entry);
+        StoreEntry(n_, entry);
+    }
+    std::pair<std::size_t, std::size_t> FieldAt(const std::vector<std::uint8_t>& image, std::size_t i) const override {
+        plat::InFile in(image);
+        std::string name;
+        // No readable name: nothing of the record can be placed.
+        if (!ReadString(in, name)) return {image.size(), image.size() + 1};
+        const std::size_t nameEnd = image.size() - in.remaining();
+        if (i == 0) return {0, nameEnd};
+        const std::size_t from = nameEnd + (i - 1) * sizeof(std::int32_t);
+        return {from, from + sizeof(std::int32_t)};
+    }
+    std::size_t MaxBytes() const override { return kRecordMaxBytes; }
+
+private:
+    int n_;
+};
+
+std::unique_ptr<WrestlerAsRead> g_entries[kRosterSize];
+
+WrestlerAsRead& EntryFile(int n) {
+    if (!g_entries[n]) g_entries[n] = std::make_unique<WrestlerAsRead>(n);
+    return *g_entries[n];
+}
 
 // The rules stop the game here; the player is told which file of which folder to mend.
 void StopForMissingHead(int n, int which) {
@@ -44,14 +82,21 @@ std::string WhyNoName(std::size_t bytes) {
     return "has no readable name (its name's length may be damaged)";
 }
 
+// Reads entry n's file into the roster. A file that stood there, whatever it holds, is the
+// file a save of the entry may replace, for it is that wrestler's own; an entry read from no
+// file (a new wrestler, one whose file was missing) makes its file new, and replaces
+// nothing: what stands there by then is another wrestler's.
 void LoadEntry(int n) {
-    const std::string path = appSupport + WrestlerFileName(n);
+    WrestlerAsRead& file = EntryFile(n);
+    const std::string path = file.path();
     plat::InFile in(path, kRecordMaxBytes);
-    g_readFromFile[n] = in.outcome() != plat::ReadOutcome::Missing;
+    const bool stood = in.outcome() != plat::ReadOutcome::Missing;
+    file.BeginRead();
     if (!in.isOpen()) {
         const bool held = FoundUnreadable(in.outcome());
         if (held) HoldUnreadFile(path, HeldWhyOf(in.outcome()));
         ReportFileDamage(path, WhyUnread(path, in.outcome(), kRecordMaxBytes) + "; " + StandIn(n, held));
+        file.Read(stood);
         return;
     }
     RosterEntry entry = NewWrestlerEntry();
@@ -65,45 +110,30 @@ void LoadEntry(int n) {
                                     : "holds " + BytesCounted(in.remaining()) +
                                           " past the end of its record (its name's length may be damaged)") +
                                    "; " + StandIn(n, true));
+        file.Read(stood);
         return;
     }
     if (read.fieldsRead >= 1 && entry.fields[0] == 0) StopForMissingHead(n, 1);
     if (read.fieldsRead >= 4 && entry.fields[3] == 0) StopForMissingHead(n, 2);
     if (read.outcome == RecordRead::Truncated)
         ReportFileDamage(path, "is cut short; its missing values take a new wrestler's values");
+    const RosterEntry asTheFileHoldsIt = entry;
     HoldRecordInRange(entry);
     StoreEntry(n, entry);
+    file.Read(stood);
+    // A value out of its range plays, and is saved, as the game holds it to its range: a
+    // wrestler's file holds nothing the game keeps as it stands.
+    for (int k = 0; k < read.fieldsRead; ++k)
+        if (entry.fields[std::size_t(k)] != asTheFileHoldsIt.fields[std::size_t(k)]) file.Give(1 + std::size_t(k));
 }
 
-// Each entry as its file held it when the game last read or saved it, and the roster's count
-// then (none before the first read): a run whose folder is gone since the start plays on
-// them.
-RosterEntry g_onDisk[kRosterSize];
-int g_countOnDisk = -1;
-
-void NoteOnDisk(int n) { g_onDisk[n] = FetchEntry(n); }
-
-// An entry back as its file holds it, after a save that did not land; where the folder is
-// gone, as the game last read or saved it.
-void PutBack(int n) {
-    if (UserFolderGone()) {
-        StoreEntry(n, g_onDisk[n]);
-        return;
-    }
-    LoadEntry(n);
-    NoteOnDisk(n);
-}
-
-std::vector<std::uint8_t> EntryBytes(int n) {
-    plat::OutFile out;
-    WriteRecord(out, FetchEntry(n));
-    return out.bytes();
-}
-
-// Entry n's file in a save's set: replacing the file it was read from, or made new.
+// Entry n's file in a save's set, whatever the save changed of it, for the set's rules go
+// by each of its files (one the game could not read refuses the set): replacing the file it
+// was read from, or made new.
 void AddEntry(SaveSet& set, int n) {
-    if (g_readFromFile[n]) set.add(WrestlerFileName(n), EntryBytes(n));
-    else set.addNew(WrestlerFileName(n), EntryBytes(n));
+    WrestlerAsRead& file = EntryFile(n);
+    if (file.Stood()) set.add(file.name(), file.Merged());
+    else set.addNew(file.name(), file.Merged());
 }
 }  // namespace
 
@@ -123,19 +153,15 @@ bool ReadTemplateEntry(int n, RosterEntry& entry) {
 }
 
 void Load() {
-    if (UserFolderGone() && g_countOnDisk >= 0) {
-        no_chars = g_countOnDisk;
-        for (loader = 0; loader <= no_chars; ++loader) StoreEntry(loader, g_onDisk[loader]);
-        return;
-    }
-    LoadRosterCount();
+    // Where the folder is gone since the start, the roster is as the game last read or saved it.
+    const bool read = LoadRosterCount();
     const int last = no_chars;
-    std::fill(std::begin(g_readFromFile), std::end(g_readFromFile), false);
-    for (loader = 0; loader <= last; ++loader) {
-        LoadEntry(loader);
-        NoteOnDisk(loader);
-    }
-    g_countOnDisk = no_chars;
+    for (loader = 0; loader <= last; ++loader)
+        if (!EntryFile(loader).Gone()) LoadEntry(loader);
+    if (!read) return;
+    // An entry past the roster was read from no file: a save of it makes its file new.
+    for (int n = last + 1; n < kRosterSize; ++n)
+        if (g_entries[n]) g_entries[n]->Forget();
 }
 
 bool Save() {
@@ -145,22 +171,22 @@ bool Save() {
     }
     const int count = no_chars;
     const bool adds = saver == no_chars + 1;
-    const bool withCount = adds || !storedRosterCount.usable;
+    const bool withCount = adds || RosterCountFromFiles();
+    WrestlerAsRead& file = EntryFile(saver);
+    // The editor's save is the player's word on the whole wrestler, as its pages show him.
+    for (std::size_t i = 0; i < file.fieldCount(); ++i) file.Give(i);
     SaveSet set(appSupport, adds ? SaveWhat::NewWrestler : SaveWhat::Wrestler);
     AddEntry(set, saver);
     if (adds) ++no_chars;
     if (withCount)
         if (auto bytes = ProgressBytes(true)) set.add(kProgressFile, std::move(*bytes));
     const bool landed = set.land();
-    if (landed && withCount) storedRosterCount = {};
     if (withCount) ProgressSaved(landed);
     if (!landed) {
         no_chars = count;
         return false;
     }
-    g_readFromFile[saver] = true;
-    NoteOnDisk(saver);
-    g_countOnDisk = no_chars;
+    file.Landed();
     return true;
 }
 
@@ -174,12 +200,8 @@ bool SaveMatchRecords(std::span<const int> entries) {
     // Not saved, the match leaves no trace: each record in memory is its file's again.
     for (const int n : entries) {
         if (n < 0 || n > charlimit) continue;
-        if (!landed) {
-            PutBack(n);
-            continue;
-        }
-        g_readFromFile[n] = true;
-        NoteOnDisk(n);
+        if (landed) EntryFile(n).Landed();
+        else EntryFile(n).PutBack();
     }
     return ProgressSaved(landed);
 }

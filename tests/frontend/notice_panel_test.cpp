@@ -15,7 +15,7 @@
 #include "app/startup.h"
 #include "frontend/folder_notice.h"
 #include "frontend/save_notice.h"
-#include "frontend/settings_notice.h"
+#include "frontend/held_notice.h"
 #include "frontend/title_menu.h"
 #include "platform/app.h"
 #include "platform/display.h"

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "editor_folder.h"
@@ -19,6 +20,8 @@
 #include "state/match_settings.h"
 #include "state/options.h"
 #include "state/progress.h"
+#include "storage/file_reports.h"
+#include "storage/progress_file.h"
 #include "storage/settings_files.h"
 
 using namespace menu_test;
@@ -79,6 +82,47 @@ TEST_F(OptionsTest, ValuesStopOrComeRoundAsEachRowSays) {
     completed = 1;
     Press(kOptBigHeads, Right());
     EXPECT_EQ(optBig, 1);
+}
+
+// A Big Head Mode that config.dat holds out of its range plays as the Options row shows it,
+// the career completed or not: the row brings such a value to Off while the career is not
+// completed, where the value held to its range played big heads under it in every match.
+// Standard error says the value played, and the file keeps its own until the player sets
+// the row. (A Big Head Mode of 1 before the career is completed plays big heads under an
+// Off row until the Options are next saved: the rules' own.)
+TEST_F(OptionsTest, ABigHeadModeOutOfItsRangePlaysAsItsRowShowsIt) {
+    const struct {
+        std::int32_t stored;
+        int completed;
+        const char* shown;   // the row, and what every match plays
+        const char* told;    // standard error, after the file's path
+    } cases[] = {
+        {5, 0, "Off", "holds 5 for Big Head Mode, above 1; the game plays on 0,"},
+        {-3, 0, "Off", "holds -3 for Big Head Mode, below 0; the game plays on 0,"},
+        {5, 1, "On", "holds 5 for Big Head Mode, above 1; the game plays on 1,"},
+        {-3, 1, "Off", "holds -3 for Big Head Mode, below 0; the game plays on 0,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + (c.completed ? ", the career completed" : ", the career not yet"));
+        SetProgressValue(completed, c.completed);
+        ASSERT_TRUE(SaveProgress());
+        FileBytes config;
+        for (const std::int32_t v : {2, 0, 1, c.stored, 1, 2, 1})
+            for (int i = 0; i < 4; ++i) config.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
+        ASSERT_TRUE(plat::writeFileAtomic(appSupport + "config.dat", config.data(), config.size()));
+        ForgetToldFileDamage();
+        testing::internal::CaptureStderr();
+        LoadConfig();   // as each title does before a match
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(optBig != 0 ? "On" : "Off", std::string(c.shown)) << "in a match";
+        EXPECT_NE(said.find(appSupport + "config.dat: " + c.told), std::string::npos) << said;
+        Open();
+        Settle(menu);
+        EXPECT_EQ(menuvalues[kOptBigHeads], c.shown) << "on the Options screen";
+        Hold(menu, Esc());
+        menu.leave();
+        EXPECT_EQ(File("config.dat"), config) << "kept as the file holds it until the player sets the row";
+    }
 }
 
 TEST_F(OptionsTest, TheDisplayModeStaysAsItWasUntilThePlayerChangesItAndIsAlwaysAKnownMode) {
@@ -354,10 +398,13 @@ TEST_F(EditorFolderTest, ASettingTheGameCouldNotUseGoesOnlyWhereThePlayerSetsIt)
         for (const std::int32_t v : c.stored)
             for (int i = 0; i < 4; ++i) stored.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
         ASSERT_TRUE(plat::writeFileAtomic(appSupport + c.file, stored.data(), stored.size()));
+        // A completed career, as data.dat holds it when the settings are read: the big
+        // heads' row is open, and a Big Head Mode out of its range plays as On.
+        SetProgressValue(completed, 1);
+        ASSERT_TRUE(SaveProgress());
         testing::internal::CaptureStderr();
         LoadConfig();
         LoadGraphics();
-        completed = 1;   // the big heads' row is open
         c.act();
         testing::internal::GetCapturedStderr();
         FileBytes saved, want;

@@ -9,13 +9,11 @@
 
 #include <fcntl.h>
 #include <linux/posix_acl.h>
-#include <linux/posix_acl_xattr.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <iterator>
@@ -40,31 +38,6 @@ struct Someone {
 constexpr Someone kWatched[] = {{"the user the folder's default list names", kNamedUser},
                                 {"anyone else", kSomeoneElse}};
 
-// Read 4, write 2, run 1, as the system grants them to `uid` (in the group kSomeGroup
-// only) over the open file: a named user's entry bounded by the mask, else the others'.
-mode_t RightsOver(int fd, uid_t uid) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return plat::kClassRights;
-    std::vector<std::uint8_t> list(4096);
-    const ssize_t size = ::fgetxattr(fd, "system.posix_acl_access", list.data(), list.size());
-    const mode_t others = plat::rightsOf(st.st_mode, plat::ModeClass::Others);
-    if (size < 0) return others;
-    mode_t mask = plat::kClassRights, named = 0;
-    bool isNamed = false;
-    for (std::size_t at = sizeof(posix_acl_xattr_header); at + sizeof(posix_acl_xattr_entry) <= std::size_t(size);
-         at += sizeof(posix_acl_xattr_entry)) {
-        posix_acl_xattr_entry e {};
-        std::copy_n(list.data() + at, sizeof e, reinterpret_cast<std::uint8_t*>(&e));
-        if (e.e_tag == ACL_MASK) mask = e.e_perm;
-        if (e.e_tag == ACL_USER && e.e_id == uid) {
-            isNamed = true;
-            named = e.e_perm;
-        }
-        // A named group he is not in, or the file's group, gives him nothing.
-    }
-    return isNamed ? named & mask : others;
-}
-
 // One moment of the temporary's making: after which step, and what each watched user
 // could do with it then.
 struct Moment {
@@ -88,7 +61,7 @@ void Look(int fd, const std::string& when) {
         open.st_dev == named.st_dev) {
         Moment m{when, {}};
         for (const Someone& s : kWatched) {
-            m.rights.push_back(RightsOver(fd, s.uid));
+            m.rights.push_back(testing_support::RightsOver(fd, s.uid));
             // Where the tests run as root, the system itself is asked too.
             const auto reads = testing_support::MayRead(g_watch->temp, s.uid, {kSomeGroup});
             if (reads && *reads != ((m.rights.back() & 04) != 0))
@@ -174,7 +147,7 @@ TEST(BinaryFiles, ATemporaryIsNeverOpenToAnyoneBeyondWhatItsFinishedFileGives) {
             const int finished = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
             ASSERT_GE(finished, 0);
             for (std::size_t i = 0; i < std::size(kWatched); ++i) {
-                const mode_t given = RightsOver(finished, kWatched[i].uid);
+                const mode_t given = testing_support::RightsOver(finished, kWatched[i].uid);
                 for (const Moment& m : watch.moments)
                     EXPECT_EQ(m.rights[i] & ~given, 0u)
                         << kWatched[i].who << " may " << RightsWords(m.rights[i]) << " " << m.when

@@ -70,7 +70,9 @@ const Saving kSaves[] = {
      }},
     {SaveWhat::Settings, "the options", {"config.dat"},
      [](int mark) {
-         optDifficulty = 2 + mark;
+         // The Options' row: the player's word, which the save writes whatever the file
+         // holds by then (a save that landed in another process of the test's, say).
+         SetSetting(optDifficulty, 2 + mark);
          return SaveConfig();
      }},
 };

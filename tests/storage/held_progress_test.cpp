@@ -234,13 +234,14 @@ TEST_F(UserFolderTest, TheNoticeOfHeldValuesNamesTheFileAndEachValue) {
         std::vector<std::pair<int, std::int32_t>> stored;
         const char* named;
     } cases[] = {
-        {"the World champion", {{kWorld, -1}}, "Not read: the World champion."},
+        {"the World champion", {{kWorld, -1}}, "Not read: the World champion (-1)."},
         {"the World champion and the completed flag", {{kWorld, 64}, {kCompleted, 2}},
-         "Not read: the World champion and whether the career is completed."},
-        {"a slot and the roster count", {{0, 64}, {kStage + 1, 2000}}, "Not read: career slot 2 and the roster count."},
+         "Not read: the World champion (64) and whether the career is completed (2)."},
+        {"a slot and the roster count", {{0, 64}, {kStage + 1, 2000}},
+         "Not read: career slot 2 and the roster count (64)."},
         {"more than one row holds", {{kWorld, -1}, {kScore, -1}, {kScore + 2, -1}, {kCompleted, 2}},
-         "Not read: the World champion, the count of matches in career slot 1, the count of matches in career "
-         "slot 3 and whether the career is completed."},
+         "Not read: the World champion (-1), the count of matches in career slot 1 (-1), the count of matches in "
+         "career slot 3 (-1) and whether the career is completed (2)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -271,17 +272,17 @@ TEST_F(UserFolderTest, ADataFileCutInItsLastValueIsToldAndItsBytesHeld) {
         const char* named;   // the notice's line
         const char* told;    // standard error's
     } cases[] = {
-        {"one byte of the flag", 1, 4 * kCompleted + 1, "Not read: whether the career is completed.",
+        {"one byte of the flag", 1, 4 * kCompleted + 1, "Not read: whether the career is completed (cut off).",
          "data.dat: ends 1 byte into its last value, whether the career is completed; the game plays on 0, and no "
          "save writes over those bytes until the final is won again or the career is reset"},
-        {"three bytes of the flag", 1, 4 * kCompleted + 3, "Not read: whether the career is completed.",
+        {"three bytes of the flag", 1, 4 * kCompleted + 3, "Not read: whether the career is completed (cut off).",
          "data.dat: ends 3 bytes into its last value"},
         // The bytes the game plays on, which only its own word writes over.
-        {"two bytes of a flag at 0", 0, 4 * kCompleted + 2, "Not read: whether the career is completed.",
+        {"two bytes of a flag at 0", 0, 4 * kCompleted + 2, "Not read: whether the career is completed (cut off).",
          "data.dat: ends 2 bytes into its last value"},
-        {"none of the flag", 1, 4 * kCompleted, "Not read: the values past where the file is cut off.",
+        {"none of the flag", 1, 4 * kCompleted, "Not read: data.dat's last value (cut off).",
          "data.dat: is shorter than it should be"},
-        {"half the slots", 1, 4 * kStage + 6, "Not read: the values past where the file is cut off.",
+        {"half the slots", 1, 4 * kStage + 6, "Not read: data.dat's last 12 values (cut off).",
          "data.dat: is shorter than it should be"},
     };
     for (const auto& c : cases) {

@@ -5,12 +5,16 @@
 // the editor's next new wrestler was saved over the first of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <string>
 #include <vector>
 
+#include "frontend/folder_notice.h"
 #include "platform/files.h"
 #include "state/progress.h"
 #include "state/roster.h"
+#include "storage/file_reports.h"
 #include "storage/progress_file.h"
 #include "storage/save_failure.h"
 #include "storage/settings_files.h"
@@ -70,7 +74,7 @@ TEST_F(UserFolderTest, ARosterCountTheRosterCannotTakeIsCountedFromTheFilesAndKe
         PutRoster(kRoster);
         plat::removeFile(user_ + kProgressFile);
         if (!c.file.empty()) Put(user_, kProgressFile, c.file);
-        storedRosterCount = {};
+        ForgetHeldProgress();
 
         // The start, then two grids opened after it.
         testing::internal::CaptureStderr();
@@ -122,7 +126,7 @@ TEST_F(UserFolderTest, ANewWrestlerOnARosterCountedFromItsFilesRaisesTheCountFro
         SCOPED_TRACE(count);
         PutRoster(kRoster);
         Put(user_, kProgressFile, ProgressWith(count));
-        storedRosterCount = {};
+        ForgetHeldProgress();
         testing::internal::CaptureStderr();
         Load();
         LoadConfig();
@@ -191,5 +195,71 @@ TEST_F(UserFolderTest, ASaveNeverReplacesAWrestlerFileItDidNotRead) {
         SaveFailureShown();
         plat::removeFile(user_ + WrestlerFileName(c.entry));
         if (c.gapTo) plat::removeFile(user_ + WrestlerFileName(c.gapTo));
+    }
+}
+
+// A data.dat restored alone from a copy older than the last wrestlers holds a roster count
+// short of the wrestler files. Mending the file from a copy is what brought it, so the
+// title tells it as a data.dat older than the wrestler files, with what clears it: the
+// player's save of a wrestler in the editor, which writes the count the files hold. What
+// else the file holds that the game cannot use is named beside it, with what lets it go.
+TEST_F(UserFolderTest, ADataFileOlderThanTheWrestlerFilesIsToldAsSuchWithWhatClearsIt) {
+    constexpr int kWorld = 2;
+    const struct {
+        const char* what;
+        std::int32_t count;
+        std::int32_t world;   // the World champion data.dat holds
+        const char* third;    // the notice's third line
+        const char* advice;   // its last
+    } cases[] = {
+        {"restored from before four editor saves", 40, 2,
+         "The game plays all 44 wrestlers from their files, and this file keeps its count meanwhile.",
+         "Saving a wrestler in the editor writes the count the files hold."},
+        {"one short", kRoster - 1, 2,
+         "The game plays all 44 wrestlers from their files, and this file keeps its count meanwhile.",
+         "Saving a wrestler in the editor writes the count the files hold."},
+        {"with a World champion past the roster", 40, 64, "Not read besides: the World champion (64).",
+         "Saving a wrestler in the editor writes the count the files hold; the rest stands until a World title "
+         "match, a lost round 37 or a career reset crowns one."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutRoster(kRoster);
+        Bytes data = ProgressWith(c.count);
+        const Bytes world = Ints({c.world});
+        std::copy(world.begin(), world.end(), data.begin() + 4 * (kWorld - 1));
+        Put(user_, kProgressFile, data);
+        ForgetHeldProgress();
+        ForgetToldFileDamage();
+        testing::internal::CaptureStderr();
+        Load();
+        LoadConfig();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("as a copy of the file older than the wrestler files would"), std::string::npos) << said;
+        const auto notice = FolderNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->headline, "YOUR PROGRESS IS OLDER THAN YOUR WRESTLERS");
+        ASSERT_EQ(notice->lines.size(), 4u);
+        EXPECT_EQ(notice->lines[0].text, "This file's roster count, " + std::to_string(c.count) +
+                                             ", stops short of your wrestler files, as an older copy's would:");
+        EXPECT_EQ(notice->lines[1].text, user_ + kProgressFile);
+        EXPECT_EQ(notice->lines[2].text, c.third);
+        EXPECT_EQ(notice->lines[3].text, c.advice);
+
+        // The end of a match keeps the file's count, and so the notice; the player's save
+        // of a wrestler clears it.
+        ASSERT_TRUE(SaveMatchRecords(std::vector<int>{1, 2}));
+        LoadConfig();
+        ASSERT_TRUE(FolderNotice());
+        EXPECT_EQ(FolderNotice()->headline, "YOUR PROGRESS IS OLDER THAN YOUR WRESTLERS");
+        saver = 3;
+        ASSERT_TRUE(Save());
+        testing::internal::CaptureStderr();
+        Load();
+        LoadConfig();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Field(Get(user_ + kProgressFile), 1), kRoster);
+        const auto after = FolderNotice();
+        EXPECT_EQ(after ? after->headline : "", c.world == 2 ? "" : "PART OF YOUR PROGRESS COULD NOT BE READ");
     }
 }

@@ -198,9 +198,12 @@ TEST_F(UserFolderTest, AMatchEndKilledAtRandomMomentsLeavesItsRecordsAllOldOrAll
         ASSERT_GE(game, 0);
         if (game == 0) {
             ::close(ready[0]);
-            // The old career read again, as the start before the match read it: the set
-            // carries data.dat where the match changed it.
+            // The old records and career read again, as the start before the match read
+            // them, and the match's result: the set carries each file where the match
+            // changed it.
+            Load();
             LoadConfig();
+            for (const int n : entries) n % 2 ? ++charWin[n] : ++charLose[n];
             stage[1] = 9;
             const bool saved = ::write(ready[1], "s", 1) == 1 && SaveMatchRecords(entries);
             ::_exit(saved ? 0 : 1);

@@ -3,22 +3,18 @@
 // finished whole by a later start.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <stdio.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/files.h"
 #include "state/progress.h"
 #include "state/roster.h"
+#include "storage/before_rename.h"
 #include "storage/folders.h"
 #include "storage/save_failure.h"
 #include "storage/save_set.h"
@@ -28,18 +24,6 @@
 #include "support/test_support.h"
 
 namespace {
-// What this program does just before a rename, once, where a test asks: another process's
-// act at that very moment. It says whether it acted; until it does, it waits for the next.
-std::function<bool(const std::string& from)> g_beforeRename;
-}  // namespace
-
-namespace {
-void BeforeRename(const char* from) {
-    if (g_beforeRename) {
-        auto act = std::exchange(g_beforeRename, nullptr);
-        if (!act(from)) g_beforeRename = std::move(act);
-    }
-}
 // A start on a folder that takes no locks: the roster, the settings and the career read.
 void StartWithoutTheLock() {
     userFolderLock = plat::FolderLock::Unsupported;
@@ -49,19 +33,6 @@ void StartWithoutTheLock() {
     testing::internal::GetCapturedStderr();
 }
 }  // namespace
-
-// Every rename of this test program passes here: the game's saves rename through the C
-// library's rename, and its renames that replace nothing through renameat2, which these
-// stand in for.
-extern "C" int rename(const char* from, const char* to) noexcept {
-    BeforeRename(from);
-    return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
-}
-
-extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags) noexcept {
-    BeforeRename(from);
-    return static_cast<int>(::syscall(SYS_renameat2, fromDir, from, toDir, to, flags));
-}
 
 // A copy stopped between its journal and its renames long enough for another copy's start
 // to take its set for one cut off (a copy on another machine that shares the folder, once

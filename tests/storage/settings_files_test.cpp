@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "frontend/folder_notice.h"
 #include "platform/files.h"
@@ -254,6 +256,46 @@ TEST_F(UserFolderTest, ASettingTheGameCannotUseIsToldAndKeptUntilThePlayerSetsIt
         EXPECT_EQ(Get(user_ + c.file), WithValue(file.startBytes, c.field, c.chosen)) << "the player's word on it";
         ReadAll();
         EXPECT_FALSE(SettingsNotice()) << "nothing left to tell";
+    }
+}
+
+// Settings the game cannot use in two or three files: one notice names the folder, the
+// values, and every screen where the player sets them again, however many there are.
+TEST_F(UserFolderTest, TheSettingsNoticeNamesEveryScreenThatSetsWhatItTells) {
+    const Bytes config = FileNamed("config.dat").startBytes, controls = FileNamed("controls.dat").startBytes;
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, Bytes>> damaged;
+        const char* named;   // how the values' line starts
+        const char* advice;
+    } cases[] = {
+        {"config.dat and controls.dat",
+         {{"config.dat", WithValue(config, 1, 99)}, {"controls.dat", WithValue(controls, 1, 300)}},
+         "Not read: the Kick key (300) and the CPU Level (99).",
+         "They stand until you set them again in Redefine Keyboard and the Options, or mend the files from a copy."},
+        {"the three files, a key and a button among them",
+         {{"config.dat", WithValue(config, 1, 99)},
+          {"controls.dat", WithValue(WithValue(controls, 1, 300), 12, -1)},
+          {"graphics.dat", Ints({77})}},
+         "Not read: the Kick key (300)",
+         "They stand until you set them again in Redefine Keyboard, Redefine Gamepad and the Options, or mend the "
+         "files from a copy."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const FieldFile& f : kFiles) Put(user_, f.name, f.startBytes);
+        for (const auto& [name, bytes] : c.damaged) Put(user_, name, bytes);
+        testing::internal::CaptureStderr();
+        ReadAll();
+        testing::internal::GetCapturedStderr();
+        const auto notice = SettingsNotice();
+        ASSERT_TRUE(notice);
+        ASSERT_EQ(notice->lines.size(), 4u);
+        EXPECT_EQ(notice->lines[0].text,
+                  "The game could not read part of your settings files, and keeps it as it stands:");
+        EXPECT_EQ(notice->lines[1].text, user_);
+        EXPECT_EQ(notice->lines[2].text.rfind(c.named, 0), 0u) << notice->lines[2].text;
+        EXPECT_EQ(notice->lines[3].text, c.advice);
     }
 }
 

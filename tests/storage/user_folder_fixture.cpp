@@ -128,7 +128,6 @@ void UserFolderTest::SetUp() {
     for (auto fields : {ProgressFields(), ConfigFields(), ControlsFields(), GraphicsFields()})
         for (const IntField& f : fields) *f.value = f.start;
     saver = loader = 0;
-    storedRosterCount = {};
     ForgetHeldProgress();
     unusableUserFolder.clear();
     foreignUserFolder = {};

@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/capability.h>
+#include <linux/posix_acl.h>
 #include <linux/posix_acl_xattr.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/mode_classes.h"
@@ -124,6 +127,29 @@ std::vector<std::uint8_t> AccessListOf(const std::string& path) {
     const ssize_t size = ::getxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size());
     list.resize(size < 0 ? 0 : std::size_t(size));
     return list;
+}
+
+mode_t RightsOver(int fd, uid_t uid) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return plat::kClassRights;
+    std::vector<std::uint8_t> list(4096);
+    const ssize_t size = ::fgetxattr(fd, "system.posix_acl_access", list.data(), list.size());
+    const mode_t others = plat::rightsOf(st.st_mode, plat::ModeClass::Others);
+    if (size < 0) return others;
+    mode_t mask = plat::kClassRights, named = 0;
+    bool isNamed = false;
+    for (std::size_t at = sizeof(posix_acl_xattr_header); at + sizeof(posix_acl_xattr_entry) <= std::size_t(size);
+         at += sizeof(posix_acl_xattr_entry)) {
+        posix_acl_xattr_entry e {};
+        std::copy_n(list.data() + at, sizeof e, reinterpret_cast<std::uint8_t*>(&e));
+        if (e.e_tag == ACL_MASK) mask = e.e_perm;
+        if (e.e_tag == ACL_USER && e.e_id == uid) {
+            isNamed = true;
+            named = e.e_perm;
+        }
+        // A named group he is not in, or the file's group, gives him nothing.
+    }
+    return isNamed ? named & mask : others;
 }
 
 std::optional<bool> MayRead(const std::string& path, uid_t uid, const std::vector<gid_t>& groups) {

@@ -46,6 +46,12 @@ enum class ListKind { Access, Default };
 bool GiveAccessList(const std::string& path, const std::vector<std::uint8_t>& list, ListKind kind = ListKind::Access);
 // The file's access list, empty where it has none.
 std::vector<std::uint8_t> AccessListOf(const std::string& path);
+// Read 4, write 2, run 1, as the system grants them over the open file `fd` to the user of
+// number `uid`, in none of the groups the file names (its own, or its list's): his entry in
+// the file's access list bounded by its mask, else what its mode gives everyone else.
+// Reckoned from the file's mode and list, so that it answers for any user, not root only.
+mode_t RightsOver(int fd, uid_t uid);
+
 // Whether the user of number `uid` in the groups `groups` may open the file so (O_RDONLY,
 // O_WRONLY), asked in a child process that becomes him: only root can, and the answer is
 // empty for anyone else.
