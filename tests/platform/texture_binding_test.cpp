@@ -78,6 +78,7 @@ void DrawLabelsAroundAPicture(bool software) {
     plat::init(plat::Backend::Window);
     ASSERT_TRUE(plat::openDisplay({kWidth, kHeight, false, false, false}));
     ASSERT_EQ(plat::detail::softwareRenderer(), software) << "the window draws with the renderer asked for";
+    testing_support::keepOpenGlDriverLoaded();
     const plat::Font font = plat::loadFont(std::string(KESTROVA_FONT_DIR) + "/LiberationSans-Bold.ttf", 20, true, false);
     ASSERT_NE(font, 0);
     const plat::Image picture = RedPicture();

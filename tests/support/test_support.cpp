@@ -1,6 +1,8 @@
 #include "support/test_support.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
@@ -91,6 +94,21 @@ WindowRun runWithAWindow(const std::string& binary, const std::string& filter) {
                       << std::string(bytes.begin(), bytes.end());
     }
     return WindowRun::Elsewhere;
+}
+
+void keepOpenGlDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    // Gathered first and pinned after the walk, which holds a lock of the loader's.
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* module, std::size_t, void* found) {
+            if (module->dlpi_name && std::strstr(module->dlpi_name, "/dri/"))
+                static_cast<std::vector<std::string>*>(found)->push_back(module->dlpi_name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) ::dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 }  // namespace testing_support

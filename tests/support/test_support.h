@@ -40,4 +40,13 @@ bool writtenAgo(const std::string& path, long seconds);
 enum class WindowRun { Here, Elsewhere };
 WindowRun runWithAWindow(const std::string& binary, const std::string& filter);
 
+// Under the leak check, keeps the OpenGL driver that an open window loaded (Mesa's, from
+// its dri/ folder) loaded until the process ends. Mesa's software driver keeps a few
+// blocks in its own globals that it does not free when the display closes and unloads it;
+// with its pages gone the check at exit finds them held by nothing, in a module it can no
+// longer name, so no suppression can single them out. Kept loaded, they are held, and a
+// leak of the game's still shows. Without the leak check it does nothing: the driver
+// leaves with the display, as in the game.
+void keepOpenGlDriverLoaded();
+
 }  // namespace testing_support
