@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ const DisplayMode kDisplayModes[] = {
     {"desktop full screen, 4:3", 3, 1024, 768}, {"desktop full screen, 5:4", 3, 1280, 1024},
     {"desktop full screen, 16:10", 3, 1920, 1200}, {"desktop full screen, 21:9", 3, 2560, 1080},
 };
+// Named in a failure's line and in ctest's list by what it is, not by its bytes.
+void PrintTo(const DisplayMode& m, std::ostream* out) { *out << m.what; }
 
 // The settings files' values, each as a player's folder may hold them.
 const std::vector<std::int32_t> kConfig = {2, 0, 1, 0, 1, 2, 1};
