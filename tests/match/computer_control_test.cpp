@@ -508,6 +508,7 @@ TEST_F(ComputerControlTest, TheComputerManWhoGoesUpWalksIntoThatPostsCorner) {
         float x, depth;
         int inside;
         const char* presses;
+        int carrying = 0;   // an item in his arms, which he puts down
     };
     const Case cases[] = {
         {"across the ring from the back right post", kBackRight, -100, 250, 1, "U--R"},
@@ -518,6 +519,7 @@ TEST_F(ComputerControlTest, TheComputerManWhoGoesUpWalksIntoThatPostsCorner) {
         {"in the front right corner, short of the ring's edge", kFrontRight, 185, 305, 1, "---R"},
         {"in the front right corner at the ring's edge, pushing at its post", kFrontRight, 200, 305, 1, "-D-R"},
         {"on the front floor, for the back right post", kBackRight, 0, 450, 0, "U--R"},
+        {"with an item in his arms", kBackRight, -100, 250, 1, "U--R", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -528,6 +530,7 @@ TEST_F(ComputerControlTest, TheComputerManWhoGoesUpWalksIntoThatPostsCorner) {
         pY[kNearer] = c.depth;
         pZ[kNearer] = static_cast<int>(c.depth);
         pInside[kNearer] = c.inside;
+        pCarrying[kNearer] = c.carrying;
         // Another player's man in his reach, facing him, whom he would take on otherwise.
         pControl[kFarther] = kKeyboardControl;
         wX[kFarther] = c.x + 20;
@@ -541,6 +544,7 @@ TEST_F(ComputerControlTest, TheComputerManWhoGoesUpWalksIntoThatPostsCorner) {
         }
         EXPECT_EQ(directions(kNearer), c.presses);
         for (int* f : {cPunch, cKick, cBig, cGrab, cPin}) EXPECT_EQ(f[kNearer], 0);
+        EXPECT_EQ(cPick[kNearer], c.carrying > 0 ? 1 : 0) << "he puts down what he carries";
         // On the floor his way out of a blocked step is any walker's.
         EXPECT_EQ(pClimbAim[kNearer], c.inside == 1 ? kClimbToKnockOff : kNoClimb);
     }

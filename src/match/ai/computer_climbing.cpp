@@ -74,8 +74,12 @@ void ComputerClimbing(int i) {
     }
     // Set on it: he leaves his man alone and walks.
     for (int* flag : {cPunch, cKick, cBig, cGrab, cPin, cPick, cBurn, cTaunt}) flag[i] = 0;
-    // Out of the ring his box takes him back in by the ropes, and his way out of a blocked
-    // step is any walker's: nobody stands in his way on purpose there.
+    // Up after a man on a post he first puts down what he carries: a man who means to fly
+    // never sets off with an item in his arms.
+    if (knockOff != nullptr && pCarrying[i] > 0) cPick[i] = 1;
+    // Out of the ring his box (perched_man.h) takes him in over the ropes, and a blocked
+    // step of his there is any walker's (way_out.h): only at the post does he push where he
+    // gets nowhere on purpose.
     if (pInside[i] != 1) {
         pClimbAim[i] = kNoClimb;
         return;
