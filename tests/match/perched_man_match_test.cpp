@@ -26,7 +26,6 @@
 #include "platform/headless.h"
 #include "shell/keys.h"
 #include "state/anim_numbers.h"
-#include "state/items.h"
 #include "state/key_codes.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
@@ -35,8 +34,6 @@
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/teams.h"
-#include "state/weapons.h"
-#include "state/walk_attitudes.h"
 
 namespace {
 
