@@ -56,7 +56,9 @@ struct Percher {
 
 Percher percherFor(int i) {
     if (matchstate != 1 || !freeToGoUp(i)) return {};
+    // Asked of every computer man every tick, and seldom of use: the perch itself first.
     for (int v = 1; v <= no_plays && v < kSlotEntries; ++v) {
+        if (pAnim[v] != kAnimPerch) continue;
         const CornerPost* p = PostPerchedOn(v);
         if (p == nullptr || ticksUpThePost(v) < kPerchLeftAlone || !MayFightNow(i, v)) continue;
         if (!onHisWayUp(*p) && nearestToGoUp(i, v)) return {v, p};
