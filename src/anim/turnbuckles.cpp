@@ -24,7 +24,6 @@ using pose::Row;
 // ropes, and the top of a front post stands in front of them (but behind the cage).
 constexpr int kBackLayer = 170, kFrontLayer = 310, kFrontTopLayer = 403;
 
-constexpr int kKnockOffTick = 30;
 constexpr int kPerchedTick = 55, kDownTick = 65;
 constexpr float kKnockOffReach = 60.0f;
 constexpr int kKnockOffDamage = 5;

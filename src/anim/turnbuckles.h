@@ -10,5 +10,9 @@
 constexpr float kBackPerchDepth = 100.0f, kFrontPerchDepth = 248.0f;
 constexpr float kBackPerchX = 208.0f, kFrontPerchX = 248.0f;   // right posts; left ones negated
 
+// The tick of a climb up on which the climber reaches the top and knocks off whoever sits
+// there.
+constexpr int kKnockOffTick = 30;
+
 // The block of each climb up (336, 338, 340, 342) and down (337, 339, 341, 343).
 void TurnbuckleClimb(int cyc);

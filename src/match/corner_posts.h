@@ -13,10 +13,29 @@ constexpr int kPostPushToClimb = 20;
 // and starts the climb of that post.
 void CornerClimbs(int cyc);
 
-// Where the computer walks a slot that means to climb the post nearest to (x, depth):
-// first into the corner, clear of the side rope (pushing along it would take him out
-// through the ropes), then on past the post, so that he keeps pushing at it.
+// A corner post: the climb up it, its side (1 right, -1 left) and its rope line.
+struct CornerPost {
+    int climb;
+    float side;
+    bool back;
+};
+
+// The post slot v sits on top of, or nullptr where he is not perched on one.
+const CornerPost* PostPerchedOn(int v);
+
+// Where the computer walks a slot that means to climb the post nearest to (x, depth) and
+// fly from it: first into the corner, clear of the side rope (pushing along it would take
+// him out through the ropes), then on past the post, so that he keeps pushing at it.
 struct PostAim {
     float x, depth;
 };
 PostAim PostAimFrom(float x, float depth);
+// Where he walks from (x, depth) in the ring to climb post p, wherever that stands, and
+// knock off the man who sits on it: the same, but at a front post across to the ring's
+// edge before he pushes down at it. Down the front rope line a push down is one at the
+// ropes as well, and by team 1's corner at its apron positions too: pressing down and
+// across from the corner spot, team 1's legal man crossed out to the floor before his
+// push could climb his own corner's post, and the man on top sat on.
+PostAim PostAimTo(const CornerPost& p, float x, float depth);
+// The spot in post p's corner where those walks turn towards the post.
+PostAim CornerSpotOf(const CornerPost& p);

@@ -37,6 +37,9 @@ extern int pSellFrameA[kSlotEntries], pSellFrameB[kSlotEntries];   // frame numb
 extern int pPinStyle[kSlotEntries];                                 // own pin frame
 
 // ---- computer control ------------------------------------------------------------------------
+// Why a computer slot heads for a corner post: to fly off it at his man, or to knock off a
+// man who sits on it (match/ai/perched_man.h).
+enum ClimbAim : int { kNoClimb = 0, kClimbToFly = 1, kClimbToKnockOff = 2 };
 extern int pWalkAtt[kSlotEntries];       // a WalkAttitude (walk_attitudes.h), deciding the target box
 extern int pFoc[kSlotEntries];           // the slot it goes for
 extern int pItemFoc[kSlotEntries];       // item slot it walks to (attitude 8)
@@ -47,7 +50,7 @@ extern int pSatisfied[kSlotEntries];     // ticks to stay put after reaching the
 extern int pNowhere[kSlotEntries];       // stuck counter
 extern int pTauntAtt[kSlotEntries];      // which taunt plays, 1..5
 extern int pTaunter[kSlotEntries];       // the computer's taunt roll
-extern int pClimbAim[kSlotEntries];      // 1: heading for a corner post to climb it
+extern int pClimbAim[kSlotEntries];      // a ClimbAim: heading for a corner post to climb it, or not
 extern int pDetour[kSlotEntries];        // ticks left of a stuck slot's way round, kept from the special state
 extern int pChased[kSlotEntries];        // the man (or the fall) it closes in on, while it does
 extern float pNearest[kSlotEntries];     // how near to having that man in reach it has come, in steps across

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "anim/turnbuckles.h"
 #include "match/ai/computer_attacks.h"
 #include "match/ai/computer_control.h"
+#include "match/ai/perched_man.h"
 #include "match/ai/way_out.h"
 #include "match/match_fixture.h"
 #include "platform/random.h"
@@ -16,6 +18,7 @@
 #include "state/match_state.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
+#include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/teams.h"
 #include "state/weapons.h"
@@ -401,5 +404,148 @@ TEST_F(ComputerControlTest, OnlyAWrestlerFreeToFlyHeadsForAPostWhenHisManIsDown)
         if (headingAt == 0) continue;
         EXPECT_EQ(directions(1), "U--R") << "towards the back right corner";
         for (int* f : {cPunch, cKick, cBig, cGrab, cPin}) EXPECT_EQ(f[1], 0);
+    }
+}
+
+// A man who sits on a corner post past the while he is left alone there: which computer
+// man goes up after him, and where that man walks. Slots 1 and 2 are computer men in the
+// ring, 1 the nearer to the back right post; slot 3 is a player's man who has sat on top
+// of that post for that while.
+namespace {
+
+constexpr int kNearer = 1, kFarther = 2, kPercher = 3;
+
+struct Perch {
+    float x, depth;
+};
+constexpr Perch kBackRight{kBackPerchX, kBackPerchDepth}, kBackLeft{-kBackPerchX, kBackPerchDepth};
+constexpr Perch kFrontRight{kFrontPerchX, kFrontPerchDepth}, kFrontLeft{-kFrontPerchX, kFrontPerchDepth};
+
+void perchOn(int s, const Perch& p) {
+    wX[s] = p.x;
+    pY[s] = p.depth;
+    pAnim[s] = kAnimPerch;
+    pAnimTim[s] = kPerchLeftAlone;
+    pReady[s] = 0;
+}
+
+void aManOnTheBackRightPost() {
+    no_plays = no_wrestlers = 3;
+    wX[kNearer] = -100;
+    pY[kNearer] = 250;
+    wX[kFarther] = -150;
+    pY[kFarther] = 300;
+    pFoc[kNearer] = pFoc[kFarther] = kPercher;
+    pControl[kPercher] = kKeyboardControl;
+    perchOn(kPercher, kBackRight);
+}
+
+void tagSides(int legalOfTheirSide, int legalOfHis) {
+    teams = kTagTeams;
+    pTeam[kNearer] = pTeam[kFarther] = 2;
+    pTeam[kPercher] = 1;
+    tmLegal[2] = legalOfTheirSide;
+    tmLegal[1] = legalOfHis;
+}
+
+}  // namespace
+
+TEST_F(ComputerControlTest, TheNearestComputerManFreeToGoWhoMayFightHimGoesUpAfterHim) {
+    struct Case {
+        const char* what;
+        void (*set)();
+        int goes;   // the slot that goes up after him, or 0
+    };
+    const Case cases[] = {
+        {"he has sat there the while", [] {}, kNearer},
+        {"a tick short of it", [] { pAnimTim[kPercher] = kPerchLeftAlone - 1; }, 0},
+        {"the nearer man dazed", [] { pDazed[kNearer] = 1; }, kFarther},
+        {"the nearer man lying down",
+         [] {
+             pDown[kNearer] = 1;
+             pAnim[kNearer] = kAnimLying;
+         },
+         kFarther},
+        {"the nearer man held in a move", [] { pAnim[kNearer] = kAnimHeld; }, kFarther},
+        {"the nearer man holding another in a hold", [] { pAnim[kNearer] = kFirstAnimStandingHold; }, kFarther},
+        {"the nearer man roaming after a target he gave up", [] { pDetour[kNearer] = 30; }, kFarther},
+        {"the nearer man on the percher's side", [] { pTeam[kNearer] = pTeam[kPercher]; }, kFarther},
+        {"the nearer man a player's", [] { pControl[kNearer] = kKeyboardControl; }, kFarther},
+        {"the nearer man a referee", [] { pJob[kNearer] = kJobReferee; }, kFarther},
+        {"the farther man on his way up the post already", [] { pAnim[kFarther] = kAnimUpBackRight; }, 0},
+        {"the farther man climbing another post", [] { pAnim[kFarther] = kAnimUpFrontLeft; }, kNearer},
+        {"the percher flies off", [] { pAnim[kPercher] = kAnimFlyingAttack; }, 0},
+        {"the percher climbs down", [] { pAnim[kPercher] = kAnimDownBackRight; }, 0},
+        {"the percher out of the match", [] { pMatchState[kPercher] = kSlotOut; }, 0},
+        {"before the bell", [] { matchstate = 0; }, 0},
+        {"once the match is over", [] { matchstate = 2; }, 0},
+        {"tag: the other side's legal man, though its partner stands nearer", [] { tagSides(kFarther, kPercher); },
+         kFarther},
+        {"tag: the percher no legal man", [] { tagSides(kFarther, 4); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        aManOnTheBackRightPost();
+        c.set();
+        for (int i : {kNearer, kFarther}) {
+            const CornerPost* post = PostToKnockOff(i);
+            EXPECT_EQ(post != nullptr, i == c.goes) << "slot " << i;
+            if (post != nullptr) {
+                EXPECT_EQ(post->climb, kAnimUpBackRight) << "slot " << i;
+            }
+        }
+    }
+}
+
+// He walks to the post the man sits on, wherever the nearest post to him stands, leaving
+// the men in his reach alone, and the climb is his aim; from the floor he makes for the
+// ropes first.
+TEST_F(ComputerControlTest, TheComputerManWhoGoesUpWalksIntoThatPostsCorner) {
+    struct Case {
+        const char* what;
+        Perch perch;
+        float x, depth;
+        int inside;
+        const char* presses;
+        int carrying = 0;   // an item in his arms, which he puts down
+    };
+    const Case cases[] = {
+        {"across the ring from the back right post", kBackRight, -100, 250, 1, "U--R"},
+        {"beside the back right post, for the front left one", kFrontLeft, 150, 200, 1, "-DL-"},
+        {"beside the back left post, for the front right one", kFrontRight, -150, 200, 1, "-D-R"},
+        {"in the back left corner, pushing at its post", kBackLeft, -185, 176, 1, "U-L-"},
+        // Down the front rope line a push down is one at the ropes too: across first.
+        {"in the front right corner, short of the ring's edge", kFrontRight, 185, 305, 1, "---R"},
+        {"in the front right corner at the ring's edge, pushing at its post", kFrontRight, 200, 305, 1, "-D-R"},
+        {"on the front floor, for the back right post", kBackRight, 0, 450, 0, "U--R"},
+        {"with an item in his arms", kBackRight, -100, 250, 1, "U--R", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        aManOnTheBackRightPost();
+        perchOn(kPercher, c.perch);
+        wX[kNearer] = c.x;
+        pY[kNearer] = c.depth;
+        pZ[kNearer] = static_cast<int>(c.depth);
+        pInside[kNearer] = c.inside;
+        pCarrying[kNearer] = c.carrying;
+        // Another player's man in his reach, facing him, whom he would take on otherwise.
+        pControl[kFarther] = kKeyboardControl;
+        wX[kFarther] = c.x + 20;
+        pY[kFarther] = c.depth;
+        pZ[kFarther] = static_cast<int>(c.depth);
+        pInside[kFarther] = c.inside;
+        pDir[kNearer] = 0;
+        for (int t = 0; t < 3; ++t) {
+            clearFlags(kNearer);
+            ComputerControl(kNearer);
+        }
+        EXPECT_EQ(directions(kNearer), c.presses);
+        for (int* f : {cPunch, cKick, cBig, cGrab, cPin}) EXPECT_EQ(f[kNearer], 0);
+        EXPECT_EQ(cPick[kNearer], c.carrying > 0 ? 1 : 0) << "he puts down what he carries";
+        // On the floor his way out of a blocked step is any walker's.
+        EXPECT_EQ(pClimbAim[kNearer], c.inside == 1 ? kClimbToKnockOff : kNoClimb);
     }
 }

@@ -6,6 +6,7 @@
 #include "match/match_loop.h"
 #include "match/match_results.h"
 #include "match/match_start.h"
+#include "match/scene_kit.h"
 #include "moves/card_interpreter.h"
 #include "platform/app.h"
 #include "platform/display.h"
@@ -28,6 +29,7 @@
 #include "state/options.h"
 #include "state/promos.h"
 #include "state/roster.h"
+#include "state/slot_condition.h"
 #include "state/slot_figure.h"
 #include "state/slots.h"
 #include "state/teams.h"
@@ -206,15 +208,35 @@ void MatchTest::SetUpToTheBell() {
     while (matchstate == 0) MatchFrame(false);
 }
 
-void MatchTest::ListRowToTheBell(const std::string& row, int wrestlers, int referees) {
+bool MatchTest::ListRowWithoutProps(const std::string& row) {
     const int r = MatchRowNamed(row);
-    ASSERT_GE(r, 0) << row;
-    ASSERT_TRUE(ApplyMatchPreset(kMatchList[r].preset));
-    Card(wrestlers, referees);
+    if (r < 0 || !ApplyMatchPreset(kMatchList[r].preset)) {
+        ADD_FAILURE() << "no list row " << row;
+        return false;
+    }
     no_items = no_weaps = 0;
     optItems = optWeaps = 0;
     timelim = 0;
+    return true;
+}
+
+void MatchTest::ListRowToTheBell(const std::string& row, int wrestlers, int referees) {
+    if (!ListRowWithoutProps(row)) return;
+    Card(wrestlers, referees);
     SetUpToTheBell();
+}
+
+void MatchTest::PlayersListRowToTheBell(const std::string& row, int wrestlers, int player) {
+    if (!ListRowWithoutProps(row)) return;
+    if (teams == kTagTeams) TagCard();
+    else Card(wrestlers, 1);
+    optDifficulty = 4;
+    pControl[player] = kKeyboardControl;
+    SetUpToTheBell();
+    for (int s = 1; s <= no_plays; ++s) {
+        Disarm(s);
+        pChaosTim[s] = 0;
+    }
 }
 
 void MatchTest::LeaveTheMatch() {

@@ -31,6 +31,11 @@ protected:
     // The match list's row of that name with its own rules, `wrestlers` wrestlers and
     // `referees` referees and no props, so that a scene is the men alone: played to its bell.
     static void ListRowToTheBell(const std::string& row, int wrestlers, int referees = 1);
+    // The list row's match as a player meets it, to its bell: its own rules, no props, one
+    // referee (a tag match with TagCard's sides), the computer at its hardest, slot `player`
+    // on the keyboard; then every man's hands empty and the partners' first seconds in the
+    // ring over. The arena's settings (the railing row, the cage) stand as the test left them.
+    static void PlayersListRowToTheBell(const std::string& row, int wrestlers, int player);
     // Out of the match as the dispatcher leaves it, with no tick observer left behind.
     static void LeaveTheMatch();
 
@@ -39,6 +44,10 @@ protected:
     void KeyboardAgainstAComputerThatGrabs();
 
     static std::unique_ptr<testing_support::TempFolder> home_;
+
+private:
+    // The row's preset with no props and no time limit; false, and a failure, for no row.
+    static bool ListRowWithoutProps(const std::string& row);
 };
 
 // One line of a test's input script: a key command ("down S", "press Return") on a tick

@@ -21,7 +21,6 @@
 #include "anim/strikes.h"
 #include "combat/harm.h"
 #include "combat/ring_zones.h"
-#include "frontend/match_presets.h"
 #include "match/ai/man_outside.h"
 #include "match/ai/way_out.h"
 #include "match/climbing.h"
@@ -39,7 +38,6 @@
 #include "state/key_codes.h"
 #include "state/match_settings.h"
 #include "state/match_state.h"
-#include "state/options.h"
 #include "state/slot_condition.h"
 #include "state/slot_control.h"
 #include "state/slot_figure.h"
@@ -100,21 +98,8 @@ protected:
     // player's slot on the keyboard. The partners' first seconds in the ring are over.
     void begin(const std::string& row, int wrestlers, int player) {
         MatchTest::SetUp();
-        const int r = MatchRowNamed(row);
-        ASSERT_GE(r, 0) << row;
-        ASSERT_TRUE(ApplyMatchPreset(kMatchList[r].preset));
-        if (teams == kTagTeams) TagCard();
-        else Card(wrestlers, 1);
-        no_items = no_weaps = optItems = optWeaps = 0;
         optRailings = 1;
-        timelim = 0;
-        optDifficulty = 4;
-        pControl[player] = kKeyboardControl;
-        SetUpToTheBell();
-        for (int s = 1; s <= no_plays; ++s) {
-            Disarm(s);
-            pChaosTim[s] = 0;
-        }
+        PlayersListRowToTheBell(row, wrestlers, player);
     }
     void TearDown() override {
         harmObserver = nullptr;

@@ -1,5 +1,6 @@
 #include "match/ai/computer_climbing.h"
 
+#include "match/ai/perched_man.h"
 #include "match/ai/presses.h"
 #include "match/corner_posts.h"
 #include "platform/random.h"
@@ -51,23 +52,39 @@ void pressTowards(int i, float from, float to, Arrow less, Arrow more) {
 void ComputerClimbing(int i) {
     if (pAnim[i] >= kFirstAnimClimb && pAnim[i] <= kLastAnimDive) {
         // Up there, or on the way: look for the man again, which turns him on the perch.
-        if (pClimbAim[i] == 1) pWalkAtt[i] = kWalkNearFocus;
-        pClimbAim[i] = 0;
+        if (pClimbAim[i] != kNoClimb) pWalkAtt[i] = kWalkNearFocus;
+        pClimbAim[i] = kNoClimb;
         return;
     }
-    if (!mayFly(i)) {
-        pClimbAim[i] = 0;
-        return;
+    // Going up after a man on a post (perched_man.h) he rolls for no flight of his own.
+    const CornerPost* knockOff = pClimbAim[i] == kClimbToKnockOff ? PostToKnockOff(i) : nullptr;
+    if (knockOff == nullptr) {
+        if (!mayFly(i)) {
+            pClimbAim[i] = kNoClimb;
+            return;
+        }
+        if (pClimbAim[i] == kClimbToKnockOff) pClimbAim[i] = kNoClimb;
+        // Roaming after he gave his target up he thinks of no post (way_out.cpp).
+        if (pClimbAim[i] == kNoClimb && pCarrying[i] == 0 && pDetour[i] == 0 && focusDown(i) &&
+            OneIn(kOddsPerTick))
+            pClimbAim[i] = kClimbToFly;
+        else if (pClimbAim[i] == kClimbToFly && OneIn(kGiveUpOdds))
+            pClimbAim[i] = kNoClimb;
+        if (pClimbAim[i] == kNoClimb) return;
     }
-    // Roaming after he gave his target up he thinks of no post (way_out.cpp).
-    if (pClimbAim[i] == 0 && pCarrying[i] == 0 && pDetour[i] == 0 && focusDown(i) && OneIn(kOddsPerTick))
-        pClimbAim[i] = 1;
-    else if (pClimbAim[i] == 1 && OneIn(kGiveUpOdds))
-        pClimbAim[i] = 0;
-    if (pClimbAim[i] == 0) return;
     // Set on it: he leaves his man alone and walks.
     for (int* flag : {cPunch, cKick, cBig, cGrab, cPin, cPick, cBurn, cTaunt}) flag[i] = 0;
-    const PostAim aim = PostAimFrom(wX[i], pY[i]);
+    // Up after a man on a post he first puts down what he carries: a man who means to fly
+    // never sets off with an item in his arms.
+    if (knockOff != nullptr && pCarrying[i] > 0) cPick[i] = 1;
+    // Out of the ring his box (perched_man.h) takes him in over the ropes, and a blocked
+    // step of his there is any walker's (way_out.h): only at the post does he push where he
+    // gets nowhere on purpose.
+    if (pInside[i] != 1) {
+        pClimbAim[i] = kNoClimb;
+        return;
+    }
+    const PostAim aim = knockOff != nullptr ? PostAimTo(*knockOff, wX[i], pY[i]) : PostAimFrom(wX[i], pY[i]);
     pressTowards(i, wX[i], aim.x, Arrow::Left, Arrow::Right);
     pressTowards(i, pY[i], aim.depth, Arrow::Up, Arrow::Down);
 }

@@ -16,6 +16,7 @@
 #include "match/ai/focus_draw.h"
 #include "match/ai/getting_free.h"
 #include "match/ai/man_outside.h"
+#include "match/ai/perched_man.h"
 #include "match/ai/presses.h"
 #include "match/ai/way_out.h"
 #include "combat/referee_calls.h"
@@ -330,6 +331,7 @@ void ComputerControl(int i) {
     holdWhereHeCanStand(i);
     WeaponDropBeforeReferee(i);
     if (pJob[i] == kJobReferee) RefereeCountRequests(i);
+    GoesUpAfterThePercher(i);
     RouteThroughCrossings(i);
     steer(i);
     ComputerTaunts(i);

@@ -33,9 +33,6 @@ namespace {
 
 // A route is searched again at its turn, or after this long: the men on it move.
 constexpr int kSearchAgainTicks = 30;
-// How long a slot that gave his target up keeps to his roam box before the special state
-// sends him at his man again.
-constexpr int kDetourTicks = 60;
 // The box a manager or an eliminated man who gave his target up holds round himself.
 constexpr float kHoldHalfSize = 5.0f;
 // Arrived, a man has no nearest to beat: the next tick starts the chase anew.
@@ -163,8 +160,8 @@ void roamAWhile(int i) {
 // what he carries; a manager, or a man out of the match, holds where he stands.
 WayTaken giveTheTargetUp(int i) {
     roamAWhile(i);
-    if (pClimbAim[i] == 1) pWalkAtt[i] = kWalkCloseIn;
-    pClimbAim[i] = 0;
+    if (pClimbAim[i] != kNoClimb) pWalkAtt[i] = kWalkCloseIn;
+    pClimbAim[i] = kNoClimb;
     if (pJob[i] == kJobReferee && (pCarrying[i] > 0 || pHolding[i] > 0)) cPick[i] = 1;
     if (pJob[i] == kJobManager || pMatchState[i] == kSlotOut) {
         pWalkAtt[i] = kWalkKeepTheBox;

@@ -43,6 +43,9 @@ constexpr int kStayTooLong = 90;
 // Free ticks of a chase without coming nearer before he takes the next way: far longer
 // than a step round a man in his way.
 constexpr int kNoNearerTooLong = 180;
+// How long a slot that gave his target up keeps to his roam box before the special state
+// sends him at his man again (or he goes up after a man on a post, perched_man.h).
+constexpr int kDetourTicks = 60;
 
 // Slot i's watches and his way out, after the rest of his control pass has pressed:
 // a route's presses stand in for the steering's.

@@ -185,7 +185,7 @@ Turn turnTo(int i, int v) {
 void turnToHisMen(int i) {
     Turn turn = Turn::None;
     const bool standing = pReady[i] == 1 || pAnim[i] == kAnimTaunt;
-    if (pJob[i] != kJobReferee && matchstate > 0 && standing && pClimbAim[i] != 1 && pDazed[i] != 1) {
+    if (pJob[i] != kJobReferee && matchstate > 0 && standing && pClimbAim[i] == kNoClimb && pDazed[i] != 1) {
         int behind[kSlotEntries];
         int n = 0;
         bool facesOne = false, facesOneHeMayFight = false;
@@ -299,7 +299,8 @@ bool againstTheRopes(int i, float dx, float dy) {
 // as long as he keeps within that box's band on the other axis. A man set on a corner
 // post is left to the first way to get free (getting_free.h), which gives the post up.
 bool boxInTheWay(int i, bool& across, BlockBox& box) {
-    if (pJob[i] != kJobWrestler || pSpeed[i] <= 0 || pClimbAim[i] == 1 || OverlappedBlocker(i) != 0) return false;
+    if (pJob[i] != kJobWrestler || pSpeed[i] <= 0 || pClimbAim[i] != kNoClimb || OverlappedBlocker(i) != 0)
+        return false;
     const auto [dx, dy] = pressedStep(i);
     if (againstTheRopes(i, dx, dy)) return false;
     const bool acrossHeld = dx != 0 && (dy == 0 || !StepStands(i, wX[i], pY[i] + dy));
