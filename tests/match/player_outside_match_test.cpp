@@ -21,6 +21,7 @@
 #include "anim/strikes.h"
 #include "combat/harm.h"
 #include "combat/ring_zones.h"
+#include "fight_setup/arrows_in.h"
 #include "match/ai/man_outside.h"
 #include "match/ai/way_out.h"
 #include "match/climbing.h"
@@ -146,26 +147,6 @@ private:
     }
     std::vector<int> held_;
 };
-
-// The crossings into the ring from a side, and the middle of their depth.
-constexpr float kSideCrossingMiddle = (kRingBack + kRingFront) / 2.0f;
-
-// The arrows that take a man outside in: up from the front floor, in line with the front
-// ropes first; from a side floor across, towards the middle of the side ropes' depth.
-std::vector<int> arrowsIn(int s) {
-    constexpr float kWithinTheEnds = 40, kNearTheMiddle = 40;
-    std::vector<int> arrows;
-    if (AreaAt(wX[s], pY[s]) == ArenaArea::FloorFront) {
-        arrows.push_back(scan::Up);
-        if (wX[s] < kRingLeft + kWithinTheEnds) arrows.push_back(scan::Right);
-        if (wX[s] > kRingRight - kWithinTheEnds) arrows.push_back(scan::Left);
-        return arrows;
-    }
-    arrows.push_back(wX[s] < 0 ? scan::Right : scan::Left);
-    if (pY[s] > kSideCrossingMiddle + kNearTheMiddle) arrows.push_back(scan::Up);
-    if (pY[s] < kSideCrossingMiddle - kNearTheMiddle) arrows.push_back(scan::Down);
-    return arrows;
-}
 
 // Standing in the ring, clear of the ropes.
 bool standsInTheRing(int s) { return AreaAt(wX[s], pY[s]) == ArenaArea::Ring && pDown[s] == 0 && !crossingRopes(s); }
@@ -756,7 +737,7 @@ TEST_F(PlayerOutside, APlayerWhoTurnsToTheRingWheneverTheComputerManComesNearIsS
             const bool near = std::hypot(wX[m] - wX[p], pY[m] - pY[p]) <= kComesNear;
             const bool onHisFeetOutside = AreaAt(wX[p], pY[p]) != ArenaArea::Ring && pDown[p] == 0;
             if (!onHisFeetOutside) holdArrows({});
-            else holdArrows(near ? arrowsIn(p) : std::vector<int>{away});
+            else holdArrows(near ? fight_setup::ArrowsIn(p) : std::vector<int>{away});
             MatchFrame(false);
             if (crossingRopes(m) && !wasCrossing) ++crossings;
             wasCrossing = crossingRopes(m);
@@ -800,7 +781,7 @@ TEST_F(PlayerOutside, AManWalkingBackToTheRingIsLetInOnlyWhereFallsCountOnlyInTh
         for (int t = 1; t <= 2 * bound && inAt == 0 && attackedAt == 0 && matchstate == 1; ++t) {
             const bool outside = AreaAt(wX[kPlayer], pY[kPlayer]) != ArenaArea::Ring;
             const bool makesForIt = t > scene.standsFirst && outside && pDown[kPlayer] == 0;
-            holdArrows(makesForIt ? arrowsIn(kPlayer) : std::vector<int>{});
+            holdArrows(makesForIt ? fight_setup::ArrowsIn(kPlayer) : std::vector<int>{});
             MatchFrame(false);
             if (outside && attacksHim({{kHisMan, kHisManAt, kPlayer}}, kPlayer)) attackedAt = t;
             if (standsInTheRing(kPlayer)) inAt = t;

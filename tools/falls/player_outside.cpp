@@ -7,6 +7,7 @@
 #include "combat/harm.h"
 #include "combat/referee_calls.h"
 #include "combat/ring_zones.h"
+#include "fight_setup/arrows_in.h"
 #include "platform/headless.h"
 #include "shell/keys.h"
 #include "state/anim_numbers.h"
@@ -26,10 +27,6 @@ namespace {
 constexpr float kSideCrossingDepth = (kRingBack + kRingFront) / 2.0f;
 constexpr float kNear = 3;
 constexpr float kPastTheEdge = 90;
-// Coming back in, he makes for the ropes this far inside their ends, and for a side's at
-// a depth this near the middle of theirs.
-constexpr float kPastTheRopes = 40;
-constexpr float kSideCrossingReach = 40;
 
 struct Watch {
     PlayerOutPlan plan;
@@ -70,23 +67,13 @@ bool makesForTheRing() { return turnsBack() || g_watch.pressing; }
 // His way out: over the front ropes to a corner of the front floor, else over his side's.
 OutSide sideCrossed() { return g_watch.plan.stay == OutStay::AtTheCorner ? OutSide::Front : g_watch.plan.side; }
 
-// The arrows that take him from where he stands to the ropes and over them: up from the
-// front floor, in line with the ring first; from a side floor or the gap beside the ring,
-// across towards it, at a depth its side ropes are crossed at.
+// The arrows that take him from where he stands to the ropes and over them, while he is
+// on his feet outside.
 std::set<int> keysIn() {
     const int me = g_watch.me;
-    std::set<int> keys;
-    if (matchstate != 1 || pDown[me] != 0 || !outOfTheRing(me)) return keys;
-    if (AreaAt(wX[me], pY[me]) == ArenaArea::FloorFront) {
-        keys.insert(scan::Up);
-        if (wX[me] < kRingLeft + kPastTheRopes) keys.insert(scan::Right);
-        if (wX[me] > kRingRight - kPastTheRopes) keys.insert(scan::Left);
-        return keys;
-    }
-    keys.insert(wX[me] < 0 ? scan::Right : scan::Left);
-    if (pY[me] > kSideCrossingDepth + kSideCrossingReach) keys.insert(scan::Up);
-    if (pY[me] < kSideCrossingDepth - kSideCrossingReach) keys.insert(scan::Down);
-    return keys;
+    if (matchstate != 1 || pDown[me] != 0 || !outOfTheRing(me)) return {};
+    const std::vector<int> arrows = fight_setup::ArrowsIn(me);
+    return {arrows.begin(), arrows.end()};
 }
 
 bool pastTheEdge(int me) { return std::fabs(wX[me]) >= kSideFloorEdge + kPastTheEdge; }
