@@ -860,3 +860,47 @@ TEST_F(PlayerOutside, AManPushingThroughTheRopesIsLetIn) {
     EXPECT_LE(inAt, bound);
     LeaveTheMatch();
 }
+
+// A man at a side floor's edge beside the front apron, below the side ropes' push and above
+// the front floor, who holds only the arrow towards the ring walks up along the apron's end
+// to the side ropes and over them: he walked on the spot there for as long as he held it
+// (a Best of Three, 90 seconds outside, 22 blows and never in). Where falls count only in
+// the ring he is let in, and stands in it within his walk up the edge, the push, the
+// crossing, a rest and a turn.
+TEST_F(PlayerOutside, TheArrowInAtASideFloorsEdgeBesideTheFrontApronTakesHimIn) {
+    struct Scene {
+        const char* what;
+        const char* row;
+        Spot playerAt;
+        int arrowIn;
+        int crossing;
+        Man hisMan;
+    };
+    const Scene scenes[] = {
+        {"best of three: the left floor's edge, halfway down the apron's end", "Best of Three",
+         {-kSideFloorEdge, 380}, scan::Right, kAnimLeftIn, {2, {60, 250}, 1}},
+        {"one on one: the right floor's edge, at the front floor", "One on One", {kSideFloorEdge, kFrontFloorTop - 1},
+         scan::Left, kAnimRightIn, {2, {-60, 250}, 1}},
+    };
+    constexpr int kPlayer = 1;
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        standTheTwo(scene.row, kPlayer, scene.playerAt, scene.hisMan);
+        const PushZone zone = CrossingPushZone(scene.crossing);
+        const int bound = WalkTicks(kPlayer, scene.playerAt, {scene.playerAt.x, zone.bottom}) + kRopePushToCross +
+                          CrossingTicks(scene.crossing) + kRestAndTurns;
+        int inAt = 0, attackedAt = 0;
+        for (int t = 1; t <= 2 * bound && inAt == 0 && matchstate == 1; ++t) {
+            const bool outside = AreaAt(wX[kPlayer], pY[kPlayer]) != ArenaArea::Ring;
+            holdArrows(outside && pDown[kPlayer] == 0 ? std::vector<int>{scene.arrowIn} : std::vector<int>{});
+            MatchFrame(false);
+            if (outside && attackedAt == 0 && attacksHim({scene.hisMan}, kPlayer)) attackedAt = t;
+            if (standsInTheRing(kPlayer)) inAt = t;
+        }
+        holdArrows({});
+        EXPECT_EQ(attackedAt, 0) << "attacked out there: at " << SaidOf(kPlayer);
+        EXPECT_GT(inAt, 0) << "never in: at " << SaidOf(kPlayer);
+        EXPECT_LE(inAt, bound);
+        LeaveTheMatch();
+    }
+}
