@@ -861,6 +861,164 @@ TEST_F(PlayerOutside, AManPushingThroughTheRopesIsLetIn) {
     LeaveTheMatch();
 }
 
+namespace {
+
+// What a player's man outside keeps at: the arrows in pressed 2 ticks in 25, or 4 on and 4
+// off, wherever he stands on his feet outside; or, standing where he lands for a while,
+// the arrows in until he stands in the ring, and at once the arrow out again.
+enum class Keeps { Taps, Mashes, Dips };
+constexpr int kTapHeld = 2, kTapEvery = 25, kMashHeld = 4;
+constexpr int kDipStands = 120;
+
+bool pressesOn(Keeps keeps, int t) {
+    if (keeps == Keeps::Mashes) return t % (2 * kMashHeld) < kMashHeld;
+    return t % kTapEvery < kTapHeld;
+}
+
+// The arrow out over the ropes a crossing out takes him over.
+int arrowOut(int crossing) {
+    if (crossing == kAnimFrontOut) return scan::Down;
+    return crossing == kAnimLeftOut ? scan::Left : scan::Right;
+}
+
+}  // namespace
+
+// Where falls count only in the ring, the let-back is a grace, not a pass. A player's man
+// who taps the arrows in at the ropes, where two ticks in twenty-five, or four on and four
+// off, never cross (the upkeep takes back half of what a push gains), is let back in for
+// his first tap at most: the push counts as it gets further, not as a key is held. He is
+// struck, or stands in the ring, within the wait at the ropes, the short while after that
+// tap, the walk out to him, the ropes, a rest and a turn, a grab that misses him level and
+// the wait for his blow, and the slowest strike. Counted by the key held, every tap let him
+// back in for half a second: a tapper stood unfought for five minutes, and a One on One
+// tapped from half a minute in was drawn at its time limit. One who creeps nearer a way in
+// by taps, a step nearer each time, or dips into the ring and straight out again, is let
+// back in for kLetBackAtMost at most from the first time, and then struck as the tapper
+// is; the creeper not before (each step of his takes him nearer), the dipper, who stands
+// in the ring by the computer man every time, whenever that man strikes him.
+TEST_F(PlayerOutside, AManWhoKeepsAtItWithoutGettingInIsStruck) {
+    struct Scene {
+        const char* what;
+        const char* row;
+        int player;
+        Spot playerAt;
+        Man hisMan;
+        int crossing;        // his man's way out to him, and his own way in
+        Keeps keeps;
+        bool forTheGrace;    // let back in for the grace, not for a tap
+    };
+    // Where the crossings out leave him: at the front ropes' push, and a step past a side
+    // floor's edge, facing the ring.
+    constexpr Spot kFrontLanding{0, kFrontFloorTop}, kLeftLanding{-kSideFloorEdge - 1, 262},
+        kRightLanding{kSideFloorEdge + 1, 262};
+    const Scene scenes[] = {
+        {"best of three: at the front ropes' landing, Up 2 ticks in 25", "Best of Three", 1, kFrontLanding,
+         {2, {20, 250}, 1}, kAnimFrontOut, Keeps::Taps, false},
+        {"best of three: at the front ropes' landing, Up 4 on and 4 off", "Best of Three", 1, kFrontLanding,
+         {2, {20, 250}, 1}, kAnimFrontOut, Keeps::Mashes, false},
+        {"submission: at the left floor's edge, the arrow in 2 ticks in 25", "Submission", 1, kLeftLanding,
+         {2, {60, 250}, 1}, kAnimLeftOut, Keeps::Taps, false},
+        {"tag, team 2's legal man: at the right floor's edge, the arrow in 4 on and 4 off", "Tag Team", 4,
+         kRightLanding, {2, {-60, 250}, 4}, kAnimRightOut, Keeps::Mashes, false},
+        {"one on one: creeping from the front floor's far left end by taps of the arrows in", "One on One", 1,
+         {kFloorLeft + 10, kFloorFront - 10}, {2, {-20, 250}, 1}, kAnimFrontOut, Keeps::Taps, true},
+        {"best of three: dipping in and out over the front ropes", "Best of Three", 1, kFrontLanding,
+         {2, {20, 250}, 1}, kAnimFrontOut, Keeps::Dips, true},
+        {"tag, team 1's legal man: dipping in and out over the left ropes, his partner on the apron there",
+         "Tag Team", 2, kLeftLanding, {4, {60, 250}, 2}, kAnimLeftOut, Keeps::Dips, true},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        standTheTwo(scene.row, scene.player, scene.playerAt, scene.hisMan);
+        const int p = scene.player;
+        const int letBack = scene.forTheGrace ? kLetBackAtMost : kWaitAtTheRopes + kGettingInLasts;
+        const int bound = letBack + WalkTicks(scene.hisMan.slot, scene.hisMan.at, scene.playerAt) + kRopePushToCross +
+                          CrossingTicks(scene.crossing) + kRestAndTurns + kGrabGivesUpAt + kWaitForHisBlow + kBigLands;
+        int answeredAt = 0, landedAt = 1;
+        for (int t = 1; t <= 2 * bound && answeredAt == 0 && matchstate == 1; ++t) {
+            const bool outside = AreaAt(wX[p], pY[p]) != ArenaArea::Ring;
+            const bool free = pDown[p] == 0 && pReady[p] == 1;
+            if (outside && landedAt == 0 && free) landedAt = t;
+            if (!outside) landedAt = 0;
+            std::vector<int> arrows;
+            if (scene.keeps != Keeps::Dips && outside && free && pressesOn(scene.keeps, t))
+                arrows = fight_setup::ArrowsIn(p);
+            if (scene.keeps == Keeps::Dips && outside && free && landedAt > 0 && t - landedAt >= kDipStands)
+                arrows = fight_setup::ArrowsIn(p);
+            if (scene.keeps == Keeps::Dips && standsInTheRing(p) && free) arrows = {arrowOut(scene.crossing)};
+            holdArrows(arrows);
+            MatchFrame(false);
+            const bool inCounts = scene.keeps != Keeps::Dips;
+            if (struck(p) || (inCounts && standsInTheRing(p))) answeredAt = t;
+        }
+        holdArrows({});
+        harmObserver = nullptr;
+        EXPECT_GT(answeredAt, 0) << "left out there: at " << SaidOf(p) << ", his man at " << SaidOf(scene.hisMan.slot);
+        EXPECT_LE(answeredAt, bound) << "at " << SaidOf(p) << ", his man at " << SaidOf(scene.hisMan.slot);
+        if (scene.forTheGrace && scene.keeps != Keeps::Dips) {
+            EXPECT_GE(answeredAt, kLetBackAtMost) << "struck while each tap took him nearer";
+        }
+        LeaveTheMatch();
+    }
+}
+
+// Where falls count only in the ring, a player's man who walks back in from the wall at a
+// side floor's end, having stood there a little short of the wait, and stops on his way,
+// is still let in where he stops for less than kGettingInLasts, though his wait is all but
+// over: the computer man waiting
+// at the ropes neither goes out to him nor attacks him out there. One who stops for
+// longer stands out there, the rest of his wait runs out, and the computer man goes out
+// to him.
+TEST_F(PlayerOutside, AManWhoStopsOnHisWayInIsLetInOnlyWhileHeStopsForLessThanAMoment) {
+    struct Scene {
+        const char* what;
+        int stops;   // ticks he stands halfway
+        bool letIn;
+    };
+    // Past the moment, he stands longer than the rest of his wait.
+    constexpr int kWaitLeft = 5, kPastTheMoment = 2 * kWaitLeft;
+    const Scene scenes[] = {
+        {"he stops a tick or two short of the moment", kGettingInLasts - 2, true},
+        {"he stops longer than the moment", kGettingInLasts + kPastTheMoment, false},
+    };
+    constexpr int kPlayer = 1, kHisMan = 2;
+    constexpr int kStandsFirst = kWaitAtTheRopes - kWaitLeft;
+    constexpr Spot kAtTheWall{kFloorLeft + 10, 262}, kHisManAt{-150, 262};
+    constexpr float kHalfway = (kFloorLeft - kSideFloorEdge) / 2.0f;
+    const PushZone zone = CrossingPushZone(kAnimLeftIn);
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        standTheTwo("One on One", kPlayer, kAtTheWall, {kHisMan, kHisManAt, kPlayer});
+        const int bound = kStandsFirst + scene.stops + WalkTicks(kPlayer, kAtTheWall, {zone.right, kAtTheWall.depth}) +
+                          kRopePushToCross + CrossingTicks(kAnimLeftIn) + kRestAndTurns;
+        int inAt = 0, attackedAt = 0, goneOutAt = 0, stoppedAt = 0;
+        for (int t = 1; t <= 2 * bound && inAt == 0 && goneOutAt == 0 && matchstate == 1; ++t) {
+            const bool outside = AreaAt(wX[kPlayer], pY[kPlayer]) != ArenaArea::Ring;
+            if (stoppedAt == 0 && wX[kPlayer] >= kHalfway) stoppedAt = t;
+            const bool stops = stoppedAt > 0 && t < stoppedAt + scene.stops;
+            const bool makesForIt = t > kStandsFirst && !stops && outside && pDown[kPlayer] == 0;
+            holdArrows(makesForIt ? fight_setup::ArrowsIn(kPlayer) : std::vector<int>{});
+            MatchFrame(false);
+            if (outside && attackedAt == 0 && attacksHim({{kHisMan, kHisManAt, kPlayer}}, kPlayer)) attackedAt = t;
+            if (outside && FollowsHimOut(kHisMan, kPlayer)) goneOutAt = t;
+            if (standsInTheRing(kPlayer)) inAt = t;
+        }
+        holdArrows({});
+        ASSERT_GT(stoppedAt, 0) << "he never came halfway: at " << SaidOf(kPlayer);
+        if (scene.letIn) {
+            EXPECT_EQ(goneOutAt, 0) << "gone out to: at " << SaidOf(kPlayer) << ", his man at " << SaidOf(kHisMan);
+            EXPECT_EQ(attackedAt, 0) << "attacked out there: at " << SaidOf(kPlayer) << ", his man at "
+                                     << SaidOf(kHisMan);
+            EXPECT_GT(inAt, 0) << "never in: at " << SaidOf(kPlayer);
+            EXPECT_LE(inAt, bound);
+        } else {
+            EXPECT_GT(goneOutAt, 0) << "let in: at " << SaidOf(kPlayer) << ", his man at " << SaidOf(kHisMan);
+            EXPECT_GE(goneOutAt, stoppedAt + kGettingInLasts) << "gone out to before the moment was over";
+        }
+        LeaveTheMatch();
+    }
+}
+
 // A man at a side floor's edge beside the front apron, below the side ropes' push and above
 // the front floor, who holds only the arrow towards the ring walks up along the apron's end
 // to the side ropes and over them: he walked on the spot there for as long as he held it
@@ -903,4 +1061,45 @@ TEST_F(PlayerOutside, TheArrowInAtASideFloorsEdgeBesideTheFrontApronTakesHimIn) 
         EXPECT_LE(inAt, bound);
         LeaveTheMatch();
     }
+}
+
+// Where falls count only in the ring, a computer man who has gone out to a player's man
+// whose wait and grace are over waits out there while the man climbs into the ring and
+// straight out again, and strikes him as he comes out. Gone back in after him, he crossed
+// the ropes as the man crossed out, and out again as he crossed in: a Tag Team's legal man
+// dipping every two seconds went a minute and a half without a blow. The test's hand puts
+// his time out there past the wait and his let-back past the grace; the computer man comes
+// up the floor behind him as he climbs in.
+TEST_F(PlayerOutside, AComputerManOutThereWaitsOutThereWhileTheManDipsIn) {
+    constexpr int kPlayer = 1, kHisMan = 2;
+    constexpr Spot kAtTheRopes{-kSideFloorEdge - 1, 262}, kHisManAt{-480, 262};
+    standTheTwo("Best of Three", kPlayer, kAtTheRopes, {kHisMan, kHisManAt, kPlayer});
+    pStoodOut[kPlayer] = kWaitAtTheRopes + 1;
+    pLetBackFor[kPlayer] = kLetBackAtMost;
+    const int dip = 2 * (kRopePushToCross + CrossingTicks(kAnimLeftIn)) + kRestAndTurns;
+    const int bound = dip + kRopePushToCross + kRestAndTurns + kGrabGivesUpAt + kWaitForHisBlow + kBigLands;
+    bool wentIn = false, cameOut = false;
+    int struckAt = 0;
+    for (int t = 1; t <= 2 * bound && struckAt == 0 && matchstate == 1; ++t) {
+        const bool outside = AreaAt(wX[kPlayer], pY[kPlayer]) != ArenaArea::Ring;
+        if (standsInTheRing(kPlayer)) wentIn = true;
+        if (wentIn && outside && pReady[kPlayer] == 1) cameOut = true;
+        std::vector<int> arrows;
+        if (!wentIn && outside) arrows = {scan::Right};
+        if (wentIn && !cameOut && standsInTheRing(kPlayer)) arrows = {scan::Left};
+        holdArrows(arrows);
+        MatchFrame(false);
+        if (!cameOut) {
+            ASSERT_FALSE(crossingRopes(kHisMan)) << "he went back in after him, tick " << t << ": at " << SaidOf(kHisMan);
+            ASSERT_NE(AreaAt(wX[kHisMan], pY[kHisMan]), ArenaArea::Ring) << "tick " << t;
+        }
+        if (cameOut && struck(kPlayer)) struckAt = t;
+    }
+    holdArrows({});
+    harmObserver = nullptr;
+    ASSERT_TRUE(wentIn) << "he never climbed in: at " << SaidOf(kPlayer);
+    ASSERT_TRUE(cameOut) << "he never climbed out again: at " << SaidOf(kPlayer);
+    EXPECT_GT(struckAt, 0) << "never struck: at " << SaidOf(kPlayer) << ", his man at " << SaidOf(kHisMan);
+    EXPECT_LE(struckAt, bound);
+    LeaveTheMatch();
 }
