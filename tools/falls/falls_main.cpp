@@ -459,9 +459,11 @@ void printKeepingAtIt(const OutTotals& t) {
     std::printf("\n%d runs (%d never %s): %s in %zu, %td within %d ticks and %td within %d (%s); the longest "
                 "stretch unfought: %s, %td runs unfought for more than %d ticks at a stretch; blows on him: %lld, "
                 "%.1f a minute\n",
-                t.runs, t.neverOut, perches ? "sat on the post" : "got out", inCounts ? "struck or in the ring" : "struck",
+                t.runs, t.neverOut, perches ? "sat on the post" : "got out",
+                inCounts ? "struck or in the ring" : "struck",
                 t.answered.size(), within(t.answered, kBackSoon), kBackSoon, within(t.answered, kTicksPerMinute),
-                kTicksPerMinute, atTheMedian(t.answered, "the first after %d ticks at the median, %d at worst", "none").c_str(),
+                kTicksPerMinute,
+                atTheMedian(t.answered, "the first after %d ticks at the median, %d at worst", "none").c_str(),
                 atTheMedian(t.unfought, "%d ticks at the median, %d at worst", "none").c_str(),
                 static_cast<std::ptrdiff_t>(t.unfought.size()) - within(t.unfought, kTicksPerMinute), kTicksPerMinute,
                 t.blows, minutes > 0 ? static_cast<double>(t.blows) / minutes : 0.0);
@@ -481,7 +483,10 @@ void playOut() {
                 "%s; rope crossings of the men who may fight him till then: %d at the median, %d at most\n",
                 t.runs, t.neverOut, t.struck.size(), g_options.cap > 0 ? g_options.cap : kOutCap,
                 rises ? "rising" : "stepping out", within(t.struck, kBackSoon), kBackSoon, within(t.struck, kTicksPerMinute),
-                kTicksPerMinute, atTheMedian(t.struck, "the first blow after %d ticks at the median, %d at worst", "no blow landed on him").c_str(),
+                kTicksPerMinute,
+                atTheMedian(t.struck, "the first blow after %d ticks at the median, %d at worst",
+                            "no blow landed on him")
+                    .c_str(),
                 t.crossings.empty() ? 0 : median(t.crossings), worstOf(t.crossings));
     if (rises) std::printf("rising: %d rose outside after a knock-down\n", t.rose);
     if (PressesWhereItTakesHimNowhere(g_options.out))
@@ -489,12 +494,15 @@ void playOut() {
                     "within %d; %s\n",
                     t.turnedBack, t.answered.size(), within(t.answered, kBackSoon), kBackSoon,
                     within(t.answered, kTicksPerMinute), kTicksPerMinute,
-                    atTheMedian(t.answered, "%d ticks from his first press at the median, %d at worst", "none of them").c_str());
+                    atTheMedian(t.answered, "%d ticks from his first press at the median, %d at worst",
+                                "none of them")
+                        .c_str());
     if (g_options.out.stay != OutStay::ComesBack) return;
     std::printf("coming back: %d turned back, %zu of them stood in the ring again, %td within %d ticks and %td within %d; "
                 "%s\n",
                 t.turnedBack, t.backIn.size(), within(t.backIn, kBackSoon), kBackSoon, within(t.backIn, kTicksPerMinute),
-                kTicksPerMinute, atTheMedian(t.backIn, "%d ticks from turning back at the median, %d at worst", "none of them").c_str());
+                kTicksPerMinute,
+                atTheMedian(t.backIn, "%d ticks from turning back at the median, %d at worst", "none of them").c_str());
 }
 
 bool readSeeds(const std::string& text) {

@@ -370,7 +370,8 @@ bool PlayerOutDone() {
     // Eliminated, or tagged out (the tag, in a tag match, by a push at his own corner), he
     // is out of the fight, which may go on without him: nobody fights him.
     const int me = g_watch.me;
-    if (KeepsAtIt(g_watch.plan)) return matchstate == 1 && (!TakingPart(me) || (teams == kTagTeams && !IsLegalMan(me)));
+    const bool outOfTheFight = !TakingPart(me) || (teams == kTagTeams && !IsLegalMan(me));
+    if (KeepsAtIt(g_watch.plan)) return matchstate == 1 && outOfTheFight;
     if (g_watch.plan.stay == OutStay::ComesBack) return run.backIn > 0;
     if (PressesWhereItTakesHimNowhere(g_watch.plan)) return run.backIn > 0 || run.struck > 0;
     return run.struck != 0;
