@@ -162,9 +162,9 @@ void ComputerTaunts(int i) {
 // of him, he pressed both ways, which cancel, and stood between them for good.
 // README, Known limits: '... a player's man who lies out there, or gets in (his steps
 // taking him nearer a way into the ring, his push further through the ropes, or over
-// them), he lets come back in, striking him no more outside ...' Striking whoever stood in reach,
-// the computer man who went back in to wait at the ropes first took the player lying
-// beside him, or on his way past, again and again, and the two stayed out there.
+// them), he lets come back in, striking him no more outside ...' Striking whoever stood
+// in reach, the computer man who went back in to wait at the ropes first took the player
+// lying beside him, or on his way past, again and again, and the two stayed out there.
 // README, Known limits: 'A computer wrestler takes on no man waiting on the apron, whom no
 // blow reaches.' By the rules a partner of the other side on the apron in his reach was
 // taken on like any man there: the attack scan set the focus on him, which no blow can

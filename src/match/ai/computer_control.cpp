@@ -187,8 +187,8 @@ void focusBox(int i) {
 // him. Following his man out instead, two computer wrestlers could brawl on the floor,
 // where no fall ends the match, for as long as it lasts. A player is no computer man who
 // climbs back in: left to stand out there, he met a match in which nothing happened for
-// as long as he stayed; but once he lies out there, or gets in, the box goes
-// into the ring again (man_outside.h, LetBackIn), and the fight with it. Closing in on a
+// as long as he stayed; but once he lies out there, or gets in, the box goes into the
+// ring again (man_outside.h, LetBackIn), and the fight with it. Closing in on a
 // man who stands in the ring himself, on its edge, the box is only cut at the ring's edge:
 // moved in whole, its far side would lie as far from him as the box is deep, out of reach
 // of a blow, and the two would stand there for good.

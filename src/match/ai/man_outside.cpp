@@ -101,7 +101,7 @@ void countTheWayIn(int s, bool outside) {
 
 bool crossingRopes(int s) { return pAnim[s] >= kAnimFrontIn && pAnim[s] <= kAnimLeftOut; }
 
-// His ticks back in the ring since he last stood outside, up to the moment that has him in.
+// His ticks back in the ring since he last stood outside, up to the moment he is in.
 void countTheTimeBackIn(int s, bool inTheRing) {
     pBackInFor[s] = inTheRing && !crossingRopes(s) ? std::min(pBackInFor[s] + 1, kBackInAMoment) : 0;
 }

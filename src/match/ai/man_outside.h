@@ -10,9 +10,10 @@
 // README, Known limits: '... a player's man who lies out there, or gets in (his steps
 // taking him nearer a way into the ring, his push further through the ropes, or over
 // them), he lets come back in, striking him no more outside and going back in himself to
-// wait at the ropes ...' Kept to out there, where no fall ends the match, a player beaten down on the floor was taken
-// again each time he rose: in 21 of 300 Best of Threes of the ledger's --player-out
-// left-back one who made for the ring stood in it over a minute later, 7 of them never.
+// wait at the ropes ...' Kept to out there, where no fall ends the match, a player
+// beaten down on the floor was taken again each time he rose: in 21 of 300 Best of
+// Threes of the ledger's --player-out left-back one who made for the ring stood in it
+// over a minute later, 7 of them never.
 #pragma once
 
 // How long a player's man stands outside before the computer goes out after him: until
