@@ -55,12 +55,13 @@ void walkStep(int i) {
     pTaunter[i] = 0;
 }
 
-// Beside the front apron, a side floor's edge runs on from the side ropes' push down to
-// the front floor, where the apron's end stands in the way across. A man there who
-// pressed across towards the ring, and no arrow in depth, walked on the spot for as long
-// as he held it: a player who held the arrow in to get back never got in (a Best of
-// Three, 90 seconds and 22 blows). His step goes up along the apron's end instead, to
-// the side ropes' push, which takes him over them.
+// README, Known limits: 'A man at a side floor's edge beside the front apron who presses
+// only across towards the ring walks up along the apron's end to the side ropes.' There
+// the edge runs on from the side ropes' push down to the front floor, and the apron's end
+// stands in the way across: a man who pressed across towards the ring, and no arrow in
+// depth, walked on the spot for as long as he held it, and a player who held the arrow in
+// to get back never got in (a Best of Three, 90 seconds and 22 blows). The side ropes'
+// push takes him over them.
 void roundTheApronsEnd(int i, const WalkStep& step) {
     if (cUp[i] == 1 || cDown[i] == 1 || cLeft[i] == cRight[i] || pInside[i] == 1) return;
     const bool fromTheLeft = cRight[i] == 1;
