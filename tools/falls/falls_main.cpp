@@ -584,9 +584,9 @@ constexpr CommandOption kOptions[] = {
      "at its left or right end, then taps as -tap does; left-dip...: stands where he lands for 2 seconds, then "
      "makes for the ring and, once he stands in it, goes straight out again, over and over; left-perch, "
      "right-perch: from inside the ring walks into that back corner and up its post, and lets go; each of these "
-     "plays on to the cap or the match's end and shows the ticks from his stepping out (perching, from his first "
-     "sitting on the post) to the first blow on him as first, the blows, the longest stretch without one as "
-     "unfought, and the ticks till he first stood in the ring as in)",
+     "plays on to the cap, the match's end, or his elimination or tag out, and shows the ticks from his stepping "
+     "out (perching, from his first sitting on the post) to the first blow on him as first, the blows, the "
+     "longest stretch without one as unfought, and the ticks till he first stood in the ring as in)",
      [](const std::string& v) {
          g_options.playerOut = ReadPlayerOut(v, g_options.out);
          return g_options.playerOut ? std::string()
@@ -634,7 +634,8 @@ const CommandLine kLine{
     "man (coming back, in which he never stands in the ring again) is given up 20,000 ticks\n"
     "after he stepped out (rising, after he rose; or after the bell, where he never got out);\n"
     "one who keeps at something (tapping, creeping, dipping, perching) plays on that long\n"
-    "after he stepped out (perching, after he first sat on the post), or to the match's end.\n"
+    "after he stepped out (perching, after he first sat on the post), or to the match's end,\n"
+    "or to his elimination or tag out.\n"
     "Exit code: 0 once every seed is played, 2 for a command line it cannot read.\n",
     {},
     0,
