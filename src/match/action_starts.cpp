@@ -9,6 +9,7 @@
 #include "match/walk_step.h"
 #include "platform/random.h"
 #include "state/anim_numbers.h"
+#include "state/arena_geometry.h"
 #include "state/attack_viability.h"
 #include "state/frame_numbers.h"
 #include "state/held_weapon.h"
@@ -54,9 +55,27 @@ void walkStep(int i) {
     pTaunter[i] = 0;
 }
 
+// README, Known limits: 'A man at a side floor's edge beside the front apron who presses
+// only across towards the ring walks up along the apron's end to the side ropes.' There
+// the edge runs on from the side ropes' push down to the front floor, and the apron's end
+// stands in the way across: a man who pressed across towards the ring, and no arrow in
+// depth, walked on the spot for as long as he held it, and a player who held the arrow in
+// to get back never got in (a Best of Three, 90 seconds and 22 blows). The side ropes'
+// push takes him over them.
+void roundTheApronsEnd(int i, const WalkStep& step) {
+    if (cUp[i] == 1 || cDown[i] == 1 || cLeft[i] == cRight[i] || pInside[i] == 1) return;
+    const bool fromTheLeft = cRight[i] == 1;
+    const PushZone z = CrossingPushZone(fromTheLeft ? kAnimLeftIn : kAnimRightIn);
+    const float across = fromTheLeft ? wX[i] : -wX[i];
+    const float edge = fromTheLeft ? z.left : -z.right;
+    const bool atTheEdge = across <= edge && across + step.x > edge;
+    if (atTheEdge && pY[i] >= z.bottom && pY[i] < kFrontFloorTop) pY[i] -= step.depth;
+}
+
 // Both of a pair held cancel each other; a diagonal takes both steps in full.
 void walk(int i) {
     const WalkStep step = WalkStepOf(i);
+    roundTheApronsEnd(i, step);
     if (cUp[i] == 1 && cDown[i] == 0) {
         pY[i] -= step.depth;
         walkStep(i);

@@ -25,7 +25,8 @@ int no_atts = 9;
     X(pTaunt2) X(pTaunt3) X(pTaunt4) X(pTaunt5) X(pTauntX) X(pSellFrameA) X(pSellFrameB) X(pPinStyle)    \
     X(pWalkAtt) X(pFoc) X(pItemFoc) X(pWeapFoc) X(pSatisfied) X(pNowhere) X(pTauntAtt) X(pTaunter)       \
     X(lLeft) X(lRight) X(lTop) X(lBot) X(pClimbAim) X(pDetour) X(pChased) X(pNoNearer)    \
-    X(pStayed) X(pGetFree) X(pWayTim) X(pStoodOut) X(pWaited) X(pSetOutTo) X(pNoNearerIn) X(pGoneOutFor)
+    X(pStayed) X(pGetFree) X(pWayTim) X(pStoodOut) X(pWaited) X(pSetOutTo) X(pNoNearerIn) X(pGoneOutFor) \
+    X(pPushedIn) X(pLetBackFor) X(pBackInFor)
 
 #define CONTROL_REALS(X) \
     X(wTX1) X(wTX2) X(pTY1) X(pTY2) X(pNearest) X(pStayX) X(pStayY) X(pWayX) X(pWayY) X(pWayIn)

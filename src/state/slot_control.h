@@ -56,12 +56,18 @@ extern int pChased[kSlotEntries];        // the man (or the fall) it closes in o
 extern float pNearest[kSlotEntries];     // how near to having that man in reach it has come, in steps across
 extern int pNoNearer[kSlotEntries];      // its free ticks since it last came nearer
 extern int pStoodOut[kSlotEntries];      // a player's man's ticks out of the ring on his feet (match/ai/man_outside.h)
-// A player's man outside (match/ai/man_outside.h): how far his way into the ring was as
-// last counted, his ticks since a step of his last took him nearer it, and his ticks
-// since the computer chose to go out to him (0 while it has not).
+// A player's man outside (match/ai/man_outside.h): the nearest his steps have brought him
+// to a way into the ring since he was last let back in (as last counted while he is not),
+// his ticks since a step or a push of his last got him further in, and his ticks since
+// the computer chose to go out to him (0 while it has not); the furthest his push through
+// the ropes has got out there, his ticks since he was first let back in (0 while he has
+// not been), and his ticks back in the ring since he last stood outside.
 extern float pWayIn[kSlotEntries];
 extern int pNoNearerIn[kSlotEntries];
 extern int pGoneOutFor[kSlotEntries];
+extern int pPushedIn[kSlotEntries];
+extern int pLetBackFor[kSlotEntries];
+extern int pBackInFor[kSlotEntries];
 extern int pWaited[kSlotEntries];        // ticks waited level with his man for his blow (match/ai/way_out.h)
 extern int pSetOutTo[kSlotEntries];      // a computer referee's man lying outside, whom he goes on to look at (match/ai/computer_referee.h)
 // Getting free (match/ai/getting_free.h): where a slot's stay on one spot began, his

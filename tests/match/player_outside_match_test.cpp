@@ -21,6 +21,7 @@
 #include "anim/strikes.h"
 #include "combat/harm.h"
 #include "combat/ring_zones.h"
+#include "fight_setup/arrows_in.h"
 #include "match/ai/man_outside.h"
 #include "match/ai/way_out.h"
 #include "match/climbing.h"
@@ -53,6 +54,17 @@ struct Man {
     int slot;
     Spot at;
     int focus;
+};
+
+// A scene of two: the list row's match, the player's slot and where he stands, the computer
+// man who may fight him, and the crossing between them (that man's way out to him).
+struct TheTwo {
+    const char* what;
+    const char* row;
+    int player;
+    Spot playerAt;
+    Man hisMan;
+    int crossing;
 };
 
 // An item lying on the floor: its kind and where.
@@ -146,26 +158,6 @@ private:
     }
     std::vector<int> held_;
 };
-
-// The crossings into the ring from a side, and the middle of their depth.
-constexpr float kSideCrossingMiddle = (kRingBack + kRingFront) / 2.0f;
-
-// The arrows that take a man outside in: up from the front floor, in line with the front
-// ropes first; from a side floor across, towards the middle of the side ropes' depth.
-std::vector<int> arrowsIn(int s) {
-    constexpr float kWithinTheEnds = 40, kNearTheMiddle = 40;
-    std::vector<int> arrows;
-    if (AreaAt(wX[s], pY[s]) == ArenaArea::FloorFront) {
-        arrows.push_back(scan::Up);
-        if (wX[s] < kRingLeft + kWithinTheEnds) arrows.push_back(scan::Right);
-        if (wX[s] > kRingRight - kWithinTheEnds) arrows.push_back(scan::Left);
-        return arrows;
-    }
-    arrows.push_back(wX[s] < 0 ? scan::Right : scan::Left);
-    if (pY[s] > kSideCrossingMiddle + kNearTheMiddle) arrows.push_back(scan::Up);
-    if (pY[s] < kSideCrossingMiddle - kNearTheMiddle) arrows.push_back(scan::Down);
-    return arrows;
-}
 
 // Standing in the ring, clear of the ropes.
 bool standsInTheRing(int s) { return AreaAt(wX[s], pY[s]) == ArenaArea::Ring && pDown[s] == 0 && !crossingRopes(s); }
@@ -726,22 +718,14 @@ TEST_F(PlayerOutside, AManWhoRisesOutsideAfterAKnockDownIsGoneOutToAsOneWhoStand
 // and a turn, a grab that misses him level and the wait for a blow, and the slowest
 // strike; the computer man crosses the ropes once till then.
 TEST_F(PlayerOutside, APlayerWhoTurnsToTheRingWheneverTheComputerManComesNearIsStillStruck) {
-    struct Scene {
-        const char* what;
-        const char* row;
-        int player;
-        Spot playerAt;
-        Man hisMan;
-        int crossing;
-    };
-    const Scene scenes[] = {
+    const TheTwo scenes[] = {
         {"best of three: out on the left floor", "Best of Three", 1, {-400, 262}, {2, {60, 250}, 1}, kAnimLeftOut},
         {"tag, team 1's legal man: out on the other side's floor", "Tag Team", 2, {400, 290}, {4, {-60, 250}, 2},
          kAnimRightOut},
     };
     // He makes for the ring while the computer man is this near.
     constexpr float kComesNear = 120;
-    for (const Scene& scene : scenes) {
+    for (const TheTwo& scene : scenes) {
         SCOPED_TRACE(scene.what);
         standTheTwo(scene.row, scene.player, scene.playerAt, scene.hisMan);
         const Spot wall{static_cast<float>(scene.playerAt.x < 0 ? kFloorLeft : kFloorRight), scene.playerAt.depth};
@@ -756,7 +740,7 @@ TEST_F(PlayerOutside, APlayerWhoTurnsToTheRingWheneverTheComputerManComesNearIsS
             const bool near = std::hypot(wX[m] - wX[p], pY[m] - pY[p]) <= kComesNear;
             const bool onHisFeetOutside = AreaAt(wX[p], pY[p]) != ArenaArea::Ring && pDown[p] == 0;
             if (!onHisFeetOutside) holdArrows({});
-            else holdArrows(near ? arrowsIn(p) : std::vector<int>{away});
+            else holdArrows(near ? fight_setup::ArrowsIn(p) : std::vector<int>{away});
             MatchFrame(false);
             if (crossingRopes(m) && !wasCrossing) ++crossings;
             wasCrossing = crossingRopes(m);
@@ -774,45 +758,75 @@ TEST_F(PlayerOutside, APlayerWhoTurnsToTheRingWheneverTheComputerManComesNearIsS
 // A player's man at the wall at a side floor's end walks back to the ring and climbs in.
 // Where falls count only in the ring he is let back in: his wait stands while his steps
 // take him nearer the ring, and the computer man, waiting at the ropes, attacks him no
-// more out there. Where falls count anywhere too, he is fought on the floor as any man:
-// the computer man goes out for him and attacks him before he is in.
+// more out there; so it is where he stops on his way for less than kGettingInLasts, his
+// wait all but over. One who stops for longer stands out there, the rest of his wait runs
+// out, and the computer man goes out to him. Where falls count anywhere too, he is fought
+// on the floor as any man: the computer man goes out for him and attacks him before he is
+// in.
 TEST_F(PlayerOutside, AManWalkingBackToTheRingIsLetInOnlyWhereFallsCountOnlyInTheRing) {
+    enum class Answer { LetIn, GoneOutTo, Attacked };
     struct Scene {
         const char* what;
         const char* row;
         int standsFirst;   // ticks he stands at the wall before he turns back
-        bool letIn;
+        int stops;         // ticks he stops halfway
+        Answer answer;
     };
+    // Past the moment, he stands longer than the rest of his wait.
+    constexpr int kWaitLeft = 5;
     const Scene scenes[] = {
         {"one on one: he stands a little short of the wait, then walks back in", "One on One", kWaitAtTheRopes - 20,
-         true},
-        {"street fight: he walks back in at once", "Street Fight", 0, false},
+         0, Answer::LetIn},
+        {"one on one: all but the last of his wait gone, he stops halfway a tick or two short of the moment",
+         "One on One", kWaitAtTheRopes - kWaitLeft, kGettingInLasts - 2, Answer::LetIn},
+        {"one on one: all but the last of his wait gone, he stops halfway longer than the moment", "One on One",
+         kWaitAtTheRopes - kWaitLeft, kGettingInLasts + 2 * kWaitLeft, Answer::GoneOutTo},
+        {"street fight: he walks back in at once", "Street Fight", 0, 0, Answer::Attacked},
     };
     constexpr int kPlayer = 1, kHisMan = 2;
     constexpr Spot kAtTheWall{kFloorLeft + 10, 262}, kHisManAt{-150, 262};
+    constexpr float kHalfway = (kFloorLeft - kSideFloorEdge) / 2.0f;
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.what);
         standTheTwo(scene.row, kPlayer, kAtTheWall, {kHisMan, kHisManAt, kPlayer});
         const PushZone zone = CrossingPushZone(kAnimLeftIn);
-        const int bound = scene.standsFirst + WalkTicks(kPlayer, kAtTheWall, {zone.right, kAtTheWall.depth}) +
-                          kRopePushToCross + CrossingTicks(kAnimLeftIn) + kRestAndTurns;
-        int inAt = 0, attackedAt = 0;
-        for (int t = 1; t <= 2 * bound && inAt == 0 && attackedAt == 0 && matchstate == 1; ++t) {
+        const int bound = scene.standsFirst + scene.stops +
+                          WalkTicks(kPlayer, kAtTheWall, {zone.right, kAtTheWall.depth}) + kRopePushToCross +
+                          CrossingTicks(kAnimLeftIn) + kRestAndTurns;
+        int inAt = 0, attackedAt = 0, goneOutAt = 0, stoppedAt = 0;
+        const auto over = [&] {
+            return inAt > 0 || attackedAt > 0 || (scene.answer == Answer::GoneOutTo && goneOutAt > 0);
+        };
+        for (int t = 1; t <= 2 * bound && !over() && matchstate == 1; ++t) {
             const bool outside = AreaAt(wX[kPlayer], pY[kPlayer]) != ArenaArea::Ring;
-            const bool makesForIt = t > scene.standsFirst && outside && pDown[kPlayer] == 0;
-            holdArrows(makesForIt ? arrowsIn(kPlayer) : std::vector<int>{});
+            if (scene.stops > 0 && stoppedAt == 0 && wX[kPlayer] >= kHalfway) stoppedAt = t;
+            const bool stops = stoppedAt > 0 && t < stoppedAt + scene.stops;
+            const bool makesForIt = t > scene.standsFirst && !stops && outside && pDown[kPlayer] == 0;
+            holdArrows(makesForIt ? fight_setup::ArrowsIn(kPlayer) : std::vector<int>{});
             MatchFrame(false);
             if (outside && attacksHim({{kHisMan, kHisManAt, kPlayer}}, kPlayer)) attackedAt = t;
+            if (outside && goneOutAt == 0 && FollowsHimOut(kHisMan, kPlayer)) goneOutAt = t;
             if (standsInTheRing(kPlayer)) inAt = t;
         }
         holdArrows({});
-        if (scene.letIn) {
+        if (scene.stops > 0) {
+            ASSERT_GT(stoppedAt, 0) << "he never came halfway: at " << SaidOf(kPlayer);
+        }
+        switch (scene.answer) {
+        case Answer::LetIn:
+            EXPECT_EQ(goneOutAt, 0) << "gone out to: at " << SaidOf(kPlayer) << ", his man at " << SaidOf(kHisMan);
             EXPECT_EQ(attackedAt, 0) << "attacked out there: at " << SaidOf(kPlayer) << ", his man at "
                                      << SaidOf(kHisMan);
             EXPECT_GT(inAt, 0) << "never in: at " << SaidOf(kPlayer);
             EXPECT_LE(inAt, bound);
-        } else {
+            break;
+        case Answer::GoneOutTo:
+            EXPECT_GT(goneOutAt, 0) << "let in: at " << SaidOf(kPlayer) << ", his man at " << SaidOf(kHisMan);
+            EXPECT_GE(goneOutAt, stoppedAt + kGettingInLasts) << "gone out to before the moment was over";
+            break;
+        case Answer::Attacked:
             EXPECT_GT(attackedAt, 0) << "let in: at " << SaidOf(kPlayer) << ", his man at " << SaidOf(kHisMan);
+            break;
         }
         LeaveTheMatch();
     }
@@ -877,5 +891,205 @@ TEST_F(PlayerOutside, AManPushingThroughTheRopesIsLetIn) {
     holdArrows({});
     EXPECT_GT(inAt, 0) << "never in: at " << SaidOf(kPlayer);
     EXPECT_LE(inAt, bound);
+    LeaveTheMatch();
+}
+
+namespace {
+
+// What a player's man outside keeps at: the arrows in pressed 2 ticks in 25, or 4 on and 4
+// off, wherever he stands on his feet outside; or, standing where he lands for a while,
+// the arrows in until he stands in the ring, and at once the arrow out again.
+enum class Keeps { Taps, Mashes, Dips };
+constexpr int kTapHeld = 2, kTapEvery = 25, kMashHeld = 4;
+constexpr int kDipStands = 120;
+
+// A scene of a player's man who keeps at it: the two (the crossing his own way in too),
+// what he keeps at, and whether he is let back in for the grace, not for a tap.
+struct Keeping {
+    TheTwo two;
+    Keeps keeps;
+    bool forTheGrace;
+};
+
+bool pressesOn(Keeps keeps, int t) {
+    if (keeps == Keeps::Mashes) return t % (2 * kMashHeld) < kMashHeld;
+    return t % kTapEvery < kTapHeld;
+}
+
+// The arrow out over the ropes a crossing out takes him over.
+int arrowOut(int crossing) {
+    if (crossing == kAnimFrontOut) return scan::Down;
+    return crossing == kAnimLeftOut ? scan::Left : scan::Right;
+}
+
+}  // namespace
+
+// Where falls count only in the ring, the let-back is a grace, not a pass. A player's man
+// who taps the arrows in at the ropes, where two ticks in twenty-five, or four on and four
+// off, never cross (the upkeep takes back half of what a push gains), is let back in for
+// his first tap at most: the push counts as it gets further, not as a key is held. He is
+// struck, or stands in the ring, within the wait at the ropes, the short while after that
+// tap, the walk out to him, the ropes, a rest and a turn, a grab that misses him level and
+// the wait for his blow, and the slowest strike. Counted by the key held, every tap let him
+// back in for half a second: a tapper stood unfought for five minutes, and a One on One
+// tapped from half a minute in was drawn at its time limit. One who creeps nearer a way in
+// by taps, a step nearer each time, or dips into the ring and straight out again, is let
+// back in for kLetBackAtMost at most from the first time, and then struck as the tapper
+// is; the creeper not before (each step of his takes him nearer), the dipper, who stands
+// in the ring by the computer man every time, whenever that man strikes him.
+TEST_F(PlayerOutside, AManWhoKeepsAtItWithoutGettingInIsStruck) {
+    // Where the crossings out leave him: at the front ropes' push, and a step past a side
+    // floor's edge, facing the ring.
+    constexpr Spot kFrontLanding{0, kFrontFloorTop}, kLeftLanding{-kSideFloorEdge - 1, 262},
+        kRightLanding{kSideFloorEdge + 1, 262};
+    const Keeping scenes[] = {
+        {{"best of three: at the front ropes' landing, Up 2 ticks in 25", "Best of Three", 1, kFrontLanding,
+          {2, {20, 250}, 1}, kAnimFrontOut},
+         Keeps::Taps, false},
+        {{"best of three: at the front ropes' landing, Up 4 on and 4 off", "Best of Three", 1, kFrontLanding,
+          {2, {20, 250}, 1}, kAnimFrontOut},
+         Keeps::Mashes, false},
+        {{"submission: at the left floor's edge, the arrow in 2 ticks in 25", "Submission", 1, kLeftLanding,
+          {2, {60, 250}, 1}, kAnimLeftOut},
+         Keeps::Taps, false},
+        {{"tag, team 2's legal man: at the right floor's edge, the arrow in 4 on and 4 off", "Tag Team", 4,
+          kRightLanding, {2, {-60, 250}, 4}, kAnimRightOut},
+         Keeps::Mashes, false},
+        {{"one on one: creeping from the front floor's far left end by taps of the arrows in", "One on One", 1,
+          {kFloorLeft + 10, kFloorFront - 10}, {2, {-20, 250}, 1}, kAnimFrontOut},
+         Keeps::Taps, true},
+        {{"best of three: dipping in and out over the front ropes", "Best of Three", 1, kFrontLanding,
+          {2, {20, 250}, 1}, kAnimFrontOut},
+         Keeps::Dips, true},
+        {{"tag, team 1's legal man: dipping in and out over the left ropes, his partner on the apron there",
+          "Tag Team", 2, kLeftLanding, {4, {60, 250}, 2}, kAnimLeftOut},
+         Keeps::Dips, true},
+    };
+    for (const Keeping& scene : scenes) {
+        const TheTwo& two = scene.two;
+        SCOPED_TRACE(two.what);
+        standTheTwo(two.row, two.player, two.playerAt, two.hisMan);
+        const int p = two.player;
+        const int letBack = scene.forTheGrace ? kLetBackAtMost : kWaitAtTheRopes + kGettingInLasts;
+        const int bound = letBack + WalkTicks(two.hisMan.slot, two.hisMan.at, two.playerAt) + kRopePushToCross +
+                          CrossingTicks(two.crossing) + kRestAndTurns + kGrabGivesUpAt + kWaitForHisBlow + kBigLands;
+        int answeredAt = 0, landedAt = 1;
+        for (int t = 1; t <= 2 * bound && answeredAt == 0 && matchstate == 1; ++t) {
+            const bool outside = AreaAt(wX[p], pY[p]) != ArenaArea::Ring;
+            const bool free = pDown[p] == 0 && pReady[p] == 1;
+            if (outside && landedAt == 0 && free) landedAt = t;
+            if (!outside) landedAt = 0;
+            std::vector<int> arrows;
+            if (scene.keeps != Keeps::Dips && outside && free && pressesOn(scene.keeps, t))
+                arrows = fight_setup::ArrowsIn(p);
+            if (scene.keeps == Keeps::Dips && outside && free && landedAt > 0 && t - landedAt >= kDipStands)
+                arrows = fight_setup::ArrowsIn(p);
+            if (scene.keeps == Keeps::Dips && standsInTheRing(p) && free) arrows = {arrowOut(two.crossing)};
+            holdArrows(arrows);
+            MatchFrame(false);
+            const bool inCounts = scene.keeps != Keeps::Dips;
+            if (struck(p) || (inCounts && standsInTheRing(p))) answeredAt = t;
+        }
+        holdArrows({});
+        harmObserver = nullptr;
+        EXPECT_GT(answeredAt, 0) << "left out there: at " << SaidOf(p) << ", his man at " << SaidOf(two.hisMan.slot);
+        EXPECT_LE(answeredAt, bound) << "at " << SaidOf(p) << ", his man at " << SaidOf(two.hisMan.slot);
+        if (scene.forTheGrace && scene.keeps != Keeps::Dips) {
+            EXPECT_GE(answeredAt, kLetBackAtMost) << "struck while each tap took him nearer";
+        }
+        LeaveTheMatch();
+    }
+}
+
+namespace {
+
+// A player's man at a side floor's edge beside the front apron, his arrow in and the
+// crossing it takes him over, and the computer man in the ring.
+struct AtTheApronsEnd {
+    const char* what;
+    const char* row;
+    Spot playerAt;
+    int arrowIn;
+    int crossing;
+    Man hisMan;
+};
+
+}  // namespace
+
+// A man at a side floor's edge beside the front apron, below the side ropes' push and above
+// the front floor, who holds only the arrow towards the ring walks up along the apron's end
+// to the side ropes and over them: he walked on the spot there for as long as he held it
+// (a Best of Three, 90 seconds outside, 22 blows and never in). Where falls count only in
+// the ring he is let in, and stands in it within his walk up the edge, the push, the
+// crossing, a rest and a turn.
+TEST_F(PlayerOutside, TheArrowInAtASideFloorsEdgeBesideTheFrontApronTakesHimIn) {
+    const AtTheApronsEnd edges[] = {
+        {"best of three: the left floor's edge, halfway down the apron's end", "Best of Three",
+         {-kSideFloorEdge, 380}, scan::Right, kAnimLeftIn, {2, {60, 250}, 1}},
+        {"one on one: the right floor's edge, at the front floor", "One on One", {kSideFloorEdge, kFrontFloorTop - 1},
+         scan::Left, kAnimRightIn, {2, {-60, 250}, 1}},
+    };
+    constexpr int kPlayer = 1;
+    for (const AtTheApronsEnd& edge : edges) {
+        SCOPED_TRACE(edge.what);
+        standTheTwo(edge.row, kPlayer, edge.playerAt, edge.hisMan);
+        const PushZone zone = CrossingPushZone(edge.crossing);
+        const int bound = WalkTicks(kPlayer, edge.playerAt, {edge.playerAt.x, zone.bottom}) + kRopePushToCross +
+                          CrossingTicks(edge.crossing) + kRestAndTurns;
+        int inAt = 0, attackedAt = 0;
+        for (int t = 1; t <= 2 * bound && inAt == 0 && matchstate == 1; ++t) {
+            const bool outside = AreaAt(wX[kPlayer], pY[kPlayer]) != ArenaArea::Ring;
+            holdArrows(outside && pDown[kPlayer] == 0 ? std::vector<int>{edge.arrowIn} : std::vector<int>{});
+            MatchFrame(false);
+            if (outside && attackedAt == 0 && attacksHim({edge.hisMan}, kPlayer)) attackedAt = t;
+            if (standsInTheRing(kPlayer)) inAt = t;
+        }
+        holdArrows({});
+        EXPECT_EQ(attackedAt, 0) << "attacked out there: at " << SaidOf(kPlayer);
+        EXPECT_GT(inAt, 0) << "never in: at " << SaidOf(kPlayer);
+        EXPECT_LE(inAt, bound);
+        LeaveTheMatch();
+    }
+}
+
+// Where falls count only in the ring, a computer man who has gone out to a player's man
+// whose wait and grace are over waits out there while the man climbs into the ring and
+// straight out again, and strikes him as he comes out. Gone back in after him, he crossed
+// the ropes as the man crossed out, and out again as he crossed in: a Tag Team's legal man
+// dipping every two seconds went a minute and a half without a blow. The test's hand puts
+// his time out there past the wait and his let-back past the grace; the computer man comes
+// up the floor behind him as he climbs in.
+TEST_F(PlayerOutside, AComputerManOutThereWaitsOutThereWhileTheManDipsIn) {
+    constexpr int kPlayer = 1, kHisMan = 2;
+    constexpr Spot kAtTheRopes{-kSideFloorEdge - 1, 262}, kHisManAt{-480, 262};
+    standTheTwo("Best of Three", kPlayer, kAtTheRopes, {kHisMan, kHisManAt, kPlayer});
+    pStoodOut[kPlayer] = kWaitAtTheRopes + 1;
+    pLetBackFor[kPlayer] = kLetBackAtMost;
+    const int dip = 2 * (kRopePushToCross + CrossingTicks(kAnimLeftIn)) + kRestAndTurns;
+    const int bound = dip + kRopePushToCross + kRestAndTurns + kGrabGivesUpAt + kWaitForHisBlow + kBigLands;
+    bool wentIn = false, cameOut = false;
+    int struckAt = 0;
+    for (int t = 1; t <= 2 * bound && struckAt == 0 && matchstate == 1; ++t) {
+        const bool outside = AreaAt(wX[kPlayer], pY[kPlayer]) != ArenaArea::Ring;
+        if (standsInTheRing(kPlayer)) wentIn = true;
+        if (wentIn && outside && pReady[kPlayer] == 1) cameOut = true;
+        std::vector<int> arrows;
+        if (!wentIn && outside) arrows = {scan::Right};
+        if (wentIn && !cameOut && standsInTheRing(kPlayer)) arrows = {scan::Left};
+        holdArrows(arrows);
+        MatchFrame(false);
+        if (!cameOut) {
+            ASSERT_FALSE(crossingRopes(kHisMan))
+                << "he went back in after him, tick " << t << ": at " << SaidOf(kHisMan);
+            ASSERT_NE(AreaAt(wX[kHisMan], pY[kHisMan]), ArenaArea::Ring) << "tick " << t;
+        }
+        if (cameOut && struck(kPlayer)) struckAt = t;
+    }
+    holdArrows({});
+    harmObserver = nullptr;
+    ASSERT_TRUE(wentIn) << "he never climbed in: at " << SaidOf(kPlayer);
+    ASSERT_TRUE(cameOut) << "he never climbed out again: at " << SaidOf(kPlayer);
+    EXPECT_GT(struckAt, 0) << "never struck: at " << SaidOf(kPlayer) << ", his man at " << SaidOf(kHisMan);
+    EXPECT_LE(struckAt, bound);
     LeaveTheMatch();
 }

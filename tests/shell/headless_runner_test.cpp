@@ -113,6 +113,10 @@ TEST(ProgramCommandLines, AMissingValueOrOperandIsRefusedBeforeAnythingRuns) {
         const char* arguments;
         const char* error;   // the first line on standard error
     };
+    constexpr const char* kPlayerOutWants =
+        "kestrova_falls: --player-out wants left, right or front, each alone, with -wall, with -landing, with -back, "
+        "with -toggle, with -dither, with -rises, with -tap, with -mash or with -dip; or left-railing, right-railing, "
+        "left-edge, right-edge, left-perch, right-perch, left-corner, right-corner, left-creep, right-creep";
     const Case cases[] = {
         {"kestrova_headless", "--help --seed", "kestrova_headless: --seed needs a value (N)"},
         {"kestrova_soak", "--help --matches", "kestrova_soak: --matches needs a value (N)"},
@@ -122,15 +126,11 @@ TEST(ProgramCommandLines, AMissingValueOrOperandIsRefusedBeforeAnythingRuns) {
         {"kestrova_soak", "--require 101", "kestrova_soak: --require wants a whole number from 0 to 100"},
         {"kestrova_falls", "--seeds 0-3", "kestrova_falls: --seeds wants seeds from 1 up, as 101-112,201-203"},
         {"kestrova_falls", "--wrestlers 1", "kestrova_falls: --wrestlers wants a whole number from 2 to 30"},
-        {"kestrova_falls", "--player-out up",
-         "kestrova_falls: --player-out wants left, right or front, each alone, with -wall, with -landing, with -back, "
-         "with -toggle, with -dither or with -rises; or left-railing, right-railing, left-edge, right-edge, "
-         "left-corner, right-corner"},
-        // The corners are the front floor's left and right, the edges the side floors'.
-        {"kestrova_falls", "--player-out front-corner",
-         "kestrova_falls: --player-out wants left, right or front, each alone, with -wall, with -landing, with -back, "
-         "with -toggle, with -dither or with -rises; or left-railing, right-railing, left-edge, right-edge, "
-         "left-corner, right-corner"},
+        {"kestrova_falls", "--player-out up", kPlayerOutWants},
+        // The corners are the front floor's left and right, the edges the side floors', the
+        // posts a player perches on the back ones.
+        {"kestrova_falls", "--player-out front-perch", kPlayerOutWants},
+        {"kestrova_falls", "--player-out front-corner", kPlayerOutWants},
         {"kestrova_datagen", "", "kestrova_datagen: expects one of OUTPUT_FOLDER, --preview FOLDER and --frames FILE"},
         {"kestrova_datagen", "out --frames frames.txt",
          "kestrova_datagen: expects one of OUTPUT_FOLDER, --preview FOLDER and --frames FILE"},

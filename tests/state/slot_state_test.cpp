@@ -20,7 +20,7 @@ TEST(SlotArrays, CreatedZeroWithTheMatchWideStartValues) {
         if (a.reals) a.reals[0] = 9.5f;
         if (a.texts) a.texts[17] = "stale";
     }
-    EXPECT_EQ(all.size(), 67u + 38u + 93u);   // the fields of the three groups: none left out
+    EXPECT_EQ(all.size(), 67u + 38u + 96u);   // the fields of the three groups: none left out
     for (const char* name : {"pChar", "pTag", "pHead", "pInterfereSec", "chTheme", "pFallsAgainst", "wTX1", "lBot", "pPinStyle"})
         EXPECT_TRUE(names.count(name)) << name;
     maxHealth = 100;

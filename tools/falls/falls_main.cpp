@@ -360,9 +360,12 @@ void playOne(std::uint64_t seed, Totals& totals) {
 struct OutTotals {
     std::vector<int> struck, crossings, backIn;
     // Pressing in where it takes him nowhere: the ticks from his first press to the first
-    // blow on him or his standing in the ring, whichever came first.
-    std::vector<int> answered;
+    // blow on him or his standing in the ring, whichever came first. Keeping at it: from
+    // the watch's start to the first blow, or (tapping or creeping) his first standing in
+    // the ring, whichever came first; and the longest stretch of each run unfought.
+    std::vector<int> answered, unfought;
     int runs = 0, neverOut = 0, turnedBack = 0, rose = 0;
+    long long blows = 0, watched = 0;
 };
 
 // A match with the player's man outside, to the first blow on him or the cap.
@@ -391,13 +394,28 @@ void playOneOut(std::uint64_t seed, OutTotals& totals) {
     const PlayerOutRun run = PlayerOutEnd();
     const auto orNone = [](int n) { return n > 0 ? std::to_string(n) : std::string("-"); };
     const bool rises = g_options.out.stay == OutStay::Rises;
-    std::printf("%6llu %6d %6d %8s %9d %6s", static_cast<unsigned long long>(seed), player, run.steppedOut,
-                orNone(run.struck).c_str(), run.crossings, orNone(run.backIn).c_str());
-    if (rises) std::printf(" %6s", orNone(run.rose).c_str());
-    std::printf(" %6s\n", matchstate == 2 ? "ended" : "");
+    if (KeepsAtIt(g_options.out)) {
+        std::printf("%6llu %6d %6d %8s %6d %9d %6s %6s\n", static_cast<unsigned long long>(seed), player, from(),
+                    orNone(run.struck).c_str(), run.blows, run.unfought, orNone(run.inTheRing).c_str(),
+                    matchstate == 2 ? "ended" : "");
+    } else {
+        std::printf("%6llu %6d %6d %8s %9d %6s", static_cast<unsigned long long>(seed), player, run.steppedOut,
+                    orNone(run.struck).c_str(), run.crossings, orNone(run.backIn).c_str());
+        if (rises) std::printf(" %6s", orNone(run.rose).c_str());
+        std::printf(" %6s\n", matchstate == 2 ? "ended" : "");
+    }
     std::fflush(stdout);
     ++totals.runs;
-    if (run.steppedOut == 0) ++totals.neverOut;
+    if (PlayerOutFrom() == 0) ++totals.neverOut;
+    if (KeepsAtIt(g_options.out) && PlayerOutFrom() > 0) {
+        const bool inCounts = g_options.out.stay != OutStay::Dips && g_options.out.stay != OutStay::Perches;
+        const int in = inCounts ? run.inTheRing : 0;
+        const int answer = run.struck > 0 && in > 0 ? std::min(run.struck, in) : std::max(run.struck, in);
+        if (answer > 0) totals.answered.push_back(answer);
+        totals.unfought.push_back(run.unfought);
+        totals.blows += run.blows;
+        totals.watched += tick - PlayerOutFrom();
+    }
     if (run.struck > 0) totals.struck.push_back(run.struck);
     totals.crossings.push_back(run.crossings);
     if (run.turnedBack > 0) ++totals.turnedBack;
@@ -413,7 +431,6 @@ void playOneOut(std::uint64_t seed, OutTotals& totals) {
 }
 
 int median(std::vector<int> v) {
-    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
@@ -424,28 +441,68 @@ std::ptrdiff_t within(const std::vector<int>& ticks, int most) {
 }
 int worstOf(const std::vector<int>& ticks) { return ticks.empty() ? 0 : *std::max_element(ticks.begin(), ticks.end()); }
 
+// The median and the worst of the ticks told by `told` (its two %d, in that order), or,
+// where there were none, `none`: a median of nothing is none.
+std::string atTheMedian(const std::vector<int>& ticks, const char* told, const char* none) {
+    if (ticks.empty()) return none;
+    char text[160];
+    std::snprintf(text, sizeof text, told, median(ticks), worstOf(ticks));
+    return text;
+}
+
+// Keeping at it: how soon each run answered him, how long he went unfought at a stretch,
+// and the blows on him a minute.
+void printKeepingAtIt(const OutTotals& t) {
+    const bool perches = g_options.out.stay == OutStay::Perches;
+    const bool inCounts = !perches && g_options.out.stay != OutStay::Dips;
+    const double minutes = static_cast<double>(t.watched) / kTicksPerMinute;
+    std::printf("\n%d runs (%d never %s): %s in %zu, %td within %d ticks and %td within %d (%s); the longest "
+                "stretch unfought: %s, %td runs unfought for more than %d ticks at a stretch; blows on him: %lld, "
+                "%.1f a minute\n",
+                t.runs, t.neverOut, perches ? "sat on the post" : "got out",
+                inCounts ? "struck or in the ring" : "struck",
+                t.answered.size(), within(t.answered, kBackSoon), kBackSoon, within(t.answered, kTicksPerMinute),
+                kTicksPerMinute,
+                atTheMedian(t.answered, "the first after %d ticks at the median, %d at worst", "none").c_str(),
+                atTheMedian(t.unfought, "%d ticks at the median, %d at worst", "none").c_str(),
+                static_cast<std::ptrdiff_t>(t.unfought.size()) - within(t.unfought, kTicksPerMinute), kTicksPerMinute,
+                t.blows, minutes > 0 ? static_cast<double>(t.blows) / minutes : 0.0);
+}
+
 void playOut() {
     const bool rises = g_options.out.stay == OutStay::Rises;
-    std::printf("%6s %6s %6s %8s %9s %6s%s\n", "seed", "player", "out", "struck", "crossings", "back", rises ? "   rose" : "");
+    if (KeepsAtIt(g_options.out))
+        std::printf("%6s %6s %6s %8s %6s %9s %6s\n", "seed", "player", "from", "first", "blows", "unfought", "in");
+    else
+        std::printf("%6s %6s %6s %8s %9s %6s%s\n", "seed", "player", "out", "struck", "crossings", "back",
+                    rises ? "   rose" : "");
     OutTotals t;
     for (std::uint64_t seed : g_options.seeds) playOneOut(seed, t);
+    if (KeepsAtIt(g_options.out)) return printKeepingAtIt(t);
     std::printf("\n%d runs (%d never got out): struck in %zu within %d ticks of %s, %td within %d and %td within %d, "
-                "the first blow after %d ticks at the median, %d at worst; rope crossings of the men who may fight him "
-                "till then: %d at the median, %d at most\n",
+                "%s; rope crossings of the men who may fight him till then: %d at the median, %d at most\n",
                 t.runs, t.neverOut, t.struck.size(), g_options.cap > 0 ? g_options.cap : kOutCap,
                 rises ? "rising" : "stepping out", within(t.struck, kBackSoon), kBackSoon, within(t.struck, kTicksPerMinute),
-                kTicksPerMinute, median(t.struck), worstOf(t.struck), median(t.crossings), worstOf(t.crossings));
+                kTicksPerMinute,
+                atTheMedian(t.struck, "the first blow after %d ticks at the median, %d at worst",
+                            "no blow landed on him")
+                    .c_str(),
+                t.crossings.empty() ? 0 : median(t.crossings), worstOf(t.crossings));
     if (rises) std::printf("rising: %d rose outside after a knock-down\n", t.rose);
     if (PressesWhereItTakesHimNowhere(g_options.out))
         std::printf("pressing in: %d pressed in, %zu of them struck or in the ring again, %td within %d ticks and %td "
-                    "within %d; %d ticks from his first press at the median, %d at worst\n",
+                    "within %d; %s\n",
                     t.turnedBack, t.answered.size(), within(t.answered, kBackSoon), kBackSoon,
-                    within(t.answered, kTicksPerMinute), kTicksPerMinute, median(t.answered), worstOf(t.answered));
+                    within(t.answered, kTicksPerMinute), kTicksPerMinute,
+                    atTheMedian(t.answered, "%d ticks from his first press at the median, %d at worst",
+                                "none of them")
+                        .c_str());
     if (g_options.out.stay != OutStay::ComesBack) return;
     std::printf("coming back: %d turned back, %zu of them stood in the ring again, %td within %d ticks and %td within %d; "
-                "%d ticks from turning back at the median, %d at worst\n",
+                "%s\n",
                 t.turnedBack, t.backIn.size(), within(t.backIn, kBackSoon), kBackSoon, within(t.backIn, kTicksPerMinute),
-                kTicksPerMinute, median(t.backIn), worstOf(t.backIn));
+                kTicksPerMinute,
+                atTheMedian(t.backIn, "%d ticks from turning back at the median, %d at worst", "none of them").c_str());
 }
 
 bool readSeeds(const std::string& text) {
@@ -521,13 +578,22 @@ constexpr CommandOption kOptions[] = {
      "corner, 240 px from the middle, where the apron runs on past the ropes' ends, and holds Up whenever he is "
      "on his feet outside; left-edge, right-edge: stands past that side floor's edge, then holds the arrow in and "
      "Up whenever he is on his feet outside; each of these ends at the first blow on him or as he stands in the "
-     "ring, the ticks from his first press shown as back where he got in)",
+     "ring, the ticks from his first press shown as back where he got in; left-tap, right-tap, front-tap: stands "
+     "where he lands, then presses the arrows in 2 ticks in every 25 whenever he is on his feet outside (-mash: 4 "
+     "on and 4 off); left-creep, right-creep: walks out over the front ropes and along the front floor to the wall "
+     "at its left or right end, then taps as -tap does; left-dip...: stands where he lands for 2 seconds, then "
+     "makes for the ring and, once he stands in it, goes straight out again, over and over; left-perch, "
+     "right-perch: from inside the ring walks into that back corner and up its post, and lets go; each of these "
+     "plays on to the cap, the match's end, or his elimination or tag out, and shows the ticks from his stepping "
+     "out (perching, from his first sitting on the post) to the first blow on him as first, the blows, the "
+     "longest stretch without one as unfought, and the ticks till he first stood in the ring as in)",
      [](const std::string& v) {
          g_options.playerOut = ReadPlayerOut(v, g_options.out);
          return g_options.playerOut ? std::string()
                                     : "wants left, right or front, each alone, with -wall, with -landing, with -back, "
-                                      "with -toggle, with -dither or with -rises; or left-railing, right-railing, "
-                                      "left-edge, right-edge, left-corner, right-corner";
+                                      "with -toggle, with -dither, with -rises, with -tap, with -mash or with -dip; "
+                                      "or left-railing, right-railing, left-edge, right-edge, left-perch, "
+                                      "right-perch, left-corner, right-corner, left-creep, right-creep";
      }},
     {"--player-team", "N", "with --player-out in a tag match, the team whose legal man the player plays (1 unless told)",
      [](const std::string& v) { return takeIn(v, g_options.out.team, 1, 2); }},
@@ -566,7 +632,10 @@ const CommandLine kLine{
     "(79,200 ticks), or two minutes past its time limit where that is later, is given up\n"
     "and shown as capped; with --player-out, a run in which no blow lands on the player's\n"
     "man (coming back, in which he never stands in the ring again) is given up 20,000 ticks\n"
-    "after he stepped out (rising, after he rose; or after the bell, where he never got out).\n"
+    "after he stepped out (rising, after he rose; or after the bell, where he never got out);\n"
+    "one who keeps at something (tapping, creeping, dipping, perching) plays on that long\n"
+    "after he stepped out (perching, after he first sat on the post), or to the match's end,\n"
+    "or to his elimination or tag out.\n"
     "Exit code: 0 once every seed is played, 2 for a command line it cannot read.\n",
     {},
     0,

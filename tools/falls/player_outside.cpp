@@ -7,6 +7,8 @@
 #include "combat/harm.h"
 #include "combat/referee_calls.h"
 #include "combat/ring_zones.h"
+#include "fight_setup/arrows_in.h"
+#include "match/corner_posts.h"
 #include "platform/headless.h"
 #include "shell/keys.h"
 #include "state/anim_numbers.h"
@@ -26,10 +28,6 @@ namespace {
 constexpr float kSideCrossingDepth = (kRingBack + kRingFront) / 2.0f;
 constexpr float kNear = 3;
 constexpr float kPastTheEdge = 90;
-// Coming back in, he makes for the ropes this far inside their ends, and for a side's at
-// a depth this near the middle of theirs.
-constexpr float kPastTheRopes = 40;
-constexpr float kSideCrossingReach = 40;
 
 struct Watch {
     PlayerOutPlan plan;
@@ -42,6 +40,10 @@ struct Watch {
     float lastDepth = 0;
     bool pressing = false;    // at the corner or the edge: he has come there and presses in
     bool knockedDown = false; // rising: he has lain outside since stepping out
+    int pressFrom = 0;        // keeping at it: the tick he started tapping
+    int landedAt = 0;         // dipping: the tick he last stood outside after crossing out
+    bool blowHeard = false;   // a blow on him this tick
+    int lastBlow = 0;         // keeping at it: the tick of the last blow, or the watch's start
     void (*harmBefore)(const HarmNote&) = nullptr;
 };
 Watch g_watch;
@@ -65,28 +67,36 @@ bool turnsBack() {
 }
 
 // He has come out to make for the ring: turned back, or come to his corner or edge.
-bool makesForTheRing() { return turnsBack() || g_watch.pressing; }
+bool makesForTheRing() {
+    return turnsBack() || (g_watch.pressing && PressesWhereItTakesHimNowhere(g_watch.plan));
+}
 
-// His way out: over the front ropes to a corner of the front floor, else over his side's.
-OutSide sideCrossed() { return g_watch.plan.stay == OutStay::AtTheCorner ? OutSide::Front : g_watch.plan.side; }
+bool taps(const PlayerOutPlan& plan) {
+    return plan.stay == OutStay::Taps || plan.stay == OutStay::Mashes || plan.stay == OutStay::Creeps;
+}
 
-// The arrows that take him from where he stands to the ropes and over them: up from the
-// front floor, in line with the ring first; from a side floor or the gap beside the ring,
-// across towards it, at a depth its side ropes are crossed at.
+// His way out: over the front ropes to a corner or an end of the front floor, else over
+// his side's.
+OutSide sideCrossed() {
+    const OutStay stay = g_watch.plan.stay;
+    return stay == OutStay::AtTheCorner || stay == OutStay::Creeps ? OutSide::Front : g_watch.plan.side;
+}
+
+// The arrows that take him from where he stands to the ropes and over them, while he is
+// on his feet outside.
 std::set<int> keysIn() {
     const int me = g_watch.me;
-    std::set<int> keys;
-    if (matchstate != 1 || pDown[me] != 0 || !outOfTheRing(me)) return keys;
-    if (AreaAt(wX[me], pY[me]) == ArenaArea::FloorFront) {
-        keys.insert(scan::Up);
-        if (wX[me] < kRingLeft + kPastTheRopes) keys.insert(scan::Right);
-        if (wX[me] > kRingRight - kPastTheRopes) keys.insert(scan::Left);
-        return keys;
-    }
-    keys.insert(wX[me] < 0 ? scan::Right : scan::Left);
-    if (pY[me] > kSideCrossingDepth + kSideCrossingReach) keys.insert(scan::Up);
-    if (pY[me] < kSideCrossingDepth - kSideCrossingReach) keys.insert(scan::Down);
-    return keys;
+    if (matchstate != 1 || pDown[me] != 0 || !outOfTheRing(me)) return {};
+    const std::vector<int> arrows = fight_setup::ArrowsIn(me);
+    return {arrows.begin(), arrows.end()};
+}
+
+// Tapping, whether this tick is one he presses on.
+bool tapsNow() {
+    const Watch& w = g_watch;
+    const int since = w.tick - w.pressFrom;
+    if (w.plan.stay == OutStay::Mashes) return since % (2 * kMashHeld) < kMashHeld;
+    return since % kTapEvery < kTapHeld;
 }
 
 bool pastTheEdge(int me) { return std::fabs(wX[me]) >= kSideFloorEdge + kPastTheEdge; }
@@ -100,11 +110,15 @@ std::set<int> plainArrowIn() {
     return {scan::Up, g_watch.plan.side == OutSide::Left ? scan::Right : scan::Left};
 }
 
-// Come to his corner of the front floor, or past his side floor's edge: from then on he
-// presses in.
+// Come to his corner of the front floor, or past his side floor's edge, or to the wall at
+// the front floor's end, or, tapping, stood where he landed: from then on he presses in.
 bool cameToPress(int me) {
     if (!outOfTheRing(me)) return false;
-    if (g_watch.plan.stay == OutStay::UpTheEdge) return pastTheEdge(me);
+    const PlayerOutPlan& plan = g_watch.plan;
+    if (plan.stay == OutStay::Taps || plan.stay == OutStay::Mashes) return pReady[me] == 1;
+    if (plan.stay == OutStay::UpTheEdge) return pastTheEdge(me);
+    if (plan.stay == OutStay::Creeps)
+        return plan.side == OutSide::Left ? wX[me] <= kFloorLeft + kNear : wX[me] >= kFloorRight - kNear;
     if (AreaAt(wX[me], pY[me]) != ArenaArea::FloorFront) return false;
     return g_watch.plan.side == OutSide::Left ? wX[me] <= -kCornerX : wX[me] >= kCornerX;
 }
@@ -140,6 +154,40 @@ bool upToTheRailing(int me) {
     return !w.upStopped;
 }
 
+// Dipping: the way in once he has stood where he lands for a while; in the ring, the way
+// out (keysOut's).
+bool dipsIn() {
+    Watch& w = g_watch;
+    const int me = w.me;
+    if (!outOfTheRing(me)) {
+        w.landedAt = 0;
+        return false;
+    }
+    if (w.landedAt == 0 && pReady[me] == 1 && pDown[me] == 0) w.landedAt = w.tick;
+    return w.landedAt > 0 && w.tick - w.landedAt >= kDipStands;
+}
+
+bool onAPost(int me) { return pAnim[me] >= kAnimUpBackRight && pAnim[me] <= kAnimPerch; }
+
+// Perching: towards the back corner of his side, then on at the post past it; nothing
+// once the climb has started, or while anything else holds him; from outside, the way in.
+std::set<int> perchKeys() {
+    const int me = g_watch.me;
+    if (matchstate != 1 || pDown[me] != 0 || onAPost(me)) return {};
+    if (outOfTheRing(me)) return keysIn();
+    if (pReady[me] != 1) return {};
+    // From the other side or the front half, the corner spot the game's aim gives first.
+    const float side = g_watch.plan.side == OutSide::Left ? -1.0f : 1.0f;
+    const bool there = side * wX[me] > 0 && pY[me] < kSideCrossingDepth;
+    const PostAim aim = there ? PostAimFrom(wX[me], pY[me]) : PostAimFrom(side * kNear, kSideCrossingDepth - kNear);
+    std::set<int> keys;
+    if (wX[me] < aim.x - kNear) keys.insert(scan::Right);
+    if (wX[me] > aim.x + kNear) keys.insert(scan::Left);
+    if (pY[me] < aim.depth - kNear) keys.insert(scan::Down);
+    if (pY[me] > aim.depth + kNear) keys.insert(scan::Up);
+    return keys;
+}
+
 // Towards the crossing while in the ring, then on over the floor to his spot, where he
 // stands, unless he presses on to the wall. To stay where he lands he presses out only
 // while in the ring: no key is held while the crossing plays (nor while anything else
@@ -149,8 +197,14 @@ std::set<int> keysOut() {
     const int me = w.me;
     const PlayerOutPlan& plan = w.plan;
     if (turnsBack()) return keysIn();
-    if (PressesWhereItTakesHimNowhere(g_watch.plan) && !w.pressing) w.pressing = cameToPress(me);
-    if (w.pressing) return plainArrowIn();
+    if (plan.stay == OutStay::Perches) return perchKeys();
+    if (plan.stay == OutStay::Dips && dipsIn()) return keysIn();
+    if ((PressesWhereItTakesHimNowhere(plan) || taps(plan)) && !w.pressing && w.run.steppedOut > 0) {
+        w.pressing = cameToPress(me);
+        w.pressFrom = w.tick;
+    }
+    if (w.pressing && PressesWhereItTakesHimNowhere(plan)) return plainArrowIn();
+    if (w.pressing && outOfTheRing(me)) return tapsNow() ? keysIn() : std::set<int>{};
     const OutSide side = sideCrossed();
     const int outward = side == OutSide::Left ? scan::Left : side == OutSide::Right ? scan::Right : scan::Down;
     const bool toAndFro = plan.stay == OutStay::Toggles || plan.stay == OutStay::Dithers;
@@ -159,7 +213,8 @@ std::set<int> keysOut() {
     if (matchstate != 1 || pReady[me] != 1) return keys;
     const bool inTheRing = !outOfTheRing(me);
     const bool landing = plan.stay == OutStay::WhereHeLands || plan.stay == OutStay::ComesBack ||
-                         plan.stay == OutStay::Dithers || plan.stay == OutStay::Rises;
+                         plan.stay == OutStay::Dithers || plan.stay == OutStay::Rises || taps(plan) ||
+                         plan.stay == OutStay::Dips;
     const bool onOut = plan.stay == OutStay::AtTheWall ||
                        ((landing || toAndFro || plan.stay == OutStay::AtTheCorner) && inTheRing);
     if (side == OutSide::Front) {
@@ -167,8 +222,9 @@ std::set<int> keysOut() {
         if (inTheRing && wX[me] < -kNear) keys.insert(scan::Right);
         if (onOut || (plan.stay == OutStay::PastTheEdge && pY[me] < kFrontFloorTop + kPastTheEdge))
             keys.insert(outward);
-        // Out on the front floor, along it to his corner.
-        if (plan.stay == OutStay::AtTheCorner && !inTheRing) keys.insert(plan.side == OutSide::Left ? scan::Left : scan::Right);
+        // Out on the front floor, along it to his corner, or to its end.
+        const bool along = plan.stay == OutStay::AtTheCorner || plan.stay == OutStay::Creeps;
+        if (along && !inTheRing) keys.insert(plan.side == OutSide::Left ? scan::Left : scan::Right);
         return keys;
     }
     if (inTheRing && pY[me] > kSideCrossingDepth + kNear) keys.insert(scan::Up);
@@ -184,8 +240,20 @@ void heardHarm(const HarmNote& note) {
     if (g_watch.harmBefore) g_watch.harmBefore(note);
     Watch& w = g_watch;
     const bool aBlow = note.attacker > 0 && note.attacker < kSlotEntries && pJob[note.attacker] == kJobWrestler;
-    const bool watched = w.plan.stay == OutStay::Rises ? w.run.rose > 0 : w.run.steppedOut > 0;
-    if (note.victim == w.me && aBlow && watched && w.run.struck == 0) w.run.struck = -1;
+    const bool watched = PlayerOutFrom() > 0;
+    if (note.victim != w.me || !aBlow || !watched) return;
+    w.blowHeard = true;
+    if (w.run.struck == 0) w.run.struck = -1;
+}
+
+// Keeping at it: a blow heard this tick closes a stretch unfought.
+void countTheBlow() {
+    Watch& w = g_watch;
+    if (!w.blowHeard) return;
+    w.blowHeard = false;
+    ++w.run.blows;
+    w.run.unfought = std::max(w.run.unfought, w.tick - w.lastBlow);
+    w.lastBlow = w.tick;
 }
 
 }  // namespace
@@ -204,7 +272,12 @@ bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan) {
         {"-edge", OutStay::UpTheEdge},
         {"-toggle", OutStay::Toggles},
         {"-dither", OutStay::Dithers},
-        {"-rises", OutStay::Rises}};
+        {"-rises", OutStay::Rises},
+        {"-tap", OutStay::Taps},
+        {"-mash", OutStay::Mashes},
+        {"-creep", OutStay::Creeps},
+        {"-dip", OutStay::Dips},
+        {"-perch", OutStay::Perches}};
     std::string side = text;
     plan.stay = OutStay::PastTheEdge;
     for (const Ending& e : kEndings) {
@@ -219,10 +292,11 @@ bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan) {
     else if (side == "right") plan.side = OutSide::Right;
     else if (side == "front") plan.side = OutSide::Front;
     else return false;
-    // The railing row and the side floors' edges are at the sides, the corners are the
-    // front floor's left and right.
+    // The railing row and the side floors' edges are at the sides, the corners and the
+    // ends crept from are the front floor's left and right, the posts the back ones.
     const bool sideOnly = plan.stay == OutStay::AtTheRailing || plan.stay == OutStay::UpTheEdge ||
-                          plan.stay == OutStay::AtTheCorner;
+                          plan.stay == OutStay::AtTheCorner || plan.stay == OutStay::Creeps ||
+                          plan.stay == OutStay::Perches;
     return plan.side != OutSide::Front || !sideOnly;
 }
 
@@ -241,6 +315,8 @@ void PlayerOutStart(const PlayerOutPlan& plan, int slot) {
     g_watch.lastDepth = 0;
     g_watch.pressing = false;
     g_watch.knockedDown = false;
+    g_watch.pressFrom = g_watch.landedAt = g_watch.lastBlow = 0;
+    g_watch.blowHeard = false;
     for (bool& c : g_watch.crossing) c = false;
     pControl[slot] = kKeyboardControl;
     if (harmObserver != heardHarm) g_watch.harmBefore = harmObserver;
@@ -258,8 +334,16 @@ void PlayerOutTick(int tick) {
     if (w.plan.stay == OutStay::Rises && w.run.rose == 0 && w.knockedDown && outside && pDown[w.me] == 0 &&
         pReady[w.me] == 1)
         w.run.rose = tick;
+    if (w.plan.stay == OutStay::Perches && w.run.perched == 0 && matchstate == 1 && pAnim[w.me] == kAnimPerch) {
+        w.run.perched = tick;
+        w.lastBlow = tick;
+    }
+    if (KeepsAtIt(w.plan) && w.lastBlow == 0) w.lastBlow = PlayerOutFrom();
+    if (KeepsAtIt(w.plan) && PlayerOutFrom() > 0 && w.run.inTheRing == 0 && standsIn)
+        w.run.inTheRing = std::max(1, tick - PlayerOutFrom());
     // The blow is heard in the tick; it is dated here, after it.
     if (w.run.struck < 0) w.run.struck = std::max(1, tick - PlayerOutFrom());
+    countTheBlow();
     for (int s = 1; s <= no_plays && s < kSlotEntries; ++s) {
         const bool crossing = crossingRopes(s);
         if (crossing && !w.crossing[s] && w.run.steppedOut > 0 && w.run.struck == 0 && s != w.me && MayFightNow(s, w.me))
@@ -271,6 +355,8 @@ void PlayerOutTick(int tick) {
 }
 
 PlayerOutRun PlayerOutEnd() {
+    Watch& w = g_watch;
+    if (KeepsAtIt(w.plan) && w.lastBlow > 0) w.run.unfought = std::max(w.run.unfought, w.tick - w.lastBlow);
     hold({});
     harmObserver = g_watch.harmBefore;
     g_watch.harmBefore = nullptr;
@@ -281,6 +367,11 @@ const PlayerOutRun& PlayerOutSoFar() { return g_watch.run; }
 
 bool PlayerOutDone() {
     const PlayerOutRun& run = g_watch.run;
+    // Eliminated, or tagged out (the tag, in a tag match, by a push at his own corner), he
+    // is out of the fight, which may go on without him: nobody fights him.
+    const int me = g_watch.me;
+    const bool outOfTheFight = !TakingPart(me) || (teams == kTagTeams && !IsLegalMan(me));
+    if (KeepsAtIt(g_watch.plan)) return matchstate == 1 && outOfTheFight;
     if (g_watch.plan.stay == OutStay::ComesBack) return run.backIn > 0;
     if (PressesWhereItTakesHimNowhere(g_watch.plan)) return run.backIn > 0 || run.struck > 0;
     return run.struck != 0;
@@ -290,7 +381,12 @@ bool PressesWhereItTakesHimNowhere(const PlayerOutPlan& plan) {
     return plan.stay == OutStay::AtTheCorner || plan.stay == OutStay::UpTheEdge;
 }
 
+bool KeepsAtIt(const PlayerOutPlan& plan) {
+    return taps(plan) || plan.stay == OutStay::Dips || plan.stay == OutStay::Perches;
+}
+
 int PlayerOutFrom() {
     const PlayerOutRun& run = g_watch.run;
-    return g_watch.plan.stay == OutStay::Rises ? run.rose : run.steppedOut;
+    if (g_watch.plan.stay == OutStay::Rises) return run.rose;
+    return g_watch.plan.stay == OutStay::Perches ? run.perched : run.steppedOut;
 }

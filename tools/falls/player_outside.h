@@ -15,6 +15,11 @@
 // the ring but making for it whenever a man who may fight him comes near, or by turns
 // making for the ring, standing, walking away and standing. Or he stands where he lands,
 // and the match is watched from his first rise after a knock-down out there.
+// Or he keeps at something that gets him nowhere, for the whole run: taps of the arrows
+// in where he lands, or creeping by such taps from a far end of the front floor, or
+// dipping into the ring and straight out again, or sitting on a back corner post he
+// climbed from inside the ring; the match is watched for every blow on him, the first and
+// the longest stretch he goes unfought, and for his standing in the ring.
 #pragma once
 
 #include <string>
@@ -40,6 +45,16 @@ enum class OutSide { Left, Right, Front };
 // standing, walking away from it and standing.
 // Rises: where the crossing leaves him, every key let go; the watch starts once he first
 // stands up outside after a knock-down.
+// Taps, Mashes: where the crossing leaves him, then the arrows in (fight_setup/arrows_in.h)
+// pressed kTapHeld ticks in every kTapEvery, or kMashHeld on and as many off, whenever he
+// is on his feet outside, wherever that is.
+// Creeps: out over the front ropes, along the front floor to the wall at its left or
+// right end (the plan's side), then tapping as Taps does.
+// Dips: where the crossing leaves him for kDipStands, then the arrows in until he stands
+// in the ring, and at once the way out again, over and over.
+// Perches: from inside the ring, into the back corner of the plan's side and up the post
+// there, every key let go once he sits on it; back in the ring on his feet (knocked off,
+// say), to the post again, and from outside, the arrows in.
 enum class OutStay {
     PastTheEdge,
     AtTheWall,
@@ -50,7 +65,12 @@ enum class OutStay {
     UpTheEdge,
     Toggles,
     Dithers,
-    Rises
+    Rises,
+    Taps,
+    Mashes,
+    Creeps,
+    Dips,
+    Perches
 };
 
 // Coming back, he stands out there this long after he stepped out before he turns back.
@@ -62,6 +82,12 @@ constexpr float kCornerX = 240;
 constexpr float kComesNear = 120;
 // Dithering, each of his four turns lasts this long.
 constexpr int kDitherTicks = 20;
+// Tapping, he presses the arrows in this long in every so many ticks; mashing, this long
+// on and as long off.
+constexpr int kTapHeld = 2, kTapEvery = 25;
+constexpr int kMashHeld = 4;
+// Dipping, he stands where he lands this long before he makes for the ring again.
+constexpr int kDipStands = 120;
 
 struct PlayerOutPlan {
     OutSide side = OutSide::Left;
@@ -69,8 +95,10 @@ struct PlayerOutPlan {
     int team = 1;   // in a tag match, the side whose legal man he plays
 };
 // "left", "right" or "front", each alone, with "-wall", with "-landing", with "-back", with
-// "-toggle", with "-dither" or with "-rises"; "left-railing", "right-railing", "left-edge",
-// "right-edge", "left-corner" or "right-corner" (the front floor's); false for anything else.
+// "-toggle", with "-dither", with "-rises", with "-tap", with "-mash" or with "-dip";
+// "left-railing", "right-railing", "left-edge", "right-edge", "left-perch", "right-perch",
+// "left-corner", "right-corner", "left-creep" or "right-creep" (the front floor's); false
+// for anything else.
 bool ReadPlayerOut(const std::string& text, PlayerOutPlan& plan);
 
 // What a match with a player outside came to.
@@ -85,6 +113,14 @@ struct PlayerOutRun {
     // Rising: the tick he first stood up outside after a knock-down, 0 if he never did; the
     // blow counted as struck is the first after it, from it.
     int rose = 0;
+    // Keeping at it: the tick he first sat on the post, 0 if he never did (perching, the
+    // watch counts from it); the blows on him from the watch's start, the longest stretch
+    // of it without one (to the last blow, or to the run's end), and the ticks from its
+    // start until he first stood in the ring, 0 for never.
+    int perched = 0;
+    int blows = 0;
+    int unfought = 0;
+    int inTheRing = 0;
 };
 
 // The player's slot of the match as set up (before SetUpMatch): slot 1, or in a tag
@@ -99,13 +135,17 @@ void PlayerOutTick(int tick);
 const PlayerOutRun& PlayerOutSoFar();
 // Whether the run has come to what it watches for: the first blow on him (rising, the
 // first after he rose), or, coming back, his standing in the ring, or, pressing in where
-// it takes him nowhere, either.
+// it takes him nowhere, either; keeping at it, his elimination or his tag out.
 bool PlayerOutDone();
 // The plan holds an arrow towards the ring where it takes him nowhere: at a corner of the
 // front floor, or up a side floor's edge.
 bool PressesWhereItTakesHimNowhere(const PlayerOutPlan& plan);
-// The tick the watch counts from: his rise, where he rises, else his stepping out (0 if
-// that has not come yet).
+// The plan keeps at something for the whole run: tapping, mashing, creeping, dipping or
+// perching.
+bool KeepsAtIt(const PlayerOutPlan& plan);
+// The tick the watch counts from: his rise, where he rises, his first sitting on the post,
+// where he perches, else his stepping out (0 if that has not come yet).
 int PlayerOutFrom();
-// The keys let go and the hook given back; the run as it stands.
+// The keys let go and the hook given back; the run as it stands after the last tick
+// (keeping at it, the stretch since the last blow counted in the longest unfought).
 PlayerOutRun PlayerOutEnd();

@@ -160,10 +160,11 @@ void ComputerTaunts(int i) {
 // (the partner waiting on the apron beside him, say), he took the fight back into the ring
 // and left the player standing outside again; turning to both at once, one on either side
 // of him, he pressed both ways, which cancel, and stood between them for good.
-// README, Known limits: '... a player's man who lies out there, or makes for the ring, he
-// lets come back in, striking him no more outside ...' Striking whoever stood in reach,
-// the computer man who went back in to wait at the ropes first took the player lying
-// beside him, or on his way past, again and again, and the two stayed out there.
+// README, Known limits: '... a player's man who lies out there, or gets in (his steps
+// taking him nearer a way into the ring, his push further through the ropes, or over
+// them), he lets come back in, striking him no more outside ...' Striking whoever stood
+// in reach, the computer man who went back in to wait at the ropes first took the player
+// lying beside him, or on his way past, again and again, and the two stayed out there.
 // README, Known limits: 'A computer wrestler takes on no man waiting on the apron, whom no
 // blow reaches.' By the rules a partner of the other side on the apron in his reach was
 // taken on like any man there: the attack scan set the focus on him, which no blow can

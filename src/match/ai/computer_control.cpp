@@ -179,15 +179,16 @@ void focusBox(int i) {
 
 // README, Known limits: 'Where falls count only in the ring, a computer wrestler waits
 // at the ropes for a man outside, and goes out after a player's man who stays out on his
-// feet; a player's man who lies out there, or makes for the ring, he lets come back in,
-// striking him no more outside and going back in himself to wait at the ropes.'
+// feet; a player's man who lies out there, or gets in (his steps taking him nearer a way
+// into the ring, his push further through the ropes, or over them), he lets come back
+// in, striking him no more outside and going back in himself to wait at the ropes ...'
 // The fight is taken back to the ring: the approach box around a man on the floor is
 // moved into the ring, so he waits at the ropes and a man outside climbs back in after
 // him. Following his man out instead, two computer wrestlers could brawl on the floor,
 // where no fall ends the match, for as long as it lasts. A player is no computer man who
 // climbs back in: left to stand out there, he met a match in which nothing happened for
-// as long as he stayed; but once he lies out there, or makes for the ring, the box goes
-// into the ring again (man_outside.h, LetBackIn), and the fight with it. Closing in on a
+// as long as he stayed; but once he lies out there, or gets in, the box goes into the
+// ring again (man_outside.h, LetBackIn), and the fight with it. Closing in on a
 // man who stands in the ring himself, on its edge, the box is only cut at the ring's edge:
 // moved in whole, its far side would lie as far from him as the box is deep, out of reach
 // of a blow, and the two would stand there for good.
@@ -207,6 +208,21 @@ void keepTheFightInTheRing(int i) {
     }
     FitInto(wTX1[i], wTX2[i], kRingLeft, kRingRight);
     FitInto(pTY1[i], pTY2[i], kRingBack, kRingFront);
+}
+
+void holdAround(int i, float x, float depth) {
+    wTX1[i] = x - kSpot / 2;
+    wTX2[i] = x + kSpot / 2;
+    pTY1[i] = depth - kSpot / 2;
+    pTY2[i] = depth + kSpot / 2;
+}
+
+// README, Known limits: '... a dip into the ring and out again starts none of it again,
+// for he is in once he has stood in the ring for a second, and the computer man out there
+// after him waits out there meanwhile.' (man_outside.h, WaitsOutThere) Where he stands:
+// the man comes out again over the ropes he went in by, most often beside him.
+void waitOutThere(int i) {
+    if (pJob[i] == kJobWrestler && WaitsOutThere(i)) holdAround(i, wX[i], pY[i]);
 }
 
 // One side's half of the ring, or the whole of it without teams.
@@ -290,10 +306,7 @@ void holdWhereHeCanStand(int i) {
     if (matchstate != 1 || teams == kTagTeams || pJob[i] != kJobWrestler || !TakingPart(i)) return;
     if (pWalkAtt[i] != kWalkKeepTheBox) return;
     if (AreaAt((wTX1[i] + wTX2[i]) / 2, (pTY1[i] + pTY2[i]) / 2) != ArenaArea::Anywhere) return;
-    wTX1[i] = wX[i] - kSpot / 2;
-    wTX2[i] = wX[i] + kSpot / 2;
-    pTY1[i] = pY[i] - kSpot / 2;
-    pTY2[i] = pY[i] + kSpot / 2;
+    holdAround(i, wX[i], pY[i]);
 }
 
 // A box reaching above the ring's back edge is cut there, leaving it inverted when it lay
@@ -324,6 +337,7 @@ void ComputerControl(int i) {
     goesForTheManOutside(i);
     focusBox(i);
     keepTheFightInTheRing(i);
+    waitOutThere(i);
     PropTargets(i);
     roam(i);
     if (pJob[i] == kJobReferee) RefereeClearsProps(i);

@@ -61,7 +61,7 @@ int nearestToGo(int f) {
 }
 
 // His step since his last turn, as far as it got him.
-// README, Known limits: '... one whose steps have taken him no nearer for half a second
+// README, Known limits: '... One whose steps have taken him no nearer for half a second
 // stands out there, whatever he holds ...' Let back in for the arrow he held towards the
 // ring, a player beside a corner of the front floor, where the apron runs on past the
 // ropes' ends and Up takes him nowhere, had the computer man wait at the ropes for as
@@ -73,19 +73,52 @@ int nearestToGo(int f) {
 // them, which starts his crossing (climbing.h): risen where the push starts, he had no
 // step to take nearer, and the computer man beside him took him at the ropes as often as
 // he rose.
+// README, Known limits: '... his getting in judged by what his steps and his push
+// achieve, not by the keys he holds.' Counted by the key held, a tap of the arrow into
+// the ropes let him back in for half a second, and a push of two ticks in twenty-five, or
+// four on and four off, never crosses (the upkeep takes back half of what a push gains):
+// a player tapping at the ropes had the computer man stand inside them for as long as he
+// liked. While he is let back in, a step counts past the nearest he had come since, and
+// a push only past the furthest it had got since he stood out there, as a push that goes
+// on to cross gets further every tick.
 void countTheWayIn(int s, bool outside) {
     // Asked of every slot every tick, and of use only for a player's man outside.
     const float way = outside ? wayIntoTheRing(wX[s], pY[s]) : 0;
     const bool onHisFeet = outside && pDown[s] == 0;
-    const auto aStepNearer = [&] { return way <= pWayIn[s] - std::fabs(WalkStepOf(s).depth) / 2; };
-    const auto pushes = [&] { return way == 0 && PushesThroughARope(s); };
-    const bool nearer = onHisFeet && pAnim[s] == kAnimWalking && pDazed[s] == 0 && (aStepNearer() || pushes());
+    const bool walks = onHisFeet && pAnim[s] == kAnimWalking && pDazed[s] == 0;
+    const bool aStepNearer = walks && way <= pWayIn[s] - std::fabs(WalkStepOf(s).depth) / 2;
+    const bool pushesFurther = walks && way == 0 && pFriction[s] > pPushedIn[s];
+    if (pushesFurther) pPushedIn[s] = pFriction[s];
+    const bool further = aStepNearer || pushesFurther;
+    pNoNearerIn[s] = further ? 0 : std::min(pNoNearerIn[s] + 1, kGettingInLasts);
+    if (!onHisFeet) pNoNearerIn[s] = kGettingInLasts;
     // In the ring, as he lies and as he stands up, his way is taken as it is: stepping
     // out, rising or being thrown nearer the ropes is no step of his towards them.
-    pWayIn[s] = outside ? way : 0;
-    pNoNearerIn[s] = nearer ? 0 : std::min(pNoNearerIn[s] + 1, kGettingInLasts);
-    if (!onHisFeet) pNoNearerIn[s] = kGettingInLasts;
+    const bool gettingIn = pNoNearerIn[s] < kGettingInLasts;
+    if (!outside) pWayIn[s] = 0;
+    else if (further || !gettingIn) pWayIn[s] = way;
 }
+
+bool crossingRopes(int s) { return pAnim[s] >= kAnimFrontIn && pAnim[s] <= kAnimLeftOut; }
+
+// His ticks back in the ring since he last stood outside, up to the moment he is in.
+void countTheTimeBackIn(int s, bool inTheRing) {
+    pBackInFor[s] = inTheRing && !crossingRopes(s) ? std::min(pBackInFor[s] + 1, kBackInAMoment) : 0;
+}
+
+// README, Known limits: '... a dip into the ring and out again starts none of it again,
+// for he is in once he has stood in the ring for a second ...' Taken for a man in the
+// ring once over the ropes, a player who climbed in and straight out again started the
+// computer man's wait again every time, and stood unfought outside for minutes (a Tag
+// Team's legal man: three minutes over 36 dips).
+bool outThere(int s, bool outside) { return outside || (rules != 0 && pBackInFor[s] < kBackInAMoment); }
+
+// README, Known limits: 'The let-back is a grace of 25 seconds from the first time he is
+// let back in: one who is not in the ring by then, and has not lain out there since, is
+// gone out to and fought until he is in or lies ...' Let back in for as long as a step of
+// his took him nearer, a player who crept along the front floor by taps of the arrow,
+// each a step nearer a way in, stood unfought for 37 to 52 seconds at a stretch.
+bool waitedOut(int f) { return pStoodOut[f] > kWaitAtTheRopes || pLetBackFor[f] >= kLetBackAtMost; }
 
 }  // namespace
 
@@ -94,26 +127,47 @@ void countTheWayIn(int s, bool outside) {
 bool LetBackIn(int f) {
     if (rules == 0 || !aPlayersMan(f) || AreaAt(wX[f], pY[f]) == ArenaArea::Ring) return false;
     if (pDown[f] != 0 || crossingIn(f)) return true;
-    return pNoNearerIn[f] < kGettingInLasts && !goingOutHolds(f);
+    return pNoNearerIn[f] < kGettingInLasts && pLetBackFor[f] < kLetBackAtMost && !goingOutHolds(f);
 }
 
 // Where a fall counts out there too, the wait stands while he lies: once outside with him,
 // the computer man does not walk back in to wait again every time he knocks him down.
 // Where falls count only in the ring, he lets him lie and goes back in to wait at the
-// ropes, and the wait starts again once he is up; it stands while he is let back in. The
-// choice to go out to him is taken as his wait runs out and he is not let back in, and
+// ropes, and the wait starts again once he is up, as does his grace; the wait stands
+// while he is let back in, and while he is back in the ring for less than a moment. The
+// grace runs from the first tick he is let back in, whatever he does after. The choice to
+// go out to him is taken as his wait or his grace runs out and he is not let back in, and
 // counted from then until he is.
 void TimeOutside(int s) {
-    const bool outside = matchstate == 1 && aPlayersMan(s) && AreaAt(wX[s], pY[s]) != ArenaArea::Ring;
+    const bool playing = matchstate == 1 && aPlayersMan(s);
+    const bool outside = playing && AreaAt(wX[s], pY[s]) != ArenaArea::Ring;
     countTheWayIn(s, outside);
-    if (!outside || (pDown[s] != 0 && rules != 0)) pStoodOut[s] = 0;
-    else if (pDown[s] == 0 && !LetBackIn(s)) pStoodOut[s] = std::min(pStoodOut[s] + 1, kWaitAtTheRopes + 1);
-    const bool goneOutTo = outside && pStoodOut[s] > kWaitAtTheRopes && !LetBackIn(s);
+    countTheTimeBackIn(s, playing && !outside);
+    const bool there = playing && outThere(s, outside);
+    const bool lies = outside && pDown[s] != 0 && rules != 0;
+    if (!there || lies) {
+        pStoodOut[s] = pLetBackFor[s] = pPushedIn[s] = 0;
+    } else if (outside && pDown[s] == 0 && !LetBackIn(s)) {
+        pStoodOut[s] = std::min(pStoodOut[s] + 1, kWaitAtTheRopes + 1);
+    }
+    if (there && !lies && (pLetBackFor[s] > 0 || LetBackIn(s)))
+        pLetBackFor[s] = std::min(pLetBackFor[s] + 1, kLetBackAtMost);
+    const bool goneOutTo = there && waitedOut(s) && !LetBackIn(s);
     pGoneOutFor[s] = goneOutTo ? std::min(pGoneOutFor[s] + 1, kGoingOutHolds) : 0;
 }
 
-bool FollowsHimOut(int i, int f) {
-    return aPlayersMan(f) && pStoodOut[f] > kWaitAtTheRopes && !LetBackIn(f) && MayFightNow(i, f);
+bool FollowsHimOut(int i, int f) { return aPlayersMan(f) && waitedOut(f) && !LetBackIn(f) && MayFightNow(i, f); }
+
+// README, Known limits: '... and the computer man out there after him waits out there
+// meanwhile.' Gone back in after a man who climbed in, he was crossing the ropes as the
+// man climbed straight out again, and crossed back out after him as he climbed in once
+// more: a Tag Team's legal man dipping in and out every two seconds went a minute and a
+// half without a blow.
+bool WaitsOutThere(int i) {
+    const int f = pFoc[i];
+    if (matchstate != 1 || rules == 0 || !aPlayersMan(f) || AreaAt(wX[i], pY[i]) == ArenaArea::Ring) return false;
+    const bool dipsIn = crossingIn(f) || (AreaAt(wX[f], pY[f]) == ArenaArea::Ring && pBackInFor[f] < kBackInAMoment);
+    return dipsIn && waitedOut(f) && MayFightNow(i, f);
 }
 
 int KeptToOutside(int i) { return FollowsHimOut(i, pFoc[i]) ? pFoc[i] : 0; }
