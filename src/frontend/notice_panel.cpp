@@ -113,7 +113,10 @@ NoticePages TitleNoticePages(std::span<const NoticeLine> lines) {
     NoticePages pages(1);
     for (const NoticeLine& line : lines) {
         std::vector<NoticeRow> rows = RowsOf(line);
-        if (!pages.back().empty() && pages.back().size() + rows.size() > most) pages.emplace_back();
+        // A line longer than a page is split whatever page it starts on: it starts where
+        // this one has room, so that no page before it stands half empty.
+        if (!pages.back().empty() && rows.size() <= most && pages.back().size() + rows.size() > most)
+            pages.emplace_back();
         for (NoticeRow& row : rows) {
             if (pages.back().size() == most) pages.emplace_back();
             pages.back().push_back(std::move(row));

@@ -54,7 +54,8 @@ NoticeBox PlaceNotice(std::size_t rows, std::optional<int> top = std::nullopt);
 
 // The rows of a notice on the title, a page at a time: as many rows a page as fit between
 // the title's menu plate and the panel's foot, a line kept whole on one page where it fits
-// one. A short notice is one page.
+// one; one longer than a page starts on the room the page before it leaves. A short notice
+// is one page.
 using NoticePages = std::vector<std::vector<NoticeRow>>;
 NoticePages TitleNoticePages(std::span<const NoticeLine> lines);
 

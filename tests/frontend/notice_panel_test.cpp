@@ -298,6 +298,39 @@ TEST_P(NoticePanel, EveryRowOfAFailedSavesNoticeIsWholeAndOnTheScreen) {
         }
 }
 
+// Pages of lines of so many rows each: a line that fits a page is never split, and one
+// longer than a page starts where the page before it has room, so no page stands half
+// empty before it.
+TEST_P(NoticePanel, TitleNoticePagesSplitOnlyALineLongerThanAPage) {
+    const std::size_t most = TitleNoticePages(std::vector<NoticeLine>(20, {"A", kWhite})).front().size();
+    // A line of `rows` rows: words enough for that many, each row filled by whole words.
+    const auto lineOf = [&](std::size_t rows) {
+        std::string text = "Word";
+        std::vector<NoticeLine> line{{text, kWhite}};
+        while (NoticeRows(line).size() < rows) line.front().text += " Word";
+        return line.front();
+    };
+    const struct {
+        const char* what;
+        std::vector<std::size_t> lineRows;
+        std::vector<std::size_t> pageRows;
+    } kCases[] = {
+        {"short lines fill a page", {1, 1, 1, 1, 1}, {most, 1}},
+        {"a line that would cross a page waits for the next", {1, 1, 1, most - 1}, {3, most - 1}},
+        {"a line longer than a page fills the page before it", {1, 1, most + 2, 1}, {most, most, 1}},
+        {"a line longer than a page on a fresh notice", {most + 1}, {most, 1}},
+    };
+    ASSERT_GE(most, 4u) << "the cases take a page of four rows at least";
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<NoticeLine> lines;
+        for (const std::size_t rows : c.lineRows) lines.push_back(lineOf(rows));
+        std::vector<std::size_t> pageRows;
+        for (const std::vector<NoticeRow>& page : TitleNoticePages(lines)) pageRows.push_back(page.size());
+        EXPECT_EQ(pageRows, c.pageRows);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDisplayMode, NoticePanel, ::testing::ValuesIn(kDisplayModes),
                          [](const ::testing::TestParamInfo<DisplayMode>& info) {
                              return "mode" + std::to_string(info.param.mode) + "_" +
